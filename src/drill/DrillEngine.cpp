@@ -1,0 +1,311 @@
+#include "drill/DrillEngine.h"
+
+#include "app/Prompts.h"
+#include "drill/Result.h"
+#include "drill/TimeText.h"
+#include "options/OptionsCommand.h"
+#include "resources/Strings.h"
+#include "scores/TestRecorder.h"
+#include "settings/Settings.h"
+#include "sound/Sound.h"
+
+namespace tonalis {
+
+DrillEngine::DrillEngine(const DrillKindHooks& kind, DrillContext& context, DrillSurface& surface,
+                         TimerHost& timers)
+    : kind_(kind),
+      ctx_(context),
+      s_(context.settings),
+      surface_(surface),
+      timers_(timers),
+      pitchWave_(context.sound.backend().newWavePlayer()) {}
+
+DrillEngine::~DrillEngine() = default;
+
+DrillState DrillEngine::state() const {
+    if (ctx_.shared.errorPauseActive && running_) return DrillState::ErrorPause;
+    return running_ ? DrillState::Running : DrillState::Idle;
+}
+
+void DrillEngine::initDialog() {
+    surface_.showTestMode(s_.TestMode != 0);
+    surface_.setUpAnswerButtons(s_.KeyboardAccelerator != 0);
+    currentPosition_ = kNoItem;
+    expectedAnswer_ = kNoAnswer;
+    ctx_.shared.verdictColour = kGrey;
+    ctx_.shared.shownSeconds = 0;
+    if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
+    surface_.setText(kStatusLine, LoadString(kIdsPressGo));
+    surface_.enableControl(kDoneButton, true);
+    surface_.enableControl(kOptionsButton, true);
+    surface_.enableControl(kStartButton, true);
+    surface_.enableAnswerButtons(false);
+    surface_.enableControl(kStopButton, false);
+    surface_.setFocus(kStartButton);
+    ctx_.shared.focusControl = s_.DisableStop ? kFirstAnswerButton : kStopButton;
+}
+
+void DrillEngine::openPitchWave() { pitchWave_->open(LoadString(kind_.pitchWaveStringId())); }
+
+void DrillEngine::start() { start(ctx_.clock.calendarSeconds()); }
+
+void DrillEngine::start(std::uint32_t seed) {
+    if (running_) return;
+    // Only a hand-edited profile gets here with an unusable length; refusing
+    // keeps the percent from dividing by zero and the item list bounded.
+    if (s_.DrillItemCount < 1 || s_.DrillItemCount > kMaxDrillItems) {
+        ctx_.prompts.message(kBadDrillLengthMessage, MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    correct_ = 0;
+    incorrect_ = 0;
+    random_.seed(seed);
+    items_ = kind_.generateItems(random_, s_);
+    remaining_ = static_cast<int>(items_.size());
+    running_ = true;
+
+    surface_.enableControl(kDoneButton, false);
+    surface_.enableControl(kStartButton, false);
+    surface_.enableControl(kOptionsButton, false);
+    surface_.enableAnswerButtons(true);
+    if (s_.DisableStop) {
+        surface_.enableControl(kStopButton, false);
+        surface_.setFocus(ctx_.shared.focusControl);
+    } else {
+        surface_.enableControl(kStopButton, true);
+        surface_.setFocus(kStopButton);
+    }
+    if (s_.ShowTimeBar || s_.DisableStop)
+        surface_.drawProgressBar(0, 0, true);
+    else
+        surface_.setText(kStatusLine, LoadString(kIdsPressStop));
+
+    surface_.setText(kCorrectBox, "0");
+    surface_.setText(kIncorrectBox, "0");
+    surface_.showNoteLetter(kNoAnswer, kGrey);
+    letterShown_ = false;
+
+    if (s_.TimeDrills) {
+        surface_.setText(kTimeBox, "0:00");
+        timers_.startTimer(kElapsedTimer, kElapsedPeriodMs);
+        ctx_.shared.elapsedSeconds = 0;
+        ctx_.shared.elapsedExact = 0;
+        ctx_.shared.startTick = ctx_.clock.tickCount();
+    }
+    nextItem();
+}
+
+void DrillEngine::nextItem() {
+    if (ctx_.shared.errorPauseActive) return;
+    if (remaining_ == 0) {
+        finishDrill();
+        return;
+    }
+    --remaining_;
+    const NaturalIndex v = items_[static_cast<std::size_t>(remaining_)];
+    const StaffPosition p = kind_.positionOf(v);
+    if (s_.ShowNote) kind_.drawItem(surface_.picture(), p, currentPosition_, true);
+    if (s_.FlashPauseSeconds > 0) {
+        surface_.drawProgressBar(0, 0, true);
+        timers_.startTimer(kFlashTimer, kFlashPeriodMs);
+        ctx_.shared.flashStartTick = ctx_.clock.tickCount();
+    }
+    if (s_.PlaySounds) {
+        const Pitch pitch = kind_.pitchOf(v);
+        if (s_.SoundType == 0)
+            pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
+        else
+            ctx_.sound.playPitchMidi(pitch.noteNumber);
+    }
+    currentPosition_ = p;
+    expectedAnswer_ = kind_.expectedAnswer(p, s_);
+    showCounters();
+}
+
+void DrillEngine::showCounters() {
+    surface_.setText(kRemainingBox, std::to_string(remaining_));
+    surface_.setText(kCorrectBox, std::to_string(correct_));
+    surface_.setText(kIncorrectBox, std::to_string(incorrect_));
+}
+
+void DrillEngine::showIdleControls() {
+    surface_.enableControl(kDoneButton, true);
+    surface_.enableControl(kOptionsButton, true);
+    surface_.enableControl(kStartButton, true);
+    surface_.setFocus(kStartButton);
+    surface_.enableControl(kStopButton, false);
+    surface_.enableAnswerButtons(false);
+}
+
+void DrillEngine::stop() {
+    if (s_.TimeDrills) {
+        timers_.killTimer(kElapsedTimer);
+        ctx_.shared.shownSeconds = 0;
+    }
+    if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
+    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    pitchWave_->stop();
+    correct_ = 0;
+    incorrect_ = 0;
+    surface_.drawProgressBar(0, 0, true);
+    surface_.setText(kStatusLine, LoadString(kIdsPressGo));
+    showIdleControls();
+    items_.clear();
+    running_ = false;
+}
+
+void DrillEngine::done() {
+    if (s_.TimeDrills) timers_.killTimer(kElapsedTimer);
+    if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
+    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    pitchWave_->close();
+    items_.clear();
+    running_ = false;
+    surface_.endDialog();
+}
+
+void DrillEngine::openOptions() {
+    if (running_) return;
+    pitchWave_->close();
+    ctx_.options.runOptions();
+    // The sheet may have changed what the picture shows (display, clef
+    // choice); start the next run from a clean background.
+    surface_.restorePicture();
+    surface_.drawProgressBar(0, 0, true);
+    initDialog();
+}
+
+void DrillEngine::answer(int slot) {
+    if (state() != DrillState::Running || slot < 0 || slot >= kAnswerButtonCount) return;
+    ctx_.shared.focusControl = kFirstAnswerButton + slot;
+    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    pitchWave_->stop();
+    if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
+    judgeAnswer('A' + slot);
+    surface_.setFocus(s_.DisableStop ? ctx_.shared.focusControl : kStopButton);
+    nextItem();
+}
+
+void DrillEngine::judgeAnswer(AnswerCode code) {
+    judgedAnswer_ = expectedAnswer_;
+    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    const bool right = code == expectedAnswer_;
+    Rgb colour;
+    if (right) {
+        ++correct_;
+        colour = kGreen;
+    } else {
+        ++incorrect_;
+        colour = kRed;
+    }
+    ctx_.shared.verdictColour = colour;
+    if (!s_.ShowNoteName) {
+        surface_.showNoteLetter(kNoAnswer, colour);
+        return;
+    }
+    letterShown_ = true;
+    surface_.showNoteLetter(expectedAnswer_, colour);
+    if (!right && !s_.TimeDrills && s_.ErrorPauseSeconds > 0) {
+        timers_.startTimer(kErrorPauseTimer, kErrorPausePeriodMs);
+        ctx_.shared.pauseAccumulator = 0;
+        surface_.enableControl(kStopButton, false);
+        surface_.enableAnswerButtons(false);
+        ctx_.shared.errorPauseActive = true;
+        if (s_.PlaySounds) ctx_.sound.playBonk(Bonk::High);
+    }
+}
+
+void DrillEngine::onTimer(int id) {
+    if (id == kFlashTimer)
+        onFlashTick();
+    else if (id == kElapsedTimer)
+        onElapsedTick();
+    else if (id == kErrorPauseTimer && !s_.TimeDrills)
+        onErrorPauseTick();
+}
+
+void DrillEngine::onElapsedTick() {
+    DrillShared& sh = ctx_.shared;
+    // Unsigned difference: a wrap of the 32-bit tick count keeps timing right.
+    const std::uint32_t ms = ctx_.clock.tickCount() - sh.startTick;
+    sh.elapsedExact = ms * 0.001;
+    if (s_.SetTimeLimit && sh.elapsedExact > s_.DrillTimeSeconds) sh.elapsedExact = s_.DrillTimeSeconds;
+    sh.elapsedSeconds = static_cast<int>(sh.elapsedExact);
+    if (sh.shownSeconds < sh.elapsedSeconds) {
+        surface_.setText(kTimeBox, TimeText(sh.elapsedSeconds));
+        sh.shownSeconds = sh.elapsedSeconds;
+    }
+    if (s_.TimeDrills && s_.ShowTimeBar) surface_.drawProgressBar(s_.DrillTimeSeconds, sh.elapsedExact, false);
+    if (s_.SetTimeLimit && sh.elapsedSeconds == s_.DrillTimeSeconds) timeUp();
+}
+
+void DrillEngine::onFlashTick() {
+    DrillShared& sh = ctx_.shared;
+    const std::uint32_t ms = ctx_.clock.tickCount() - sh.flashStartTick;
+    sh.flashExact = ms * 0.001;
+    if (sh.flashExact > s_.FlashPauseSeconds) sh.flashExact = s_.FlashPauseSeconds;
+    sh.flashElapsed = static_cast<int>(sh.flashExact);
+    surface_.drawProgressBar(s_.FlashPauseSeconds, sh.flashExact, false);
+    if (sh.flashElapsed == s_.FlashPauseSeconds) {
+        timers_.killTimer(kFlashTimer);
+        judgeAnswer(kNoAnswer);
+        nextItem();
+    }
+}
+
+void DrillEngine::onErrorPauseTick() {
+    DrillShared& sh = ctx_.shared;
+    int& count = sh.pauseTickCount[static_cast<std::size_t>(kind_.kind())];
+    sh.pauseAccumulator += 0.5;
+    sh.pauseElapsed = static_cast<int>(sh.pauseAccumulator);
+    if (sh.pauseElapsed < s_.ErrorPauseSeconds) {
+        const bool odd = count % 2 != 0;
+        surface_.showNoteLetter(judgedAnswer_, odd ? kRed : kGreen);
+        if (s_.PlaySounds) ctx_.sound.playBonk(odd ? Bonk::High : Bonk::Low);
+        ++count;
+    }
+    // At or past the end: a pause can only outlast its length if the setting
+    // changed under it, and it must still end.
+    if (sh.pauseElapsed >= s_.ErrorPauseSeconds) {
+        ctx_.sound.silenceBonks();
+        timers_.killTimer(kErrorPauseTimer);
+        if (!s_.DisableStop) surface_.enableControl(kStopButton, true);
+        surface_.enableAnswerButtons(true);
+        sh.errorPauseActive = false;
+        count = 0;
+        surface_.setFocus(sh.focusControl);
+        nextItem();
+    }
+}
+
+void DrillEngine::finishDrill() {
+    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    if (s_.TimeDrills || s_.SetTimeLimit) {
+        timers_.killTimer(kElapsedTimer);
+        ctx_.shared.shownSeconds = 0;
+    }
+    if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
+    surface_.drawProgressBar(0, 0, true);
+    surface_.setText(kStatusLine, LoadString(kIdsPressGo));
+    surface_.setText(kCorrectBox, std::to_string(correct_));
+    surface_.setText(kIncorrectBox, std::to_string(incorrect_));
+    showIdleControls();
+    running_ = false;
+
+    const int items = s_.DrillItemCount;
+    ctx_.sound.playFanfare(correct_, items);
+    const int percent = PercentCorrect(correct_, items);
+    const auto tier = TierOfPercent(percent);
+    ctx_.prompts.showResult(tier ? s_.Score[static_cast<std::size_t>(*tier)] : std::string(),
+                            PercentLine(percent));
+    if (s_.TestMode) ctx_.recorder.recordTestResult(kind_.kind(), correct_, ctx_.shared.elapsedSeconds);
+}
+
+void DrillEngine::timeUp() {
+    stop();
+    pitchWave_->close();
+    ctx_.prompts.showResult(kTimeUpMessage, kTimeUpSecond);
+    if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
+}
+
+}  // namespace tonalis

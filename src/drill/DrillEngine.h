@@ -1,0 +1,123 @@
+#pragma once
+
+// The run cycle every drill dialog shares: Start, items, answers, the error
+// pause, the timers and the end of a run. Plain C++; the dialog forwards its
+// buttons and timer ticks here and implements DrillSurface.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "drill/DrillKindHooks.h"
+#include "drill/DrillTypes.h"
+#include "drill/Ports.h"
+#include "drill/Random.h"
+
+namespace tonalis {
+
+struct Settings;
+class SoundOps;
+class WavePlayer;
+class Prompts;
+class TestRecorder;
+class OptionsCommand;
+
+// Timing and pause fields that outlive a dialog: one drill is open at a time.
+struct DrillShared {
+    std::uint32_t startTick = 0;
+    double elapsedExact = 0;
+    int elapsedSeconds = 0;
+    int shownSeconds = 0;
+    std::uint32_t flashStartTick = 0;
+    double flashExact = 0;
+    int flashElapsed = 0;
+    double pauseAccumulator = 0;
+    int pauseElapsed = 0;
+    std::array<int, kDrillKindCount> pauseTickCount{};
+    bool errorPauseActive = false;
+    int focusControl = kStopButton;
+    Rgb verdictColour = kGrey;
+};
+
+// Everything the run cycle uses that outlives one dialog.
+struct DrillContext {
+    Settings& settings;
+    DrillShared& shared;
+    const Clock& clock;
+    SoundOps& sound;
+    Prompts& prompts;
+    TestRecorder& recorder;
+    OptionsCommand& options;
+};
+
+enum class DrillState { Idle, Running, ErrorPause };
+
+// Longest run Start accepts; the options offer at most 300 items.
+inline constexpr int kMaxDrillItems = 999;
+
+class DrillEngine {
+public:
+    DrillEngine(const DrillKindHooks& kind, DrillContext& context, DrillSurface& surface,
+                TimerHost& timers);
+    ~DrillEngine();
+    DrillEngine(const DrillEngine&) = delete;
+    DrillEngine& operator=(const DrillEngine&) = delete;
+
+    // The dialog's opening steps, run again after Options.
+    void initDialog();
+
+    // Start seeds with the calendar seconds; the seeded form is for tests.
+    void start();
+    void start(std::uint32_t seed);
+    void stop();
+    void done();
+    void openOptions();
+    void answer(int slot);  // answer button 1002 + slot
+    void onTimer(int id);
+
+    DrillState state() const;
+    const DrillKindHooks& kind() const { return kind_; }
+    StaffPosition currentPosition() const { return currentPosition_; }
+    AnswerCode expectedAnswer() const { return expectedAnswer_; }
+    AnswerCode judgedAnswer() const { return judgedAnswer_; }
+    int remaining() const { return remaining_; }
+    int correct() const { return correct_; }
+    int incorrect() const { return incorrect_; }
+    bool letterShown() const { return letterShown_; }
+    const std::vector<NaturalIndex>& items() const { return items_; }
+    const DrillShared& shared() const { return ctx_.shared; }
+    WavePlayer& pitchWave() { return *pitchWave_; }
+
+private:
+    void nextItem();
+    void judgeAnswer(AnswerCode code);
+    void onElapsedTick();
+    void onFlashTick();
+    void onErrorPauseTick();
+    void finishDrill();
+    void timeUp();
+    void showIdleControls();
+    void showCounters();
+    void openPitchWave();
+
+    const DrillKindHooks& kind_;
+    DrillContext& ctx_;
+    Settings& s_;
+    DrillSurface& surface_;
+    TimerHost& timers_;
+    std::unique_ptr<WavePlayer> pitchWave_;
+    DrillRandom random_;
+    bool running_ = false;
+
+    StaffPosition currentPosition_ = kNoItem;
+    AnswerCode expectedAnswer_ = kNoAnswer;
+    AnswerCode judgedAnswer_ = kNoAnswer;
+    int remaining_ = 0;
+    int correct_ = 0;
+    int incorrect_ = 0;
+    bool letterShown_ = false;
+    std::vector<NaturalIndex> items_;
+};
+
+}  // namespace tonalis

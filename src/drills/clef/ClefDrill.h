@@ -1,0 +1,61 @@
+#pragma once
+
+// The Treble, Bass, Alto and Tenor Clef drills: one whole note on a five-line
+// staff, named with the letter buttons.
+
+#include "drill/DrillKindHooks.h"
+
+namespace tonalis {
+
+struct ClefTraits {
+    DrillKind kind;
+    int dialogId;
+    const char* caption;
+    int pictureId;
+    int clefBitmap;
+    int clefX, clefY;          // clef bitmap's top-left in the picture
+    int bottomLinePosition;    // StaffPosition of the bottom staff line
+    ItemRange fullRange;
+    ItemRange inStaffRange;
+};
+
+const ClefTraits& TrebleClefTraits();
+const ClefTraits& BassClefTraits();
+const ClefTraits& AltoClefTraits();
+const ClefTraits& TenorClefTraits();
+// The traits of a clef drill kind, or nullptr for any other kind.
+const ClefTraits* ClefTraitsOf(DrillKind kind);
+
+class ClefDrill final : public DrillKindHooks {
+public:
+    explicit ClefDrill(const ClefTraits& traits) : t_(traits) {}
+
+    const ClefTraits& traits() const { return t_; }
+
+    DrillKind kind() const override { return t_.kind; }
+    int pictureId() const override { return t_.pictureId; }
+    PixelSize pictureSize() const override { return {320, 330}; }
+    ItemRange range(int rangeSetting) const override {
+        return rangeSetting == 0 ? t_.fullRange : t_.inStaffRange;
+    }
+    void paintBackground(Picture& picture) const override;
+    void drawItem(Picture& picture, StaffPosition p, StaffPosition previous,
+                  bool erasePrevious) const override;
+
+    // Staff step of a position: 0, 2 ... 8 are the lines from the bottom.
+    int stepOf(StaffPosition p) const { return p - t_.bottomLinePosition; }
+
+private:
+    const ClefTraits& t_;
+};
+
+// The note cell of staff step s in the 320 x 330 picture.
+struct CellRect {
+    int x1, y1, x2, y2;
+};
+constexpr CellRect NoteCell(int step) {
+    const int top = (14 - step) * 15;
+    return {160, top, 224, top + 30};
+}
+
+}  // namespace tonalis

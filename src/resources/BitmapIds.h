@@ -1,0 +1,20 @@
+#pragma once
+
+// Resource numbers of the generated drill bitmaps.
+
+namespace tonalis::bmp {
+inline constexpr int kStaff = 175;
+inline constexpr int kGClef = 132;
+inline constexpr int kFClef = 133;
+inline constexpr int kCClef = 200;
+inline constexpr int kNoteHead = 134;        // whole-note head
+inline constexpr int kNoteHeadLeger = 135;   // head with a leger line through it
+inline constexpr int kSpaceLines = 140;      // halves of the two lines of a space
+inline constexpr int kLineCell = 141;        // a staff line, or a leger line alone
+inline constexpr int kBlank = 142;
+inline constexpr int kTopHalfLine = 152;     // space above the top line
+inline constexpr int kBottomHalfLine = 153;  // space below the bottom line
+inline constexpr int kGoIcon = 238;
+inline constexpr int kStopIcon = 240;
+inline constexpr int kTestModeBanner = 246;
+}  // namespace tonalis::bmp

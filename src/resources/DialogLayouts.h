@@ -1,0 +1,49 @@
+#pragma once
+
+// Dialog layouts as data, in dialog units. One builder turns a template into
+// widgets; every control keeps its id.
+
+#include <string>
+#include <vector>
+
+#include "drill/DrillTypes.h"
+
+namespace tonalis {
+
+enum class ControlKind {
+    PushButton,
+    DefaultPushButton,
+    IconButton,         // shows a bitmap in place of its text
+    DefaultIconButton,
+    Label,              // centred static text
+    ReadOnlyEdit,
+    EtchedFrame,        // picture controls and the progress bar
+};
+
+inline constexpr int kStaticId = -1;
+
+struct ControlRow {
+    int id;
+    ControlKind kind;
+    std::string text;
+    int x, y, width, height;
+};
+
+struct DialogTemplate {
+    int id;
+    std::string caption;
+    int width, height;
+    std::string fontFace;
+    int fontPoints;
+    std::vector<ControlRow> controls;  // in window order
+};
+
+// The shared layout of the Treble, Bass, Alto and Tenor Clef dialogs.
+DialogTemplate ClefDialogTemplate(DrillKind kind);
+// The end-of-run result dialog (162).
+DialogTemplate ResultDialogTemplate();
+
+inline constexpr int kResultMessageLine = 1017;
+inline constexpr int kResultPercentLine = 1047;
+
+}  // namespace tonalis

@@ -1,0 +1,31 @@
+#pragma once
+
+// The string table: every text the program shows, by its resource number.
+
+#include <string>
+
+namespace tonalis {
+
+enum StringIds : int {
+    kIdsAppTitle = 128,
+    kIdsReady = 57345,
+    kIdsPianoWave = 61205,
+    kIdsGuitarWave = 61206,
+    kIdsScreenWarning = 61208,
+    kIdsPressGo = 61209,
+    kIdsPressStop = 61210,
+    kIdsCorrect = 61211,
+    kIdsIncorrect = 61212,
+    kIdsWrongOctave = 61213,
+    kIdsHelpFailed = 61703,
+};
+
+// The text of a string resource; empty for an unknown number.
+const std::string& LoadString(int id);
+
+// Shown when Start finds the drill length unusable.
+inline constexpr const char* kBadDrillLengthMessage =
+    "The number of drill items must be a whole number from 1 to 999.\n\n"
+    "Please choose a drill length on the Drill page of the options.";
+
+}  // namespace tonalis

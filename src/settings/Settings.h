@@ -1,0 +1,106 @@
+#pragma once
+
+// The one record of every user option. Fields carry their profile key names so
+// that the profile store, the options pages and the drills all speak of the same
+// thing. Texts are byte strings, exactly as the profile holds them; times and
+// counts stay texts and are converted into the derived values at the bottom.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tonalis {
+
+struct Settings {
+    // Section Version
+    std::string SecurityCode;
+    std::string OptionsSecurity;
+
+    // Section Settings, texts
+    std::string DrillTime = "1:00";
+    std::string DrillItems = "20";
+    std::string TestItems = "50";
+    std::string ErrorPause = "0:00";
+    std::string FlashPause = "0:00";
+    std::string BMPFilePath;
+    std::string BMPFileName;
+
+    // Section Settings, integers (flags hold 0 or 1)
+    std::int32_t ConfirmExit = 1;
+    std::int32_t DisableStop = 0;
+    std::int32_t LargeLetters = 1;
+    std::int32_t Range = 0;
+    std::int32_t SetTimeLimit = 0;
+    std::int32_t ShowNote = 1;
+    std::int32_t ShowNoteName = 1;
+    std::int32_t ShowTimeBar = 0;
+    std::int32_t TimeDrills = 1;
+    std::int32_t ToolbarAlign = 0;
+    std::int32_t WallpaperBitmap = 6;
+    std::int32_t TestMode = 0;
+    std::int32_t StretchImage = 0;
+    std::int32_t KeySignatureDrillClef = 0;
+    std::int32_t KeySignatureDrillScaleMode = 0;
+    std::int32_t KeySignatureRangeCount = 6;
+    std::int32_t KeySignatureScope = 3;
+    std::int32_t NoteNameStyle = 0;
+    std::int32_t SecurityCheck = 0;
+    std::int32_t KeyboardAccelerator = 1;
+
+    // Section Sound
+    std::int32_t PlaySounds = 0;
+    std::int32_t SoundType = 0;  // 0 wave, 1 MIDI
+    std::int32_t MidiVolume = 2;
+    std::int32_t MidiBonk = 0;
+
+    // Section Messages: index 0 is the 0-59 band, 5 the 100 band
+    // (the profile order Score_50 ... Score_100).
+    std::array<std::string, 6> Score = {"Keep Smiling!", "You Can Do Better!", "Not Bad!",
+                                        "Good Job!",     "Excellent Job!",     "PERFECT SCORE!"};
+    std::array<std::string, 6> Sound = {};
+
+    // Section NoteNames
+    std::array<std::string, 7> Label = {"A", "B", "C", "D", "E", "F", "G"};
+    std::int32_t SetIndex = 0;
+    std::int32_t NoteNameRotateIndex = 0;
+
+    // Not stored: derived by applyDerivedSettings() or owned for the run.
+    std::int32_t DrillItemCount = 20;
+    std::int32_t DrillTimeSeconds = 60;
+    std::int32_t ErrorPauseSeconds = 0;
+    std::int32_t FlashPauseSeconds = 0;
+    std::int32_t MidiVelocity = 85;
+    std::int32_t BonkNoteHigh = 76;
+    std::int32_t BonkNoteLow = 77;
+    std::string AnswerPause = "0:00";
+    std::string PianoWaveName;   // loaded only while PlaySounds is on
+    std::string GuitarWaveName;
+};
+
+// The profile key names of the Messages section, in profile order.
+inline constexpr std::array<const char*, 6> kScoreKeys = {"Score_50", "Score_60", "Score_70",
+                                                          "Score_80", "Score_90", "Score_100"};
+inline constexpr std::array<const char*, 6> kSoundKeys = {"Sound_50", "Sound_60", "Sound_70",
+                                                          "Sound_80", "Sound_90", "Sound_100"};
+
+// The integer conversion shared by times and counts: leading white space, one
+// optional sign, decimal digits up to the first non-digit; no digits give 0.
+// Values beyond 32 bits wrap, as the conversion has no overflow check.
+std::int32_t ParseInteger(const std::string& text);
+
+// "1:00" -> 60: the last two characters are seconds, everything before the last
+// three is minutes.
+std::int32_t ParseTimeText(const std::string& text);
+
+// Recomputes the derived values and enforces the timing rules; afterOptions is
+// true after an OK of the options sheet and false once at start-up. At start-up
+// the caller computes MidiVelocity right after (see applyStartupSettings).
+void ApplyDerivedSettings(Settings& s, bool afterOptions);
+
+// MidiVelocity = 45 + 20 x MidiVolume.
+void ApplyMidiVelocity(Settings& s);
+
+// Start-up order: ApplyDerivedSettings(false), then MidiVelocity.
+void ApplyStartupSettings(Settings& s);
+
+}  // namespace tonalis

@@ -1,0 +1,75 @@
+#pragma once
+
+// Sound behind one small interface: three-byte MIDI messages, the two bonk
+// clips, fanfare files, and wave players that play a millisecond range.
+// SoundOps builds the program's MIDI vocabulary on top of it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tonalis {
+
+struct Settings;
+
+enum class Bonk { Low, High };
+
+class WavePlayer {
+public:
+    virtual ~WavePlayer() = default;
+    // Closes a file already open first. False when the file cannot be opened.
+    virtual bool open(const std::string& fileName) = 0;
+    // Starts playing fromMs..toMs and returns at once; nothing when closed.
+    virtual void play(int fromMs, int toMs) = 0;
+    virtual void stop() = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+};
+
+class SoundBackend {
+public:
+    virtual ~SoundBackend() = default;
+    // Skipped silently while no MIDI output is open.
+    virtual void sendMidiShort(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) = 0;
+    // Plays a bonk clip to its end before returning.
+    virtual void playBonkClip(Bonk which) = 0;
+    // Starts a wave file and returns at once; skipped while the device is busy.
+    virtual void playFanfare(const std::string& fileName) = 0;
+    virtual std::unique_ptr<WavePlayer> newWavePlayer() = 0;
+};
+
+// The program's sound operations; the only MIDI messages it ever sends.
+class SoundOps {
+public:
+    SoundOps(SoundBackend& backend, const Settings& settings) : backend_(backend), settings_(settings) {}
+
+    // All notes off on channel 1, then program change to P.
+    void resetMidiChannel(int program);
+    void programChange(int program);
+    void playPitchMidi(int noteNumber);
+    // By SoundType: the clip from memory, or a note-on on channel 10.
+    void playBonk(Bonk which);
+    void silenceBonks();
+    // The fanfare of the result band of correct out of items (items >= 1).
+    void playFanfare(int correct, int items);
+    void playFanfareFile(const std::string& fileName) { backend_.playFanfare(fileName); }
+    // Start-up: program change on channel 10 to program 0.
+    void startupProgramChange();
+
+    SoundBackend& backend() { return backend_; }
+
+private:
+    SoundBackend& backend_;
+    const Settings& settings_;
+};
+
+// No device at all: every call is skipped.
+class SilentSoundBackend final : public SoundBackend {
+public:
+    void sendMidiShort(std::uint8_t, std::uint8_t, std::uint8_t) override {}
+    void playBonkClip(Bonk) override {}
+    void playFanfare(const std::string&) override {}
+    std::unique_ptr<WavePlayer> newWavePlayer() override;
+};
+
+}  // namespace tonalis

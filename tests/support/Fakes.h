@@ -1,0 +1,168 @@
+#pragma once
+
+// Test doubles for the drill ports: virtual time, recorded controls, recorded
+// sound and scripted prompts.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Prompts.h"
+#include "drill/Ports.h"
+#include "options/OptionsCommand.h"
+#include "scores/TestRecorder.h"
+#include "sound/Sound.h"
+
+namespace tonalis::testing {
+
+// Virtual clock and timers: advance() fires every tick that falls due, in time
+// order, through the sink given with setSink().
+class FakeTime final : public Clock, public TimerHost {
+public:
+    std::uint32_t tickCount() const override { return now_; }
+    std::uint32_t calendarSeconds() const override { return calendar_; }
+    void startTimer(int id, int periodMs) override;
+    void killTimer(int id) override { timers_.erase(id); }
+
+    void setSink(std::function<void(int)> sink) { sink_ = std::move(sink); }
+    void setTick(std::uint32_t t) { now_ = t; }
+    void setCalendar(std::uint32_t c) { calendar_ = c; }
+    void advance(std::uint32_t ms);
+    bool running(int id) const { return timers_.count(id) != 0; }
+
+private:
+    struct Timer {
+        std::uint32_t period;
+        std::uint64_t due;
+        std::uint64_t order;
+    };
+    std::uint64_t virtualNow_ = 0;  // does not wrap, unlike now_
+    std::uint32_t now_ = 0;
+    std::uint32_t calendar_ = 0;
+    std::uint64_t order_ = 0;
+    std::map<int, Timer> timers_;
+    std::function<void(int)> sink_;
+};
+
+class RecordingPicture final : public Picture {
+public:
+    void blitToRect(int bitmap, int x1, int y1, int x2, int y2, RasterOp op) override;
+    void blitAtOffset(int bitmap, int dx, int dy, RasterOp op) override;
+    void blitCentred(int bitmap, RasterOp op) override;
+    std::vector<std::string> ops;
+};
+
+class RecordingSurface final : public DrillSurface {
+public:
+    void enableControl(int id, bool enable) override { enabled[id] = enable; }
+    void setFocus(int id) override { focus = id; }
+    void setText(int id, const std::string& t) override { text[id] = t; }
+    void enableAnswerButtons(bool enable) override {
+        for (int k = 0; k < kAnswerButtonCount; ++k) enabled[kFirstAnswerButton + k] = enable;
+    }
+    void setUpAnswerButtons(bool keys) override { accessKeys = keys; ++answerSetups; }
+    void showNoteLetter(AnswerCode code, Rgb back) override {
+        noteCode = code;
+        noteBack = back;
+        noteHistory.push_back({code, back});
+    }
+    void drawProgressBar(double total, double value, bool clear) override {
+        bars.push_back({total, value, clear});
+    }
+    void restorePicture() override { ++pictureRestores; }
+    void showTestMode(bool on) override { testMode = on; }
+    Picture& picture() override { return pic; }
+    void endDialog() override { ended = true; }
+
+    bool isEnabled(int id) const {
+        const auto it = enabled.find(id);
+        return it == enabled.end() || it->second;
+    }
+
+    struct Note {
+        AnswerCode code;
+        Rgb back;
+    };
+    struct Bar {
+        double total, value;
+        bool clear;
+    };
+    std::map<int, bool> enabled;
+    std::map<int, std::string> text;
+    int focus = 0;
+    bool accessKeys = false;
+    int answerSetups = 0;
+    AnswerCode noteCode = kNoAnswer;
+    Rgb noteBack = kGrey;
+    std::vector<Note> noteHistory;
+    std::vector<Bar> bars;
+    int pictureRestores = 0;
+    bool testMode = false;
+    bool ended = false;
+    RecordingPicture pic;
+};
+
+// Records every sound call in order, as text: "midi b0 7b 00", "bonk high",
+// "fanfare PATH", "wave open NAME", "wave play FROM TO", "wave stop", ...
+class RecordingSound final : public SoundBackend {
+public:
+    void sendMidiShort(std::uint8_t status, std::uint8_t d1, std::uint8_t d2) override;
+    void playBonkClip(Bonk which) override { log.push_back(which == Bonk::High ? "bonk high" : "bonk low"); }
+    void playFanfare(const std::string& f) override { log.push_back("fanfare " + f); }
+    std::unique_ptr<WavePlayer> newWavePlayer() override;
+
+    std::vector<std::string> log;
+    bool waveOpens = true;  // whether OpenWave succeeds
+    // Only the entries that start with prefix.
+    std::vector<std::string> only(const std::string& prefix) const;
+};
+
+class ScriptedPrompts final : public Prompts {
+public:
+    MessageResult message(const std::string& text, MessageIcon, MessageButtons) override {
+        messages.push_back(text);
+        if (answers.empty()) return MessageResult::Ok;
+        const auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void showResult(const std::string& message, const std::string& second) override {
+        results.push_back({message, second});
+        if (onResult) onResult();
+    }
+    struct Result {
+        std::string message, second;
+    };
+    std::deque<MessageResult> answers;
+    std::vector<std::string> messages;
+    std::vector<Result> results;
+    std::function<void()> onResult;
+};
+
+class RecordingRecorder final : public TestRecorder {
+public:
+    struct Call {
+        DrillKind kind;
+        int correct, elapsed;
+    };
+    void recordTestResult(DrillKind kind, int correct, int elapsed) override {
+        calls.push_back({kind, correct, elapsed});
+    }
+    std::vector<Call> calls;
+};
+
+class CountingOptions final : public OptionsCommand {
+public:
+    void runOptions() override {
+        ++runs;
+        if (change) change();
+    }
+    int runs = 0;
+    std::function<void()> change;
+};
+
+}  // namespace tonalis::testing
