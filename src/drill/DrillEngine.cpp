@@ -104,7 +104,10 @@ void DrillEngine::nextItem() {
     --remaining_;
     const NaturalIndex v = items_[static_cast<std::size_t>(remaining_)];
     const StaffPosition p = kind_.positionOf(v);
-    if (s_.ShowNote) kind_.drawItem(surface_.picture(), p, currentPosition_, true);
+    if (s_.ShowNote) {
+        kind_.drawItem(surface_.picture(), p, currentPosition_, true);
+        surface_.describePicture(kind_.describeItem(p));
+    }
     if (s_.FlashPauseSeconds > 0) {
         surface_.drawProgressBar(0, 0, true);
         timers_.startTimer(kFlashTimer, kFlashPeriodMs);

@@ -52,6 +52,8 @@ public:
     // erasePrevious is set and previous is not kNoItem.
     virtual void drawItem(Picture& picture, StaffPosition p, StaffPosition previous,
                           bool erasePrevious) const = 0;
+    // What a sighted student sees of the item, for assistive technology.
+    virtual std::string describeItem(StaffPosition) const { return {}; }
     virtual StaffPosition positionOf(NaturalIndex v) const { return ToStaffPosition(v); }
     virtual AnswerCode expectedAnswer(StaffPosition p, const Settings& s) const;
     virtual Pitch pitchOf(NaturalIndex v) const;

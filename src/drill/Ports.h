@@ -99,6 +99,8 @@ public:
     // Title text and banner follow the test-mode setting.
     virtual void showTestMode(bool on) = 0;
     virtual Picture& picture() = 0;
+    // Accessible description of what the picture shows now.
+    virtual void describePicture(const std::string& text) = 0;
     // Ends the modal dialog (Done).
     virtual void endDialog() = 0;
 };

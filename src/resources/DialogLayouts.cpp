@@ -26,7 +26,7 @@ DialogTemplate ClefDialogTemplate(DrillKind kind) {
         {kStaticId, K::Label, "Time", 5, 118, 40, 8},
         {kTimeBox, K::ReadOnlyEdit, "", 10, 128, 30, 12},
         {kStaticId, K::Label, "Note", 5, 145, 40, 8},
-        {kNoteBox, K::ReadOnlyEdit, "", 10, 155, 30, 40},
+        {kNoteBox, K::PaintedEdit, "", 10, 155, 30, 40},
         {kDoneButton, K::PushButton, "Done", 205, 10, 30, 14},
         {kOptionsButton, K::PushButton, "Options", 205, 30, 30, 14},
         {kStartButton, K::DefaultIconButton, "Start", 205, 70, 30, 50},
@@ -44,8 +44,8 @@ DialogTemplate ResultDialogTemplate() {
     using K = ControlKind;
     return {162, "", 200, 101, kDialogFont, 8,
             {
-                {kResultMessageLine, K::Label, "", 6, 14, 188, 20},
-                {kResultPercentLine, K::Label, "", 6, 42, 188, 15},
+                {kResultMessageLine, K::PaintedStatic, "", 6, 14, 188, 20},
+                {kResultPercentLine, K::PaintedStatic, "", 6, 42, 188, 15},
                 {kDoneButton, K::DefaultPushButton, "OK", 75, 76, 50, 14},
             }};
 }

@@ -18,6 +18,8 @@ enum class ControlKind {
     Label,              // centred static text
     ReadOnlyEdit,
     EtchedFrame,        // picture controls and the progress bar
+    PaintedEdit,        // a read-only box whose content is painted (the Note box)
+    PaintedStatic,      // a static text whose content is painted (result lines)
 };
 
 inline constexpr int kStaticId = -1;

@@ -76,6 +76,7 @@ public:
     void restorePicture() override { ++pictureRestores; }
     void showTestMode(bool on) override { testMode = on; }
     Picture& picture() override { return pic; }
+    void describePicture(const std::string& t) override { pictureText = t; }
     void endDialog() override { ended = true; }
 
     bool isEnabled(int id) const {
@@ -101,6 +102,7 @@ public:
     std::vector<Note> noteHistory;
     std::vector<Bar> bars;
     int pictureRestores = 0;
+    std::string pictureText;
     bool testMode = false;
     bool ended = false;
     RecordingPicture pic;

@@ -39,6 +39,7 @@ public:
         return rangeSetting == 0 ? t_.fullRange : t_.inStaffRange;
     }
     void paintBackground(Picture& picture) const override;
+    std::string describeItem(StaffPosition p) const override;
     void drawItem(Picture& picture, StaffPosition p, StaffPosition previous,
                   bool erasePrevious) const override;
 

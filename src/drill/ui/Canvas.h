@@ -1,0 +1,64 @@
+#pragma once
+
+// Painted controls: each keeps an off-screen canvas that the drawing helpers
+// write into, and shows it on every repaint, so what was drawn survives.
+
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+#include <QString>
+
+#include "drill/Ports.h"
+
+namespace tonalis {
+
+QColor ToQColor(Rgb c);
+
+class CanvasWidget : public QFrame {
+    Q_OBJECT
+public:
+    explicit CanvasWidget(QWidget* parent = nullptr);
+    // Makes the canvas the size of the contents rectangle, filled with fill.
+    void resetCanvas(const QColor& fill);
+    QImage& canvas() { return canvas_; }
+    const QImage& canvas() const { return canvas_; }
+    // Repaints now from the canvas.
+    void canvasChanged() { update(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage canvas_;
+};
+
+// A picture control: bitmaps by number, copied or AND-combined.
+class CanvasPicture final : public Picture {
+public:
+    explicit CanvasPicture(CanvasWidget& widget) : widget_(widget) {}
+    void blitToRect(int bitmap, int x1, int y1, int x2, int y2, RasterOp op) override;
+    void blitAtOffset(int bitmap, int dx, int dy, RasterOp op) override;
+    void blitCentred(int bitmap, RasterOp op) override;
+
+private:
+    void blit(int bitmap, int x, int y, int w, int h, RasterOp op);
+    CanvasWidget& widget_;
+};
+
+// Draws the etched frame of a static control along the canvas border.
+void DrawEtchedFrame(QImage& canvas);
+
+// Fills the canvas (shrunk by one pixel) with back and draws text in it with
+// face at points (scaled by dpiY), centred horizontally and, with vcentre,
+// vertically. Returns false when there was no text to draw.
+bool DrawTextBox(QImage& canvas, int dpiY, int points, int weight, bool italic, bool vcentre,
+                 const QColor& textColour, const QColor& backColour, const QString& face,
+                 const QString& text);
+
+// The progress bar inside the canvas's 2-pixel frame.
+void DrawProgressBar(QImage& canvas, double total, double value, bool clear);
+
+// Colour of a progress value f = value / total.
+Rgb ProgressColour(double f);
+
+}  // namespace tonalis

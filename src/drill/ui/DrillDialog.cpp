@@ -1,0 +1,297 @@
+#include "drill/ui/DrillDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "resources/BitmapIds.h"
+#include "resources/artwork/Artwork.h"
+#include "settings/NoteNames.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+
+DrillMetrics& CurrentDrillMetrics() {
+    static DrillMetrics metrics = kStandardMetrics;
+    return metrics;
+}
+
+void UseDrillPalette(QWidget* dialog) {
+    // The drill bitmaps are drawn on this grey so that they blend into the face.
+    QPalette pal = dialog->palette();
+    const QColor grey = ToQColor(kGrey);
+    pal.setColor(QPalette::Window, grey);
+    pal.setColor(QPalette::Button, grey);
+    dialog->setPalette(pal);
+}
+
+QString FromProfileText(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont CreateDialogFont(const QWidget* dialog, const QString& face, int points) {
+    if (points == 0) points = dialog->logicalDpiX() < 120 ? 10 : 8;
+    QFont font(face);
+    font.setPixelSize(std::max(1, points * dialog->logicalDpiY() / 72));
+    return font;
+}
+
+DrillMetrics ScaleDrillDialog(QWidget* dialog, QWidget* picture, const QFont& font, int width, int height) {
+    const QSize client = picture->contentsRect().size();
+    const double fx = client.width() > 0 ? double(width) / client.width() : 1.0;
+    const double fy = client.height() > 0 ? double(height) / client.height() : 1.0;
+    const DrillMetrics metrics = MetricsForScale(fx, fy);
+    for (QObject* child : dialog->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow()) continue;
+        w->setFont(font);
+        w->setGeometry(ScaleRect(w->geometry(), fx, fy));
+    }
+    // Rounding each edge may leave the picture a pixel off; its bitmaps need
+    // the exact size.
+    const QMargins frame = picture->contentsMargins();
+    picture->resize(width + frame.left() + frame.right(), height + frame.top() + frame.bottom());
+    dialog->resize(ScaleRect(QRect(QPoint(0, 0), dialog->size()), fx, fy).size());
+    CurrentDrillMetrics() = metrics;
+    return metrics;
+}
+
+DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, DrillContext& context,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      kind_(kind),
+      layout_(std::move(layout)),
+      ctx_(context),
+      timers_([this](int id) { engine_->onTimer(id); }) {
+    // No close box: Done is the only way out of a drill.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    UseDrillPalette(this);
+    setWindowTitle(QString::fromStdString(layout_.caption));
+    built_ = BuildDialog(this, layout_);
+    picture_ = qobject_cast<CanvasWidget*>(built_.find(kind_.pictureId()));
+    noteBox_ = qobject_cast<CanvasWidget*>(built_.find(kNoteBox));
+    bar_ = qobject_cast<CanvasWidget*>(built_.find(kProgressBar));
+    Q_ASSERT(picture_ && noteBox_ && bar_);
+
+    for (int id : {int(kStartButton), int(kStopButton)}) {
+        auto* b = static_cast<QPushButton*>(built_.find(id));
+        const QImage icon = art::drillBitmap(id == kStartButton ? bmp::kGoIcon : bmp::kStopIcon);
+        b->setIcon(QIcon(QPixmap::fromImage(icon)));
+        b->setIconSize(icon.size());
+        b->setToolTip(id == kStartButton ? tr("Start") : tr("Stop"));
+    }
+
+    dialogFont_ = CreateDialogFont(this, QString::fromStdString(layout_.fontFace), 0);
+    const PixelSize target = kind_.pictureSize();
+    metrics_ = ScaleDrillDialog(this, picture_, dialogFont_, target.width, target.height);
+    if (auto* status = qobject_cast<QLabel*>(built_.find(kStatusLine))) status->raise();
+    prepareCanvases();
+
+    installEventFilter(this);
+    for (const auto& c : built_.controls) c.widget->installEventFilter(this);
+    picturePort_ = std::make_unique<CanvasPicture>(*picture_);
+    engine_ = std::make_unique<DrillEngine>(kind_, ctx_, *this, timers_);
+    connectButtons();
+    engine_->initDialog();
+    restorePicture();
+
+    if (parent) {
+        const QRect owner = parent->window()->geometry();
+        move(owner.center() - rect().center());
+    }
+}
+
+DrillDialog::~DrillDialog() = default;
+
+void DrillDialog::prepareCanvases() {
+    bar_->resetCanvas(ToQColor(kGrey));
+    DrawEtchedFrame(bar_->canvas());
+    noteBox_->resetCanvas(ToQColor(kGrey));
+    noteBox_->setAccessibleName(tr("Note"));
+    picture_->setAccessibleName(tr("Staff"));
+}
+
+void DrillDialog::connectButtons() {
+    auto on = [this](int id, auto fn) {
+        if (auto* b = qobject_cast<QPushButton*>(built_.find(id))) connect(b, &QPushButton::clicked, this, fn);
+    };
+    on(kDoneButton, [this] { engine_->done(); });
+    on(kOptionsButton, [this] { engine_->openOptions(); });
+    on(kStartButton, [this] { engine_->start(); });
+    on(kStopButton, [this] { engine_->stop(); });
+    for (int k = 0; k < kAnswerButtonCount; ++k)
+        on(kFirstAnswerButton + k, [this, k] { engine_->answer(k); });
+}
+
+QPushButton* DrillDialog::answerButton(int slot) const {
+    return qobject_cast<QPushButton*>(built_.find(kFirstAnswerButton + slot));
+}
+
+void DrillDialog::enableControl(int id, bool enable) {
+    if (QWidget* w = built_.find(id)) w->setEnabled(enable);
+}
+
+void DrillDialog::setFocus(int id) {
+    if (QWidget* w = built_.find(id)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void DrillDialog::setText(int id, const std::string& text) {
+    QWidget* w = built_.find(id);
+    const QString t = FromProfileText(text);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(t);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(t);
+        // The status line lies over the progress bar: the last one drawn shows.
+        if (id == kStatusLine) l->show();
+    }
+}
+
+void DrillDialog::enableAnswerButtons(bool enable) {
+    for (int k = 0; k < kAnswerButtonCount; ++k)
+        if (auto* b = answerButton(k)) b->setEnabled(enable);
+}
+
+void DrillDialog::setUpAnswerButtons(bool accessKeys) {
+    accessKeys_ = accessKeys;
+    auto* first = answerButton(0);
+    if (!first) return;
+    const int metricHeight = QFontMetrics(QApplication::font(first)).height();
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(std::max(1, AnswerFontPixelHeight(metricHeight, metrics_, ctx_.settings)));
+    for (int k = 0; k < kAnswerButtonCount; ++k) {
+        QPushButton* b = answerButton(k);
+        b->setFont(font);
+        b->setText(FromProfileText(AnswerCaption(k, ctx_.settings, accessKeys)));
+        b->setAccessibleName(FromProfileText(ctx_.settings.Label[static_cast<std::size_t>(k)]));
+    }
+}
+
+void DrillDialog::showNoteLetter(AnswerCode code, Rgb back) {
+    const QString text = FromProfileText(NoteBoxText(code, ctx_.settings));
+    int points = metrics_.noteBoxPoints;
+    if (text.size() != 1) points /= 2;
+    DrawTextBox(noteBox_->canvas(), noteBox_->logicalDpiY(), points, 700, false, true, Qt::black,
+                ToQColor(back), QStringLiteral("Arial"), text);
+    noteBox_->canvasChanged();
+    QString verdict;
+    if (back == kGreen)
+        verdict = tr("correct");
+    else if (back == kRed)
+        verdict = tr("incorrect");
+    QString description = text;
+    if (!verdict.isEmpty()) description = text.isEmpty() ? verdict : text + QStringLiteral(", ") + verdict;
+    noteBox_->setAccessibleDescription(description);
+}
+
+void DrillDialog::drawProgressBar(double total, double value, bool clear) {
+    DrawProgressBar(bar_->canvas(), total, value, clear);
+    bar_->canvasChanged();
+    if (QWidget* status = built_.find(kStatusLine)) status->hide();
+}
+
+void DrillDialog::restorePicture() {
+    picture_->resetCanvas(ToQColor(kGrey));
+    DrawEtchedFrame(picture_->canvas());
+    kind_.paintBackground(*picturePort_);
+    picture_->setAccessibleDescription(QString());
+}
+
+void DrillDialog::describePicture(const std::string& text) {
+    picture_->setAccessibleDescription(QString::fromStdString(text));
+}
+
+void DrillDialog::showTestMode(bool on) {
+    testMode_ = on;
+    const QString caption = QString::fromStdString(layout_.caption);
+    // The title bar belongs to the window manager, so test mode is named in
+    // the title text and shown as a banner inside the dialog.
+    setWindowTitle(on ? caption + tr(" - TEST MODE") : caption);
+    update();
+}
+
+QRect DrillDialog::bannerRect() const {
+    const QSize size = art::drillBitmapSize(bmp::kTestModeBanner);
+    QRect r(width() - size.width() - 1, 5, size.width(), size.height());
+    for (const auto& c : built_.controls)
+        if (c.widget->isVisible() && r.intersects(c.widget->geometry()))
+            r.moveBottom(std::max(size.height() - 1, c.widget->geometry().top() - 2));
+    return r;
+}
+
+void DrillDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!testMode_) return;
+    QPainter p(this);
+    p.drawImage(bannerRect().topLeft(), art::drillBitmap(bmp::kTestModeBanner));
+}
+
+void DrillDialog::endDialog() {
+    closing_ = true;
+    accept();
+}
+
+// Done is the only way out: Escape and the window manager's close do nothing.
+void DrillDialog::reject() {}
+
+void DrillDialog::closeEvent(QCloseEvent* event) {
+    if (!closing_) event->ignore();
+}
+
+int DrillDialog::answerSlotForKey(const QKeyEvent& event) const {
+    if (!accessKeys_) return -1;
+    const auto mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::NoModifier && mods != Qt::AltModifier) return -1;
+    QString text = event.text();
+    if (text.isEmpty() || !text.at(0).isPrint()) {
+        // With Alt held some platforms send no text; fall back to the key.
+        const int key = event.key();
+        if (key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis) text = QChar(key);
+    }
+    if (text.isEmpty()) return -1;
+    const QChar typed = text.at(0).toCaseFolded();
+    // When two labels start alike, the first button in order answers.
+    for (int k = 0; k < kAnswerButtonCount; ++k) {
+        const std::string& label = ctx_.settings.Label[static_cast<std::size_t>(k)];
+        if (label.empty()) continue;
+        if (QChar::fromLatin1(label[0]).toCaseFolded() == typed) return k;
+    }
+    return -1;
+}
+
+bool DrillDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Claim Alt+label before Qt's mnemonic shortcut does, so that a plain key
+    // and Alt+key take the same immediate road.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape || answerSlotForKey(*key) >= 0) {
+            event->accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DrillDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    const int slot = answerSlotForKey(*event);
+    if (slot >= 0) {
+        event->accept();
+        QPushButton* b = answerButton(slot);
+        if (b && b->isEnabled()) b->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace tonalis

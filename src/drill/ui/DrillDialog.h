@@ -1,0 +1,101 @@
+#pragma once
+
+// The Qt dialog of a drill: builds its controls from the kind's layout,
+// scales itself once so the picture gets its bitmaps' pixel size, forwards
+// buttons, keys and timer ticks to the run cycle and shows what it is told.
+
+#include <QDialog>
+#include <QFont>
+#include <memory>
+
+#include "drill/AnswerButtons.h"
+#include "drill/DrillEngine.h"
+#include "drill/ui/Canvas.h"
+#include "drill/ui/QtPorts.h"
+#include "resources/DialogBuilder.h"
+
+class QPushButton;
+
+namespace tonalis {
+
+// The size set chosen by the last dialog scaling; the result dialog uses it.
+DrillMetrics& CurrentDrillMetrics();
+
+// The dialog face of the drill windows and their result dialog.
+void UseDrillPalette(QWidget* dialog);
+
+// Bytes of a profile text as shown on screen (each byte one character).
+QString FromProfileText(const std::string& text);
+
+// Scales every child of dialog and the dialog itself so that picture's
+// client area becomes width x height; returns the metrics chosen.
+DrillMetrics ScaleDrillDialog(QWidget* dialog, QWidget* picture, const QFont& font, int width, int height);
+
+// The dialog font: points 0 takes 10 below 120 dots per inch, else 8.
+QFont CreateDialogFont(const QWidget* dialog, const QString& face, int points);
+
+class DrillDialog : public QDialog, public DrillSurface {
+    Q_OBJECT
+public:
+    DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, DrillContext& context,
+                QWidget* parent = nullptr);
+    ~DrillDialog() override;
+
+    DrillEngine& engine() { return *engine_; }
+    QWidget* control(int id) const { return built_.find(id); }
+    CanvasWidget* pictureWidget() const { return picture_; }
+    CanvasWidget* noteBox() const { return noteBox_; }
+    CanvasWidget* progressBar() const { return bar_; }
+    QPushButton* answerButton(int slot) const;
+    const DrillMetrics& metrics() const { return metrics_; }
+    QRect bannerRect() const;
+    // Runs the timers as the dialog's own (tests may inspect them).
+    const QtTimerHost& timers() const { return timers_; }
+
+    // DrillSurface
+    void enableControl(int id, bool enable) override;
+    void setFocus(int id) override;
+    void setText(int id, const std::string& text) override;
+    void enableAnswerButtons(bool enable) override;
+    void setUpAnswerButtons(bool accessKeys) override;
+    void showNoteLetter(AnswerCode code, Rgb back) override;
+    void drawProgressBar(double total, double value, bool clear) override;
+    void restorePicture() override;
+    void showTestMode(bool on) override;
+    Picture& picture() override { return *picturePort_; }
+    void describePicture(const std::string& text) override;
+    void endDialog() override;
+
+public slots:
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The answer slot a key press stands for, or -1.
+    int answerSlotForKey(const QKeyEvent& event) const;
+    void connectButtons();
+    void prepareCanvases();
+
+    const DrillKindHooks& kind_;
+    DialogTemplate layout_;
+    DrillContext& ctx_;
+    BuiltDialog built_;
+    QtTimerHost timers_;
+    CanvasWidget* picture_ = nullptr;
+    CanvasWidget* noteBox_ = nullptr;
+    CanvasWidget* bar_ = nullptr;
+    std::unique_ptr<CanvasPicture> picturePort_;
+    std::unique_ptr<DrillEngine> engine_;
+    DrillMetrics metrics_;
+    QFont dialogFont_;
+    bool accessKeys_ = false;
+    bool testMode_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace tonalis

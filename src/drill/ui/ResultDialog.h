@@ -1,0 +1,28 @@
+#pragma once
+
+// The end-of-run result: the band's message in bold blue over the percent line.
+
+#include <QDialog>
+
+#include "drill/AnswerButtons.h"
+#include "drill/ui/Canvas.h"
+#include "resources/DialogBuilder.h"
+
+namespace tonalis {
+
+class ResultDialog : public QDialog {
+    Q_OBJECT
+public:
+    ResultDialog(const QString& message, const QString& second, const DrillMetrics& metrics,
+                 QWidget* parent = nullptr);
+    CanvasWidget* messageLine() const { return message_; }
+    CanvasWidget* secondLine() const { return second_; }
+
+private:
+    DialogTemplate layout_;
+    BuiltDialog built_;
+    CanvasWidget* message_ = nullptr;
+    CanvasWidget* second_ = nullptr;
+};
+
+}  // namespace tonalis

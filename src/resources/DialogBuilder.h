@@ -1,0 +1,44 @@
+#pragma once
+
+// Turns a dialog template into widgets. Positions come from dialog units with
+// the base units of the template's font, as dialog resources are laid out.
+
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+#include "resources/DialogLayouts.h"
+
+namespace tonalis {
+
+struct BuiltControl {
+    const ControlRow* row;
+    QWidget* widget;
+};
+
+struct BuiltDialog {
+    std::vector<BuiltControl> controls;  // in window order
+    std::map<int, QWidget*> byId;        // controls with an id
+    QWidget* find(int id) const {
+        const auto it = byId.find(id);
+        return it == byId.end() ? nullptr : it->second;
+    }
+};
+
+// Horizontal and vertical dialog base units of a font, in pixels.
+QSize DialogBaseUnits(const QFont& font);
+QRect DialogUnitsToPixels(const QRect& du, QSize base);
+// The font a template names, with its point size.
+QFont TemplateFont(const DialogTemplate& t);
+
+// Creates the controls as children of dialog, sizes the dialog, and gives
+// each control its id as the object name "id<N>".
+BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t);
+
+// Scales every child's rectangle and the dialog's size by fx, fy, rounding
+// halves upwards.
+QRect ScaleRect(const QRect& r, double fx, double fy);
+
+}  // namespace tonalis
