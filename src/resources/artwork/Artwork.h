@@ -1,0 +1,60 @@
+#pragma once
+
+// The drill pictures (staff, clefs, note cells, status icons), drawn by code
+// at fixed pixel sizes. Every bitmap is grey (kGrey) with black ink, so the
+// drill screen can AND-combine them onto each other: black only ever adds.
+
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+namespace tonalis::art {
+
+enum class BitmapId : int {
+    Staff = 175,          // 288 x 300, five lines two pixels thick
+    GClef = 132,          // 80 x 227
+    FClef = 133,          // 86 x 97
+    CClef = 200,          // 81 x 121, used for alto and tenor
+    NoteHead = 134,       // 64 x 30 whole-note head
+    NoteHeadLeger = 135,  // the head on a leger line
+    SpaceLines = 140,     // the halves of the two lines bounding a space
+    LineCell = 141,       // a staff line (or a leger line) through the cell
+    Blank = 142,
+    TopHalfLine = 152,    // only the lower half of the line above
+    BottomHalfLine = 153, // only the upper half of the line below
+    GoIcon = 238,         // 32 x 32
+    StopIcon = 240,       // 32 x 32
+    TestModeBanner = 246, // 116 x 15
+};
+
+inline constexpr QRgb kGrey = qRgb(192, 192, 192);
+inline constexpr QRgb kInk = qRgb(0, 0, 0);
+inline constexpr QRgb kGoGreen = qRgb(0, 160, 0);
+inline constexpr QRgb kStopRed = qRgb(224, 0, 0);
+
+// Rows (top of the two-pixel band) of the five staff lines in the staff bitmap.
+inline constexpr int kStaffLineRows[5] = {89, 119, 149, 179, 209};
+// Distance between staff lines, in pixels.
+inline constexpr int kStaffSpace = 30;
+
+// The size of bitmap `id`, or an invalid QSize for an unknown number.
+QSize drillBitmapSize(int id);
+
+// The bitmap of that number, QImage::Format_RGB32, at its fixed size; a null
+// QImage for an unknown number. Generated once and cached; the images are
+// shared and must be treated as immutable. Fonts need a QGuiApplication: when
+// there is none yet, clefs use their hand-drawn outlines, the icons lose
+// their words, and nothing is cached.
+QImage drillBitmap(int id);
+inline QImage drillBitmap(BitmapId id) { return drillBitmap(static_cast<int>(id)); }
+
+// Draws bitmap `id` afresh without the cache. An empty `musicFamily` selects
+// the hand-drawn clefs used when the music font is unavailable.
+QImage renderDrillBitmap(int id, const QString& musicFamily);
+
+// Loads NotoMusic-Regular.ttf once and returns its family name, or an empty
+// string when the font is missing or no QGuiApplication exists yet.
+QString musicFontFamily();
+
+} // namespace tonalis::art

@@ -1,0 +1,106 @@
+// The GO / STOP icons and the TEST MODE banner: bold sans words on grey.
+
+#include "resources/artwork/Artwork.h"
+#include "resources/artwork/ArtworkDetail.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace tonalis::art::detail {
+
+namespace {
+
+QFont wordFont(int pixelSize)
+{
+    static const QString family = [] {
+        const QString name = QStringLiteral("Liberation Sans");
+        if (QFontDatabase::families().contains(name))
+            return name;
+        const QString path = QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf");
+        if (QFile::exists(path)) {
+            const QStringList added = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+            if (!added.isEmpty())
+                return added.first();
+        }
+        return QString(); // the default sans
+    }();
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// Writes `text` as large as fits inside `box` (by its inked extent, not its
+// line height), centred, on whole-pixel positions so the stems stay sharp.
+// A negative letterSpacing tightens words that must squeeze into an icon.
+void drawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, qreal letterSpacing = 0)
+{
+    QFont font;
+    QRectF ink;
+    for (int px = static_cast<int>(box.height() * 2); px >= 6; --px) {
+        font = wordFont(px);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+        ink = QFontMetricsF(font).tightBoundingRect(text);
+        if (ink.width() <= box.width() && ink.height() <= box.height())
+            break;
+    }
+    const qreal x = std::round(box.left() + (box.width() - ink.width()) / 2 - ink.left());
+    const qreal baseline = std::round(box.top() + (box.height() - ink.height()) / 2 - ink.top());
+    p.setFont(font);
+    p.setPen(QColor(colour));
+    p.drawText(QPointF(x, baseline), text);
+}
+
+} // namespace
+
+QImage goIcon(bool withWords)
+{
+    QImage img = greyCanvas({32, 32});
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(kGoGreen), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+    if (withWords)
+        drawWord(p, QRectF(5, 10, 22, 12), QStringLiteral("GO"), kGoGreen);
+    return img;
+}
+
+QImage stopIcon(bool withWords)
+{
+    QImage img = greyCanvas({32, 32});
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A stop-sign octagon, its stroke one pixel in from the edge.
+    constexpr qreal lo = 2;
+    constexpr qreal hi = 30;
+    const qreal cut = (hi - lo) / (2 + std::sqrt(2.0));
+    const QPolygonF octagon({{lo + cut, lo}, {hi - cut, lo}, {hi, lo + cut}, {hi, hi - cut},
+                             {hi - cut, hi}, {lo + cut, hi}, {lo, hi - cut}, {lo, lo + cut}});
+    p.setPen(QPen(QColor(kStopRed), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(octagon);
+    if (withWords)
+        drawWord(p, QRectF(3.5, 10, 25, 12), QStringLiteral("STOP"), kStopRed, -1);
+    return img;
+}
+
+QImage testModeBanner(bool withWords)
+{
+    QImage img = greyCanvas({116, 15});
+    if (withWords) {
+        QPainter p(&img);
+        drawWord(p, QRectF(2, 2, 112, 11), QStringLiteral("TEST MODE"), kStopRed);
+    }
+    return img;
+}
+
+} // namespace tonalis::art::detail

@@ -1,0 +1,431 @@
+#include "resources/artwork/Artwork.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRect>
+
+#include <optional>
+#include <set>
+#include <vector>
+
+using namespace tonalis::art;
+
+namespace {
+
+bool isInk(QRgb c)
+{
+    return qRed(c) < 96 && qGreen(c) < 96 && qBlue(c) < 96;
+}
+
+bool isGreen(QRgb c)
+{
+    return qGreen(c) >= qRed(c) + 80 && qGreen(c) >= qBlue(c) + 80;
+}
+
+bool isRed(QRgb c)
+{
+    return qRed(c) >= qGreen(c) + 80 && qRed(c) >= qBlue(c) + 80;
+}
+
+QRect inkBounds(const QImage& img)
+{
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (isInk(img.pixel(x, y)))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+bool rowAll(const QImage& img, int y, QRgb c)
+{
+    for (int x = 0; x < img.width(); ++x)
+        if (img.pixel(x, y) != c)
+            return false;
+    return true;
+}
+
+bool columnAll(const QImage& img, int x, QRgb c)
+{
+    for (int y = 0; y < img.height(); ++y)
+        if (img.pixel(x, y) != c)
+            return false;
+    return true;
+}
+
+int countPixels(const QImage& img, const QRect& area, bool (*pred)(QRgb))
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += pred(img.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// Runs of ink down column x, as [first, last] row pairs.
+std::vector<std::pair<int, int>> inkRunsInColumn(const QImage& img, int x)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < img.height(); ++y) {
+        if (!isInk(img.pixel(x, y)))
+            continue;
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.emplace_back(y, y);
+    }
+    return runs;
+}
+
+std::vector<std::pair<int, int>> inkRunsInRow(const QImage& img, int y)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < img.width(); ++x) {
+        if (!isInk(img.pixel(x, y)))
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// Distance from (x, y) to the first ink pixel in direction (dx, dy), if any
+// lies within `reach`.
+std::optional<int> inkWithin(const QImage& img, int x, int y, int dx, int dy, int reach)
+{
+    for (int d = 1; d <= reach; ++d) {
+        const int px = x + dx * d;
+        const int py = y + dy * d;
+        if (!img.valid(px, py))
+            return std::nullopt;
+        if (isInk(img.pixel(px, py)))
+            return d;
+    }
+    return std::nullopt;
+}
+
+// A grey pixel on `row` closed in by ink left, right, above and below.
+bool rowHasEnclosedGrey(const QImage& img, int row, int reach)
+{
+    for (int x = 0; x < img.width(); ++x) {
+        if (isInk(img.pixel(x, row)))
+            continue;
+        if (inkWithin(img, x, row, -1, 0, reach) && inkWithin(img, x, row, 1, 0, reach)
+            && inkWithin(img, x, row, 0, -1, reach) && inkWithin(img, x, row, 0, 1, reach))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// ---- Every bitmap -----------------------------------------------------------
+
+TEST(DrillBitmaps, HaveTheirFixedSizeFormatAndGreyGround)
+{
+    struct Case {
+        BitmapId id;
+        int width;
+        int height;
+        bool greyCorners; // false where lines run along the edge rows
+    };
+    const Case cases[] = {
+        {BitmapId::Staff, 288, 300, true},         {BitmapId::GClef, 80, 227, true},
+        {BitmapId::FClef, 86, 97, true},           {BitmapId::CClef, 81, 121, true},
+        {BitmapId::NoteHead, 64, 30, true},        {BitmapId::NoteHeadLeger, 64, 30, true},
+        {BitmapId::SpaceLines, 64, 30, false},     {BitmapId::LineCell, 64, 30, true},
+        {BitmapId::Blank, 64, 30, true},           {BitmapId::TopHalfLine, 64, 30, false},
+        {BitmapId::BottomHalfLine, 64, 30, false}, {BitmapId::GoIcon, 32, 32, true},
+        {BitmapId::StopIcon, 32, 32, true},        {BitmapId::TestModeBanner, 116, 15, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        const QImage img = drillBitmap(c.id);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(c.width, c.height));
+        EXPECT_EQ(img.format(), QImage::Format_RGB32);
+        EXPECT_EQ(drillBitmapSize(static_cast<int>(c.id)), img.size());
+        if (c.greyCorners) {
+            for (const QPoint& p : {QPoint(0, 0), QPoint(c.width - 1, 0), QPoint(0, c.height - 1),
+                                    QPoint(c.width - 1, c.height - 1)})
+                EXPECT_EQ(img.pixel(p), kGrey) << p.x() << "," << p.y();
+        }
+    }
+}
+
+TEST(DrillBitmaps, UnknownNumbersGiveNullImages)
+{
+    for (int id : {0, -1, -175, 131, 136, 143, 151, 154, 174, 176, 199, 201, 239, 241, 247, 100000}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(drillBitmap(id).isNull());
+        EXPECT_TRUE(renderDrillBitmap(id, musicFontFamily()).isNull());
+        EXPECT_FALSE(drillBitmapSize(id).isValid());
+    }
+}
+
+TEST(DrillBitmaps, AreCachedAndDrawnTheSameEachTime)
+{
+    for (int id : {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246}) {
+        SCOPED_TRACE(id);
+        const QImage first = drillBitmap(id);
+        const QImage again = drillBitmap(id);
+        EXPECT_EQ(first.cacheKey(), again.cacheKey()) << "not served from the cache";
+        EXPECT_EQ(first, renderDrillBitmap(id, musicFontFamily())) << "drawing is not deterministic";
+    }
+}
+
+// The glyph bitmaps are AND-combined onto the staff: only neutral greys no
+// lighter than the background, or the ground would tint or lighten the lines.
+TEST(DrillBitmaps, GlyphInkIsNeutralAndNeverLighterThanTheGround)
+{
+    for (BitmapId id : {BitmapId::GClef, BitmapId::FClef, BitmapId::CClef, BitmapId::NoteHead,
+                        BitmapId::NoteHeadLeger}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        for (const QString& family : {musicFontFamily(), QString()}) {
+            const QImage img = renderDrillBitmap(static_cast<int>(id), family);
+            int bad = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QRgb c = img.pixel(x, y);
+                    bad += (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c) || qRed(c) > 192) ? 1 : 0;
+                }
+            EXPECT_EQ(bad, 0) << "family '" << family.toStdString() << "'";
+        }
+    }
+}
+
+// ---- Staff and note cells ---------------------------------------------------
+
+TEST(LineBitmaps, InkExactlyTheirLineRowsAcrossTheFullWidth)
+{
+    struct Case {
+        BitmapId id;
+        std::set<int> inkRows;
+    };
+    const Case cases[] = {
+        {BitmapId::Staff, {89, 90, 119, 120, 149, 150, 179, 180, 209, 210}},
+        {BitmapId::SpaceLines, {0, 29}},
+        {BitmapId::LineCell, {14, 15}},
+        {BitmapId::Blank, {}},
+        {BitmapId::TopHalfLine, {29}},
+        {BitmapId::BottomHalfLine, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        const QImage img = drillBitmap(c.id);
+        for (int y = 0; y < img.height(); ++y) {
+            if (c.inkRows.count(y))
+                EXPECT_TRUE(rowAll(img, y, kInk)) << "row " << y << " should be solid black";
+            else
+                EXPECT_TRUE(rowAll(img, y, kGrey)) << "row " << y << " should be plain grey";
+        }
+    }
+}
+
+TEST(NoteHead, IsAnOpenOvalFillingTheSpaceBetweenLines)
+{
+    const QImage head = drillBitmap(BitmapId::NoteHead);
+    // Clear of rows 0 and 29, where the halves of the staff lines go.
+    for (int y : {0, 1, 28, 29})
+        EXPECT_TRUE(rowAll(head, y, kGrey)) << "row " << y;
+
+    const QRect ink = inkBounds(head);
+    EXPECT_EQ(ink.top(), 2);
+    EXPECT_EQ(ink.bottom(), 27);
+    EXPECT_NEAR((ink.left() + ink.right()) / 2.0, 31.5, 1.0);
+    EXPECT_GT(ink.width(), ink.height() * 1.4) << "a whole note is wider than tall";
+    EXPECT_LT(ink.width(), 56) << "leave room between neighbouring notes";
+
+    // Heavy at the sides, open in the middle.
+    EXPECT_TRUE(isInk(head.pixel(14, 15)));
+    EXPECT_TRUE(isInk(head.pixel(50, 15)));
+    EXPECT_EQ(head.pixel(32, 15), kGrey);
+    EXPECT_EQ(head.pixel(32, 14), kGrey);
+}
+
+TEST(NoteHead, OnLegerLineIsTheHeadOverAFullWidthLineMatchingTheLineCell)
+{
+    const QImage head = drillBitmap(BitmapId::NoteHead);
+    const QImage leger = drillBitmap(BitmapId::NoteHeadLeger);
+    const QImage line = drillBitmap(BitmapId::LineCell);
+    for (int y = 0; y < leger.height(); ++y) {
+        for (int x = 0; x < leger.width(); ++x) {
+            if (y == 14 || y == 15) {
+                ASSERT_EQ(leger.pixel(x, y), kInk) << x << "," << y;
+                ASSERT_EQ(line.pixel(x, y), kInk) << x << "," << y;
+            } else {
+                ASSERT_EQ(leger.pixel(x, y), head.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
+// ---- Clefs --------------------------------------------------------------------
+//
+// Clef rows of the staff lines as the drill screen places each clef:
+//   G clef: 59-60, 89-90, 119-120, 149-150 (G line), 179-180
+//   F clef: -1..0 (top line), 29-30 (F line), 59-60, 89-90
+//   C clef: -1..0 (top line), 59-60 (alto centre), 119-120 (bottom line)
+
+class Clefs : public ::testing::TestWithParam<bool> {
+protected:
+    QImage clef(BitmapId id)
+    {
+        const bool fromFont = GetParam();
+        const QString family = fromFont ? musicFontFamily() : QString();
+        if (fromFont && family.isEmpty())
+            return {};
+        return renderDrillBitmap(static_cast<int>(id), family);
+    }
+};
+
+TEST_P(Clefs, TrebleCurlsRoundTheGLineAndReachesPastTheStaff)
+{
+    const QImage img = clef(BitmapId::GClef);
+    if (img.isNull())
+        GTEST_SKIP() << "music font not installed";
+
+    const QRect ink = inkBounds(img);
+    EXPECT_LT(ink.top(), 59 - 15) << "should rise well above the top line";
+    EXPECT_GT(ink.bottom(), 180 + 15) << "should hang well below the bottom line";
+    EXPECT_TRUE(rowHasEnclosedGrey(img, 149, 50) || rowHasEnclosedGrey(img, 150, 50))
+        << "the curl should encircle the G line";
+    EXPECT_FALSE(rowHasEnclosedGrey(img, 185, 50)) << "curl and hook should leave the gap below the bottom line open";
+
+    // Not clipped: a grey frame all round.
+    EXPECT_TRUE(rowAll(img, 0, kGrey));
+    EXPECT_TRUE(rowAll(img, img.height() - 1, kGrey));
+    EXPECT_TRUE(columnAll(img, 0, kGrey));
+    EXPECT_TRUE(columnAll(img, img.width() - 1, kGrey));
+}
+
+TEST_P(Clefs, BassDotsSitInTheSpacesEitherSideOfTheFLine)
+{
+    const QImage img = clef(BitmapId::FClef);
+    if (img.isNull())
+        GTEST_SKIP() << "music font not installed";
+
+    const QRect ink = inkBounds(img);
+    EXPECT_LE(ink.top(), 3) << "should rise to the top line";
+    EXPECT_GE(ink.bottom(), 80) << "the tail should sweep down past the third line";
+
+    // The dots are the rightmost ink; a column through them meets exactly two.
+    const auto runs = inkRunsInColumn(img, ink.right() - 5);
+    ASSERT_EQ(runs.size(), 2u);
+    const auto [upperTop, upperBottom] = runs[0];
+    const auto [lowerTop, lowerBottom] = runs[1];
+    EXPECT_GT(upperTop, 1) << "upper dot touches the top line";
+    EXPECT_LT(upperBottom, 29) << "upper dot touches the F line";
+    EXPECT_GT(lowerTop, 30) << "lower dot touches the F line";
+    EXPECT_LT(lowerBottom, 59) << "lower dot touches the third line";
+    EXPECT_NEAR((upperTop + upperBottom) / 2.0, 14.5, 2.5);
+    EXPECT_NEAR((lowerTop + lowerBottom) / 2.0, 44.5, 2.5);
+
+    // The body's round head lies on the F line at the left.
+    const auto fLineRuns = inkRunsInRow(img, 30);
+    ASSERT_FALSE(fLineRuns.empty());
+    EXPECT_LT(fLineRuns.front().first, 15);
+
+    EXPECT_TRUE(columnAll(img, 0, kGrey));
+    EXPECT_TRUE(columnAll(img, img.width() - 1, kGrey));
+    EXPECT_TRUE(rowAll(img, img.height() - 1, kGrey));
+}
+
+TEST_P(Clefs, AltoSpansTheStaffWithItsCentreOnTheMiddleLine)
+{
+    const QImage img = clef(BitmapId::CClef);
+    if (img.isNull())
+        GTEST_SKIP() << "music font not installed";
+
+    const QRect ink = inkBounds(img);
+    EXPECT_LE(ink.top(), 1) << "should reach the top line";
+    EXPECT_GE(ink.bottom(), 119) << "should reach the bottom line";
+
+    // The two bars, then the point where the curves meet, against the inner bar.
+    const auto runs = inkRunsInRow(img, 30);
+    ASSERT_GE(runs.size(), 3u);
+    const int justRightOfBars = runs[1].second + 3;
+    EXPECT_TRUE(isInk(img.pixel(justRightOfBars, 60)) || isInk(img.pixel(justRightOfBars, 59)))
+        << "the curves should meet at the centre row";
+    EXPECT_FALSE(isInk(img.pixel(justRightOfBars, 45)));
+    EXPECT_FALSE(isInk(img.pixel(justRightOfBars, 75)));
+
+    // The drawing balances about row 60 (tenor relies on the same centre).
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (isInk(img.pixel(x, y))) {
+                sum += y;
+                ++count;
+            }
+    ASSERT_GT(count, 0);
+    EXPECT_NEAR(sum / count, 60.0, 1.5);
+
+    EXPECT_TRUE(columnAll(img, 0, kGrey));
+    EXPECT_TRUE(columnAll(img, img.width() - 1, kGrey));
+}
+
+INSTANTIATE_TEST_SUITE_P(FontAndHandDrawn, Clefs, ::testing::Values(true, false),
+                         [](const auto& source) { return source.param ? "MusicFont" : "HandDrawn"; });
+
+TEST(MusicFont, LoadsFromTheInstalledFile)
+{
+    if (!QFile::exists(QStringLiteral("/usr/share/fonts/truetype/noto/NotoMusic-Regular.ttf")))
+        GTEST_SKIP() << "fonts-noto-core not installed";
+    EXPECT_EQ(musicFontFamily(), QStringLiteral("Noto Music"));
+    EXPECT_EQ(musicFontFamily(), musicFontFamily());
+}
+
+// ---- Icons ----------------------------------------------------------------------
+
+TEST(Icons, CarryTheirWordsInTheirColour)
+{
+    struct Case {
+        BitmapId id;
+        bool (*colour)(QRgb);
+        bool (*other)(QRgb);
+        QRect wordArea; // where letters must be, inside any badge outline
+        int minWordPixels;
+    };
+    const Case cases[] = {
+        {BitmapId::GoIcon, isGreen, isRed, QRect(8, 11, 16, 10), 25},
+        {BitmapId::StopIcon, isRed, isGreen, QRect(6, 12, 20, 8), 25},
+        {BitmapId::TestModeBanner, isRed, isGreen, QRect(4, 3, 108, 9), 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        const QImage img = drillBitmap(c.id);
+        EXPECT_GE(countPixels(img, c.wordArea, c.colour), c.minWordPixels);
+        EXPECT_EQ(countPixels(img, img.rect(), c.other), 0);
+        EXPECT_EQ(countPixels(img, img.rect(), isInk), 0) << "coloured, not black";
+    }
+
+    // The banner's words run across most of it.
+    const QImage banner = drillBitmap(BitmapId::TestModeBanner);
+    int left = banner.width();
+    int right = -1;
+    for (int y = 0; y < banner.height(); ++y)
+        for (int x = 0; x < banner.width(); ++x)
+            if (isRed(banner.pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_LT(left, 25);
+    EXPECT_GT(right, 90);
+}
+
+int main(int argc, char** argv)
+{
+    // Fonts need a GUI application; no display is needed to draw into images.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

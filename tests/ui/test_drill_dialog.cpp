@@ -1,0 +1,421 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "../support/Fakes.h"
+#include "app/Application.h"
+#include "app/Fonts.h"
+#include "app/MainWindow.h"
+#include "app/QtPrompts.h"
+#include "drill/ui/DrillDialog.h"
+#include "drill/ui/ResultDialog.h"
+#include "drills/clef/ClefDrill.h"
+#include "resources/DialogLayouts.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+namespace {
+
+using testing::RecordingSound;
+using testing::ScriptedPrompts;
+using Strings = std::vector<std::string>;
+
+// A real clef dialog over recorded sound and scripted prompts.
+struct DialogRig {
+    explicit DialogRig(const std::function<void(Settings&)>& configure = {},
+                       const ClefTraits& traits = TrebleClefTraits())
+        : kind(traits) {
+        if (configure) configure(s);
+        ApplyStartupSettings(s);
+        dialog = std::make_unique<DrillDialog>(kind, ClefDialogTemplate(traits.kind), ctx);
+    }
+
+    QRgb pixel(int x, int y) const { return dialog->pictureWidget()->canvas().pixel(x, y); }
+    QString box(int id) const { return static_cast<QLineEdit*>(dialog->control(id))->text(); }
+
+    Settings s;
+    DrillShared shared;
+    testing::FakeTime time;
+    RecordingSound soundLog;
+    SoundOps sound{soundLog, s};
+    ScriptedPrompts prompts;
+    testing::RecordingRecorder recorder;
+    testing::CountingOptions options;
+    DrillContext ctx{s, shared, time, sound, prompts, recorder, options};
+    ClefDrill kind;
+    std::unique_ptr<DrillDialog> dialog;
+};
+
+constexpr QRgb kInk = qRgb(0, 0, 0);
+constexpr QRgb kFace = qRgb(192, 192, 192);
+
+bool RowIsInk(const QImage& img, int y, int x1, int x2) {
+    for (int x = x1; x < x2; ++x)
+        if (img.pixel(x, y) != kInk) return false;
+    return true;
+}
+
+bool RowIsGrey(const QImage& img, int y, int x1, int x2) {
+    for (int x = x1; x < x2; ++x)
+        if (img.pixel(x, y) != kFace) return false;
+    return true;
+}
+
+// Rows of the picture holding ink at any of the columns x1..x2.
+int InkRows(const QImage& img, int x1, int x2) {
+    int rows = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = x1; x < x2; ++x)
+            if (qGray(img.pixel(x, y)) < 64) {
+                ++rows;
+                break;
+            }
+    return rows;
+}
+
+TEST(DrillDialog, EveryClefDialogScalesItsPictureToTheBitmapSize) {
+    for (const ClefTraits* t : {&TrebleClefTraits(), &BassClefTraits(), &AltoClefTraits(), &TenorClefTraits()}) {
+        DialogRig rig({}, *t);
+        EXPECT_EQ(rig.dialog->windowTitle(), t->caption);
+        EXPECT_EQ(rig.dialog->pictureWidget()->size(), QSize(320, 330)) << t->caption;
+        EXPECT_EQ(rig.dialog->pictureWidget()->canvas().size(), QSize(320, 330));
+        for (const auto& row : ClefDialogTemplate(t->kind).controls)
+            if (row.id != kStaticId) {
+                EXPECT_NE(rig.dialog->control(row.id), nullptr) << row.id;
+            }
+        // The picture sits left of Done and above the progress bar, as laid out.
+        const QRect pic = rig.dialog->pictureWidget()->geometry();
+        EXPECT_LT(pic.right(), rig.dialog->control(kDoneButton)->geometry().left());
+        EXPECT_LT(pic.bottom(), rig.dialog->progressBar()->geometry().top());
+        EXPECT_LT(rig.dialog->progressBar()->geometry().bottom(), rig.dialog->answerButton(0)->geometry().top());
+    }
+}
+
+TEST(DrillDialog, ScalingPicksTheMetricSetByHowMuchThePictureGrew) {
+    QWidget dialog;
+    auto* picture = new QWidget(&dialog);
+    auto* other = new QWidget(&dialog);
+    picture->setGeometry(10, 10, 400, 400);
+    other->setGeometry(420, 20, 40, 40);
+    dialog.resize(500, 500);
+    // Already larger than the target: shrinks everything, standard set.
+    const DrillMetrics m = ScaleDrillDialog(&dialog, picture, QFont(), 320, 330);
+    EXPECT_EQ(m.noteBoxPoints, kStandardMetrics.noteBoxPoints);
+    EXPECT_EQ(picture->size(), QSize(320, 330));
+    EXPECT_EQ(other->geometry(), QRect(336, 17, 32, 33));  // halves round upwards
+    EXPECT_EQ(dialog.size(), QSize(400, 413));
+
+    picture->setGeometry(0, 0, 100, 316);  // fy = 330 / 316 < 1.05, fx = 3.2
+    EXPECT_EQ(ScaleDrillDialog(&dialog, picture, QFont(), 320, 330).noteBoxPoints, 50);
+    picture->setGeometry(0, 0, 320, 314);  // fy = 1.051
+    EXPECT_EQ(ScaleDrillDialog(&dialog, picture, QFont(), 320, 330).noteBoxPoints, 50);
+    picture->setGeometry(0, 0, 300, 320);  // fx = 1.067, fy = 1.031
+    EXPECT_EQ(ScaleDrillDialog(&dialog, picture, QFont(), 320, 330).noteBoxPoints, 40);
+}
+
+TEST(DrillDialog, StaffLinesAndClefSitAtTheirPlaces) {
+    DialogRig rig;
+    const QImage& img = rig.dialog->pictureWidget()->canvas();
+    for (int line : {104, 134, 164, 194, 224}) {
+        EXPECT_TRUE(RowIsInk(img, line, 140, 288)) << line;
+        EXPECT_TRUE(RowIsInk(img, line + 1, 140, 288)) << line;
+        EXPECT_TRUE(RowIsGrey(img, line + 2, 140, 288)) << line;
+    }
+    // The staff bitmap's left 256 columns from x = 32: nothing right of 288.
+    EXPECT_TRUE(RowIsGrey(img, 104, 289, 316));
+    // The G clef's curl crosses the G line; ink at its box and not beyond it.
+    EXPECT_GT(InkRows(img, 48, 128), 150);
+    EXPECT_TRUE(RowIsGrey(img, 40, 48, 128));
+
+    DialogRig bass({}, BassClefTraits());
+    EXPECT_TRUE(RowIsGrey(bass.dialog->pictureWidget()->canvas(), 100, 48, 134));
+    EXPECT_GT(InkRows(bass.dialog->pictureWidget()->canvas(), 60, 134), 60);
+}
+
+TEST(DrillDialog, LegerLinesAppearWithTheNoteAndGoWithIt) {
+    DialogRig rig([](Settings& s) { s.DrillItems = "2"; });
+    const QImage& img = rig.dialog->pictureWidget()->canvas();
+    ClefDrill treble(TrebleClefTraits());
+    // C6: two leger lines above the staff, at the middles of the cells of steps 10 and 12.
+    treble.drawItem(rig.dialog->picture(), 14, kNoItem, true);
+    rig.dialog->pictureWidget()->update();
+    for (int row : {74, 75, 44, 45}) EXPECT_EQ(img.pixel(165, row), kInk) << row;
+    EXPECT_EQ(img.pixel(192, 60), kFace);  // the head is open in the middle
+    treble.drawItem(rig.dialog->picture(), 2, 14, true);
+    for (int row : {74, 75, 44, 45}) EXPECT_TRUE(RowIsGrey(img, row, 160, 224)) << row;
+    // The staff line under the new note is whole on both sides of it.
+    EXPECT_TRUE(RowIsInk(img, 224, 140, 160));
+    EXPECT_TRUE(RowIsInk(img, 224, 224, 288));
+
+    // A bass C2: two leger lines below, at step -2 (rows 254-255) and -4 (284-285).
+    DialogRig bass({}, BassClefTraits());
+    ClefDrill bassClef(BassClefTraits());
+    bassClef.drawItem(bass.dialog->picture(), -14, kNoItem, true);
+    const QImage& b = bass.dialog->pictureWidget()->canvas();
+    for (int row : {254, 255, 284, 285}) EXPECT_EQ(b.pixel(165, row), kInk) << row;
+    bassClef.drawItem(bass.dialog->picture(), -8, -14, true);
+    for (int row : {254, 255, 284, 285}) EXPECT_TRUE(RowIsGrey(b, row, 160, 224)) << row;
+}
+
+TEST(DrillDialog, WhatWasDrawnSurvivesARepaint) {
+    DialogRig rig;
+    rig.dialog->show();
+    QTest::keyClick(rig.dialog.get(), Qt::Key_Return);  // Start is the default button
+    ASSERT_EQ(rig.dialog->engine().state(), DrillState::Running);
+    const auto status = static_cast<QLabel*>(rig.dialog->control(kStatusLine));
+    EXPECT_EQ(status->text(), "Press STOP to end drill.");
+    rig.dialog->engine().answer(rig.dialog->engine().expectedAnswer() - 'A');
+    const QImage before = rig.dialog->pictureWidget()->grab().toImage();
+    rig.dialog->repaint();
+    const QImage after = rig.dialog->pictureWidget()->grab().toImage();
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(status->text(), "Press STOP to end drill.");
+    EXPECT_TRUE(status->isVisible());
+    // The Note box kept its verdict colour too.
+    EXPECT_EQ(rig.dialog->noteBox()->canvas().pixel(3, 3), qRgb(0, 255, 0));
+    EXPECT_FALSE(rig.dialog->pictureWidget()->accessibleDescription().isEmpty());
+}
+
+TEST(DrillDialog, AccessKeysAnswerWithAndWithoutAlt) {
+    struct Case {
+        int style;
+        bool accessKeys;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int slot;  // -1: no answer
+    } cases[] = {
+        {0, true, Qt::Key_C, Qt::NoModifier, 2},    {0, true, Qt::Key_C, Qt::AltModifier, 2},
+        {0, true, Qt::Key_G, Qt::ShiftModifier, 6}, {0, false, Qt::Key_C, Qt::NoModifier, -1},
+        {0, false, Qt::Key_C, Qt::AltModifier, -1}, {1, true, Qt::Key_S, Qt::NoModifier, 4},
+        {1, true, Qt::Key_T, Qt::AltModifier, 6},   {2, true, Qt::Key_1, Qt::NoModifier, 0},
+        {2, true, Qt::Key_6, Qt::NoModifier, 5},    {0, true, Qt::Key_C, Qt::ControlModifier, -1},
+    };
+    for (const auto& c : cases) {
+        DialogRig rig([&](Settings& s) {
+            s.NoteNameStyle = c.style;
+            s.KeyboardAccelerator = c.accessKeys;
+            for (std::size_t k = 0; k < 7; ++k) s.Label[k] = kLabelSets[static_cast<std::size_t>(c.style)].labels[k];
+        });
+        rig.dialog->show();
+        QApplication::setActiveWindow(rig.dialog.get());
+        rig.dialog->engine().start(1);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, c.key, c.mods);
+        const int answered = rig.dialog->engine().correct() + rig.dialog->engine().incorrect();
+        if (c.slot < 0) {
+            EXPECT_EQ(answered, 0) << c.key;
+        } else {
+            EXPECT_EQ(answered, 1) << c.key << " " << c.mods;
+            EXPECT_EQ(rig.dialog->engine().shared().focusControl, kFirstAnswerButton + c.slot) << c.key;
+        }
+    }
+}
+
+TEST(DrillDialog, CaptionsAndFontFollowTheNamingSystem) {
+    DialogRig letters;
+    QPushButton* a = letters.dialog->answerButton(0);
+    EXPECT_EQ(a->text(), "&A");
+    EXPECT_TRUE(a->font().bold());
+    EXPECT_EQ(a->font().family(), "Arial");
+    const int large = a->font().pixelSize();
+    const int metric = QFontMetrics(QApplication::font(a)).height();
+    EXPECT_EQ(large, metric * 16 / letters.dialog->metrics().largeLetterDivisor);
+
+    DialogRig solfege([](Settings& s) {
+        s.NoteNameStyle = 1;
+        for (std::size_t k = 0; k < 7; ++k) s.Label[k] = kLabelSets[1].labels[k];
+    });
+    EXPECT_EQ(solfege.dialog->answerButton(4)->text(), "&Sol");
+    EXPECT_EQ(solfege.dialog->answerButton(0)->font().pixelSize(), large * 3 / 4);
+
+    DialogRig plain([](Settings& s) {
+        s.KeyboardAccelerator = 0;
+        s.LargeLetters = 0;
+    });
+    EXPECT_EQ(plain.dialog->answerButton(6)->text(), "G");
+    EXPECT_EQ(plain.dialog->answerButton(6)->font().pixelSize(),
+              metric * 16 / plain.dialog->metrics().normalLetterDivisor);
+}
+
+TEST(DrillDialog, EscapeAndTheCloseRequestDoNotCloseADrill) {
+    DialogRig rig;
+    rig.dialog->show();
+    QTest::keyClick(rig.dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(rig.dialog->isVisible());
+    rig.dialog->close();
+    EXPECT_TRUE(rig.dialog->isVisible());
+    static_cast<QPushButton*>(rig.dialog->control(kDoneButton))->click();
+    EXPECT_FALSE(rig.dialog->isVisible());
+    EXPECT_EQ(rig.dialog->result(), QDialog::Accepted);
+}
+
+TEST(DrillDialog, NoteBoxShowsTheRightLabelOnTheVerdictColour) {
+    DialogRig rig;
+    rig.dialog->engine().start(1);
+    const AnswerCode expected = rig.dialog->engine().expectedAnswer();
+    rig.dialog->engine().answer((expected - 'A' + 3) % 7);
+    const QImage& box = rig.dialog->noteBox()->canvas();
+    EXPECT_EQ(box.pixel(2, 2), qRgb(255, 0, 0));
+    const QString label = QChar(expected);
+    EXPECT_EQ(rig.dialog->noteBox()->accessibleDescription(), label + ", incorrect");
+    EXPECT_GT(InkRows(box, 0, box.width()), box.height() / 4);
+
+    // Two-character labels are drawn at half size.
+    auto inkHeight = [](const std::string& text) {
+        DialogRig r([&](Settings& s) {
+            s.Label[0] = text;
+            s.NoteNameStyle = 0;
+        });
+        r.dialog->showNoteLetter('A', kGreen);
+        const QImage& img = r.dialog->noteBox()->canvas();
+        return InkRows(img, 0, img.width());
+    };
+    const int full = inkHeight("G");
+    const int half = inkHeight("Sol");
+    EXPECT_GT(full, 0);
+    EXPECT_LT(half, full * 3 / 4);
+}
+
+TEST(DrillDialog, TestModeIsNamedInTheTitleAndABannerCoveringNoControl) {
+    DialogRig rig([](Settings& s) { s.TestMode = 1; });
+    rig.dialog->show();
+    EXPECT_EQ(rig.dialog->windowTitle(), "Treble Clef - TEST MODE");
+    const QRect banner = rig.dialog->bannerRect();
+    EXPECT_EQ(banner.size(), QSize(116, 15));
+    for (QWidget* w : rig.dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) {
+            EXPECT_FALSE(banner.intersects(w->geometry())) << w->objectName().toStdString();
+        }
+    const QImage shot = rig.dialog->grab().toImage();
+    int red = 0;
+    for (int y = banner.top(); y <= banner.bottom(); ++y)
+        for (int x = banner.left(); x <= banner.right(); ++x)
+            if (qRed(shot.pixel(x, y)) > 150 && qGreen(shot.pixel(x, y)) < 80) ++red;
+    EXPECT_GT(red, 40);
+}
+
+TEST(DrillCanvas, ProgressBarColoursAndGrowth) {
+    QImage img(100, 10, QImage::Format_RGB32);
+    img.fill(kFace);
+    struct Case {
+        double value;
+        QRgb colour;
+        int lastFilled;  // last x with colour
+    } cases[] = {
+        {0.49, qRgb(0, 255, 0), 46},
+        {0.5, qRgb(255, 255, 0), 47},
+        {0.75, qRgb(255, 0, 255), 71},
+        {0.9, qRgb(255, 0, 0), 85},
+        {3.0, qRgb(255, 0, 0), 97},
+    };
+    for (const auto& c : cases) {
+        DrawProgressBar(img, 1.0, c.value, false);
+        EXPECT_EQ(img.pixel(2, 5), c.colour) << c.value;
+        EXPECT_EQ(img.pixel(c.lastFilled, 5), c.colour) << c.value;
+    }
+    EXPECT_EQ(img.pixel(98, 5), kFace) << "the frame stays";
+    DrawProgressBar(img, 1.0, 0, true);
+    EXPECT_EQ(img.pixel(50, 5), kFace);
+    DrawProgressBar(img, 1.0, 0.2, false);
+    EXPECT_EQ(img.pixel(18, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(img.pixel(50, 5), kFace) << "nothing stale to the right after a clear";
+    // A zero total draws a full bar instead of dividing by zero.
+    DrawProgressBar(img, 0, 0, false);
+    EXPECT_EQ(img.pixel(90, 5), qRgb(255, 0, 0));
+}
+
+TEST(DrillDialog, AFinishedRunShowsTheResultDialog) {
+    Settings s;
+    s.DrillItems = "3";
+    ApplyStartupSettings(s);
+    DrillShared shared;
+    testing::FakeTime time;
+    SilentSoundBackend silent;
+    SoundOps sound(silent, s);
+    QtPrompts prompts;
+    NullTestRecorder recorder;
+    NoOptionsCommand options;
+    DrillContext ctx{s, shared, time, sound, prompts, recorder, options};
+    ClefDrill kind(TrebleClefTraits());
+    DrillDialog dialog(kind, ClefDialogTemplate(DrillKind::TrebleClef), ctx);
+    dialog.show();
+    dialog.engine().start(1);
+    dialog.engine().answer(dialog.engine().expectedAnswer() - 'A');
+    dialog.engine().answer(dialog.engine().expectedAnswer() - 'A');
+
+    QString message, second;
+    QRgb messageInk = 0;
+    QTimer::singleShot(0, [&] {
+        auto* result = qobject_cast<ResultDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(result, nullptr);
+        message = result->messageLine()->accessibleName();
+        second = result->secondLine()->accessibleName();
+        const QImage& img = result->messageLine()->canvas();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qBlue(img.pixel(x, y)) > 200 && qRed(img.pixel(x, y)) < 60) messageInk = img.pixel(x, y);
+        QTest::keyClick(result, Qt::Key_Return);
+    });
+    dialog.engine().answer((dialog.engine().expectedAnswer() - 'A' + 1) % 7);
+    EXPECT_EQ(message, "You Can Do Better!");
+    EXPECT_EQ(second, "Percent Correct: 66%");
+    EXPECT_EQ(messageInk, qRgb(0, 0, 255));
+    EXPECT_EQ(dialog.engine().state(), DrillState::Idle);
+}
+
+TEST(MainWindow, DigitKeysOpenTheClefDrillsWithTheirMidiBrackets) {
+    struct Case {
+        Qt::Key key;
+        const char* title;  // nullptr: nothing opens
+    } cases[] = {
+        {Qt::Key_1, "Treble Clef"}, {Qt::Key_2, "Bass Clef"}, {Qt::Key_4, "Alto Clef"},
+        {Qt::Key_5, "Tenor Clef"},  {Qt::Key_3, nullptr},     {Qt::Key_6, nullptr},
+    };
+    for (const auto& c : cases) {
+        auto backend = std::make_unique<RecordingSound>();
+        RecordingSound* log = backend.get();
+        AppServices app(std::move(backend), std::make_unique<ScriptedPrompts>());
+        ApplyStartupSettings(app.settings);
+        MainWindow window(app);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            auto* drill = qobject_cast<DrillDialog*>(QApplication::activeModalWidget());
+            if (!drill) return;
+            opened = drill->windowTitle();
+            // A modal drill is up: the main window's keys do not reach it.
+            QTest::keyClick(&window, Qt::Key_2);
+            static_cast<QPushButton*>(drill->control(kDoneButton))->click();
+        });
+        QTest::keyClick(&window, c.key);
+        QApplication::processEvents();
+        if (c.title) {
+            EXPECT_EQ(opened, c.title);
+            EXPECT_EQ(log->log, (Strings{"midi b0 7b 00", "midi c0 00 00", "midi c0 00 00", "midi b0 7b 00",
+                                         "midi c0 00 00", "midi b0 7b 00", "midi c0 00 00"}))
+                << c.title;
+        } else {
+            EXPECT_TRUE(opened.isEmpty());
+            EXPECT_TRUE(log->log.empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tonalis
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tonalis::InstallFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
