@@ -90,6 +90,7 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
     dialogFont_ = CreateDialogFont(this, QString::fromStdString(layout_.fontFace), 0);
     const PixelSize target = kind_.pictureSize();
     metrics_ = ScaleDrillDialog(this, picture_, dialogFont_, target.width, target.height);
+    setFixedSize(size());
     if (auto* status = qobject_cast<QLabel*>(built_.find(kStatusLine))) status->raise();
     prepareCanvases();
 

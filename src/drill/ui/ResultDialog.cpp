@@ -14,6 +14,7 @@ ResultDialog::ResultDialog(const QString& message, const QString& second, const 
     UseDrillPalette(this);
     setWindowTitle(QString());
     built_ = BuildDialog(this, layout_);
+    setFixedSize(size());
     message_ = qobject_cast<CanvasWidget*>(built_.find(kResultMessageLine));
     second_ = qobject_cast<CanvasWidget*>(built_.find(kResultPercentLine));
     const QColor grey = ToQColor(kGrey);
