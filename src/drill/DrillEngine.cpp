@@ -36,12 +36,7 @@ void DrillEngine::initDialog() {
     ctx_.shared.shownSeconds = 0;
     if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
     surface_.setText(kStatusLine, LoadString(kIdsPressGo));
-    surface_.enableControl(kDoneButton, true);
-    surface_.enableControl(kOptionsButton, true);
-    surface_.enableControl(kStartButton, true);
-    surface_.enableAnswerButtons(false);
-    surface_.enableControl(kStopButton, false);
-    surface_.setFocus(kStartButton);
+    showIdleControls();
     ctx_.shared.focusControl = s_.DisableStop ? kFirstAnswerButton : kStopButton;
 }
 

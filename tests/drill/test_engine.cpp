@@ -24,7 +24,7 @@ using testing::ScriptedPrompts;
 using Strings = std::vector<std::string>;
 
 // A clef drill dialog in virtual time, with every port recorded.
-struct Rig {
+struct Rig : testing::FakePorts {
     explicit Rig(const std::function<void(Settings&)>& configure = {},
                  const ClefTraits& traits = TrebleClefTraits())
         : kind(traits) {
@@ -40,15 +40,6 @@ struct Rig {
     void answerWrong() { engine->answer((expectedSlot() + 1) % 7); }
     std::string box(int id) { return surface.text[id]; }
 
-    Settings s;
-    DrillShared shared;
-    FakeTime time;
-    RecordingSound soundLog;
-    SoundOps sound{soundLog, s};
-    ScriptedPrompts prompts;
-    RecordingRecorder recorder;
-    CountingOptions options;
-    DrillContext ctx{s, shared, time, sound, prompts, recorder, options};
     ClefDrill kind;
     RecordingSurface surface;
     std::unique_ptr<DrillEngine> engine;

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "app/Prompts.h"
+#include "drill/DrillEngine.h"
 #include "drill/Ports.h"
 #include "options/OptionsCommand.h"
 #include "scores/TestRecorder.h"
+#include "settings/Settings.h"
 #include "sound/Sound.h"
 
 namespace tonalis::testing {
@@ -165,6 +167,20 @@ public:
     }
     int runs = 0;
     std::function<void()> change;
+};
+
+// Every port a drill uses, faked, with the context that bundles them. The
+// settings are left for the owner to configure before use.
+struct FakePorts {
+    Settings s;
+    DrillShared shared;
+    FakeTime time;
+    RecordingSound soundLog;
+    SoundOps sound{soundLog, s};
+    ScriptedPrompts prompts;
+    RecordingRecorder recorder;
+    CountingOptions options;
+    DrillContext ctx{s, shared, time, sound, prompts, recorder, options};
 };
 
 }  // namespace tonalis::testing

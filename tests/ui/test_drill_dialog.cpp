@@ -27,7 +27,7 @@ using testing::ScriptedPrompts;
 using Strings = std::vector<std::string>;
 
 // A real clef dialog over recorded sound and scripted prompts.
-struct DialogRig {
+struct DialogRig : testing::FakePorts {
     explicit DialogRig(const std::function<void(Settings&)>& configure = {},
                        const ClefTraits& traits = TrebleClefTraits())
         : kind(traits) {
@@ -39,15 +39,6 @@ struct DialogRig {
     QRgb pixel(int x, int y) const { return dialog->pictureWidget()->canvas().pixel(x, y); }
     QString box(int id) const { return static_cast<QLineEdit*>(dialog->control(id))->text(); }
 
-    Settings s;
-    DrillShared shared;
-    testing::FakeTime time;
-    RecordingSound soundLog;
-    SoundOps sound{soundLog, s};
-    ScriptedPrompts prompts;
-    testing::RecordingRecorder recorder;
-    testing::CountingOptions options;
-    DrillContext ctx{s, shared, time, sound, prompts, recorder, options};
     ClefDrill kind;
     std::unique_ptr<DrillDialog> dialog;
 };

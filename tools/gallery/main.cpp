@@ -38,7 +38,7 @@ struct Gallery {
 };
 
 // One dialog with its own ports; scripted prompts keep the run going.
-struct Scene {
+struct Scene : testing::FakePorts {
     Scene(const ClefTraits& traits, const std::function<void(Settings&)>& configure) : kind(traits) {
         if (configure) configure(s);
         ApplyStartupSettings(s);
@@ -50,15 +50,6 @@ struct Scene {
         dialog->engine().answer(right ? slot : (slot + 3) % 7);
     }
 
-    Settings s;
-    DrillShared shared;
-    testing::FakeTime time;
-    SilentSoundBackend silent;
-    SoundOps sound{silent, s};
-    testing::ScriptedPrompts prompts;
-    NullTestRecorder recorder;
-    NoOptionsCommand options;
-    DrillContext ctx{s, shared, time, sound, prompts, recorder, options};
     ClefDrill kind;
     std::unique_ptr<DrillDialog> dialog;
 };
