@@ -9,23 +9,25 @@
 #include <QSize>
 #include <QString>
 
+#include "resources/BitmapIds.h"
+
 namespace tonalis::art {
 
 enum class BitmapId : int {
-    Staff = 175,          // 288 x 300, five lines two pixels thick
-    GClef = 132,          // 80 x 227
-    FClef = 133,          // 86 x 97
-    CClef = 200,          // 81 x 121, used for alto and tenor
-    NoteHead = 134,       // 64 x 30 whole-note head
-    NoteHeadLeger = 135,  // the head on a leger line
-    SpaceLines = 140,     // the halves of the two lines bounding a space
-    LineCell = 141,       // a staff line (or a leger line) through the cell
-    Blank = 142,
-    TopHalfLine = 152,    // only the lower half of the line above
-    BottomHalfLine = 153, // only the upper half of the line below
-    GoIcon = 238,         // 32 x 32
-    StopIcon = 240,       // 32 x 32
-    TestModeBanner = 246, // 116 x 15
+    Staff = bmp::kStaff,                    // 288 x 300, five lines two pixels thick
+    GClef = bmp::kGClef,                    // 80 x 227
+    FClef = bmp::kFClef,                    // 86 x 97
+    CClef = bmp::kCClef,                    // 81 x 121, used for alto and tenor
+    NoteHead = bmp::kNoteHead,              // 64 x 30 whole-note head
+    NoteHeadLeger = bmp::kNoteHeadLeger,    // the head on a leger line
+    SpaceLines = bmp::kSpaceLines,          // the halves of the two lines bounding a space
+    LineCell = bmp::kLineCell,              // a staff line (or a leger line) through the cell
+    Blank = bmp::kBlank,
+    TopHalfLine = bmp::kTopHalfLine,        // only the lower half of the line above
+    BottomHalfLine = bmp::kBottomHalfLine,  // only the upper half of the line below
+    GoIcon = bmp::kGoIcon,                  // 32 x 32
+    StopIcon = bmp::kStopIcon,              // 32 x 32
+    TestModeBanner = bmp::kTestModeBanner,  // 116 x 15
 };
 
 inline constexpr QRgb kGrey = qRgb(192, 192, 192);
