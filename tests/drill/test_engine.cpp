@@ -236,6 +236,21 @@ TEST(DrillRun, TimeLimitEndsTheRunWithNothingRecorded) {
     EXPECT_EQ(lastDrawn.value, 10);
 }
 
+TEST(DrillRun, AZeroOrNegativeTimeLimitEndsAtTheFirstTick) {
+    for (const char* limit : {"0:00", "-1:00"}) {
+        Rig rig([&](Settings& s) {
+            s.SetTimeLimit = 1;
+            s.ShowTimeBar = 1;
+            s.DrillTime = limit;
+        });
+        rig.engine->start(1);
+        rig.time.advance(500);
+        ASSERT_EQ(rig.prompts.results.size(), 1u) << limit;
+        EXPECT_EQ(rig.prompts.results[0].message, "YOUR TIME IS UP");
+        EXPECT_EQ(rig.engine->state(), DrillState::Idle);
+    }
+}
+
 TEST(DrillRun, TestModeHandsAFinishedRunOver) {
     Rig rig([](Settings& s) {
         s.TestMode = 1;

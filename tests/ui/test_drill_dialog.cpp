@@ -292,6 +292,49 @@ TEST(DrillDialog, TestModeIsNamedInTheTitleAndABannerCoveringNoControl) {
     EXPECT_GT(red, 40);
 }
 
+// Values a hand-edited profile could hold: every drill still runs to its end.
+TEST(DrillDialog, OutOfRangeSettingsNeverBreakARun) {
+    const std::vector<std::function<void(Settings&)>> edits = {
+        [](Settings& s) { s.Range = -3; },
+        [](Settings& s) { s.NoteNameStyle = 9; },
+        [](Settings& s) { s.NoteNameStyle = -1; },
+        [](Settings& s) { s.LargeLetters = -7; },
+        [](Settings& s) { s.KeyboardAccelerator = 2; },
+        [](Settings& s) { s.ShowNote = 5; },
+        [](Settings& s) {
+            s.PlaySounds = 1;
+            s.SoundType = 7;
+            s.MidiVolume = 1000;
+            s.MidiBonk = -2;
+        },
+        [](Settings& s) {
+            s.DrillTime = "-1:00";
+            s.SetTimeLimit = 1;
+            s.ShowTimeBar = 1;
+        },
+        [](Settings& s) { s.FlashPause = "-0:30"; },
+        [](Settings& s) { s.Label = {"", "", "", "", "", "", ""}; },
+        [](Settings& s) { s.Label[3] = "&&&"; },
+    };
+    const ClefTraits* clefs[] = {&TrebleClefTraits(), &BassClefTraits(), &AltoClefTraits(), &TenorClefTraits()};
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        DialogRig rig(
+            [&](Settings& s) {
+                s.DrillItems = "10";
+                edits[i](s);
+            },
+            *clefs[i % 4]);
+        rig.dialog->show();
+        rig.dialog->engine().start(static_cast<std::uint32_t>(i));
+        rig.time.advance(2000);
+        for (int k = 0; k < 10 && rig.dialog->engine().state() == DrillState::Running; ++k)
+            rig.dialog->engine().answer(k % 7);
+        QApplication::processEvents();
+        EXPECT_EQ(rig.dialog->engine().state(), DrillState::Idle) << "edit " << i;
+        EXPECT_EQ(rig.prompts.results.size(), 1u) << "edit " << i;
+    }
+}
+
 TEST(DrillCanvas, ProgressBarColoursAndGrowth) {
     QImage img(100, 10, QImage::Format_RGB32);
     img.fill(kFace);
