@@ -5,10 +5,14 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 using namespace tonalis::art;
@@ -418,6 +422,254 @@ TEST(Icons, CarryTheirWordsInTheirColour)
             }
     EXPECT_LT(left, 25);
     EXPECT_GT(right, 90);
+}
+
+// ---- High-density screens ------------------------------------------------------
+//
+// At ratio r every bitmap keeps its logical geometry and gains r x r device
+// pixels per logical pixel. At whole ratios the lines land exactly on the
+// logical rows scaled by r.
+
+namespace {
+
+const int kAllIds[] = {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246};
+
+// Logical rows -> the device rows they cover at whole ratio r.
+std::set<int> scaledRows(const std::set<int>& logicalRows, int r)
+{
+    std::set<int> rows;
+    for (int y : logicalRows)
+        for (int i = 0; i < r; ++i)
+            rows.insert(y * r + i);
+    return rows;
+}
+
+// Paints `img` onto `canvas` at a logical point, as the drill screen does.
+void paintAt(QImage& canvas, QPoint logical, const QImage& img,
+             QPainter::CompositionMode mode = QPainter::CompositionMode_Source)
+{
+    QPainter p(&canvas);
+    p.setCompositionMode(mode);
+    p.drawImage(logical, img);
+}
+
+} // namespace
+
+class HighDensity : public ::testing::TestWithParam<int> {
+protected:
+    int r() const { return GetParam(); }
+};
+
+TEST_P(HighDensity, BitmapsCoverTheirLogicalSizeInDevicePixels)
+{
+    for (int id : kAllIds) {
+        SCOPED_TRACE(id);
+        const QImage img = drillBitmap(id, r());
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.format(), QImage::Format_RGB32);
+        EXPECT_EQ(img.size(), drillBitmapSize(id) * r());
+        EXPECT_EQ(img.devicePixelRatio(), r());
+        EXPECT_EQ(img.deviceIndependentSize(), QSizeF(drillBitmapSize(id)));
+    }
+}
+
+TEST_P(HighDensity, AreCachedPerRatio)
+{
+    for (int id : kAllIds) {
+        SCOPED_TRACE(id);
+        const QImage first = drillBitmap(id, r());
+        EXPECT_EQ(first.cacheKey(), drillBitmap(id, r()).cacheKey()) << "not served from the cache";
+        EXPECT_NE(first.cacheKey(), drillBitmap(id).cacheKey()) << "ratio 1 served for ratio " << r();
+        EXPECT_EQ(first, renderDrillBitmap(id, musicFontFamily(), r())) << "drawing is not deterministic";
+    }
+}
+
+TEST_P(HighDensity, LinesInkExactlyTheirScaledRows)
+{
+    struct Case {
+        BitmapId id;
+        std::set<int> logicalRows;
+    };
+    const Case cases[] = {
+        {BitmapId::Staff, {89, 90, 119, 120, 149, 150, 179, 180, 209, 210}},
+        {BitmapId::SpaceLines, {0, 29}},
+        {BitmapId::LineCell, {14, 15}},
+        {BitmapId::Blank, {}},
+        {BitmapId::TopHalfLine, {29}},
+        {BitmapId::BottomHalfLine, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        const QImage img = drillBitmap(c.id, r());
+        const std::set<int> rows = scaledRows(c.logicalRows, r());
+        for (int y = 0; y < img.height(); ++y) {
+            if (rows.count(y))
+                EXPECT_TRUE(rowAll(img, y, kInk)) << "device row " << y << " should be solid black";
+            else
+                EXPECT_TRUE(rowAll(img, y, kGrey)) << "device row " << y << " should be plain grey";
+        }
+    }
+
+    // The leger line under the head is the same band as the line cell's.
+    const QImage leger = drillBitmap(BitmapId::NoteHeadLeger, r());
+    for (int y : scaledRows({14, 15}, r()))
+        EXPECT_TRUE(rowAll(leger, y, kInk)) << "device row " << y;
+}
+
+// The drill screen copies note cells over the staff at whole logical offsets;
+// their halves of lines must rebuild the staff's lines pixel for pixel.
+TEST_P(HighDensity, CellsCopiedOntoTheStaffJoinItsLines)
+{
+    const QPoint staffAt(32, 15);
+    const int cellLeft = 160;
+    QImage canvas(QSize(352, 345) * r(), QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(r());
+    canvas.fill(Qt::white);
+    paintAt(canvas, staffAt, drillBitmap(BitmapId::Staff, r()));
+    // Steps 0-8: bottom line to top line, alternating line and space cells.
+    for (int step = 0; step <= 8; ++step) {
+        const BitmapId cell = step % 2 ? BitmapId::SpaceLines : BitmapId::LineCell;
+        paintAt(canvas, QPoint(cellLeft, (14 - step) * 15), drillBitmap(cell, r()));
+    }
+
+    const int staffColumn = (staffAt.x() + 40) * r();
+    const int cellColumn = (cellLeft + 32) * r();
+    const auto staffRuns = inkRunsInColumn(canvas, staffColumn);
+    EXPECT_EQ(staffRuns.size(), 5u);
+    EXPECT_EQ(inkRunsInColumn(canvas, cellColumn), staffRuns);
+    for (int row : kStaffLineRows)
+        EXPECT_TRUE(isInk(canvas.pixel(cellColumn, (staffAt.y() + row) * r())));
+}
+
+// Outlines are drawn in logical coordinates and rasterised at the device
+// resolution: the same shape in the same place, with finer edges.
+TEST_P(HighDensity, GlyphsKeepTheirLogicalShapeAtFinerResolution)
+{
+    for (BitmapId id : {BitmapId::GClef, BitmapId::FClef, BitmapId::CClef, BitmapId::NoteHead}) {
+        for (const QString& family : {musicFontFamily(), QString()}) {
+            SCOPED_TRACE(static_cast<int>(id));
+            SCOPED_TRACE("family '" + family.toStdString() + "'");
+            const QImage base = renderDrillBitmap(static_cast<int>(id), family);
+            const QImage fine = renderDrillBitmap(static_cast<int>(id), family, r());
+
+            // Where ratio 1 has ink, so does the middle of the matching
+            // device block.
+            int baseInk = 0;
+            int matched = 0;
+            for (int y = 0; y < base.height(); ++y)
+                for (int x = 0; x < base.width(); ++x)
+                    if (isInk(base.pixel(x, y))) {
+                        ++baseInk;
+                        matched += isInk(fine.pixel(x * r() + r() / 2, y * r() + r() / 2)) ? 1 : 0;
+                    }
+            ASSERT_GT(baseInk, 0);
+            EXPECT_GE(matched, baseInk * 9 / 10);
+
+            const QRect b = inkBounds(base);
+            const QRect f = inkBounds(fine);
+            EXPECT_NEAR(f.left(), b.left() * r(), r());
+            EXPECT_NEAR(f.top(), b.top() * r(), r());
+            EXPECT_NEAR(f.right(), (b.right() + 1) * r() - 1, r());
+            EXPECT_NEAR(f.bottom(), (b.bottom() + 1) * r() - 1, r());
+
+            // Not a blown-up copy: many device blocks mix ink and grey.
+            int mixedBlocks = 0;
+            for (int y = 0; y + r() <= fine.height(); y += r())
+                for (int x = 0; x + r() <= fine.width(); x += r()) {
+                    const QRgb first = fine.pixel(x, y);
+                    bool mixed = false;
+                    for (int dy = 0; dy < r() && !mixed; ++dy)
+                        for (int dx = 0; dx < r() && !mixed; ++dx)
+                            mixed = fine.pixel(x + dx, y + dy) != first;
+                    mixedBlocks += mixed ? 1 : 0;
+                }
+            EXPECT_GT(mixedBlocks, 40);
+
+            // Still only neutral greys, none lighter than the ground.
+            int bad = 0;
+            for (int y = 0; y < fine.height(); ++y)
+                for (int x = 0; x < fine.width(); ++x) {
+                    const QRgb c = fine.pixel(x, y);
+                    bad += (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c) || qRed(c) > 192) ? 1 : 0;
+                }
+            EXPECT_EQ(bad, 0);
+        }
+    }
+}
+
+TEST_P(HighDensity, IconsKeepTheirColours)
+{
+    struct Case {
+        BitmapId id;
+        bool (*colour)(QRgb);
+        bool (*other)(QRgb);
+        QRect wordArea; // logical, as at ratio 1
+        int minWordPixels; // logical pixels' worth
+    };
+    const Case cases[] = {
+        {BitmapId::GoIcon, isGreen, isRed, QRect(8, 11, 16, 10), 25},
+        {BitmapId::StopIcon, isRed, isGreen, QRect(6, 12, 20, 8), 25},
+        {BitmapId::TestModeBanner, isRed, isGreen, QRect(4, 3, 108, 9), 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        const QImage img = drillBitmap(c.id, r());
+        const QRect area(c.wordArea.topLeft() * r(), c.wordArea.size() * r());
+        EXPECT_GE(countPixels(img, area, c.colour), c.minWordPixels * r() * r());
+        EXPECT_EQ(countPixels(img, img.rect(), c.other), 0);
+        EXPECT_EQ(countPixels(img, img.rect(), isInk), 0) << "coloured, not black";
+        for (const QPoint& p : {QPoint(0, 0), QPoint(img.width() - 1, img.height() - 1)})
+            EXPECT_EQ(img.pixel(p), kGrey) << p.x() << "," << p.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, HighDensity, ::testing::Values(2, 3),
+                         [](const auto& ratio) { return "x" + std::to_string(ratio.param); });
+
+// Fractional ratios cannot put every line on whole device rows, but each
+// bitmap still covers its logical size and its lines stay solid.
+TEST(FractionalDensity, RoundsUpAndKeepsLinesSolid)
+{
+    for (qreal ratio : {1.25, 1.5, 1.75}) {
+        SCOPED_TRACE(ratio);
+        for (int id : kAllIds) {
+            SCOPED_TRACE(id);
+            const QImage img = drillBitmap(id, ratio);
+            ASSERT_FALSE(img.isNull());
+            const QSize logical = drillBitmapSize(id);
+            EXPECT_EQ(img.width(), static_cast<int>(std::ceil(logical.width() * ratio)));
+            EXPECT_EQ(img.height(), static_cast<int>(std::ceil(logical.height() * ratio)));
+            EXPECT_EQ(img.devicePixelRatio(), ratio);
+        }
+        struct Case {
+            BitmapId id;
+            int lines;
+        };
+        for (const Case& c : {Case{BitmapId::Staff, 5}, Case{BitmapId::SpaceLines, 2}, Case{BitmapId::LineCell, 1},
+                              Case{BitmapId::TopHalfLine, 1}, Case{BitmapId::BottomHalfLine, 1}}) {
+            SCOPED_TRACE(static_cast<int>(c.id));
+            const QImage img = drillBitmap(c.id, ratio);
+            int inkRows = 0;
+            for (int y = 0; y < img.height(); ++y) {
+                const bool ink = rowAll(img, y, kInk);
+                EXPECT_TRUE(ink || rowAll(img, y, kGrey)) << "device row " << y << " is neither line nor ground";
+                inkRows += ink ? 1 : 0;
+            }
+            EXPECT_EQ(inkRunsInColumn(img, 0).size(), static_cast<size_t>(c.lines));
+            EXPECT_GE(inkRows, c.lines * static_cast<int>(ratio));
+        }
+    }
+}
+
+TEST(DrillBitmaps, UnusableRatiosDrawAtRatioOne)
+{
+    for (qreal ratio : {0.0, -2.0, std::nan(""), std::numeric_limits<qreal>::infinity()}) {
+        SCOPED_TRACE(ratio);
+        const QImage img = drillBitmap(BitmapId::Staff, ratio);
+        EXPECT_EQ(img.size(), drillBitmapSize(static_cast<int>(BitmapId::Staff)));
+        EXPECT_EQ(img.devicePixelRatio(), 1.0);
+        EXPECT_EQ(renderDrillBitmap(static_cast<int>(BitmapId::Staff), {}, ratio).size(), img.size());
+    }
 }
 
 int main(int argc, char** argv)

@@ -154,6 +154,24 @@ TEST(DrillDialog, LegerLinesAppearWithTheNoteAndGoWithIt) {
     for (int row : {254, 255, 284, 285}) EXPECT_TRUE(RowIsGrey(b, row, 160, 224)) << row;
 }
 
+// Also run with QT_SCALE_FACTOR=2: the canvases follow the screen's pixel
+// ratio, with the staff lines at the same logical rows.
+TEST(DrillDialog, CanvasFollowsTheScreensPixelRatio) {
+    DialogRig rig;
+    const qreal dpr = rig.dialog->devicePixelRatioF();
+    const QImage& img = rig.dialog->pictureWidget()->canvas();
+    EXPECT_EQ(img.devicePixelRatio(), dpr);
+    EXPECT_EQ(img.deviceIndependentSize().toSize(), QSize(320, 330));
+    const int r = qRound(dpr);
+    for (int line : {104, 134, 164, 194, 224}) {
+        EXPECT_TRUE(RowIsInk(img, line * r, 140 * r, 288 * r)) << line;
+        EXPECT_TRUE(RowIsInk(img, (line + 2) * r - 1, 140 * r, 288 * r)) << line;
+        EXPECT_TRUE(RowIsGrey(img, (line + 2) * r, 140 * r, 288 * r)) << line;
+    }
+    rig.dialog->showNoteLetter('C', kGreen);
+    EXPECT_EQ(rig.dialog->noteBox()->canvas().pixel(2 * r, 2 * r), qRgb(0, 255, 0));
+}
+
 TEST(DrillDialog, WhatWasDrawnSurvivesARepaint) {
     DialogRig rig;
     rig.dialog->show();

@@ -1,6 +1,7 @@
 #include "drill/ui/Canvas.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <cmath>
 
 #include "resources/artwork/Artwork.h"
@@ -13,8 +14,15 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QFrame(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QRect LogicalRect(const QImage& canvas) {
+    return QRect(QPoint(0, 0), canvas.deviceIndependentSize().toSize());
+}
+
 void CanvasWidget::resetCanvas(const QColor& fill) {
-    canvas_ = QImage(contentsRect().size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const qreal dpr = devicePixelRatioF();
+    const QSize logical = contentsRect().size().expandedTo(QSize(1, 1));
+    canvas_ = QImage(QSize(qCeil(logical.width() * dpr), qCeil(logical.height() * dpr)), QImage::Format_RGB32);
+    canvas_.setDevicePixelRatio(dpr);
     canvas_.fill(fill);
     update();
 }
@@ -26,12 +34,15 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
 }
 
 void CanvasPicture::blit(int bitmap, int x, int y, int w, int h, RasterOp op) {
-    const QImage src = art::drillBitmap(bitmap);
+    QImage& canvas = widget_.canvas();
+    const QImage src = art::drillBitmap(bitmap, canvas.devicePixelRatio());
     if (src.isNull() || w <= 0 || h <= 0) return;
-    QPainter p(&widget_.canvas());
+    QPainter p(&canvas);
     p.setCompositionMode(op == RasterOp::And ? QPainter::RasterOp_SourceAndDestination
                                              : QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(x, y), src, QRect(0, 0, w, h));
+    // The source rectangle is in the bitmap's device pixels.
+    const qreal r = src.devicePixelRatio();
+    p.drawImage(QPointF(x, y), src, QRectF(0, 0, w * r, h * r));
     p.end();
     widget_.canvasChanged();
 }
@@ -42,20 +53,20 @@ void CanvasPicture::blitToRect(int bitmap, int x1, int y1, int x2, int y2, Raste
 
 void CanvasPicture::blitAtOffset(int bitmap, int dx, int dy, RasterOp op) {
     const QSize size = art::drillBitmapSize(bitmap);
-    const QSize c = widget_.canvas().size();
+    const QSize c = LogicalRect(widget_.canvas()).size();
     blit(bitmap, dx, dy, std::min(size.width(), c.width() - dx), std::min(size.height(), c.height() - dy), op);
 }
 
 void CanvasPicture::blitCentred(int bitmap, RasterOp op) {
     const QSize size = art::drillBitmapSize(bitmap);
-    const QSize c = widget_.canvas().size();
+    const QSize c = LogicalRect(widget_.canvas()).size();
     blit(bitmap, (c.width() - size.width()) / 2, (c.height() - size.height()) / 2, size.width(),
          size.height(), op);
 }
 
 void DrawEtchedFrame(QImage& canvas) {
     QPainter p(&canvas);
-    const QRect r = canvas.rect();
+    const QRect r = LogicalRect(canvas);
     p.setPen(QColor(128, 128, 128));
     p.drawRect(r.adjusted(0, 0, -2, -2));
     p.setPen(Qt::white);
@@ -70,7 +81,7 @@ bool DrawTextBox(QImage& canvas, int dpiY, int points, int weight, bool italic, 
                  const QString& text) {
     if (canvas.isNull()) return false;
     QPainter p(&canvas);
-    QRect r = canvas.rect().adjusted(1, 1, -1, -1);
+    QRect r = LogicalRect(canvas).adjusted(1, 1, -1, -1);
     p.fillRect(r, backColour);
     if (text.isEmpty()) return false;
     QFont font(face);
@@ -99,7 +110,7 @@ Rgb ProgressColour(double f) {
 void DrawProgressBar(QImage& canvas, double total, double value, bool clear) {
     if (canvas.isNull()) return;
     QPainter p(&canvas);
-    const QRect inner = canvas.rect().adjusted(2, 2, -2, -2);
+    const QRect inner = LogicalRect(canvas).adjusted(2, 2, -2, -2);
     if (clear) {
         p.fillRect(inner, ToQColor(kGrey));
         return;

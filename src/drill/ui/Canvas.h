@@ -18,7 +18,8 @@ class CanvasWidget : public QFrame {
     Q_OBJECT
 public:
     explicit CanvasWidget(QWidget* parent = nullptr);
-    // Makes the canvas the size of the contents rectangle, filled with fill.
+    // Makes the canvas the size of the contents rectangle, filled with fill,
+    // at the screen's device pixel ratio so that drawings stay crisp.
     void resetCanvas(const QColor& fill);
     QImage& canvas() { return canvas_; }
     const QImage& canvas() const { return canvas_; }
@@ -44,6 +45,9 @@ private:
     void blit(int bitmap, int x, int y, int w, int h, RasterOp op);
     CanvasWidget& widget_;
 };
+
+// The canvas's rectangle in logical pixels, where all drill geometry lives.
+QRect LogicalRect(const QImage& canvas);
 
 // Draws the etched frame of a static control along the canvas border.
 void DrawEtchedFrame(QImage& canvas);

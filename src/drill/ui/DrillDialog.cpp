@@ -81,9 +81,11 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
 
     for (int id : {int(kStartButton), int(kStopButton)}) {
         auto* b = static_cast<QPushButton*>(built_.find(id));
-        const QImage icon = art::drillBitmap(id == kStartButton ? bmp::kGoIcon : bmp::kStopIcon);
-        b->setIcon(QIcon(QPixmap::fromImage(icon)));
-        b->setIconSize(icon.size());
+        const int bitmap = id == kStartButton ? bmp::kGoIcon : bmp::kStopIcon;
+        QIcon icon(QPixmap::fromImage(art::drillBitmap(bitmap)));
+        if (devicePixelRatioF() > 1) icon.addPixmap(QPixmap::fromImage(art::drillBitmap(bitmap, devicePixelRatioF())));
+        b->setIcon(icon);
+        b->setIconSize(art::drillBitmapSize(bitmap));
         b->setToolTip(id == kStartButton ? tr("Start") : tr("Stop"));
     }
 
@@ -231,7 +233,7 @@ void DrillDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     if (!testMode_) return;
     QPainter p(this);
-    p.drawImage(bannerRect().topLeft(), art::drillBitmap(bmp::kTestModeBanner));
+    p.drawImage(bannerRect().topLeft(), art::drillBitmap(bmp::kTestModeBanner, devicePixelRatioF()));
 }
 
 void DrillDialog::endDialog() {

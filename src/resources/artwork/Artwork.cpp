@@ -6,8 +6,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -15,9 +16,12 @@ namespace tonalis::art {
 
 namespace detail {
 
-QImage greyCanvas(QSize size)
+QImage greyCanvas(QSize logical, qreal dpr)
 {
-    QImage img(size, QImage::Format_RGB32);
+    // Round up, but not past a whole number that the multiplication missed.
+    const auto up = [dpr](int n) { return static_cast<int>(std::ceil(n * dpr - 1e-6)); };
+    QImage img(up(logical.width()), up(logical.height()), QImage::Format_RGB32);
+    img.setDevicePixelRatio(dpr);
     img.fill(kGrey);
     return img;
 }
@@ -27,33 +31,52 @@ bool fontsAvailable()
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
+int deviceEdge(qreal logical, qreal dpr)
+{
+    return static_cast<int>(std::lround(logical * dpr));
+}
+
+void inkRows(QImage& img, int top, int bottom)
+{
+    const qreal dpr = img.devicePixelRatio();
+    const int first = std::clamp(deviceEdge(top, dpr), 0, img.height());
+    int end = std::clamp(deviceEdge(bottom, dpr), first, img.height());
+    // The image is rounded up to whole device rows; don't leave the extra
+    // sliver under a line along the foot.
+    if (bottom * dpr > img.height() - 1)
+        end = img.height();
+    // Written directly in device pixels: a painter would map these edges
+    // back through the ratio and could land a row off.
+    for (int y = first; y < end; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        std::fill(line, line + img.width(), kInk);
+    }
+}
+
 } // namespace detail
 
 namespace {
 
-// Solid black rows, never antialiased: these must join exactly with the
-// lines of neighbouring cells.
-void inkRows(QImage& img, int firstRow, int rowCount, int left = 0, int right = -1)
+// Ratios from a screen are positive and modest; anything else draws as 1.
+qreal usableRatio(qreal dpr)
 {
-    if (right < 0)
-        right = img.width() - 1;
-    QPainter p(&img);
-    p.fillRect(QRect(QPoint(left, firstRow), QPoint(right, firstRow + rowCount - 1)), QColor(kInk));
+    return std::isfinite(dpr) && dpr > 0 && dpr <= 16 ? dpr : 1;
 }
 
-QImage staffBitmap()
+QImage staffBitmap(qreal dpr)
 {
-    QImage img = detail::greyCanvas({288, 300});
+    QImage img = detail::greyCanvas({288, 300}, dpr);
     for (int row : kStaffLineRows)
-        inkRows(img, row, 2);
+        detail::inkRows(img, row, row + 2);
     return img;
 }
 
-QImage cellWithRows(std::initializer_list<std::pair<int, int>> rows)
+// Rows given as (first, count) in logical pixels.
+QImage cellWithRows(std::initializer_list<std::pair<int, int>> rows, qreal dpr)
 {
-    QImage img = detail::greyCanvas({64, 30});
+    QImage img = detail::greyCanvas({64, 30}, dpr);
     for (auto [first, count] : rows)
-        inkRows(img, first, count);
+        detail::inkRows(img, first, first + count);
     return img;
 }
 
@@ -80,45 +103,48 @@ QSize drillBitmapSize(int id)
     return {};
 }
 
-QImage renderDrillBitmap(int id, const QString& musicFamily)
+QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr)
 {
+    dpr = usableRatio(dpr);
     const bool words = detail::fontsAvailable();
     switch (static_cast<BitmapId>(id)) {
-    case BitmapId::Staff: return staffBitmap();
-    case BitmapId::GClef: return detail::gClef(musicFamily);
-    case BitmapId::FClef: return detail::fClef(musicFamily);
-    case BitmapId::CClef: return detail::cClef(musicFamily);
-    case BitmapId::NoteHead: return detail::noteHead(false);
-    case BitmapId::NoteHeadLeger: return detail::noteHead(true);
-    case BitmapId::SpaceLines: return cellWithRows({{0, 1}, {29, 1}});
-    case BitmapId::LineCell: return cellWithRows({{14, 2}});
-    case BitmapId::Blank: return cellWithRows({});
-    case BitmapId::TopHalfLine: return cellWithRows({{29, 1}});
-    case BitmapId::BottomHalfLine: return cellWithRows({{0, 1}});
-    case BitmapId::GoIcon: return detail::goIcon(words);
-    case BitmapId::StopIcon: return detail::stopIcon(words);
-    case BitmapId::TestModeBanner: return detail::testModeBanner(words);
+    case BitmapId::Staff: return staffBitmap(dpr);
+    case BitmapId::GClef: return detail::gClef(musicFamily, dpr);
+    case BitmapId::FClef: return detail::fClef(musicFamily, dpr);
+    case BitmapId::CClef: return detail::cClef(musicFamily, dpr);
+    case BitmapId::NoteHead: return detail::noteHead(false, dpr);
+    case BitmapId::NoteHeadLeger: return detail::noteHead(true, dpr);
+    case BitmapId::SpaceLines: return cellWithRows({{0, 1}, {29, 1}}, dpr);
+    case BitmapId::LineCell: return cellWithRows({{14, 2}}, dpr);
+    case BitmapId::Blank: return cellWithRows({}, dpr);
+    case BitmapId::TopHalfLine: return cellWithRows({{29, 1}}, dpr);
+    case BitmapId::BottomHalfLine: return cellWithRows({{0, 1}}, dpr);
+    case BitmapId::GoIcon: return detail::goIcon(words, dpr);
+    case BitmapId::StopIcon: return detail::stopIcon(words, dpr);
+    case BitmapId::TestModeBanner: return detail::testModeBanner(words, dpr);
     }
     return {};
 }
 
-QImage drillBitmap(int id)
+QImage drillBitmap(int id, qreal dpr)
 {
     if (!drillBitmapSize(id).isValid())
         return {};
+    dpr = usableRatio(dpr);
 
     static std::mutex mutex;
-    static std::map<int, QImage> cache;
+    static std::map<std::pair<int, qreal>, QImage> cache;
 
     // Without a GUI application the fonts are out of reach; draw what we can
     // but keep it out of the cache so the proper artwork appears later.
     if (!detail::fontsAvailable())
-        return renderDrillBitmap(id, {});
+        return renderDrillBitmap(id, {}, dpr);
 
     std::lock_guard lock(mutex);
-    auto it = cache.find(id);
+    const std::pair key(id, dpr);
+    auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.emplace(id, renderDrillBitmap(id, musicFontFamily())).first;
+        it = cache.emplace(key, renderDrillBitmap(id, musicFontFamily(), dpr)).first;
     return it->second;
 }
 

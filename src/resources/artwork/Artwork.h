@@ -43,17 +43,20 @@ inline constexpr int kStaffSpace = 30;
 // The size of bitmap `id`, or an invalid QSize for an unknown number.
 QSize drillBitmapSize(int id);
 
-// The bitmap of that number, QImage::Format_RGB32, at its fixed size; a null
-// QImage for an unknown number. Generated once and cached; the images are
-// shared and must be treated as immutable. Fonts need a QGuiApplication: when
-// there is none yet, clefs use their hand-drawn outlines, the icons lose
-// their words, and nothing is cached.
-QImage drillBitmap(int id);
-inline QImage drillBitmap(BitmapId id) { return drillBitmap(static_cast<int>(id)); }
+// The bitmap of that number, QImage::Format_RGB32; a null QImage for an
+// unknown number. It is drawn for device pixel ratio `dpr`: drillBitmapSize(id)
+// * dpr device pixels (rounded up) with that devicePixelRatio set, so a
+// QPainter draws it over exactly drillBitmapSize(id) logical pixels. A ratio
+// that is not positive, or beyond 16, is taken as 1. Generated once per
+// (id, dpr) and cached; the images are shared and must be treated as
+// immutable. Fonts need a QGuiApplication: when there is none yet, clefs use
+// their hand-drawn outlines, the icons lose their words, and nothing is cached.
+QImage drillBitmap(int id, qreal dpr = 1);
+inline QImage drillBitmap(BitmapId id, qreal dpr = 1) { return drillBitmap(static_cast<int>(id), dpr); }
 
 // Draws bitmap `id` afresh without the cache. An empty `musicFamily` selects
 // the hand-drawn clefs used when the music font is unavailable.
-QImage renderDrillBitmap(int id, const QString& musicFamily);
+QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr = 1);
 
 // Loads NotoMusic-Regular.ttf once and returns its family name, or an empty
 // string when the font is missing or no QGuiApplication exists yet.

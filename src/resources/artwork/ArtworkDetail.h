@@ -1,6 +1,10 @@
 #pragma once
 
 // Drawing routines behind drillBitmap(); private to the artwork library.
+//
+// Every routine draws in logical pixels onto an image whose device pixel
+// ratio is already set, so QPainter renders outlines and words at the full
+// device resolution. Only the solid lines are placed by hand, on device rows.
 
 #include <QImage>
 #include <QSize>
@@ -8,20 +12,32 @@
 
 namespace tonalis::art::detail {
 
-QImage greyCanvas(QSize size);
+// `logical` * dpr device pixels, rounded up, with that ratio set, all grey.
+QImage greyCanvas(QSize logical, qreal dpr);
 // Fonts may only be touched once a QGuiApplication exists.
 bool fontsAvailable();
 
+// The device row (or column) where logical edge `logical` falls. One rounding
+// rule for every bitmap, so lines drawn in separate bitmaps meet wherever the
+// bitmaps are placed on whole device pixels.
+int deviceEdge(qreal logical, qreal dpr);
+
+// Solid black across the full width over logical rows [top, bottom), snapped
+// to whole device rows and never antialiased: these lines must join exactly
+// with the lines of neighbouring cells. A band reaching the logical bottom
+// runs to the last device row.
+void inkRows(QImage& img, int top, int bottom);
+
 // Clefs, positioned for the staff in clef-bitmap coordinates.
 // An empty family draws the hand-made outlines.
-QImage gClef(const QString& musicFamily);
-QImage fClef(const QString& musicFamily);
-QImage cClef(const QString& musicFamily);
-QImage noteHead(bool onLegerLine);
+QImage gClef(const QString& musicFamily, qreal dpr);
+QImage fClef(const QString& musicFamily, qreal dpr);
+QImage cClef(const QString& musicFamily, qreal dpr);
+QImage noteHead(bool onLegerLine, qreal dpr);
 
 // With `withWords` false (no fonts yet) only the badge shapes are drawn.
-QImage goIcon(bool withWords);
-QImage stopIcon(bool withWords);
-QImage testModeBanner(bool withWords);
+QImage goIcon(bool withWords, qreal dpr);
+QImage stopIcon(bool withWords, qreal dpr);
+QImage testModeBanner(bool withWords, qreal dpr);
 
 } // namespace tonalis::art::detail

@@ -196,9 +196,10 @@ void drawHandCClef(QImage& img, qreal centreY)
 // Noto Music draws its five-line staff one em tall with the bottom line on the
 // baseline, so staff line n (0 = bottom) lies n/4 em above the baseline.
 
-QImage gClef(const QString& musicFamily)
+QImage gClef(const QString& musicFamily, qreal dpr)
 {
-    QImage img = greyCanvas({80, 227});
+    const QSize size(80, 227);
+    QImage img = greyCanvas(size, dpr);
     constexpr qreal gLineY = 150; // clef rows 149-150 carry the G line
     const QPainterPath glyph = glyphOutline(musicFamily, U'\U0001D11E');
     if (glyph.isEmpty()) {
@@ -210,19 +211,20 @@ QImage gClef(const QString& musicFamily)
     // As large as the staff allows, keeping a pixel of grey all round.
     qreal k = kStaffSpace / (kEm / 4);
     k = std::min(k, (gLineY - 1) / (gLine - b.top()));
-    k = std::min(k, (img.height() - 1 - gLineY) / (b.bottom() - gLine));
-    k = std::min(k, (img.width() - 2) / b.width());
+    k = std::min(k, (size.height() - 1 - gLineY) / (b.bottom() - gLine));
+    k = std::min(k, (size.width() - 2) / b.width());
     QTransform t;
-    t.translate(img.width() / 2.0, gLineY);
+    t.translate(size.width() / 2.0, gLineY);
     t.scale(k, k);
     t.translate(-b.center().x(), -gLine);
     fillInk(img, t.map(glyph));
     return img;
 }
 
-QImage fClef(const QString& musicFamily)
+QImage fClef(const QString& musicFamily, qreal dpr)
 {
-    QImage img = greyCanvas({86, 97});
+    const QSize size(86, 97);
+    QImage img = greyCanvas(size, dpr);
     constexpr qreal fLineY = 30; // clef rows 29-30 carry the F line
     const QPainterPath glyph = glyphOutline(musicFamily, U'\U0001D122');
     std::vector<QPainterPath> parts = subpaths(glyph);
@@ -252,9 +254,9 @@ QImage fClef(const QString& musicFamily)
 
     const QRectF all = glyph.boundingRect();
     const qreal topY = 0; // the top line's centre
-    const qreal k = std::min((img.height() - 2 - topY) / bodyBox.height(), (img.width() - 2) / all.width());
+    const qreal k = std::min((size.height() - 2 - topY) / bodyBox.height(), (size.width() - 2) / all.width());
     QTransform t;
-    t.translate((img.width() - all.width() * k) / 2, topY);
+    t.translate((size.width() - all.width() * k) / 2, topY);
     t.scale(k, k);
     t.translate(-all.left(), -bodyBox.top());
 
@@ -277,12 +279,13 @@ QImage fClef(const QString& musicFamily)
     return img;
 }
 
-QImage cClef(const QString& musicFamily)
+QImage cClef(const QString& musicFamily, qreal dpr)
 {
     // Alto puts rows 59-60 on the middle line, tenor rows 60-61 on the fourth;
     // the clef's centre sits at y = 60 and its bars run from the top line's
     // centre (y = 0) to the bottom line's (y = 120).
-    QImage img = greyCanvas({81, 121});
+    const QSize size(81, 121);
+    QImage img = greyCanvas(size, dpr);
     constexpr qreal centreY = 60;
     const QPainterPath glyph = glyphOutline(musicFamily, U'\U0001D121');
     if (glyph.isEmpty()) {
@@ -292,9 +295,9 @@ QImage cClef(const QString& musicFamily)
     const QRectF b = glyph.boundingRect();
     const qreal k = kStaffSpace / (kEm / 4);
     // A hair narrower rather than touching the bitmap's sides.
-    const qreal kx = std::min(k, (img.width() - 2) / b.width());
+    const qreal kx = std::min(k, (size.width() - 2) / b.width());
     QTransform t;
-    t.translate(img.width() / 2.0, centreY);
+    t.translate(size.width() / 2.0, centreY);
     t.scale(kx, k);
     t.translate(-b.center().x(), kEm / 2);
     fillInk(img, t.map(glyph));
@@ -303,15 +306,13 @@ QImage cClef(const QString& musicFamily)
 
 // ---- Note heads -----------------------------------------------------------------
 
-QImage noteHead(bool onLegerLine)
+QImage noteHead(bool onLegerLine, qreal dpr)
 {
-    QImage img = greyCanvas({64, 30});
-    if (onLegerLine) {
-        // Full width, like the LineCell bitmap, so a leger line drawn with
-        // either bitmap looks the same and joins its neighbours.
-        QPainter p(&img);
-        p.fillRect(QRect(0, 14, img.width(), 2), QColor(kInk));
-    }
+    QImage img = greyCanvas({64, 30}, dpr);
+    // Full width, like the LineCell bitmap, so a leger line drawn with
+    // either bitmap looks the same and joins its neighbours.
+    if (onLegerLine)
+        inkRows(img, 14, 16);
     // A whole note: a wide oval whose counter leans to the right, leaving the
     // sides heavy and the top and bottom thin. Rows 2..27, clear of the
     // staff lines at rows 0 and 29.

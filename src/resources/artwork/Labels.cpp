@@ -39,7 +39,7 @@ QFont wordFont(int pixelSize)
 }
 
 // Writes `text` as large as fits inside `box` (by its inked extent, not its
-// line height), centred, on whole-pixel positions so the stems stay sharp.
+// line height), centred, on whole device pixels so the stems stay sharp.
 // A negative letterSpacing tightens words that must squeeze into an icon.
 void drawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, qreal letterSpacing = 0)
 {
@@ -52,8 +52,10 @@ void drawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, 
         if (ink.width() <= box.width() && ink.height() <= box.height())
             break;
     }
-    const qreal x = std::round(box.left() + (box.width() - ink.width()) / 2 - ink.left());
-    const qreal baseline = std::round(box.top() + (box.height() - ink.height()) / 2 - ink.top());
+    const qreal dpr = p.device()->devicePixelRatio();
+    const auto snap = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
+    const qreal x = snap(box.left() + (box.width() - ink.width()) / 2 - ink.left());
+    const qreal baseline = snap(box.top() + (box.height() - ink.height()) / 2 - ink.top());
     p.setFont(font);
     p.setPen(QColor(colour));
     p.drawText(QPointF(x, baseline), text);
@@ -61,9 +63,9 @@ void drawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, 
 
 } // namespace
 
-QImage goIcon(bool withWords)
+QImage goIcon(bool withWords, qreal dpr)
 {
-    QImage img = greyCanvas({32, 32});
+    QImage img = greyCanvas({32, 32}, dpr);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(kGoGreen), 2));
@@ -74,9 +76,9 @@ QImage goIcon(bool withWords)
     return img;
 }
 
-QImage stopIcon(bool withWords)
+QImage stopIcon(bool withWords, qreal dpr)
 {
-    QImage img = greyCanvas({32, 32});
+    QImage img = greyCanvas({32, 32}, dpr);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // A stop-sign octagon, its stroke one pixel in from the edge.
@@ -93,9 +95,9 @@ QImage stopIcon(bool withWords)
     return img;
 }
 
-QImage testModeBanner(bool withWords)
+QImage testModeBanner(bool withWords, qreal dpr)
 {
-    QImage img = greyCanvas({116, 15});
+    QImage img = greyCanvas({116, 15}, dpr);
     if (withWords) {
         QPainter p(&img);
         drawWord(p, QRectF(2, 2, 112, 11), QStringLiteral("TEST MODE"), kStopRed);
