@@ -64,13 +64,12 @@ DrillMetrics ScaleDrillDialog(QWidget* dialog, QWidget* picture, const QFont& fo
 
 DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, DrillContext& context,
                          QWidget* parent)
+    // No close box: Done is the only way out of a drill.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       kind_(kind),
       layout_(std::move(layout)),
       ctx_(context),
       timers_([this](int id) { engine_->onTimer(id); }) {
-    // No close box: Done is the only way out of a drill.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     UseDrillPalette(this);
     setWindowTitle(QString::fromStdString(layout_.caption));
     built_ = BuildDialog(this, layout_);

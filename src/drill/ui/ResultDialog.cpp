@@ -10,7 +10,6 @@ ResultDialog::ResultDialog(const QString& message, const QString& second, const 
                            QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       layout_(ResultDialogTemplate()) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     UseDrillPalette(this);
     setWindowTitle(QString());
     built_ = BuildDialog(this, layout_);
