@@ -27,6 +27,11 @@ DrillMetrics MetricsForScale(double fx, double fy);
 // access keys are on. An "&" inside a label is shown as itself.
 std::string AnswerCaption(int slot, const Settings& s, bool accessKeys);
 
+// The answer slot whose label starts with the typed character (one byte, as
+// labels are), regardless of letter case; -1 for none. When two labels start
+// alike, the first button in order answers.
+int AnswerSlotForTypedChar(unsigned char typed, const Settings& s);
+
 // Pixel height of the bold Arial answer font from the height of the button's
 // default font.
 int AnswerFontPixelHeight(int metricHeight, const DrillMetrics& m, const Settings& s);

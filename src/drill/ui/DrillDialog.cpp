@@ -257,15 +257,8 @@ int DrillDialog::answerSlotForKey(const QKeyEvent& event) const {
         const int key = event.key();
         if (key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis) text = QChar(key);
     }
-    if (text.isEmpty()) return -1;
-    const QChar typed = text.at(0).toCaseFolded();
-    // When two labels start alike, the first button in order answers.
-    for (int k = 0; k < kAnswerButtonCount; ++k) {
-        const std::string& label = ctx_.settings.Label[static_cast<std::size_t>(k)];
-        if (label.empty()) continue;
-        if (QChar::fromLatin1(label[0]).toCaseFolded() == typed) return k;
-    }
-    return -1;
+    if (text.isEmpty() || text.at(0).unicode() > 0xFF) return -1;
+    return AnswerSlotForTypedChar(static_cast<unsigned char>(text.at(0).unicode()), ctx_.settings);
 }
 
 bool DrillDialog::eventFilter(QObject* watched, QEvent* event) {
