@@ -37,6 +37,10 @@ int AnswerSlotForTypedChar(unsigned char typed, const Settings& s) {
     return -1;
 }
 
+int NoteLetterPoints(const std::string& text, const DrillMetrics& m) {
+    return text.size() == 1 ? m.noteBoxPoints : m.noteBoxPoints / 2;
+}
+
 int AnswerFontPixelHeight(int metricHeight, const DrillMetrics& m, const Settings& s) {
     const int d = s.LargeLetters ? m.largeLetterDivisor : m.normalLetterDivisor;
     if (d <= 0) return metricHeight;

@@ -32,6 +32,9 @@ std::string AnswerCaption(int slot, const Settings& s, bool accessKeys);
 // alike, the first button in order answers.
 int AnswerSlotForTypedChar(unsigned char typed, const Settings& s);
 
+// Point size of the Note box text: half size for anything but one character.
+int NoteLetterPoints(const std::string& text, const DrillMetrics& m);
+
 // Pixel height of the bold Arial answer font from the height of the button's
 // default font.
 int AnswerFontPixelHeight(int metricHeight, const DrillMetrics& m, const Settings& s);

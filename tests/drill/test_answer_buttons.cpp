@@ -30,5 +30,12 @@ TEST(AnswerButtons, CaptionsCarryTheAccessKeyMark) {
     EXPECT_EQ(AnswerCaption(1, s, false), "B&");
 }
 
+TEST(AnswerButtons, NoteBoxTextOfMoreThanOneCharacterIsHalfSize) {
+    EXPECT_EQ(NoteLetterPoints("G", kEnlargedMetrics), 50);
+    EXPECT_EQ(NoteLetterPoints("Sol", kEnlargedMetrics), 25);
+    EXPECT_EQ(NoteLetterPoints("F#", kStandardMetrics), 20);
+    EXPECT_EQ(NoteLetterPoints("", kStandardMetrics), 20);
+}
+
 }  // namespace
 }  // namespace tonalis

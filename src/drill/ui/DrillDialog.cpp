@@ -177,9 +177,9 @@ void DrillDialog::setUpAnswerButtons(bool accessKeys) {
 }
 
 void DrillDialog::showNoteLetter(AnswerCode code, Rgb back) {
-    const QString text = FromProfileText(NoteBoxText(code, ctx_.settings));
-    int points = metrics_.noteBoxPoints;
-    if (text.size() != 1) points /= 2;
+    const std::string label = NoteBoxText(code, ctx_.settings);
+    const QString text = FromProfileText(label);
+    const int points = NoteLetterPoints(label, metrics_);
     DrawTextBox(noteBox_->canvas(), noteBox_->logicalDpiY(), points, 700, false, true, Qt::black,
                 ToQColor(back), QStringLiteral("Arial"), text);
     noteBox_->canvasChanged();
