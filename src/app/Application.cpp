@@ -1,7 +1,5 @@
 #include "app/Application.h"
 
-#include <QTimer>
-
 #include "drill/ui/DrillDialog.h"
 #include "drills/clef/ClefDrill.h"
 #include "resources/DialogLayouts.h"
@@ -19,15 +17,13 @@ AppServices::AppServices(std::unique_ptr<SoundBackend> b, std::unique_ptr<Prompt
 
 bool DrillAvailable(DrillKind kind) { return ClefTraitsOf(kind) != nullptr; }
 
-void LaunchDrill(DrillKind kind, int midiProgram, AppServices& app, QWidget* parent,
-                 const std::function<void(DrillDialog&)>& onOpen) {
+void LaunchDrill(DrillKind kind, int midiProgram, AppServices& app, QWidget* parent) {
     const ClefTraits* traits = ClefTraitsOf(kind);
     if (!traits) return;
     ClefDrill hooks(*traits);
     DrillDialog dialog(hooks, ClefDialogTemplate(kind), app.context, parent);
     app.sound.resetMidiChannel(midiProgram);
     app.sound.programChange(midiProgram);
-    if (onOpen) QTimer::singleShot(0, &dialog, [&] { onOpen(dialog); });
     dialog.exec();
     app.sound.resetMidiChannel(midiProgram);
 }

@@ -2,7 +2,6 @@
 
 // The program-wide objects and the launching of a drill.
 
-#include <functional>
 #include <memory>
 
 #include "app/QtPrompts.h"
@@ -16,8 +15,6 @@
 class QWidget;
 
 namespace tonalis {
-
-class DrillDialog;
 
 struct AppServices {
     AppServices();
@@ -38,8 +35,6 @@ struct AppServices {
 bool DrillAvailable(DrillKind kind);
 
 // Runs the drill's dialog modally, bracketed by the instrument's MIDI set-up.
-// onOpen, when given, runs once the dialog exists (tests drive it from there).
-void LaunchDrill(DrillKind kind, int midiProgram, AppServices& app, QWidget* parent,
-                 const std::function<void(DrillDialog&)>& onOpen = {});
+void LaunchDrill(DrillKind kind, int midiProgram, AppServices& app, QWidget* parent);
 
 }  // namespace tonalis

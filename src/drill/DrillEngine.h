@@ -87,7 +87,6 @@ public:
     bool letterShown() const { return letterShown_; }
     const std::vector<NaturalIndex>& items() const { return items_; }
     const DrillShared& shared() const { return ctx_.shared; }
-    WavePlayer& pitchWave() { return *pitchWave_; }
 
 private:
     void nextItem();

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "settings/NoteNames.h"
@@ -30,7 +29,6 @@ enum class DrillKind : int {
 inline constexpr int kDrillKindCount = 12;
 
 std::string_view DrillKindName(DrillKind kind);
-std::optional<DrillKind> DrillKindFromName(std::string_view name);
 
 // A natural note counted up from C2 = 0 (middle C = 14).
 using NaturalIndex = std::uint8_t;

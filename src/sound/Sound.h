@@ -52,7 +52,6 @@ public:
     void silenceBonks();
     // The fanfare of the result band of correct out of items (items >= 1).
     void playFanfare(int correct, int items);
-    void playFanfareFile(const std::string& fileName) { backend_.playFanfare(fileName); }
     // Start-up: program change on channel 10 to program 0.
     void startupProgramChange();
 

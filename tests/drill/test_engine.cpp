@@ -15,12 +15,7 @@
 namespace tonalis {
 namespace {
 
-using testing::CountingOptions;
-using testing::FakeTime;
-using testing::RecordingRecorder;
-using testing::RecordingSound;
 using testing::RecordingSurface;
-using testing::ScriptedPrompts;
 using Strings = std::vector<std::string>;
 
 // A clef drill dialog in virtual time, with every port recorded.

@@ -49,8 +49,6 @@ public:
     QPushButton* answerButton(int slot) const;
     const DrillMetrics& metrics() const { return metrics_; }
     QRect bannerRect() const;
-    // Runs the timers as the dialog's own (tests may inspect them).
-    const QtTimerHost& timers() const { return timers_; }
 
     // DrillSurface
     void enableControl(int id, bool enable) override;

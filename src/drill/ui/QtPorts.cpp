@@ -23,11 +23,6 @@ void QtTimerHost::killTimer(int id) {
     if (it != timers_.end()) it->second.stop();
 }
 
-bool QtTimerHost::isRunning(int id) const {
-    const auto it = timers_.find(id);
-    return it != timers_.end() && it->second.isActive();
-}
-
 void QtTimerHost::timerEvent(QTimerEvent* event) {
     for (auto& [id, timer] : timers_) {
         if (timer.timerId() == event->timerId()) {

@@ -30,7 +30,6 @@ public:
         : QObject(parent), sink_(std::move(sink)) {}
     void startTimer(int id, int periodMs) override;
     void killTimer(int id) override;
-    bool isRunning(int id) const;
 
 protected:
     void timerEvent(QTimerEvent* event) override;
