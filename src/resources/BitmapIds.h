@@ -1,6 +1,6 @@
 #pragma once
 
-// Resource numbers of the generated drill bitmaps.
+// Resource numbers of the generated bitmaps and cursors.
 
 namespace tonalis::bmp {
 inline constexpr int kStaff = 175;
@@ -17,4 +17,10 @@ inline constexpr int kBottomHalfLine = 153;  // space below the bottom line
 inline constexpr int kGoIcon = 238;
 inline constexpr int kStopIcon = 240;
 inline constexpr int kTestModeBanner = 246;
+inline constexpr int kToolbar = 128;         // 576 x 30: eighteen 32 x 30 button images
+inline constexpr int kLogo = 176;            // 64 x 64 background tile
+inline constexpr int kLogoNegative = 174;    // 64 x 64, light on dark
+inline constexpr int kCursorLinkHand = 130;  // pointing hand over links
+inline constexpr int kCursorKeyHand = 214;   // pointing hand over the keyboard
+inline constexpr int kCursorRing = 169;      // ring over the fretboard chart
 }  // namespace tonalis::bmp

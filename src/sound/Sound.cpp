@@ -49,6 +49,12 @@ void SoundOps::playFanfare(int correct, int items) {
 
 void SoundOps::startupProgramChange() { backend_.sendMidiShort(0xC9, 0, 0); }
 
+void SoundOps::closeMidiOut() {
+    resetMidiChannel(24);
+    resetMidiChannel(0);
+    backend_.closeMidiOut();
+}
+
 std::unique_ptr<WavePlayer> SilentSoundBackend::newWavePlayer() {
     return std::make_unique<SilentWavePlayer>();
 }

@@ -29,6 +29,13 @@ public:
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
+    // Opens the MIDI output. False, and the output stays closed, when it is
+    // open already or none is available.
+    virtual bool openMidiOut() = 0;
+    // Closes the MIDI output if it is open.
+    virtual void closeMidiOut() = 0;
+    // Readies the two bonk clips for the whole run.
+    virtual void loadBonkClips() = 0;
     // Skipped silently while no MIDI output is open.
     virtual void sendMidiShort(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) = 0;
     // Plays a bonk clip to its end before returning.
@@ -54,6 +61,11 @@ public:
     void playFanfare(int correct, int items);
     // Start-up: program change on channel 10 to program 0.
     void startupProgramChange();
+    // Result ignored by every caller, as a missing device is not an error.
+    bool openMidiOut() { return backend_.openMidiOut(); }
+    // Resets channel 1 to the guitar, then the piano, then closes the output;
+    // a second call finds it closed and sends nothing.
+    void closeMidiOut();
 
     SoundBackend& backend() { return backend_; }
 
@@ -65,6 +77,9 @@ private:
 // No device at all: every call is skipped.
 class SilentSoundBackend final : public SoundBackend {
 public:
+    bool openMidiOut() override { return false; }
+    void closeMidiOut() override {}
+    void loadBonkClips() override {}
     void sendMidiShort(std::uint8_t, std::uint8_t, std::uint8_t) override {}
     void playBonkClip(Bonk) override {}
     void playFanfare(const std::string&) override {}

@@ -51,7 +51,20 @@ void RecordingPicture::blitCentred(int bitmap, RasterOp op) {
     ops.push_back(Op(op) + " " + std::to_string(bitmap) + " centred");
 }
 
+bool RecordingSound::openMidiOut() {
+    if (midiOpen || !midiAvailable) return false;
+    midiOpen = true;
+    log.emplace_back("midi opened");
+    return true;
+}
+
+void RecordingSound::closeMidiOut() {
+    if (midiOpen) log.emplace_back("midi closed");
+    midiOpen = false;
+}
+
 void RecordingSound::sendMidiShort(std::uint8_t s, std::uint8_t a, std::uint8_t b) {
+    if (!midiOpen) return;
     char buf[32];
     std::snprintf(buf, sizeof buf, "midi %02x %02x %02x", s, a, b);
     log.emplace_back(buf);

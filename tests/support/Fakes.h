@@ -114,6 +114,10 @@ public:
 // "fanfare PATH", "wave open NAME", "wave play FROM TO", "wave stop", ...
 class RecordingSound final : public SoundBackend {
 public:
+    bool openMidiOut() override;
+    void closeMidiOut() override;
+    void loadBonkClips() override { log.push_back("load bonks"); }
+    // Logged only while the output is open, as a real device would hear it.
     void sendMidiShort(std::uint8_t status, std::uint8_t d1, std::uint8_t d2) override;
     void playBonkClip(Bonk which) override { log.push_back(which == Bonk::High ? "bonk high" : "bonk low"); }
     void playFanfare(const std::string& f) override { log.push_back("fanfare " + f); }
@@ -121,6 +125,8 @@ public:
 
     std::vector<std::string> log;
     bool waveOpens = true;  // whether OpenWave succeeds
+    bool midiOpen = true;   // drill tests start with the output open
+    bool midiAvailable = true;
     // Only the entries that start with prefix.
     std::vector<std::string> only(const std::string& prefix) const;
 };
