@@ -3,29 +3,50 @@
 #include "drill/ui/DrillDialog.h"
 #include "drills/clef/ClefDrill.h"
 #include "resources/DialogLayouts.h"
+#include "resources/Strings.h"
 
 namespace tonalis {
 
-AppServices::AppServices()
-    : AppServices(std::make_unique<SilentSoundBackend>(), std::make_unique<QtPrompts>()) {}
-
-AppServices::AppServices(std::unique_ptr<SoundBackend> b, std::unique_ptr<Prompts> p)
-    : backend(std::move(b)),
+AppServices::AppServices(AppParts parts)
+    : backend(std::move(parts.backend)),
       sound(*backend, settings),
-      prompts(std::move(p)),
+      prompts(std::move(parts.prompts)),
+      store(std::move(parts.store)),
+      document(std::move(parts.document)),
       context{settings, shared, clock, sound, *prompts, recorder, options} {}
+
+void LoadStartupState(AppServices& app) {
+    app.recentFiles.load(*app.store);
+    app.systemKind = CurrentSystemKind();
+    app.settings.Sound = {};
+    LoadProfile(*app.store, app.settings);
+    ApplyStartupSettings(app.settings);
+}
+
+void FinishStartup(AppServices& app, int screenWidth, int screenHeight) {
+    if (ScreenBelowMinimum(screenWidth, screenHeight))
+        app.prompts->message(LoadString(kIdsScreenWarning), MessageIcon::Stop, MessageButtons::Ok);
+    app.backend->loadBonkClips();
+    app.sound.openMidiOut();
+    app.sound.startupProgramChange();
+}
+
+void ShutDown(AppServices& app) {
+    app.sound.closeMidiOut();
+    app.recentFiles.save(*app.store);
+}
 
 bool DrillAvailable(DrillKind kind) { return ClefTraitsOf(kind) != nullptr; }
 
-void LaunchDrill(DrillKind kind, int midiProgram, AppServices& app, QWidget* parent) {
-    const ClefTraits* traits = ClefTraitsOf(kind);
+void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent) {
+    const ClefTraits* traits = ClefTraitsOf(launch.kind);
     if (!traits) return;
     ClefDrill hooks(*traits);
-    DrillDialog dialog(hooks, ClefDialogTemplate(kind), app.context, parent);
-    app.sound.resetMidiChannel(midiProgram);
-    app.sound.programChange(midiProgram);
+    DrillDialog dialog(hooks, ClefDialogTemplate(launch.kind), app.context, parent);
+    app.sound.resetMidiChannel(launch.midiProgram);
+    app.sound.programChange(launch.midiProgram);
     dialog.exec();
-    app.sound.resetMidiChannel(midiProgram);
+    app.sound.resetMidiChannel(launch.midiProgram);
 }
 
 }  // namespace tonalis

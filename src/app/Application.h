@@ -1,14 +1,19 @@
 #pragma once
 
-// The program-wide objects and the launching of a drill.
+// The program-wide objects, the start-up steps and the launching of a drill.
 
+#include <functional>
 #include <memory>
 
-#include "app/QtPrompts.h"
+#include "app/Prompts.h"
+#include "app/Shell.h"
 #include "drill/DrillEngine.h"
 #include "drill/ui/QtPorts.h"
 #include "options/OptionsCommand.h"
+#include "resources/CommandTable.h"
+#include "scores/ScoreDocument.h"
 #include "scores/TestRecorder.h"
+#include "settings/ProfileStore.h"
 #include "settings/Settings.h"
 #include "sound/Sound.h"
 
@@ -16,9 +21,16 @@ class QWidget;
 
 namespace tonalis {
 
+// The replaceable parts: real ones in the program, recording ones in tests.
+struct AppParts {
+    std::unique_ptr<SoundBackend> backend;
+    std::unique_ptr<Prompts> prompts;
+    std::unique_ptr<ProfileStore> store;
+    std::unique_ptr<ScoreDocument> document;
+};
+
 struct AppServices {
-    AppServices();
-    explicit AppServices(std::unique_ptr<SoundBackend> backend, std::unique_ptr<Prompts> prompts);
+    explicit AppServices(AppParts parts);
 
     Settings settings;
     DrillShared shared;
@@ -26,15 +38,31 @@ struct AppServices {
     std::unique_ptr<SoundBackend> backend;
     SoundOps sound;
     std::unique_ptr<Prompts> prompts;
+    std::unique_ptr<ProfileStore> store;
+    std::unique_ptr<ScoreDocument> document;
+    RecentFileList recentFiles;
+    SystemKind systemKind = SystemKind::Other;
     NullTestRecorder recorder;
     NoOptionsCommand options;
     DrillContext context;
 };
 
+// Start-up before the main window exists: the recent-file list, the system
+// kind, the profile and the values derived from it.
+void LoadStartupState(AppServices& app);
+
+// Start-up once the main window is shown on a screen of that size: the
+// screen warning, the bonk clips, the MIDI output and its first message.
+void FinishStartup(AppServices& app, int screenWidth, int screenHeight);
+
+// After the message loop: the second, silent CloseMidiOut and the
+// recent-file list. The settings are never written here.
+void ShutDown(AppServices& app);
+
 // Whether the drill's dialog exists in this build.
 bool DrillAvailable(DrillKind kind);
 
 // Runs the drill's dialog modally, bracketed by the instrument's MIDI set-up.
-void LaunchDrill(DrillKind kind, int midiProgram, AppServices& app, QWidget* parent);
+void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent);
 
 }  // namespace tonalis

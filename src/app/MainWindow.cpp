@@ -2,52 +2,181 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include "app/Application.h"
-#include "app/Commands.h"
+#include "app/BackgroundView.h"
+#include "resources/BitmapIds.h"
+#include "resources/CommandTable.h"
 #include "resources/Strings.h"
+#include "resources/artwork/Artwork.h"
+#include "settings/QtProfileStore.h"
 
 namespace tonalis {
 
+namespace {
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Button image n of the toolbar bitmap, its grey made transparent so the
+// buttons take the desktop's own colours.
+QIcon ToolbarIcon(int n) {
+    const QImage strip = art::drillBitmap(bmp::kToolbar);
+    if (strip.isNull()) return {};
+    QImage image = strip.copy(n * 32, 0, 32, 30).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qRed(line[x]) == 192 && qGreen(line[x]) == 192 && qBlue(line[x]) == 192) line[x] = 0;
+    }
+    return QIcon(QPixmap::fromImage(image));
+}
+}  // namespace
+
 MainWindow::MainWindow(AppServices& app, QWidget* parent) : QMainWindow(parent), app_(app) {
-    setWindowTitle(QStringLiteral("Untitled - ") + QString::fromStdString(LoadString(kIdsAppTitle)));
-    setCentralWidget(new BackgroundView(this));
+    view_ = new BackgroundView(app_.settings, this);
+    setCentralWidget(view_);
+    buildActions();
+    buildToolBar();
     buildMenus();
-    statusBar()->showMessage(QString::fromStdString(LoadString(kIdsReady)));
+    buildAccelerators();
+    buildStatusBar();
+    setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
+    dockToolBar();
+    refreshEnabled();
+    updateTitle();
+}
+
+void MainWindow::buildActions() {
+    for (const CommandRow& row : Commands()) {
+        if (row.id == kCmdViewToolbar) continue;  // the toolbar's own toggle, below
+        auto* a = new QAction(Q(row.menuText), this);
+        a->setStatusTip(Q(CommandPrompt(row.id)));
+        a->setToolTip(Q(CommandTip(row.id)));
+        const int id = row.id;
+        if (id == kCmdViewStatusBar) {
+            a->setCheckable(true);
+            a->setChecked(true);
+            connect(a, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+        } else {
+            connect(a, &QAction::triggered, this, [this, id] { runCommand(id); });
+        }
+        actions_[id] = a;
+    }
+}
+
+void MainWindow::buildToolBar() {
+    toolBar_ = new QToolBar(tr("Toolbar"), this);
+    toolBar_->setObjectName(QStringLiteral("toolbar"));
+    toolBar_->setIconSize(QSize(32, 30));
+    toolBar_->setMovable(true);
+    toolBar_->setFloatable(true);
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    int image = 0;
+    for (const MenuEntry& entry : ToolbarButtons()) {
+        if (entry.id == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* a = actions_.at(entry.id);
+        a->setIcon(ToolbarIcon(image++));
+        toolBar_->addAction(a);
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+
+    QAction* toggle = toolBar_->toggleViewAction();
+    toggle->setText(Q(FindCommand(kCmdViewToolbar)->menuText));
+    toggle->setStatusTip(Q(CommandPrompt(kCmdViewToolbar)));
+    toggle->setToolTip(Q(CommandTip(kCmdViewToolbar)));
+    actions_[kCmdViewToolbar] = toggle;
 }
 
 void MainWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    QAction* exit = file->addAction(tr("E&xit"));
-    exit->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
-    exit->setStatusTip(tr("Quit the application"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    actions_[kCmdExit] = exit;
+    for (const MenuDef& def : MenuBar()) {
+        QMenu* menu = menuBar()->addMenu(Q(def.title));
+        for (const MenuEntry& entry : def.entries) {
+            if (entry.id == 0) {
+                QAction* sep = menu->addSeparator();
+                // The recent entries go in just above the separator that
+                // follows their placeholder.
+                if (menu == fileMenu_ && !recentAnchor_) recentAnchor_ = sep;
+                continue;
+            }
+            if (entry.id == kCmdRecentFile) fileMenu_ = menu;
+            menu->addAction(actions_.at(entry.id));
+        }
+    }
+    connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::refreshRecentFiles);
+    refreshRecentFiles();
+}
 
-    QMenu* drill = menuBar()->addMenu(tr("&Drill"));
-    for (const CommandRow& row : DrillMenuCommands()) {
-        if (row.id == 0) {
-            drill->addSeparator();
-            continue;
-        }
-        const QString text = QString::fromStdString(row.menuText);
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        auto* a = drill->addAction(tab < 0 ? text : text.left(tab));
-        if (!row.key.empty()) {
-            a->setShortcut(QKeySequence(QString::fromStdString(row.key)));
-            // Keys act only while the main window itself is active.
-            a->setShortcutContext(Qt::WindowShortcut);
-        }
-        a->setStatusTip(QString::fromStdString(row.prompt));
-        a->setToolTip(QString::fromStdString(row.tip));
-        a->setEnabled(row.drill && DrillAvailable(*row.drill));
+void MainWindow::buildAccelerators() {
+    for (const AcceleratorRow& row : Accelerators()) {
+        auto* a = new QAction(this);
+        a->setShortcut(QKeySequence(Q(row.key)));
+        // Keys reach the commands only while the main window itself is active.
+        a->setShortcutContext(Qt::WindowShortcut);
         const int id = row.id;
         connect(a, &QAction::triggered, this, [this, id] { runCommand(id); });
-        actions_[id] = a;
+        addAction(a);
     }
+}
+
+void MainWindow::buildStatusBar() {
+    ready_ = new QLabel(Q(LoadString(kIdsReady)), this);
+    statusBar()->addWidget(ready_, 1);
+}
+
+void MainWindow::refreshRecentFiles() {
+    for (QAction* a : recentActions_) {
+        fileMenu_->removeAction(a);
+        a->deleteLater();
+    }
+    recentActions_.clear();
+    const auto& entries = app_.recentFiles.entries();
+    QAction* placeholder = actions_.at(kCmdRecentFile);
+    placeholder->setVisible(entries.empty());
+    placeholder->setEnabled(false);
+    const std::string here = PathToProfile(QDir::currentPath());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int id = kCmdRecentFile + static_cast<int>(i);
+        const QString name = PathFromProfile(RecentFileList::displayName(entries[i], here));
+        auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name), this);
+        a->setStatusTip(Q(CommandPrompt(kCmdRecentFile)));
+        a->setEnabled(commandAvailable(id));
+        connect(a, &QAction::triggered, this, [this, id] { runCommand(id); });
+        fileMenu_->insertAction(recentAnchor_, a);
+        recentActions_.push_back(a);
+    }
+}
+
+bool MainWindow::commandAvailable(int id) const {
+    if (const DrillLaunch* launch = FindDrillLaunch(id)) return DrillAvailable(launch->kind);
+    if (id >= kCmdRecentFile && id < kCmdRecentFile + kRecentFileCount)
+        return static_cast<std::size_t>(id - kCmdRecentFile) < app_.recentFiles.entries().size() &&
+               app_.document->handlesCommand(id);
+    switch (id) {
+        case kCmdNew:
+        case kCmdOpen:
+        case kCmdSave:
+        case kCmdSaveAs:
+        case kCmdIndividualScores: return app_.document->handlesCommand(id);
+        case kCmdOptions: return app_.options.available();
+        case kCmdExit:
+        case kCmdViewToolbar:
+        case kCmdViewStatusBar: return true;
+        default: return false;
+    }
+}
+
+void MainWindow::refreshEnabled() {
+    for (auto& [id, a] : actions_)
+        if (id != kCmdRecentFile) a->setEnabled(commandAvailable(id));
 }
 
 QAction* MainWindow::action(int id) const {
@@ -56,20 +185,66 @@ QAction* MainWindow::action(int id) const {
 }
 
 void MainWindow::runCommand(int id) {
-    const CommandRow* row = FindCommand(id);
-    if (!row || !row->drill || !DrillAvailable(*row->drill)) return;
     if (QApplication::activeModalWidget()) return;
-    LaunchDrill(*row->drill, row->midiProgram, app_, this);
+    if (!commandAvailable(id)) return;
+    if (observer_ && observer_(id)) return;
+    if (const DrillLaunch* launch = FindDrillLaunch(id)) {
+        LaunchDrill(*launch, app_, this);
+        return;
+    }
+    switch (id) {
+        case kCmdExit: close(); return;
+        case kCmdViewToolbar:
+        case kCmdViewStatusBar: actions_.at(id)->toggle(); return;
+        case kCmdOptions:
+            app_.options.runOptions();
+            return;
+        default:
+            if (app_.document->handlesCommand(id)) {
+                app_.document->runCommand(id);
+                updateTitle();
+                refreshEnabled();
+            }
+            return;
+    }
 }
 
-void BackgroundView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 255));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(24);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(LoadString(kIdsAppTitle)));
+void MainWindow::dockToolBar() {
+    Qt::ToolBarArea area;
+    switch (app_.settings.ToolbarAlign) {
+        case 0: area = Qt::TopToolBarArea; break;
+        case 1: area = Qt::BottomToolBarArea; break;
+        case 2: area = Qt::LeftToolBarArea; break;
+        case 3: area = Qt::RightToolBarArea; break;
+        default: return;
+    }
+    // Docking again must not undo the user's choice to hide the bar.
+    const bool hidden = toolBar_->isHidden();
+    removeToolBar(toolBar_);
+    addToolBar(area, toolBar_);
+    toolBar_->setHidden(hidden);
+}
+
+void MainWindow::updateTitle() {
+    setWindowTitle(QString::fromStdString(FrameTitle(app_.document->title())));
+}
+
+void MainWindow::settingsChanged() {
+    dockToolBar();
+    view_->update();
+    update();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close box, Alt+F4 and Exit all end here; a modal dialog keeps the
+    // window open, as the window is not active while one is up.
+    if (QApplication::activeModalWidget() ||
+        !RunExitSequence(app_.settings, *app_.document, *app_.prompts, app_.sound)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::exit(0);
 }
 
 }  // namespace tonalis

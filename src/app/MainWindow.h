@@ -1,38 +1,65 @@
 #pragma once
 
-// The main window: the menus whose commands launch the drills, over the
-// painted background.
+// The main window: menu 128, the accelerators, toolbar 128 and the status
+// bar over the painted background. Every command comes through runCommand.
 
 #include <QMainWindow>
+#include <functional>
 #include <map>
+
+class QLabel;
+class QToolBar;
 
 namespace tonalis {
 
 struct AppServices;
+class BackgroundView;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(AppServices& app, QWidget* parent = nullptr);
-    // Runs a command of the table as the menu and its key do.
+
+    // Runs a command as its menu entry, key or button does; nothing while a
+    // modal dialog is up or when the command is unavailable.
     void runCommand(int id);
+    bool commandAvailable(int id) const;
     QAction* action(int id) const;
+    QToolBar* toolBar() const { return toolBar_; }
+
+    // Docks the toolbar by ToolbarAlign; other values leave it where it is.
+    void dockToolBar();
+    // Follows the document's title.
+    void updateTitle();
+    // Shows the changed settings at once: the toolbar side and the background.
+    void settingsChanged();
+
+    // Tests observe commands here instead of opening their dialogs; true
+    // means the observer took the command.
+    void setCommandObserver(std::function<bool(int)> observer) { observer_ = std::move(observer); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildActions();
     void buildMenus();
+    void buildAccelerators();
+    void buildToolBar();
+    void buildStatusBar();
+    void refreshRecentFiles();
+    void refreshEnabled();
+    void launch(int id);
 
     AppServices& app_;
     std::map<int, QAction*> actions_;
-};
-
-// The default background: the title in white on blue.
-class BackgroundView : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentAnchor_ = nullptr;  // the separator after the recent entries
+    QList<QAction*> recentActions_;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* ready_ = nullptr;
+    BackgroundView* view_ = nullptr;
+    std::function<bool(int)> observer_;
 };
 
 }  // namespace tonalis

@@ -1,20 +1,34 @@
 #include <QApplication>
+#include <QScreen>
 
 #include "app/Application.h"
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
+#include "app/QtPrompts.h"
+#include "settings/QtProfileStore.h"
 
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tonalis Music Drills"));
     QApplication::setOrganizationName(QStringLiteral("Ardenvale"));
+    // The window's close request runs the exit questions; only their answer ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
     tonalis::InstallFonts();
 
-    tonalis::AppServices app;
-    tonalis::ApplyStartupSettings(app.settings);
-    app.sound.startupProgramChange();
+    tonalis::AppParts parts;
+    parts.backend = std::make_unique<tonalis::SilentSoundBackend>();
+    parts.prompts = std::make_unique<tonalis::QtPrompts>();
+    parts.store = std::make_unique<tonalis::QtProfileStore>();
+    parts.document = std::make_unique<tonalis::UntitledDocument>();
+    tonalis::AppServices app(std::move(parts));
+    tonalis::LoadStartupState(app);
 
     tonalis::MainWindow window(app);
     window.showMaximized();
-    return QApplication::exec();
+    const QSize screen = window.screen() ? window.screen()->size() : QSize(800, 600);
+    tonalis::FinishStartup(app, screen.width(), screen.height());
+
+    const int code = QApplication::exec();
+    tonalis::ShutDown(app);
+    return code;
 }

@@ -23,6 +23,9 @@ enum StringIds : int {
 // The text of a string resource; empty for an unknown number.
 const std::string& LoadString(int id);
 
+inline constexpr const char* kSaveScoresQuestion = "Do you want to save your scores?";
+inline constexpr const char* kExitQuestion = "Exit Tonalis?";
+
 // Shown when Start finds the drill length unusable.
 inline constexpr const char* kBadDrillLengthMessage =
     "The number of drill items must be a whole number from 1 to 999.\n\n"

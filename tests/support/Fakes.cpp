@@ -108,4 +108,36 @@ std::vector<std::string> RecordingSound::only(const std::string& prefix) const {
     return out;
 }
 
+std::int32_t MemoryProfileStore::readInteger(std::string_view section, std::string_view key,
+                                            std::int32_t fallback) const {
+    const auto sec = sections.find(std::string(section));
+    if (sec == sections.end()) return fallback;
+    const auto it = sec->second.find(std::string(key));
+    if (it == sec->second.end()) return fallback;
+    const auto* v = std::get_if<std::int32_t>(&it->second);
+    return v ? *v : fallback;
+}
+
+std::string MemoryProfileStore::readText(std::string_view section, std::string_view key,
+                                         const std::string& fallback) const {
+    const auto sec = sections.find(std::string(section));
+    if (sec == sections.end()) return fallback;
+    const auto it = sec->second.find(std::string(key));
+    if (it == sec->second.end()) return fallback;
+    const auto* v = std::get_if<std::string>(&it->second);
+    return v ? *v : fallback;
+}
+
+void MemoryProfileStore::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    sections[std::string(section)][std::string(key)] = value;
+    writes.push_back(std::string(section) + "/" + std::string(key));
+}
+
+void MemoryProfileStore::writeText(std::string_view section, std::string_view key, const std::string& text) {
+    sections[std::string(section)][std::string(key)] = text;
+    writes.push_back(std::string(section) + "/" + std::string(key));
+}
+
+void MemoryProfileStore::removeSection(std::string_view section) { sections.erase(std::string(section)); }
+
 }  // namespace tonalis::testing

@@ -9,12 +9,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/Prompts.h"
 #include "drill/DrillEngine.h"
 #include "drill/Ports.h"
 #include "options/OptionsCommand.h"
+#include "settings/ProfileStore.h"
 #include "scores/TestRecorder.h"
 #include "settings/Settings.h"
 #include "sound/Sound.h"
@@ -171,8 +173,28 @@ public:
         ++runs;
         if (change) change();
     }
+    bool available() const override { return true; }
     int runs = 0;
     std::function<void()> change;
+};
+
+// The profile in memory, integers and texts kept apart as the real store
+// keeps them, with a log of every write.
+class MemoryProfileStore final : public ProfileStore {
+public:
+    using Value = std::variant<std::int32_t, std::string>;
+    std::int32_t readInteger(std::string_view section, std::string_view key,
+                             std::int32_t fallback) const override;
+    std::string readText(std::string_view section, std::string_view key,
+                         const std::string& fallback) const override;
+    void writeInteger(std::string_view section, std::string_view key, std::int32_t value) override;
+    void writeText(std::string_view section, std::string_view key, const std::string& text) override;
+    void removeSection(std::string_view section) override;
+    void flush() override { ++flushes; }
+
+    std::map<std::string, std::map<std::string, Value>> sections;
+    std::vector<std::string> writes;  // "Section/Key" in order
+    int flushes = 0;
 };
 
 // Every port a drill uses, faked, with the context that bundles them. The

@@ -24,6 +24,7 @@ namespace {
 
 using testing::RecordingSound;
 using testing::ScriptedPrompts;
+using testing::MemoryProfileStore;
 using Strings = std::vector<std::string>;
 
 // A real clef dialog over recorded sound and scripted prompts.
@@ -433,7 +434,9 @@ TEST(MainWindow, DigitKeysOpenTheClefDrillsWithTheirMidiBrackets) {
     for (const auto& c : cases) {
         auto backend = std::make_unique<RecordingSound>();
         RecordingSound* log = backend.get();
-        AppServices app(std::move(backend), std::make_unique<ScriptedPrompts>());
+        AppParts parts{std::move(backend), std::make_unique<ScriptedPrompts>(),
+                       std::make_unique<MemoryProfileStore>(), std::make_unique<UntitledDocument>()};
+        AppServices app(std::move(parts));
         ApplyStartupSettings(app.settings);
         MainWindow window(app);
         window.show();

@@ -1,0 +1,91 @@
+#include "app/BackgroundView.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+#include "app/Wallpaper.h"
+#include "drill/ui/Canvas.h"
+#include "resources/Strings.h"
+#include "resources/artwork/Artwork.h"
+#include "settings/QtProfileStore.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+
+const QImage& BmpCache::image(const QString& path) {
+    const QFileInfo info(path);
+    const qint64 size = info.isFile() ? info.size() : -1;
+    const QDateTime modified = info.isFile() ? info.lastModified() : QDateTime();
+    if (path == path_ && size == size_ && modified == modified_) return image_;
+    path_ = path;
+    size_ = size;
+    modified_ = modified;
+    image_ = QImage();
+    if (size <= 0) return image_;
+    // Only the BMP decoder is ever asked, whatever the file's name or
+    // content; Qt's allocation limit guards against absurd dimensions.
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    ++decodes_;
+    reader.read(&image_);
+    return image_;
+}
+
+namespace {
+
+void Tile(QPainter& p, const QRect& client, const QImage& image) {
+    const QSizeF step = image.deviceIndependentSize();
+    const int w = qMax(1, qRound(step.width()));
+    const int h = qMax(1, qRound(step.height()));
+    for (int x = 0; x < client.width(); x += w)
+        for (int y = 0; y < client.height(); y += h) p.drawImage(QPoint(client.left() + x, client.top() + y), image);
+}
+
+void PaintColour(QPainter& p, const QRect& client, const Wallpaper& w, int dpiY) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qMax(1, 24 * dpiY / 72));
+    p.fillRect(client, ToQColor(w.background));
+    p.setFont(font);
+    p.setPen(ToQColor(w.text));
+    p.drawText(client, Qt::AlignCenter | Qt::TextSingleLine,
+               QString::fromStdString(LoadString(kIdsAppTitle)));
+}
+
+}  // namespace
+
+void PaintBackground(QPainter& p, const QRect& client, const Settings& settings, BmpCache& cache, int dpiY) {
+    const Wallpaper w = WallpaperFor(settings.WallpaperBitmap);
+    switch (w.kind) {
+        case WallpaperKind::Tile: {
+            const QImage tile = art::drillBitmap(w.bitmapId, p.device()->devicePixelRatioF());
+            if (tile.isNull()) break;
+            Tile(p, client, tile);
+            return;
+        }
+        case WallpaperKind::Colour: PaintColour(p, client, w, dpiY); return;
+        case WallpaperKind::File: {
+            const QImage& image = cache.image(PathFromProfile(settings.BMPFilePath));
+            if (image.isNull()) break;
+            if (settings.StretchImage)
+                p.drawImage(client, image);
+            else
+                Tile(p, client, image);
+            return;
+        }
+    }
+    // Nothing readable to show: the default plain background.
+    PaintColour(p, client, WallpaperFor(kFallbackWallpaper), dpiY);
+}
+
+BackgroundView::BackgroundView(const Settings& settings, QWidget* parent)
+    : QWidget(parent), settings_(settings) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BackgroundView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    PaintBackground(p, rect(), settings_, cache_, logicalDpiY());
+}
+
+}  // namespace tonalis

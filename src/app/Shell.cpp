@@ -1,0 +1,47 @@
+#include "app/Shell.h"
+
+#include "app/Prompts.h"
+#include "resources/Strings.h"
+#include "scores/ScoreDocument.h"
+#include "settings/ProfileStore.h"
+#include "settings/Settings.h"
+#include "sound/Sound.h"
+
+namespace tonalis {
+
+bool RunExitSequence(const Settings& settings, ScoreDocument& document, Prompts& prompts, SoundOps& sound) {
+    if (document.isModified() && settings.TestMode &&
+        prompts.message(kSaveScoresQuestion, MessageIcon::Question, MessageButtons::YesNo) ==
+            MessageResult::Yes) {
+        // A failed or cancelled save does not hold up the exit.
+        document.save();
+    }
+    if (settings.ConfirmExit &&
+        prompts.message(kExitQuestion, MessageIcon::Question, MessageButtons::YesNo) != MessageResult::Yes)
+        return false;
+    sound.closeMidiOut();
+    return true;
+}
+
+bool ScreenBelowMinimum(int width, int height) { return width < 800 || height < 600; }
+
+std::string FrameTitle(const std::string& documentTitle) {
+    return documentTitle + " - " + LoadString(kIdsAppTitle);
+}
+
+SystemKind CurrentSystemKind() { return SystemKind::Other; }
+
+bool SavesProfileAfterOptions(SystemKind kind) { return kind != SystemKind::Win32s; }
+
+void LaunchKeySignature(Settings& settings, ProfileStore& store, const KeySignatureRunner& run) {
+    const int clef = settings.KeySignatureDrillClef;
+    const int mode = settings.KeySignatureDrillScaleMode;
+    int newClef = clef;
+    int newMode = mode;
+    run(newClef, newMode);
+    settings.KeySignatureDrillClef = newClef;
+    settings.KeySignatureDrillScaleMode = newMode;
+    if (newClef != clef || newMode != mode) SaveProfile(store, settings);
+}
+
+}  // namespace tonalis

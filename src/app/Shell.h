@@ -1,0 +1,40 @@
+#pragma once
+
+// The shell's rules, free of any toolkit: the exit sequence, the screen
+// warning, the window title, the system kind and the Key Signature launcher.
+
+#include <functional>
+#include <string>
+
+namespace tonalis {
+
+struct Settings;
+class ScoreDocument;
+class Prompts;
+class SoundOps;
+class ProfileStore;
+
+// The save question in test mode with unsaved scores, then "Exit Tonalis?"
+// when ConfirmExit is on, then CloseMidiOut. True when the program is to end;
+// false leaves everything as it was.
+bool RunExitSequence(const Settings& settings, ScoreDocument& document, Prompts& prompts, SoundOps& sound);
+
+// Below 800 x 600 in either direction.
+bool ScreenBelowMinimum(int width, int height);
+
+// "Untitled - Tonalis Music Drills".
+std::string FrameTitle(const std::string& documentTitle);
+
+// The kinds of system the options sheet distinguishes; this platform is none
+// of the three old ones and so behaves like the first and the third.
+enum class SystemKind { WindowsNT = 0, Win32s = 1, Windows95 = 2, Other = 3 };
+SystemKind CurrentSystemKind();
+// Whether accepting the options writes the profile and re-docks the toolbar.
+bool SavesProfileAfterOptions(SystemKind kind);
+
+// Runs the Key Signature dialog on copies of the clef and scale-mode choices,
+// takes them back, and saves the profile only when one of them changed.
+using KeySignatureRunner = std::function<void(int& clef, int& scaleMode)>;
+void LaunchKeySignature(Settings& settings, ProfileStore& store, const KeySignatureRunner& run);
+
+}  // namespace tonalis

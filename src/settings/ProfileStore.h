@@ -1,0 +1,62 @@
+#pragma once
+
+// The per-user profile: named sections of typed values. Nested section names
+// are joined with a backslash ("TopScores\\TrebleClef"). Texts are byte
+// strings and come back exactly as written; a missing key gives the caller's
+// default and creates nothing; a failed write is ignored.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tonalis {
+
+struct Settings;
+
+class ProfileStore {
+public:
+    virtual ~ProfileStore() = default;
+    virtual std::int32_t readInteger(std::string_view section, std::string_view key,
+                                     std::int32_t fallback) const = 0;
+    virtual std::string readText(std::string_view section, std::string_view key,
+                                 const std::string& fallback) const = 0;
+    virtual void writeInteger(std::string_view section, std::string_view key, std::int32_t value) = 0;
+    virtual void writeText(std::string_view section, std::string_view key, const std::string& text) = 0;
+    // Removes a section with all its values.
+    virtual void removeSection(std::string_view section) = 0;
+    // Makes what was written durable now rather than at some later moment.
+    virtual void flush() = 0;
+};
+
+// Every settings value in its profile order: seven steps, 54 keys.
+void LoadProfile(const ProfileStore& store, Settings& s);
+void SaveProfile(ProfileStore& store, const Settings& s);
+
+// The recent-file list: full paths, most recent first, at most nine.
+class RecentFileList {
+public:
+    static constexpr std::size_t kSize = 9;
+    static constexpr std::size_t kDisplayLength = 30;
+
+    void load(const ProfileStore& store);
+    // Empties the section, then writes the non-empty entries as File1, File2, ...
+    void save(ProfileStore& store) const;
+
+    // Moves (or adds) a path to the top.
+    void add(const std::string& path);
+    void remove(std::size_t index);
+    const std::vector<std::string>& entries() const { return entries_; }
+
+    // The entry as the menu shows it, shortened to at most 30 characters by
+    // dropping folders from the middle; entries in `currentDir` show the
+    // file name alone.
+    static std::string displayName(const std::string& path, const std::string& currentDir);
+
+private:
+    std::vector<std::string> entries_;
+};
+
+inline constexpr std::string_view kRecentFileSection = "Recent File List";
+
+}  // namespace tonalis
