@@ -186,8 +186,8 @@ QAction* MainWindow::action(int id) const {
 
 void MainWindow::runCommand(int id) {
     if (QApplication::activeModalWidget()) return;
-    if (!commandAvailable(id)) return;
     if (observer_ && observer_(id)) return;
+    if (!commandAvailable(id)) return;
     if (const DrillLaunch* launch = FindDrillLaunch(id)) {
         LaunchDrill(*launch, app_, this);
         return;
@@ -195,7 +195,7 @@ void MainWindow::runCommand(int id) {
     switch (id) {
         case kCmdExit: close(); return;
         case kCmdViewToolbar:
-        case kCmdViewStatusBar: actions_.at(id)->toggle(); return;
+        case kCmdViewStatusBar: actions_.at(id)->trigger(); return;
         case kCmdOptions:
             app_.options.runOptions();
             return;

@@ -34,8 +34,8 @@ public:
     // Shows the changed settings at once: the toolbar side and the background.
     void settingsChanged();
 
-    // Tests observe commands here instead of opening their dialogs; true
-    // means the observer took the command.
+    // Tests observe commands here, before the availability check, instead of
+    // opening their dialogs; true means the observer took the command.
     void setCommandObserver(std::function<bool(int)> observer) { observer_ = std::move(observer); }
 
 protected:

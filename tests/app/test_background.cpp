@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "app/BackgroundView.h"
+#include "resources/BitmapIds.h"
+#include "resources/artwork/Artwork.h"
+#include "settings/QtProfileStore.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+namespace {
+
+QImage Paint(const Settings& s, QSize size, BmpCache& cache) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::magenta);  // anything left unpainted shows
+    QPainter p(&image);
+    PaintBackground(p, image.rect(), s, cache, 96);
+    return image;
+}
+
+QImage Paint(const Settings& s, QSize size = {400, 200}) {
+    BmpCache cache;
+    return Paint(s, size, cache);
+}
+
+// The box of the pixels that are not the background colour.
+QRect InkBox(const QImage& image, QRgb background) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST(Background, ColoursWithTheTitleCentredOnOneLine) {
+    struct Case {
+        int value;
+        QRgb background, text;
+    } cases[] = {
+        {2, qRgb(255, 255, 255), qRgb(0, 0, 0)},     {3, qRgb(0, 0, 0), qRgb(255, 255, 255)},
+        {4, qRgb(128, 0, 0), qRgb(255, 255, 255)},   {5, qRgb(0, 128, 0), qRgb(255, 255, 255)},
+        {6, qRgb(0, 0, 128), qRgb(255, 255, 255)},   {7, qRgb(0, 128, 128), qRgb(255, 255, 255)},
+        {8, qRgb(128, 0, 128), qRgb(255, 255, 255)}, {9, qRgb(128, 128, 0), qRgb(255, 255, 255)},
+        {42, qRgb(0, 0, 128), qRgb(255, 255, 255)},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        s.WallpaperBitmap = c.value;
+        for (const QSize size : {QSize(400, 200), QSize(700, 500)}) {
+            const QImage image = Paint(s, size);
+            EXPECT_EQ(image.pixel(0, 0), c.background) << c.value;
+            EXPECT_EQ(image.pixel(size.width() - 1, size.height() - 1), c.background) << c.value;
+            const QRect ink = InkBox(image, c.background);
+            ASSERT_FALSE(ink.isEmpty()) << c.value;
+            // One line of 24-point text (32 pixels at 96 dpi), in the middle.
+            EXPECT_LT(ink.height(), 40) << c.value;
+            EXPECT_NEAR(ink.center().x(), size.width() / 2, 3) << c.value;
+            EXPECT_NEAR(ink.center().y(), size.height() / 2, 4) << c.value;
+            int textPixels = 0;
+            for (int y = ink.top(); y <= ink.bottom(); ++y)
+                for (int x = ink.left(); x <= ink.right(); ++x) textPixels += image.pixel(x, y) == c.text;
+            EXPECT_GT(textPixels, 200) << c.value;
+        }
+    }
+}
+
+TEST(Background, LogoTilesRepeatFromTheTopLeftAndClipAtTheEdge) {
+    for (const int value : {0, 1}) {
+        Settings s;
+        s.WallpaperBitmap = value;
+        const QImage tile = art::drillBitmap(value == 0 ? bmp::kLogo : bmp::kLogoNegative);
+        ASSERT_EQ(tile.size(), QSize(64, 64));
+        const QImage wide = Paint(s, {150, 130});
+        for (const QPoint p : {QPoint(0, 0), QPoint(17, 40), QPoint(63, 63)}) {
+            EXPECT_EQ(wide.pixel(p), tile.pixel(p));
+            EXPECT_EQ(wide.pixel(p + QPoint(64, 0)), tile.pixel(p));
+            EXPECT_EQ(wide.pixel(p + QPoint(64, 64)), tile.pixel(p));
+        }
+        // Narrower than a tile: one tile, clipped.
+        const QImage narrow = Paint(s, {40, 30});
+        EXPECT_EQ(narrow, tile.copy(0, 0, 40, 30).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+class BmpFile : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    // A 3 x 2 image: red green blue / white black grey.
+    static QImage Sample() {
+        QImage image(3, 2, QImage::Format_RGB32);
+        const QRgb colours[] = {qRgb(255, 0, 0),     qRgb(0, 255, 0), qRgb(0, 0, 255),
+                                qRgb(255, 255, 255), qRgb(0, 0, 0),   qRgb(128, 128, 128)};
+        for (int i = 0; i < 6; ++i) image.setPixel(i % 3, i / 3, colours[i]);
+        return image;
+    }
+    Settings file(const QString& p, bool stretch = false) const {
+        Settings s;
+        s.WallpaperBitmap = 10;
+        s.BMPFilePath = PathToProfile(p);
+        s.StretchImage = stretch;
+        return s;
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(BmpFile, TiledOrStretched) {
+    const QString p = path("wall.bmp");
+    ASSERT_TRUE(Sample().save(p, "BMP"));
+    const QImage tiled = Paint(file(p), {7, 5});
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) EXPECT_EQ(tiled.pixel(x, y), Sample().pixel(x % 3, y % 2)) << x << "," << y;
+
+    const QImage stretched = Paint(file(p, true), {30, 20});
+    EXPECT_EQ(stretched.pixel(2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(stretched.pixel(15, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(stretched.pixel(27, 17), qRgb(128, 128, 128));
+
+    // Larger than the window and not stretched: the top-left part.
+    QImage big(500, 400, QImage::Format_RGB32);
+    big.fill(qRgb(0, 200, 0));
+    big.setPixel(0, 0, qRgb(200, 0, 0));
+    const QString bp = path("big.bmp");
+    ASSERT_TRUE(big.save(bp, "BMP"));
+    const QImage part = Paint(file(bp), {100, 80});
+    EXPECT_EQ(part.pixel(0, 0), qRgb(200, 0, 0));
+    EXPECT_EQ(part.pixel(99, 79), qRgb(0, 200, 0));
+}
+
+TEST_F(BmpFile, UnreadableFilesShowThePlainDefault) {
+    const QString empty = path("empty.bmp");
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString png = path("picture.bmp");
+    ASSERT_TRUE(Sample().save(png, "PNG"));
+    const QString bmp = path("good.bmp");
+    ASSERT_TRUE(Sample().save(bmp, "BMP"));
+    const QString truncated = path("truncated.bmp");
+    {
+        QFile in(bmp);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QFile out(truncated);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(in.read(20));  // the header and no pixels
+    }
+    const QString text = path("notes.bmp");
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("BM but not really a bitmap at all");
+    }
+    for (const QString& p : {path("missing.bmp"), empty, png, truncated, text, dir_.path(), QString()}) {
+        const QImage image = Paint(file(p), {200, 100});
+        EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 128)) << p.toStdString();
+        EXPECT_EQ(image.pixel(199, 99), qRgb(0, 0, 128)) << p.toStdString();
+    }
+}
+
+TEST_F(BmpFile, DecodedOnceUntilTheFileChanges) {
+    const QString p = path("wall.bmp");
+    ASSERT_TRUE(Sample().save(p, "BMP"));
+    BmpCache cache;
+    Paint(file(p), {10, 10}, cache);
+    Paint(file(p), {20, 10}, cache);
+    EXPECT_EQ(cache.decodeCount(), 1);
+
+    QImage other(4, 4, QImage::Format_RGB32);
+    other.fill(qRgb(10, 20, 30));
+    ASSERT_TRUE(other.save(p, "BMP"));
+    const QImage shown = Paint(file(p), {10, 10}, cache);
+    EXPECT_EQ(cache.decodeCount(), 2);
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(10, 20, 30));
+}
+
+}  // namespace
+}  // namespace tonalis

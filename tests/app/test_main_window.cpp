@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include "../support/Fakes.h"
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "resources/CommandTable.h"
+#include "resources/Strings.h"
+
+namespace tonalis {
+namespace {
+
+using testing::MemoryProfileStore;
+using testing::RecordingSound;
+using testing::ScriptedPrompts;
+using Strings = std::vector<std::string>;
+
+// A document that takes every file command, so that its keys can be seen.
+class OpenDocument final : public ScoreDocument {
+public:
+    std::string title() const override { return name; }
+    bool isModified() const override { return modified; }
+    bool save() override {
+        ++saves;
+        return true;
+    }
+    bool handlesCommand(int) const override { return true; }
+    void runCommand(int id) override { ran.push_back(id); }
+    std::string name = "Untitled";
+    bool modified = false;
+    int saves = 0;
+    std::vector<int> ran;
+};
+
+struct Shell {
+    explicit Shell(std::unique_ptr<ScoreDocument> doc = std::make_unique<UntitledDocument>()) {
+        auto b = std::make_unique<RecordingSound>();
+        auto p = std::make_unique<ScriptedPrompts>();
+        auto st = std::make_unique<MemoryProfileStore>();
+        sound = b.get();
+        prompts = p.get();
+        store = st.get();
+        sound->midiOpen = false;
+        app = std::make_unique<AppServices>(AppParts{std::move(b), std::move(p), std::move(st), std::move(doc)});
+    }
+    MainWindow& start() {
+        LoadStartupState(*app);
+        window = std::make_unique<MainWindow>(*app);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        return *window;
+    }
+    RecordingSound* sound;
+    ScriptedPrompts* prompts;
+    MemoryProfileStore* store;
+    std::unique_ptr<AppServices> app;
+    std::unique_ptr<MainWindow> window;
+};
+
+// The visible texts of a menu, "-" for a separator.
+Strings MenuTexts(QMenu* menu) {
+    Strings texts;
+    for (QAction* a : menu->actions())
+        if (a->isVisible()) texts.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    return texts;
+}
+
+TEST(MainWindow, MenusFollowTheCommandTable) {
+    Shell shell;
+    MainWindow& w = shell.start();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tonalis Music Drills"));
+    const QList<QAction*> menus = w.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 4);
+    EXPECT_EQ(MenuTexts(menus[0]->menu()),
+              (Strings{"&New...\tCtrl+N", "&Open...\tCtrl+O", "-", "&Save\tCtrl+S", "Save &As...", "-",
+                       "Recent File", "-", "E&xit\tAlt+F4"}));
+    EXPECT_EQ(MenuTexts(menus[1]->menu()),
+              (Strings{"&Treble Clef\t1", "&Bass Clef\t2", "&Grand Staff\t3", "-", "&Alto Clef\t4",
+                       "&Tenor Clef\t5", "-", "&Keyboard-to-Note\t6", "&Note-to-Keyboard\tAlt+6", "-",
+                       "&Guitar-to-Note\t7", "Note-to-Guitar\tAlt+7", "-", "&Bass Guitar-To-Note\t8",
+                       "Note-To-Bass Guitar\tAlt+8", "-", "Key Signature\t9", "-", "&Options...\tO"}));
+    EXPECT_EQ(MenuTexts(menus[2]->menu()), (Strings{"&Toolbar", "&Status Bar", "-", "&Individual Scores...\tS",
+                                                    "Top 10 Scores &&Times...\tT"}));
+    EXPECT_EQ(MenuTexts(menus[3]->menu()), (Strings{"&Contents\tF1", "&Using Help...", "-", "&About Tonalis..."}));
+
+    // Prompts and tips come from the string table.
+    EXPECT_EQ(w.action(kCmdTrebleClef)->statusTip(), QStringLiteral("Treble clef note drill"));
+    EXPECT_EQ(w.action(kCmdTrebleClef)->toolTip(), QStringLiteral("Treble Clef"));
+    EXPECT_EQ(w.action(kCmdViewToolbar)->statusTip(), QStringLiteral("Show or hide the toolbar"));
+
+    // Until their dialogs exist, the commands are greyed; the recent-file placeholder always is.
+    EXPECT_TRUE(w.action(kCmdTrebleClef)->isEnabled());
+    EXPECT_FALSE(w.action(kCmdGrandStaff)->isEnabled());
+    EXPECT_FALSE(w.action(kCmdKeySignature)->isEnabled());
+    EXPECT_FALSE(w.action(kCmdSave)->isEnabled());
+    EXPECT_FALSE(w.action(kCmdRecentFile)->isEnabled());
+    EXPECT_TRUE(w.action(kCmdExit)->isEnabled());
+}
+
+TEST(MainWindow, ToolbarAndStatusBar) {
+    Shell shell;
+    MainWindow& w = shell.start();
+    QToolBar* bar = w.toolBar();
+    std::vector<int> seen;
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator()) {
+            seen.push_back(0);
+            continue;
+        }
+        for (const CommandRow& row : Commands())
+            if (w.action(row.id) == a) seen.push_back(row.id);
+    }
+    std::vector<int> expected;
+    for (const MenuEntry& e : ToolbarButtons()) expected.push_back(e.id);
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(bar->iconSize(), QSize(32, 30));
+    EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
+    EXPECT_TRUE(bar->isFloatable());
+
+    auto* ready = w.statusBar()->findChild<QLabel*>();
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->text(), QStringLiteral("Ready"));
+
+    // The View toggles show and hide the bars and carry the check mark.
+    QAction* toolbarToggle = w.action(kCmdViewToolbar);
+    QAction* statusToggle = w.action(kCmdViewStatusBar);
+    EXPECT_TRUE(toolbarToggle->isChecked());
+    EXPECT_TRUE(statusToggle->isChecked());
+    w.runCommand(kCmdViewToolbar);
+    w.runCommand(kCmdViewStatusBar);
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_TRUE(w.statusBar()->isHidden());
+    EXPECT_FALSE(toolbarToggle->isChecked());
+    EXPECT_FALSE(statusToggle->isChecked());
+    statusToggle->trigger();
+    EXPECT_FALSE(w.statusBar()->isHidden());
+}
+
+TEST(MainWindow, ToolbarDocksByToolbarAlign) {
+    struct Case {
+        int align;
+        Qt::ToolBarArea area;
+    } cases[] = {{0, Qt::TopToolBarArea},
+                 {1, Qt::BottomToolBarArea},
+                 {2, Qt::LeftToolBarArea},
+                 {3, Qt::RightToolBarArea}};
+    for (const auto& c : cases) {
+        Shell shell;
+        shell.store->writeInteger("Settings", "ToolbarAlign", c.align);
+        MainWindow& w = shell.start();
+        EXPECT_EQ(w.toolBarArea(w.toolBar()), c.area) << c.align;
+    }
+    // Any other value leaves the bar where it is; re-docking keeps it hidden if hidden.
+    Shell shell;
+    MainWindow& w = shell.start();
+    shell.app->settings.ToolbarAlign = 2;
+    w.settingsChanged();
+    EXPECT_EQ(w.toolBarArea(w.toolBar()), Qt::LeftToolBarArea);
+    shell.app->settings.ToolbarAlign = 7;
+    w.settingsChanged();
+    EXPECT_EQ(w.toolBarArea(w.toolBar()), Qt::LeftToolBarArea);
+    w.toolBar()->hide();
+    shell.app->settings.ToolbarAlign = 1;
+    w.settingsChanged();
+    EXPECT_EQ(w.toolBarArea(w.toolBar()), Qt::BottomToolBarArea);
+    EXPECT_TRUE(w.toolBar()->isHidden());
+}
+
+TEST(MainWindow, AcceleratorsRunTheirCommandsOnlyWithoutAModalDialog) {
+    Shell shell(std::make_unique<OpenDocument>());
+    MainWindow& w = shell.start();
+    std::vector<int> ran;
+    w.setCommandObserver([&](int id) {
+        ran.push_back(id);
+        return true;
+    });
+    for (const AcceleratorRow& row : Accelerators()) {
+        ran.clear();
+        const QKeySequence seq(QString::fromUtf8(row.key.data(), static_cast<qsizetype>(row.key.size())));
+        QTest::keySequence(&w, seq);
+        EXPECT_EQ(ran, std::vector<int>{row.id}) << row.key;
+    }
+
+    // Keys the table does not hold do nothing.
+    ran.clear();
+    QTest::keyClick(&w, Qt::Key_0);
+    QTest::keyClick(&w, Qt::Key_9, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_X);
+    EXPECT_TRUE(ran.empty());
+
+    QDialog modal(&w);
+    modal.setModal(true);
+    modal.show();
+    QApplication::setActiveWindow(&modal);
+    for (const AcceleratorRow& row : Accelerators()) {
+        const QKeySequence seq(QString::fromUtf8(row.key.data(), static_cast<qsizetype>(row.key.size())));
+        QTest::keySequence(&w, seq);
+    }
+    w.runCommand(kCmdTrebleClef);
+    EXPECT_TRUE(ran.empty());
+}
+
+TEST(MainWindow, CloseRunsTheExitSequence) {
+    struct Case {
+        int testMode, modified, confirm;
+        std::vector<MessageResult> answers;
+        bool closes;
+        int saves;
+    } cases[] = {
+        {0, 1, 1, {MessageResult::No}, false, 0},
+        {0, 1, 1, {MessageResult::Yes}, true, 0},
+        {1, 1, 1, {MessageResult::Yes, MessageResult::No}, false, 1},
+        {1, 1, 0, {MessageResult::No}, true, 0},
+        {0, 0, 0, {}, true, 0},
+    };
+    for (const auto& c : cases) {
+        auto doc = std::make_unique<OpenDocument>();
+        OpenDocument* d = doc.get();
+        d->modified = c.modified;
+        Shell shell(std::move(doc));
+        shell.store->writeInteger("Settings", "TestMode", c.testMode);
+        shell.store->writeInteger("Settings", "ConfirmExit", c.confirm);
+        MainWindow& w = shell.start();
+        FinishStartup(*shell.app, 1024, 768);
+        shell.prompts->answers.assign(c.answers.begin(), c.answers.end());
+        shell.sound->log.clear();
+        w.runCommand(kCmdExit);
+        EXPECT_EQ(w.isVisible(), !c.closes);
+        EXPECT_EQ(d->saves, c.saves);
+        EXPECT_EQ(shell.sound->midiOpen, !c.closes);
+        // The close box takes the same road.
+        if (!c.closes) {
+            shell.prompts->answers.assign(c.answers.begin(), c.answers.end());
+            EXPECT_FALSE(w.close());
+            EXPECT_TRUE(w.isVisible());
+        }
+        w.hide();
+    }
+}
+
+TEST(Startup, OrderOfTheStepsAfterTheWindowIsShown) {
+    for (const QSize screen : {QSize(800, 600), QSize(799, 600), QSize(800, 599)}) {
+        Shell shell;
+        shell.start();
+        FinishStartup(*shell.app, screen.width(), screen.height());
+        const bool warned = screen != QSize(800, 600);
+        EXPECT_EQ(shell.prompts->messages,
+                  warned ? Strings{LoadString(kIdsScreenWarning)} : Strings{});
+        EXPECT_EQ(shell.sound->log, (Strings{"load bonks", "midi opened", "midi c9 00 00"}));
+        ShutDown(*shell.app);
+        EXPECT_EQ(shell.sound->log.size(), 8u);  // two resets, then the close
+        EXPECT_EQ(shell.sound->log.back(), "midi closed");
+    }
+}
+
+TEST(Startup, RecentFilesShowInTheFileMenu) {
+    Shell shell(std::make_unique<OpenDocument>());
+    shell.store->writeText(kRecentFileSection, "File1", "/home/ann/ann.tlx");
+    shell.store->writeText(kRecentFileSection, "File2", "/home/bob/music/scores/this-term/bob.tlx");
+    MainWindow& w = shell.start();
+    QMenu* file = w.menuBar()->actions()[0]->menu();
+    emit file->aboutToShow();
+    const Strings texts = MenuTexts(file);
+    EXPECT_EQ(texts, (Strings{"&New...\tCtrl+N", "&Open...\tCtrl+O", "-", "&Save\tCtrl+S", "Save &As...", "-",
+                              "&1 /home/ann/ann.tlx", "&2 /home/.../this-term/bob.tlx", "-", "E&xit\tAlt+F4"}));
+}
+
+}  // namespace
+}  // namespace tonalis

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "../support/Fakes.h"
+#include "app/Application.h"
+#include "settings/QtProfileStore.h"
+
+namespace tonalis {
+namespace {
+
+TEST(QtProfileStore, TextsKeepEveryByteFromOneTo255) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("profile.ini"));
+    std::string all;
+    for (int b = 1; b <= 255; ++b) all.push_back(static_cast<char>(b));
+    {
+        QtProfileStore store(file);
+        store.writeText("Version", "OptionsSecurity", all);
+        store.writeText("Messages", "Score_50", "Well, well = \"quoted\" ; [x] @odd");
+        store.writeText("Settings", "DrillItems", "007");
+        store.writeText("TopScores\\TrebleClef", "TopName01", "Ann");
+        store.flush();
+    }
+    QtProfileStore store(file);
+    EXPECT_EQ(store.readText("Version", "OptionsSecurity", ""), all);
+    EXPECT_EQ(store.readText("Messages", "Score_50", ""), "Well, well = \"quoted\" ; [x] @odd");
+    EXPECT_EQ(store.readText("Settings", "DrillItems", ""), "007");
+    EXPECT_EQ(store.readText("TopScores\\TrebleClef", "TopName01", ""), "Ann");
+    // The nested section is its own group, not a key of the outer one.
+    EXPECT_EQ(store.readText("TopScores", "TopName01", "none"), "none");
+}
+
+TEST(QtProfileStore, IntegersAreNumbersAndBadOnesKeepTheDefault) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("profile.ini"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Settings]\nWallpaperBitmap=9\nToolbarAlign=left\nRange=99999999999\nTestMode= 1\n"
+                "[Messages]\nScore_50=Keep going, you are close\n");
+    }
+    QtProfileStore store(file);
+    EXPECT_EQ(store.readInteger("Settings", "WallpaperBitmap", 6), 9);
+    EXPECT_EQ(store.readInteger("Settings", "ToolbarAlign", 0), 0);
+    EXPECT_EQ(store.readInteger("Settings", "Range", 0), 0);
+    EXPECT_EQ(store.readInteger("Settings", "TestMode", 0), 1);
+    // A hand-written comma does not lose the rest of the message.
+    EXPECT_EQ(store.readText("Messages", "Score_50", ""), "Keep going,you are close");
+    store.writeInteger("Settings", "Range", -5);
+    EXPECT_EQ(store.readInteger("Settings", "Range", 0), -5);
+}
+
+TEST(QtProfileStore, ReadingAMissingStoreCreatesNothing) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("profile.ini"));
+    {
+        QtProfileStore store(file);
+        Settings s;
+        LoadProfile(store, s);
+        EXPECT_EQ(s.DrillTime, "1:00");
+        EXPECT_EQ(store.readInteger("NoSuchSection", "Key", 42), 42);
+        store.flush();
+    }
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST(QtProfileStore, StartingAndQuittingWritesOnlyTheRecentFileList) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("profile.ini"));
+    {
+        QtProfileStore seed(file);
+        seed.writeInteger("Settings", "WallpaperBitmap", 3);
+        seed.writeText(kRecentFileSection, "File2", "/scores/ann.tlx");
+        seed.flush();
+    }
+    {
+        AppParts parts{std::make_unique<testing::RecordingSound>(), std::make_unique<testing::ScriptedPrompts>(),
+                       std::make_unique<QtProfileStore>(file), std::make_unique<UntitledDocument>()};
+        AppServices app(std::move(parts));
+        LoadStartupState(app);
+        EXPECT_EQ(app.settings.WallpaperBitmap, 3);
+        app.settings.WallpaperBitmap = 5;  // changed during the run, never saved at exit
+        app.settings.DrillTime = "9:00";
+        ShutDown(app);
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.contains("WallpaperBitmap=3")) << text.constData();
+    EXPECT_FALSE(text.contains("DrillTime")) << text.constData();
+    EXPECT_TRUE(text.contains("File1=/scores/ann.tlx")) << text.constData();
+    EXPECT_FALSE(text.contains("File2")) << text.constData();
+}
+
+}  // namespace
+}  // namespace tonalis
