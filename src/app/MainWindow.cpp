@@ -10,8 +10,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/AboutDialog.h"
 #include "app/Application.h"
 #include "app/BackgroundView.h"
+#include "app/help/HelpViewer.h"
 #include "resources/BitmapIds.h"
 #include "resources/CommandTable.h"
 #include "resources/Strings.h"
@@ -169,7 +171,10 @@ bool MainWindow::commandAvailable(int id) const {
         case kCmdOptions: return app_.options.available();
         case kCmdExit:
         case kCmdViewToolbar:
-        case kCmdViewStatusBar: return true;
+        case kCmdViewStatusBar:
+        case kCmdHelpContents:
+        case kCmdUsingHelp:
+        case kCmdAbout: return true;
         default: return false;
     }
 }
@@ -199,6 +204,12 @@ void MainWindow::runCommand(int id) {
         case kCmdOptions:
             app_.options.runOptions();
             return;
+        case kCmdHelpContents:
+        case kCmdUsingHelp:
+            if (!ShowHelp(id == kCmdHelpContents ? HelpRequest::Contents : HelpRequest::UsingHelp, this))
+                app_.prompts->message(LoadString(kIdsHelpFailed), MessageIcon::Stop, MessageButtons::Ok);
+            return;
+        case kCmdAbout: ShowAboutBox(this); return;
         default:
             if (app_.document->handlesCommand(id)) {
                 app_.document->runCommand(id);

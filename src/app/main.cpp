@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
+#include "app/Version.h"
 #include "app/QtPrompts.h"
 #include "settings/QtProfileStore.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tonalis Music Drills"));
     QApplication::setOrganizationName(QStringLiteral("Ardenvale"));
+    QApplication::setApplicationVersion(QString::fromLatin1(tonalis::ProgramVersion()));
     // The window's close request runs the exit questions; only their answer ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     tonalis::InstallFonts();

@@ -246,6 +246,21 @@ TEST(MainWindow, CloseRunsTheExitSequence) {
     }
 }
 
+TEST(MainWindow, HelpCommandsOpenTheHelpWindow) {
+    Shell shell;
+    MainWindow& w = shell.start();
+    for (const int id : {kCmdHelpContents, kCmdUsingHelp}) {
+        w.runCommand(id);
+        int helpWindows = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            helpWindows += top->isVisible() && top->windowTitle() == QStringLiteral("Tonalis Music Drills Help");
+        EXPECT_EQ(helpWindows, 1) << id;
+    }
+    EXPECT_TRUE(shell.prompts->messages.empty());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowTitle() == QStringLiteral("Tonalis Music Drills Help")) top->close();
+}
+
 TEST(Startup, OrderOfTheStepsAfterTheWindowIsShown) {
     for (const QSize screen : {QSize(800, 600), QSize(799, 600), QSize(800, 599)}) {
         Shell shell;
