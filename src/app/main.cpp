@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
+#include "app/StartupProbe.h"
 
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     app.sound.startupProgramChange();
 
     tonalis::MainWindow window(app);
+    tonalis::InstallStartupProbe(&window);
     window.showMaximized();
     return QApplication::exec();
 }
