@@ -94,7 +94,7 @@ private:
     void framePainted() {
         paintMs_ = MsSinceProcessStart();
         if (settleMs_ > 0)
-            QTimer::singleShot(settleMs_, this, &StartupProbe::report);
+            QTimer::singleShot(settleMs_, Qt::PreciseTimer, this, &StartupProbe::report);
         else
             report();
     }
