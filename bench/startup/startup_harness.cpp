@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -243,19 +244,24 @@ Run RunOnce(const std::string& path, const Options& o) {
     close(out[0]);
     close(err[0]);
 
-    // Reap it; one that outlives the deadline is killed.
+    // Reap it; one that outlives the deadline is killed. A pidfd turns
+    // readable the moment the process ends; without one, look every ms.
     if (timedOut) kill(pid, SIGKILL);
+    const int pidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     int status = 0;
     for (;;) {
         const pid_t reaped = waitpid(pid, &status, WNOHANG);
         if (reaped == pid) break;
         if (reaped < 0 && errno != EINTR) break;
-        if (!timedOut && Clock::now() >= deadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (!timedOut && left <= 0) {
             timedOut = true;
             kill(pid, SIGKILL);
         }
-        poll(nullptr, 0, 1);
+        pollfd ended{pidFd, POLLIN, 0};
+        poll(&ended, pidFd >= 0 ? 1 : 0, pidFd >= 0 && !timedOut ? static_cast<int>(left) : 1);
     }
+    if (pidFd >= 0) close(pidFd);
     run.exitMs = MsSince(t0);
 
     if (timedOut) {
@@ -299,8 +305,9 @@ struct Series {
 };
 
 // Alternates the two programs, bare first, for warm-up then measured runs.
-// False when a run failed; the failure is printed.
-bool Round(const Options& o, Series& program, Series& bare, bool quiet) {
+// False when a run failed; the failure is printed. lineLabel names the time
+// to the probe's line in the per-run lines.
+bool Round(const Options& o, Series& program, Series& bare, const char* lineLabel) {
     const int total = o.warmup + o.runs;
     for (int i = 0; i < total; ++i) {
         const bool measured = i >= o.warmup;
@@ -311,10 +318,10 @@ bool Round(const Options& o, Series& program, Series& bare, bool quiet) {
                 std::fprintf(stderr, "startup_harness: %s: %s\n", path.c_str(), r.failure.c_str());
                 return false;
             }
-            if (!quiet)
-                std::printf("  %-7s %-16s paint %7.1f ms  exit %7.1f ms  self %5lld ms  rss %7lld kB\n",
-                            measured ? "run" : "warm-up", s->name.c_str(), r.paintMs, r.exitMs, r.selfMs,
-                            r.rssKb);
+            if (!o.quiet)
+                std::printf("  %-7s %-16s %s %7.1f ms  exit %7.1f ms  self %5lld ms  rss %7lld kB\n",
+                            measured ? "run" : "warm-up", s->name.c_str(), lineLabel, r.paintMs, r.exitMs,
+                            r.selfMs, r.rssKb);
             std::fflush(stdout);
             if (measured) s->add(r);
         }
@@ -343,7 +350,7 @@ int main(int argc, char** argv) {
     Series bare{BaseName(o.bare), {}, {}, {}, {}};
     if (program.name == bare.name) bare.name += " (bare)";
     SetProbe("1");
-    if (!Round(o, program, bare, o.quiet)) return 1;
+    if (!Round(o, program, bare, "paint")) return 1;
 
     std::printf("\n%-16s %21s %21s %23s\n", "", "to first paint (ms)", "to exit (ms)", "rss at paint (kB)");
     std::printf("%-16s %10s %10s %10s %10s %11s %11s\n", "", "median", "min", "median", "min", "median", "max");
@@ -366,7 +373,7 @@ int main(int argc, char** argv) {
         SetProbe("settle:" + std::to_string(o.settleMs));
         Options settled = o;
         settled.warmup = 0;
-        if (!Round(settled, settledProgram, settledBare, o.quiet)) return 1;
+        if (!Round(settled, settledProgram, settledBare, " line")) return 1;
         for (const Series* s : {&settledProgram, &settledBare})
             std::printf("%-16s rss median %.0f kB, max %.0f kB; first paint by its own clock: median %.0f ms\n",
                         s->name.c_str(), Median(s->rss), Max(s->rss), Median(s->self));
