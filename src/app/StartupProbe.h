@@ -7,11 +7,11 @@
 //     first-paint-ms=<ms since the process started> rss-kb=<resident size>
 //
 // and quits the application with exit code 0. The start is the kernel's record
-// of it (10 ms steps); rss-kb is VmRSS, or -1 when it cannot be read. TONALIS_STARTUP_PROBE=settle:<ms>
-// waits that many more milliseconds after the paint (for work started in the
-// background to finish) before it reads the resident size, prints and quits;
-// first-paint-ms is still the time of the paint. Any other value means no
-// settling. Unset, nothing is installed.
+// of it (10 ms steps); rss-kb is VmRSS, or -1 when it cannot be read.
+// TONALIS_STARTUP_PROBE=settle:<ms> waits that many more milliseconds after
+// the paint (for work started in the background to finish) before it reads
+// the resident size, prints and quits; first-paint-ms is still the time of
+// the paint. Any other value means no settling. Unset, nothing is installed.
 
 #include <optional>
 #include <string_view>
