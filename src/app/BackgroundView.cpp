@@ -86,6 +86,10 @@ BackgroundView::BackgroundView(const Settings& settings, QWidget* parent)
 void BackgroundView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     PaintBackground(p, rect(), settings_, cache_, logicalDpiY());
+    if (!painted_) {
+        painted_ = true;
+        QMetaObject::invokeMethod(this, &BackgroundView::firstPaintDone, Qt::QueuedConnection);
+    }
 }
 
 }  // namespace tonalis

@@ -38,12 +38,17 @@ class BackgroundView final : public QWidget {
 public:
     BackgroundView(const Settings& settings, QWidget* parent = nullptr);
 
+signals:
+    // Once, after the first paint has been handed to the screen.
+    void firstPaintDone();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const Settings& settings_;
     BmpCache cache_;
+    bool painted_ = false;
 };
 
 }  // namespace tonalis

@@ -26,6 +26,7 @@ public:
     bool commandAvailable(int id) const;
     QAction* action(int id) const;
     QToolBar* toolBar() const { return toolBar_; }
+    BackgroundView* view() const { return view_; }
 
     // Docks the toolbar by ToolbarAlign; other values leave it where it is.
     void dockToolBar();

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/Application.h"
+#include "app/BackgroundView.h"
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
-#include "app/Version.h"
 #include "app/QtPrompts.h"
+#include "app/StartupProbe.h"
+#include "app/Version.h"
 #include "settings/QtProfileStore.h"
 
 int main(int argc, char* argv[]) {
@@ -26,9 +29,20 @@ int main(int argc, char* argv[]) {
     tonalis::LoadStartupState(app);
 
     tonalis::MainWindow window(app);
+    tonalis::InstallStartupProbe(&window);
+    // The rest of start-up, the sound above all, waits for the first frame so
+    // the student sees the window at once; a window that is never painted
+    // (started minimised) still gets it soon after.
+    bool finished = false;
+    const auto finish = [&] {
+        if (finished) return;
+        finished = true;
+        const QSize screen = window.screen() ? window.screen()->size() : QSize(800, 600);
+        tonalis::FinishStartup(app, screen.width(), screen.height());
+    };
+    QObject::connect(window.view(), &tonalis::BackgroundView::firstPaintDone, &window, finish);
+    QTimer::singleShot(1000, &window, finish);
     window.showMaximized();
-    const QSize screen = window.screen() ? window.screen()->size() : QSize(800, 600);
-    tonalis::FinishStartup(app, screen.width(), screen.height());
 
     const int code = QApplication::exec();
     tonalis::ShutDown(app);
