@@ -99,6 +99,8 @@ QSize drillBitmapSize(int id)
     case BitmapId::GoIcon:
     case BitmapId::StopIcon: return {32, 32};
     case BitmapId::TestModeBanner: return {116, 15};
+    case BitmapId::Toolbar:
+        return {kToolbarButtonCount * kToolbarButtonSize.width(), kToolbarButtonSize.height()};
     }
     return {};
 }
@@ -122,6 +124,7 @@ QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr)
     case BitmapId::GoIcon: return detail::goIcon(words, dpr);
     case BitmapId::StopIcon: return detail::stopIcon(words, dpr);
     case BitmapId::TestModeBanner: return detail::testModeBanner(words, dpr);
+    case BitmapId::Toolbar: return detail::toolbarStrip(musicFamily, dpr);
     }
     return {};
 }

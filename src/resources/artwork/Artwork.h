@@ -1,13 +1,16 @@
 #pragma once
 
-// The drill pictures (staff, clefs, note cells, status icons), drawn by code
-// at fixed pixel sizes. Every bitmap is grey (kGrey) with black ink, so the
-// drill screen can AND-combine them onto each other: black only ever adds.
+// The program's pictures, drawn by code at fixed pixel sizes: the drill
+// pictures (staff, clefs, note cells, status icons) and the toolbar images.
+// Every drill bitmap is grey (kGrey) with black ink, so the drill screen can
+// AND-combine them onto each other: black only ever adds.
 
 #include <QImage>
 #include <QRgb>
 #include <QSize>
 #include <QString>
+
+#include <array>
 
 #include "resources/BitmapIds.h"
 
@@ -28,6 +31,7 @@ enum class BitmapId : int {
     GoIcon = bmp::kGoIcon,                  // 32 x 32
     StopIcon = bmp::kStopIcon,              // 32 x 32
     TestModeBanner = bmp::kTestModeBanner,  // 116 x 15
+    Toolbar = bmp::kToolbar,                // 576 x 30, the eighteen toolbar images side by side
 };
 
 inline constexpr QRgb kGrey = qRgb(192, 192, 192);
@@ -39,6 +43,23 @@ inline constexpr QRgb kStopRed = qRgb(224, 0, 0);
 inline constexpr int kStaffLineRows[5] = {89, 119, 149, 179, 209};
 // Distance between staff lines, in pixels.
 inline constexpr int kStaffSpace = 30;
+
+// The sixteen colours of the standard VGA palette, the only colours of the
+// toolbar images (kGrey is among them and is their background).
+inline constexpr std::array<QRgb, 16> kVgaColours = {
+    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
+};
+
+// The toolbar strip holds this many button images of kToolbarButtonSize, left
+// to right: New, Open, Save, Treble Clef, Bass Clef, Grand Staff, Alto Clef,
+// Tenor Clef, Keyboard-to-Note, Note-to-Keyboard, Guitar-to-Note,
+// Note-to-Guitar, Bass Guitar-to-Note, Note-to-Bass Guitar, Key Signature,
+// Options, Help contents, Exit.
+inline constexpr int kToolbarButtonCount = 18;
+inline constexpr QSize kToolbarButtonSize(32, 30);
 
 // The size of bitmap `id`, or an invalid QSize for an unknown number.
 QSize drillBitmapSize(int id);
@@ -61,5 +82,13 @@ QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr = 1);
 // Loads NotoMusic-Regular.ttf once and returns its family name, or an empty
 // string when the font is missing or no QGuiApplication exists yet.
 QString musicFontFamily();
+
+// Button `index` (0 .. kToolbarButtonCount - 1) of the toolbar strip for an
+// icon: QImage::Format_ARGB32, the grey ground around the picture made fully
+// transparent and every other pixel opaque, as in the strip. Grey enclosed by
+// the picture's outline stays. Drawn for `dpr` like drillBitmap(): its share
+// of the strip's device pixels (kToolbarButtonSize * dpr, rounded) with that
+// ratio set. A null QImage for an index out of range.
+QImage toolbarButton(int index, qreal dpr = 1);
 
 } // namespace tonalis::art
