@@ -146,7 +146,8 @@ TEST(DrillBitmaps, HaveTheirFixedSizeFormatAndGreyGround)
         {BitmapId::Blank, 64, 30, true},           {BitmapId::TopHalfLine, 64, 30, false},
         {BitmapId::BottomHalfLine, 64, 30, false}, {BitmapId::GoIcon, 32, 32, true},
         {BitmapId::StopIcon, 32, 32, true},        {BitmapId::TestModeBanner, 116, 15, true},
-        {BitmapId::Toolbar, 576, 30, true},
+        {BitmapId::Toolbar, 576, 30, true},        {BitmapId::Logo, 64, 64, true},
+        {BitmapId::LogoNegative, 64, 64, false}, // dark ground
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
@@ -166,7 +167,7 @@ TEST(DrillBitmaps, HaveTheirFixedSizeFormatAndGreyGround)
 TEST(DrillBitmaps, UnknownNumbersGiveNullImages)
 {
     // The cursor numbers name cursors, not bitmaps.
-    for (int id : {0, -1, -175, 127, 129, 130, 131, 136, 143, 151, 154, 169, 174, 176, 199, 201, 214, 239, 241,
+    for (int id : {0, -1, -175, 127, 129, 130, 131, 136, 143, 151, 154, 169, 173, 177, 199, 201, 214, 239, 241,
                    247, 100000}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(drillBitmap(id).isNull());
@@ -177,7 +178,7 @@ TEST(DrillBitmaps, UnknownNumbersGiveNullImages)
 
 TEST(DrillBitmaps, AreCachedAndDrawnTheSameEachTime)
 {
-    for (int id : {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246, 128}) {
+    for (int id : {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246, 128, 176, 174}) {
         SCOPED_TRACE(id);
         const QImage first = drillBitmap(id);
         const QImage again = drillBitmap(id);
@@ -435,7 +436,7 @@ TEST(Icons, CarryTheirWordsInTheirColour)
 
 namespace {
 
-const int kAllIds[] = {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246, 128};
+const int kAllIds[] = {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246, 128, 176, 174};
 
 // Logical rows -> the device rows they cover at whole ratio r.
 std::set<int> scaledRows(const std::set<int>& logicalRows, int r)

@@ -1,4 +1,5 @@
-// The main window's artwork: toolbar strip and buttons, probed pixel by pixel.
+// The main window's artwork: toolbar strip and buttons and background tiles,
+// probed pixel by pixel.
 
 #include "resources/artwork/Artwork.h"
 
@@ -94,6 +95,8 @@ bool onlyVgaColours(const QImage& img, std::string* stray)
             }
     return true;
 }
+
+bool isNeutral(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c); }
 
 } // namespace
 
@@ -354,6 +357,66 @@ TEST(ToolbarButtons, FollowTheRatioAndRefuseOtherIndices)
     for (int i : {-1, 18, 100})
         EXPECT_TRUE(toolbarButton(i).isNull()) << i;
 }
+
+// ---- Background tiles -------------------------------------------------------------
+
+class LogoTiles : public ::testing::TestWithParam<bool> {
+protected:
+    QImage logo(int id, qreal dpr = 1)
+    {
+        return GetParam() ? drillBitmap(id, dpr) : renderDrillBitmap(id, QString(), dpr);
+    }
+};
+
+TEST_P(LogoTiles, AreBlackNotesOnGreyAndTheirNegative)
+{
+    const QImage positive = logo(bmp::kLogo);
+    const QImage negative = logo(bmp::kLogoNegative);
+    ASSERT_EQ(positive.size(), QSize(64, 64));
+    ASSERT_EQ(negative.size(), QSize(64, 64));
+    EXPECT_EQ(positive.format(), QImage::Format_RGB32);
+    EXPECT_EQ(negative.format(), QImage::Format_RGB32);
+
+    int black = 0;
+    int ground = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb c = positive.pixel(x, y);
+            ASSERT_TRUE(isNeutral(c) && qRed(c) <= 192) << x << "," << y << ": neutral ink on the grey only";
+            black += qRed(c) < 40 ? 1 : 0;
+            ground += c == kGrey ? 1 : 0;
+            const QRgb n = negative.pixel(x, y);
+            ASSERT_EQ(n, qRgb(255 - qRed(c), 255 - qGreen(c), 255 - qBlue(c))) << x << "," << y;
+        }
+    EXPECT_GT(black, 100) << "notes in solid black";
+    EXPECT_GT(ground, 64 * 64 * 3 / 4) << "mostly ground";
+    EXPECT_EQ(negative.pixel(0, 0), qRgb(63, 63, 63)) << "a dark grey ground";
+}
+
+// Nothing touches the tile's edges, so tiles laid side by side cut nothing
+// and meet without a seam; and both motifs are whole, one in each half.
+TEST_P(LogoTiles, TileWithoutSeams)
+{
+    for (qreal dpr : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(dpr);
+        for (int id : {bmp::kLogo, bmp::kLogoNegative}) {
+            SCOPED_TRACE(id);
+            const QImage img = logo(id, dpr);
+            const QRgb ground = img.pixel(0, 0);
+            const int w = img.width();
+            const int h = img.height();
+            EXPECT_EQ(count(img, QRect(0, 0, w, 1), ground), w);
+            EXPECT_EQ(count(img, QRect(0, h - 1, w, 1), ground), w);
+            EXPECT_EQ(count(img, QRect(0, 0, 1, h), ground), h);
+            EXPECT_EQ(count(img, QRect(w - 1, 0, 1, h), ground), h);
+            EXPECT_LT(count(img, QRect(0, 0, w / 2, h / 2), ground), w * h / 4) << "the notes, above left";
+            EXPECT_LT(count(img, QRect(w / 2, h / 2, w / 2, h / 2), ground), w * h / 4) << "the clef, below right";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FontAndHandDrawn, LogoTiles, ::testing::Values(true, false),
+                         [](const auto& source) { return source.param ? "MusicFont" : "HandDrawn"; });
 
 int main(int argc, char** argv)
 {

@@ -101,6 +101,8 @@ QSize drillBitmapSize(int id)
     case BitmapId::TestModeBanner: return {116, 15};
     case BitmapId::Toolbar:
         return {kToolbarButtonCount * kToolbarButtonSize.width(), kToolbarButtonSize.height()};
+    case BitmapId::Logo:
+    case BitmapId::LogoNegative: return {64, 64};
     }
     return {};
 }
@@ -125,6 +127,8 @@ QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr)
     case BitmapId::StopIcon: return detail::stopIcon(words, dpr);
     case BitmapId::TestModeBanner: return detail::testModeBanner(words, dpr);
     case BitmapId::Toolbar: return detail::toolbarStrip(musicFamily, dpr);
+    case BitmapId::Logo: return detail::logoTile(musicFamily, false, dpr);
+    case BitmapId::LogoNegative: return detail::logoTile(musicFamily, true, dpr);
     }
     return {};
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The program's pictures, drawn by code at fixed pixel sizes: the drill
-// pictures (staff, clefs, note cells, status icons) and the toolbar images.
-// Every drill bitmap is grey (kGrey) with black ink, so the drill screen can
-// AND-combine them onto each other: black only ever adds.
+// pictures (staff, clefs, note cells, status icons), the toolbar images and
+// the background logo tiles. Every drill bitmap is grey (kGrey) with black
+// ink, so the drill screen can AND-combine them onto each other: black only
+// ever adds.
 
 #include <QImage>
 #include <QRgb>
@@ -32,6 +33,8 @@ enum class BitmapId : int {
     StopIcon = bmp::kStopIcon,              // 32 x 32
     TestModeBanner = bmp::kTestModeBanner,  // 116 x 15
     Toolbar = bmp::kToolbar,                // 576 x 30, the eighteen toolbar images side by side
+    Logo = bmp::kLogo,                      // 64 x 64 background tile, black notes on grey
+    LogoNegative = bmp::kLogoNegative,      // 64 x 64, its negative: light notes on dark grey
 };
 
 inline constexpr QRgb kGrey = qRgb(192, 192, 192);

@@ -46,11 +46,15 @@ QImage testModeBanner(bool withWords, qreal dpr);
 // strip's right edge.
 QImage toolbarStrip(const QString& musicFamily, qreal dpr);
 
+// The background tile: black notes on grey, or its negative.
+QImage logoTile(const QString& musicFamily, bool negative, qreal dpr);
+
 // A clef bitmap (GClef, FClef or CClef) as ink of colour `colour` with its
 // coverage in the alpha channel, QImage::Format_ARGB32_Premultiplied, with
 // `scale` device pixels per clef pixel (its devicePixelRatio, near `scale`
 // after rounding to whole pixels). Below 1 it is drawn at 1 and averaged
-// down, which keeps thin strokes that a direct drawing would lose.
-QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour);
+// down, which keeps thin strokes that a direct drawing would lose; `darken`
+// above 1 then multiplies the coverage, so those strokes stay dark when small.
+QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour, qreal darken = 1);
 
 } // namespace tonalis::art::detail

@@ -1,11 +1,107 @@
-// The toolbar button images, cut from the strip.
+// The main window's pictures: the background logo tiles and the toolbar
+// button images cut from the strip.
 
 #include "resources/artwork/Artwork.h"
 #include "resources/artwork/ArtworkDetail.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tonalis::art {
+
+namespace detail {
+
+namespace {
+
+// The logical box (in the clef bitmap's own pixels) of a clef's ink.
+QRectF inkBox(const QImage& ink)
+{
+    int left = ink.width();
+    int right = -1;
+    int top = ink.height();
+    int bottom = -1;
+    for (int y = 0; y < ink.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+        for (int x = 0; x < ink.width(); ++x)
+            if (qAlpha(line[x]) >= 64) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    const qreal r = ink.devicePixelRatio();
+    if (right < 0)
+        return {};
+    return QRectF(left / r, top / r, (right - left + 1) / r, (bottom - top + 1) / r);
+}
+
+// Clef `clefId` at `space` pixels between lines, its ink centred on `centre`.
+void drawClef(QPainter& p, int clefId, const QString& family, qreal space, QPointF centre, QRgb colour)
+{
+    const qreal k = space / kStaffSpace;
+    // As dark as the notes beside it: its hairlines are thinner than a pixel.
+    const QImage ink = clefInk(clefId, family, k * p.device()->devicePixelRatio(), colour, 2.0);
+    const QRectF box = inkBox(ink);
+    const QPointF origin = centre - box.center() * k;
+    p.drawImage(QRectF(origin, QSizeF(drillBitmapSize(clefId)) * k), ink);
+}
+
+// A pair of eighth notes joined by a beam, inside the box [0, 28] square at
+// `at`: heads low, stems up on their right, the beam rising to the right.
+void beamedPair(QPainter& p, QPointF at, QRgb colour)
+{
+    p.save();
+    p.translate(at);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(colour));
+    const QPointF heads[2] = {{6.2, 23.4}, {20.2, 20.4}};
+    constexpr qreal rx = 4.0;
+    constexpr qreal ry = 2.9;
+    constexpr qreal stemWidth = 1.3;
+    for (const QPointF& h : heads) {
+        p.save();
+        p.translate(h);
+        p.rotate(-22);
+        p.drawEllipse(QPointF(0, 0), rx, ry);
+        p.restore();
+    }
+    const qreal stemX[2] = {heads[0].x() + 3.55, heads[1].x() + 3.55};
+    const qreal beamTop[2] = {4.0, 1.0};
+    constexpr qreal beam = 3.2;
+    for (int i = 0; i < 2; ++i)
+        p.drawRect(QRectF(stemX[i] - stemWidth, beamTop[i] + 1, stemWidth, heads[i].y() - 1 - beamTop[i]));
+    p.drawPolygon(QPolygonF({{stemX[0] - stemWidth, beamTop[0]}, {stemX[1], beamTop[1]},
+                             {stemX[1], beamTop[1] + beam}, {stemX[0] - stemWidth, beamTop[0] + beam}}));
+    p.restore();
+}
+
+} // namespace
+
+QImage logoTile(const QString& musicFamily, bool negative, qreal dpr)
+{
+    // Two motifs on the diagonal, each in its own quarter with a margin, so
+    // nothing reaches the tile's edges and tiling repeats them as a
+    // staggered lattice: the notes above left, the clef below right.
+    QImage img = greyCanvas({64, 64}, dpr);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        beamedPair(p, QPointF(2, 2), kInk);
+        drawClef(p, static_cast<int>(BitmapId::GClef), musicFamily, 4.2, QPointF(47, 47), kInk);
+    }
+    if (negative)
+        img.invertPixels();
+    return img;
+}
+
+} // namespace detail
 
 // ---- Toolbar buttons --------------------------------------------------------------
 

@@ -602,7 +602,7 @@ constexpr std::array<IconPainter, kToolbarButtonCount> kIcons = {
 
 } // namespace
 
-QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour)
+QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour, qreal darken)
 {
     const qreal drawnAt = std::max<qreal>(1, scale);
     const QImage grey = renderDrillBitmap(clefId, musicFamily, drawnAt);
@@ -621,6 +621,19 @@ QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour)
         const QSize small(std::max(1, static_cast<int>(std::lround(logical.width() * scale))),
                           std::max(1, static_cast<int>(std::lround(logical.height() * scale))));
         ink = ink.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (darken != 1) {
+        for (int y = 0; y < ink.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(ink.scanLine(y));
+            for (int x = 0; x < ink.width(); ++x) {
+                const int a = qAlpha(line[x]);
+                if (a == 0)
+                    continue;
+                const int boosted = std::min(255, static_cast<int>(a * darken));
+                line[x] = qRgba(qRed(line[x]) * boosted / a, qGreen(line[x]) * boosted / a,
+                                qBlue(line[x]) * boosted / a, boosted);
+            }
+        }
     }
     ink.setDevicePixelRatio(qreal(ink.width()) / logical.width());
     return ink;
