@@ -1,12 +1,14 @@
-// The main window's artwork: toolbar strip and buttons and background tiles,
-// probed pixel by pixel.
+// The main window's artwork: toolbar strip and buttons, background tiles and
+// cursors, probed pixel by pixel.
 
 #include "resources/artwork/Artwork.h"
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 
 #include <algorithm>
@@ -418,9 +420,97 @@ TEST_P(LogoTiles, TileWithoutSeams)
 INSTANTIATE_TEST_SUITE_P(FontAndHandDrawn, LogoTiles, ::testing::Values(true, false),
                          [](const auto& source) { return source.param ? "MusicFont" : "HandDrawn"; });
 
+// ---- Cursors ----------------------------------------------------------------------
+
+TEST(Cursors, HandsPointWithTheTipOfTheIndexFinger)
+{
+    for (int id : {bmp::kCursorKeyHand, bmp::kCursorLinkHand}) {
+        SCOPED_TRACE(id);
+        const CursorArt art = cursorArt(id);
+        ASSERT_EQ(art.image.size(), QSize(32, 32));
+        EXPECT_EQ(art.image.format(), QImage::Format_ARGB32);
+        EXPECT_EQ(art.hotspot, QPoint(12, 0));
+
+        const QImage& img = art.image;
+        EXPECT_EQ(img.pixel(art.hotspot), kBlack) << "the hotspot is on the outline of the fingertip";
+        EXPECT_EQ(img.pixel(12, 1), kWhite) << "the finger is white inside";
+        // A finger: outline, white, outline across it, a few rows down.
+        EXPECT_EQ(img.pixel(10, 4), kBlack);
+        EXPECT_EQ(img.pixel(9, 4), qRgba(0, 0, 0, 0));
+        EXPECT_EQ(img.pixel(14, 4), kBlack);
+        EXPECT_EQ(img.pixel(15, 4), qRgba(0, 0, 0, 0));
+
+        // Black outline and white fill only, the rest clear; the hand is
+        // mostly white and below the fingertip.
+        int white = 0;
+        int black = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (qAlpha(c) == 0)
+                    continue;
+                ASSERT_TRUE(c == kBlack || c == kWhite) << x << "," << y;
+                (c == kBlack ? black : white) += 1;
+            }
+        EXPECT_GT(white, black);
+        EXPECT_GT(white, 150);
+        for (int x = 0; x < 32; ++x) {
+            if (x < 11 || x > 13) {
+                EXPECT_EQ(qAlpha(img.pixel(x, 0)), 0) << "only the fingertip on the top row, not " << x;
+            }
+        }
+    }
+}
+
+TEST(Cursors, RingIsBlackAroundAnOpenCentre)
+{
+    const CursorArt art = cursorArt(bmp::kCursorRing);
+    ASSERT_EQ(art.image.size(), QSize(32, 32));
+    EXPECT_EQ(art.image.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(art.hotspot, QPoint(15, 15));
+    const QImage& img = art.image;
+    EXPECT_EQ(qAlpha(img.pixel(15, 15)), 0) << "the centre is open";
+    // On the ring at its radius, in every direction; clear inside and out.
+    for (const QPoint& d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        const QPoint onRing = art.hotspot + d * 7;
+        EXPECT_EQ(img.pixel(onRing), kBlack) << onRing.x() << "," << onRing.y();
+        EXPECT_EQ(qAlpha(img.pixel(art.hotspot + d * 4)), 0);
+        EXPECT_EQ(qAlpha(img.pixel(art.hotspot + d * 11)), 0);
+    }
+    for (const QPoint& diag : {QPoint(5, 5), QPoint(-5, 5), QPoint(5, -5), QPoint(-5, -5)})
+        EXPECT_EQ(img.pixel(art.hotspot + diag), kBlack) << "round, not square";
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb c = img.pixel(x, y);
+            ASSERT_TRUE(qAlpha(c) == 0 || (qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0)) << x << "," << y;
+        }
+}
+
+TEST(Cursors, UnknownNumbersGiveNoPicture)
+{
+    for (int id : {0, -1, 128, 129, 131, 168, 170, 174, 176, 213, 215, 100000}) {
+        SCOPED_TRACE(id);
+        const CursorArt art = cursorArt(id);
+        EXPECT_TRUE(art.image.isNull());
+        EXPECT_EQ(art.hotspot, QPoint(0, 0));
+        EXPECT_EQ(drillCursor(id).shape(), Qt::ArrowCursor);
+    }
+}
+
+TEST(Cursors, BecomeCursorsWithTheirHotspots)
+{
+    for (int id : {bmp::kCursorLinkHand, bmp::kCursorKeyHand, bmp::kCursorRing}) {
+        SCOPED_TRACE(id);
+        const QCursor cursor = drillCursor(id);
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.hotSpot(), cursorArt(id).hotspot);
+        EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+    }
+}
+
 int main(int argc, char** argv)
 {
-    // Fonts need a GUI application; no display is needed.
+    // Fonts and pixmaps need a GUI application; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

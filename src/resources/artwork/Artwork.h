@@ -1,12 +1,14 @@
 #pragma once
 
 // The program's pictures, drawn by code at fixed pixel sizes: the drill
-// pictures (staff, clefs, note cells, status icons), the toolbar images and
-// the background logo tiles. Every drill bitmap is grey (kGrey) with black
-// ink, so the drill screen can AND-combine them onto each other: black only
-// ever adds.
+// pictures (staff, clefs, note cells, status icons), the toolbar images, the
+// background logo tiles and the cursors. Every drill bitmap is grey (kGrey)
+// with black ink, so the drill screen can AND-combine them onto each other:
+// black only ever adds.
 
+#include <QCursor>
 #include <QImage>
+#include <QPoint>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -93,5 +95,22 @@ QString musicFontFamily();
 // of the strip's device pixels (kToolbarButtonSize * dpr, rounded) with that
 // ratio set. A null QImage for an index out of range.
 QImage toolbarButton(int index, qreal dpr = 1);
+
+// A cursor picture and the pixel that is the pointer's position.
+struct CursorArt {
+    QImage image;   // 32 x 32, QImage::Format_ARGB32, transparent around the shape
+    QPoint hotspot; // in image pixels
+};
+
+// The cursor of that number (bmp::kCursorLinkHand, kCursorKeyHand,
+// kCursorRing): the two hands are one pointing hand, black outline on white,
+// with the hotspot on the tip of the raised index finger (12, 0); the ring is
+// black with the hotspot at its open centre (15, 15). A null image and the
+// hotspot (0, 0) for any other number.
+CursorArt cursorArt(int id);
+
+// cursorArt(id) as a cursor; the arrow for an unknown number, or before a
+// QGuiApplication exists (a cursor holds a pixmap).
+QCursor drillCursor(int id);
 
 } // namespace tonalis::art

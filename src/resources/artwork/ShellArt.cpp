@@ -1,11 +1,12 @@
-// The main window's pictures: the background logo tiles and the toolbar
-// button images cut from the strip.
+// The main window's pictures: the background logo tiles, the toolbar button
+// images cut from the strip, and the cursors.
 
 #include "resources/artwork/Artwork.h"
 #include "resources/artwork/ArtworkDetail.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -147,6 +148,108 @@ QImage toolbarButton(int index, qreal dpr)
             visit(pt.x(), pt.y() + 1);
     }
     return img;
+}
+
+// ---- Cursors ----------------------------------------------------------------------
+
+namespace {
+
+// '#' black, '.' white, anything else clear.
+QImage fromRows(const std::vector<const char*>& rows)
+{
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    for (int y = 0; y < static_cast<int>(rows.size()) && y < 32; ++y)
+        for (int x = 0; x < 32 && rows[y][x] != '\0'; ++x) {
+            if (rows[y][x] == '#')
+                img.setPixel(x, y, qRgb(0, 0, 0));
+            else if (rows[y][x] == '.')
+                img.setPixel(x, y, qRgb(255, 255, 255));
+        }
+    return img;
+}
+
+QImage pointingHand()
+{
+    // The back of a right hand, index finger raised, the other fingers
+    // curled; its tip is the top row at column 12.
+    return fromRows({
+        "           ###",
+        "          #...#",
+        "          #...#",
+        "          #...#",
+        "          #...#",
+        "          #...#",
+        "          #...####",
+        "          #...#...####",
+        "          #...#...#...###",
+        "          #...#...#...#..#",
+        "     ##   #...#..........#",
+        "    #..#  #..............#",
+        "    #...# #..............#",
+        "    #....#...............#",
+        "    #....................#",
+        "     #...................#",
+        "     #...................#",
+        "      #..................#",
+        "       #................#",
+        "        #...............#",
+        "         #.............#",
+        "         #.............#",
+        "         ###############",
+    });
+}
+
+QImage ring()
+{
+    // Black, two and a half pixels thick, about the centre of pixel (15, 15);
+    // edges softened by 4 x 4 samples per pixel.
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    constexpr qreal inner = 6.0;
+    constexpr qreal outer = 8.5;
+    constexpr int n = 4;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < n; ++sy)
+                for (int sx = 0; sx < n; ++sx) {
+                    const qreal dx = x + (sx + 0.5) / n - 15.5;
+                    const qreal dy = y + (sy + 0.5) / n - 15.5;
+                    const qreal d = std::hypot(dx, dy);
+                    hits += d >= inner && d <= outer ? 1 : 0;
+                }
+            if (hits > 0)
+                img.setPixel(x, y, qRgba(0, 0, 0, hits * 255 / (n * n)));
+        }
+    return img;
+}
+
+} // namespace
+
+CursorArt cursorArt(int id)
+{
+    switch (id) {
+    case bmp::kCursorLinkHand:
+    case bmp::kCursorKeyHand: {
+        static const QImage hand = pointingHand();
+        return {hand, QPoint(12, 0)};
+    }
+    case bmp::kCursorRing: {
+        static const QImage r = ring();
+        return {r, QPoint(15, 15)};
+    }
+    default: return {};
+    }
+}
+
+QCursor drillCursor(int id)
+{
+    const CursorArt art = cursorArt(id);
+    // A pixmap cannot be made before the GUI application.
+    if (art.image.isNull() || !detail::fontsAvailable())
+        return QCursor(Qt::ArrowCursor);
+    return QCursor(QPixmap::fromImage(art.image), art.hotspot.x(), art.hotspot.y());
 }
 
 } // namespace tonalis::art
