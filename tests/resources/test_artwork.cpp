@@ -665,14 +665,16 @@ TEST(FractionalDensity, RoundsUpAndKeepsLinesSolid)
     }
 }
 
+// Below 1 as well: a painter would crop the drawing rather than shrink it.
 TEST(DrillBitmaps, UnusableRatiosDrawAtRatioOne)
 {
-    for (qreal ratio : {0.0, -2.0, std::nan(""), std::numeric_limits<qreal>::infinity()}) {
+    for (qreal ratio : {0.0, -2.0, 0.5, 0.75, std::nan(""), std::numeric_limits<qreal>::infinity()}) {
         SCOPED_TRACE(ratio);
         const QImage img = drillBitmap(BitmapId::Staff, ratio);
         EXPECT_EQ(img.size(), drillBitmapSize(static_cast<int>(BitmapId::Staff)));
         EXPECT_EQ(img.devicePixelRatio(), 1.0);
         EXPECT_EQ(renderDrillBitmap(static_cast<int>(BitmapId::Staff), {}, ratio).size(), img.size());
+        EXPECT_EQ(drillBitmap(BitmapId::GClef, ratio), drillBitmap(BitmapId::GClef)) << "the whole clef, uncropped";
     }
 }
 

@@ -57,10 +57,13 @@ void inkRows(QImage& img, int top, int bottom)
 
 namespace {
 
-// Ratios from a screen are positive and modest; anything else draws as 1.
+// Ratios from a screen are modest; anything else draws as 1. So do ratios
+// below 1 (a shrinking scale factor): QPainter does not scale its drawing down
+// to such an image but crops it, and a painter showing a ratio-1 bitmap on
+// that screen shrinks it properly.
 qreal usableRatio(qreal dpr)
 {
-    return std::isfinite(dpr) && dpr > 0 && dpr <= 16 ? dpr : 1;
+    return std::isfinite(dpr) && dpr >= 1 && dpr <= 16 ? dpr : 1;
 }
 
 QImage staffBitmap(qreal dpr)

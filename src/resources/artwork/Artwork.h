@@ -73,7 +73,7 @@ QSize drillBitmapSize(int id);
 // unknown number. It is drawn for device pixel ratio `dpr`: drillBitmapSize(id)
 // * dpr device pixels (rounded up) with that devicePixelRatio set, so a
 // QPainter draws it over exactly drillBitmapSize(id) logical pixels. A ratio
-// that is not positive, or beyond 16, is taken as 1. Generated once per
+// below 1, not finite, or beyond 16, is taken as 1. Generated once per
 // (id, dpr) and cached; the images are shared and must be treated as
 // immutable. Fonts need a QGuiApplication: when there is none yet, clefs use
 // their hand-drawn outlines, the icons lose their words, and nothing is cached.
