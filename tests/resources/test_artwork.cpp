@@ -146,6 +146,8 @@ TEST(DrillBitmaps, HaveTheirFixedSizeFormatAndGreyGround)
         {BitmapId::Blank, 64, 30, true},           {BitmapId::TopHalfLine, 64, 30, false},
         {BitmapId::BottomHalfLine, 64, 30, false}, {BitmapId::GoIcon, 32, 32, true},
         {BitmapId::StopIcon, 32, 32, true},        {BitmapId::TestModeBanner, 116, 15, true},
+        {BitmapId::Toolbar, 576, 30, true},        {BitmapId::Logo, 64, 64, true},
+        {BitmapId::LogoNegative, 64, 64, false}, // dark ground
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
@@ -164,7 +166,9 @@ TEST(DrillBitmaps, HaveTheirFixedSizeFormatAndGreyGround)
 
 TEST(DrillBitmaps, UnknownNumbersGiveNullImages)
 {
-    for (int id : {0, -1, -175, 131, 136, 143, 151, 154, 174, 176, 199, 201, 239, 241, 247, 100000}) {
+    // The cursor numbers name cursors, not bitmaps.
+    for (int id : {0, -1, -175, 127, 129, 130, 131, 136, 143, 151, 154, 169, 173, 177, 199, 201, 214, 239, 241,
+                   247, 100000}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(drillBitmap(id).isNull());
         EXPECT_TRUE(renderDrillBitmap(id, musicFontFamily()).isNull());
@@ -174,7 +178,7 @@ TEST(DrillBitmaps, UnknownNumbersGiveNullImages)
 
 TEST(DrillBitmaps, AreCachedAndDrawnTheSameEachTime)
 {
-    for (int id : {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246}) {
+    for (int id : {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246, 128, 176, 174}) {
         SCOPED_TRACE(id);
         const QImage first = drillBitmap(id);
         const QImage again = drillBitmap(id);
@@ -432,7 +436,7 @@ TEST(Icons, CarryTheirWordsInTheirColour)
 
 namespace {
 
-const int kAllIds[] = {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246};
+const int kAllIds[] = {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246, 128, 176, 174};
 
 // Logical rows -> the device rows they cover at whole ratio r.
 std::set<int> scaledRows(const std::set<int>& logicalRows, int r)
@@ -661,14 +665,16 @@ TEST(FractionalDensity, RoundsUpAndKeepsLinesSolid)
     }
 }
 
+// Below 1 as well: a painter would crop the drawing rather than shrink it.
 TEST(DrillBitmaps, UnusableRatiosDrawAtRatioOne)
 {
-    for (qreal ratio : {0.0, -2.0, std::nan(""), std::numeric_limits<qreal>::infinity()}) {
+    for (qreal ratio : {0.0, -2.0, 0.5, 0.75, std::nan(""), std::numeric_limits<qreal>::infinity()}) {
         SCOPED_TRACE(ratio);
         const QImage img = drillBitmap(BitmapId::Staff, ratio);
         EXPECT_EQ(img.size(), drillBitmapSize(static_cast<int>(BitmapId::Staff)));
         EXPECT_EQ(img.devicePixelRatio(), 1.0);
         EXPECT_EQ(renderDrillBitmap(static_cast<int>(BitmapId::Staff), {}, ratio).size(), img.size());
+        EXPECT_EQ(drillBitmap(BitmapId::GClef, ratio), drillBitmap(BitmapId::GClef)) << "the whole clef, uncropped";
     }
 }
 

@@ -1,9 +1,14 @@
-// Writes a PNG of each drill dialog in telling states, so the look can be
+// Writes a PNG of each drill dialog in telling states, and of the main
+// window's artwork (toolbar, background tiles, cursors), so the look can be
 // reviewed without a display:  tonalis_gallery OUTDIR
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QPainter>
 #include <QPixmap>
+#include <QToolBar>
 #include <cstdio>
 #include <functional>
 
@@ -15,6 +20,7 @@
 #include "drill/ui/ResultDialog.h"
 #include "drills/clef/ClefDrill.h"
 #include "resources/DialogLayouts.h"
+#include "resources/artwork/Artwork.h"
 #include "settings/NoteNames.h"
 #include "settings/Settings.h"
 
@@ -29,6 +35,15 @@ struct Gallery {
     void save(QWidget& w, const QString& name) {
         const QString path = out.filePath(name + QStringLiteral(".png"));
         if (w.grab().save(path)) {
+            ++written;
+        } else {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+            failed = true;
+        }
+    }
+    void save(const QImage& img, const QString& name) {
+        const QString path = out.filePath(name + QStringLiteral(".png"));
+        if (img.save(path)) {
             ++written;
         } else {
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
@@ -100,6 +115,79 @@ void Shoot(Gallery& g, const ClefTraits& t) {
     }
 }
 
+// Nearest-neighbour enlargement, so single pixels can be judged.
+QImage Enlarged(const QImage& img, int factor) {
+    QImage copy = img;
+    copy.setDevicePixelRatio(1);
+    return copy.scaled(copy.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// `tile` repeated from the top-left corner over `size`, as the background does.
+QImage Tiled(const QImage& tile, QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.drawTiledPixmap(img.rect(), QPixmap::fromImage(tile));
+    return img;
+}
+
+constexpr int kToolbarWidth = 1000;
+
+void ShootShellArt(Gallery& g) {
+    const QImage strip = art::drillBitmap(art::BitmapId::Toolbar);
+    g.save(strip, QStringLiteral("toolbar"));
+    g.save(Enlarged(strip, 4), QStringLiteral("toolbar-x4"));
+    g.save(art::drillBitmap(art::BitmapId::Toolbar, 2), QStringLiteral("toolbar-ratio2"));
+
+    // The buttons as icons on a toolbar, grouped as in the main window.
+    {
+        QToolBar bar;
+        bar.setIconSize(art::kToolbarButtonSize);
+        const char* const names[art::kToolbarButtonCount] = {
+            "New", "Open", "Save", "Treble Clef", "Bass Clef", "Grand Staff", "Alto Clef", "Tenor Clef",
+            "Keyboard to Note", "Note to Keyboard", "Guitar to Note", "Note to Guitar", "Bass Guitar to Note",
+            "Note to Bass Guitar", "Key Signature", "Options", "Help Contents", "Exit"};
+        const int groups[] = {3, 3, 2, 2, 2, 2, 1, 2, 1};
+        int index = 0;
+        for (int n : groups) {
+            if (index > 0) bar.addSeparator();
+            for (int i = 0; i < n; ++i, ++index) {
+                QIcon icon(QPixmap::fromImage(art::toolbarButton(index)));
+                icon.addPixmap(QPixmap::fromImage(art::toolbarButton(index, 2)));
+                bar.addAction(icon, QString::fromLatin1(names[index]));
+            }
+        }
+        // Wide enough for every button: no overflow menu.
+        bar.resize(bar.sizeHint().expandedTo(QSize(kToolbarWidth, 0)));
+        bar.show();
+        g.save(bar, QStringLiteral("toolbar-widget"));
+        g.save(Enlarged(bar.grab().toImage(), 2), QStringLiteral("toolbar-widget-x2"));
+    }
+
+    const QSize wall(400, 260);
+    g.save(Tiled(art::drillBitmap(art::BitmapId::Logo), wall), QStringLiteral("background-logo"));
+    g.save(Tiled(art::drillBitmap(art::BitmapId::LogoNegative), wall), QStringLiteral("background-logo-negative"));
+    g.save(Enlarged(art::drillBitmap(art::BitmapId::Logo), 4), QStringLiteral("logo-tile-x4"));
+
+    // Each cursor enlarged on light and dark ground, its hotspot boxed in red.
+    constexpr int kZoom = 8;
+    const int ids[] = {bmp::kCursorLinkHand, bmp::kCursorKeyHand, bmp::kCursorRing};
+    QImage sheet(QSize(3 * 34 * kZoom, 2 * 34 * kZoom), QImage::Format_RGB32);
+    sheet.fill(QColor(255, 255, 255));
+    QPainter p(&sheet);
+    for (int col = 0; col < 3; ++col) {
+        const art::CursorArt c = art::cursorArt(ids[col]);
+        for (int row = 0; row < 2; ++row) {
+            const QPoint at((col * 34 + 1) * kZoom, (row * 34 + 1) * kZoom);
+            p.fillRect(QRect(at, QSize(32, 32) * kZoom), row == 0 ? QColor(192, 192, 192) : QColor(64, 64, 64));
+            p.drawImage(at, Enlarged(c.image, kZoom));
+            p.setPen(QPen(Qt::red, 2));
+            p.drawRect(QRect(at + c.hotspot * kZoom, QSize(kZoom, kZoom)));
+        }
+    }
+    p.end();
+    g.save(sheet, QStringLiteral("cursors-x8"));
+}
+
 }  // namespace
 }  // namespace tonalis
 
@@ -130,6 +218,7 @@ int main(int argc, char* argv[]) {
         timeUp.show();
         g.save(timeUp, QStringLiteral("result-time-up"));
     }
+    ShootShellArt(g);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     return g.failed ? 1 : 0;
 }

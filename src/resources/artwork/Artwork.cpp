@@ -57,10 +57,13 @@ void inkRows(QImage& img, int top, int bottom)
 
 namespace {
 
-// Ratios from a screen are positive and modest; anything else draws as 1.
+// Ratios from a screen are modest; anything else draws as 1. So do ratios
+// below 1 (a shrinking scale factor): QPainter does not scale its drawing down
+// to such an image but crops it, and a painter showing a ratio-1 bitmap on
+// that screen shrinks it properly.
 qreal usableRatio(qreal dpr)
 {
-    return std::isfinite(dpr) && dpr > 0 && dpr <= 16 ? dpr : 1;
+    return std::isfinite(dpr) && dpr >= 1 && dpr <= 16 ? dpr : 1;
 }
 
 QImage staffBitmap(qreal dpr)
@@ -99,6 +102,10 @@ QSize drillBitmapSize(int id)
     case BitmapId::GoIcon:
     case BitmapId::StopIcon: return {32, 32};
     case BitmapId::TestModeBanner: return {116, 15};
+    case BitmapId::Toolbar:
+        return {kToolbarButtonCount * kToolbarButtonSize.width(), kToolbarButtonSize.height()};
+    case BitmapId::Logo:
+    case BitmapId::LogoNegative: return {64, 64};
     }
     return {};
 }
@@ -122,6 +129,9 @@ QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr)
     case BitmapId::GoIcon: return detail::goIcon(words, dpr);
     case BitmapId::StopIcon: return detail::stopIcon(words, dpr);
     case BitmapId::TestModeBanner: return detail::testModeBanner(words, dpr);
+    case BitmapId::Toolbar: return detail::toolbarStrip(musicFamily, dpr);
+    case BitmapId::Logo: return detail::logoTile(musicFamily, false, dpr);
+    case BitmapId::LogoNegative: return detail::logoTile(musicFamily, true, dpr);
     }
     return {};
 }

@@ -1,13 +1,19 @@
 #pragma once
 
-// The drill pictures (staff, clefs, note cells, status icons), drawn by code
-// at fixed pixel sizes. Every bitmap is grey (kGrey) with black ink, so the
-// drill screen can AND-combine them onto each other: black only ever adds.
+// The program's pictures, drawn by code at fixed pixel sizes: the drill
+// pictures (staff, clefs, note cells, status icons), the toolbar images, the
+// background logo tiles and the cursors. Every drill bitmap is grey (kGrey)
+// with black ink, so the drill screen can AND-combine them onto each other:
+// black only ever adds.
 
+#include <QCursor>
 #include <QImage>
+#include <QPoint>
 #include <QRgb>
 #include <QSize>
 #include <QString>
+
+#include <array>
 
 #include "resources/BitmapIds.h"
 
@@ -28,6 +34,9 @@ enum class BitmapId : int {
     GoIcon = bmp::kGoIcon,                  // 32 x 32
     StopIcon = bmp::kStopIcon,              // 32 x 32
     TestModeBanner = bmp::kTestModeBanner,  // 116 x 15
+    Toolbar = bmp::kToolbar,                // 576 x 30, the eighteen toolbar images side by side
+    Logo = bmp::kLogo,                      // 64 x 64 background tile, black notes on grey
+    LogoNegative = bmp::kLogoNegative,      // 64 x 64, its negative: light notes on dark grey
 };
 
 inline constexpr QRgb kGrey = qRgb(192, 192, 192);
@@ -40,6 +49,23 @@ inline constexpr int kStaffLineRows[5] = {89, 119, 149, 179, 209};
 // Distance between staff lines, in pixels.
 inline constexpr int kStaffSpace = 30;
 
+// The sixteen colours of the standard VGA palette, the only colours of the
+// toolbar images (kGrey is among them and is their background).
+inline constexpr std::array<QRgb, 16> kVgaColours = {
+    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
+};
+
+// The toolbar strip holds this many button images of kToolbarButtonSize, left
+// to right: New, Open, Save, Treble Clef, Bass Clef, Grand Staff, Alto Clef,
+// Tenor Clef, Keyboard-to-Note, Note-to-Keyboard, Guitar-to-Note,
+// Note-to-Guitar, Bass Guitar-to-Note, Note-to-Bass Guitar, Key Signature,
+// Options, Help contents, Exit.
+inline constexpr int kToolbarButtonCount = 18;
+inline constexpr QSize kToolbarButtonSize(32, 30);
+
 // The size of bitmap `id`, or an invalid QSize for an unknown number.
 QSize drillBitmapSize(int id);
 
@@ -47,7 +73,7 @@ QSize drillBitmapSize(int id);
 // unknown number. It is drawn for device pixel ratio `dpr`: drillBitmapSize(id)
 // * dpr device pixels (rounded up) with that devicePixelRatio set, so a
 // QPainter draws it over exactly drillBitmapSize(id) logical pixels. A ratio
-// that is not positive, or beyond 16, is taken as 1. Generated once per
+// below 1, not finite, or beyond 16, is taken as 1. Generated once per
 // (id, dpr) and cached; the images are shared and must be treated as
 // immutable. Fonts need a QGuiApplication: when there is none yet, clefs use
 // their hand-drawn outlines, the icons lose their words, and nothing is cached.
@@ -61,5 +87,30 @@ QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr = 1);
 // Loads NotoMusic-Regular.ttf once and returns its family name, or an empty
 // string when the font is missing or no QGuiApplication exists yet.
 QString musicFontFamily();
+
+// Button `index` (0 .. kToolbarButtonCount - 1) of the toolbar strip for an
+// icon: QImage::Format_ARGB32, the grey ground around the picture made fully
+// transparent and every other pixel opaque, as in the strip. Grey enclosed by
+// the picture's outline stays. Drawn for `dpr` like drillBitmap(): its share
+// of the strip's device pixels (kToolbarButtonSize * dpr, rounded) with that
+// ratio set. A null QImage for an index out of range.
+QImage toolbarButton(int index, qreal dpr = 1);
+
+// A cursor picture and the pixel that is the pointer's position.
+struct CursorArt {
+    QImage image;   // 32 x 32, QImage::Format_ARGB32, transparent around the shape
+    QPoint hotspot; // in image pixels
+};
+
+// The cursor of that number (bmp::kCursorLinkHand, kCursorKeyHand,
+// kCursorRing): the two hands are one pointing hand, black outline on white,
+// with the hotspot on the tip of the raised index finger (12, 0); the ring is
+// black with the hotspot at its open centre (15, 15). A null image and the
+// hotspot (0, 0) for any other number.
+CursorArt cursorArt(int id);
+
+// cursorArt(id) as a cursor; the arrow for an unknown number, or before a
+// QGuiApplication exists (a cursor holds a pixmap).
+QCursor drillCursor(int id);
 
 } // namespace tonalis::art

@@ -40,4 +40,21 @@ QImage goIcon(bool withWords, qreal dpr);
 QImage stopIcon(bool withWords, qreal dpr);
 QImage testModeBanner(bool withWords, qreal dpr);
 
+// The toolbar strip: the eighteen button images drawn on a grey ground in the
+// sixteen VGA colours only. Button i covers device columns
+// [deviceEdge(32 i, dpr), deviceEdge(32 (i + 1), dpr)), the last one to the
+// strip's right edge.
+QImage toolbarStrip(const QString& musicFamily, qreal dpr);
+
+// The background tile: black notes on grey, or its negative.
+QImage logoTile(const QString& musicFamily, bool negative, qreal dpr);
+
+// A clef bitmap (GClef, FClef or CClef) as ink of colour `colour` with its
+// coverage in the alpha channel, QImage::Format_ARGB32_Premultiplied, with
+// `scale` device pixels per clef pixel (its devicePixelRatio, near `scale`
+// after rounding to whole pixels). Below 1 it is drawn at 1 and averaged
+// down, which keeps thin strokes that a direct drawing would lose; `darken`
+// above 1 then multiplies the coverage, so those strokes stay dark when small.
+QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour, qreal darken = 1);
+
 } // namespace tonalis::art::detail

@@ -1,0 +1,255 @@
+// The main window's pictures: the background logo tiles, the toolbar button
+// images cut from the strip, and the cursors.
+
+#include "resources/artwork/Artwork.h"
+#include "resources/artwork/ArtworkDetail.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tonalis::art {
+
+namespace detail {
+
+namespace {
+
+// The logical box (in the clef bitmap's own pixels) of a clef's ink.
+QRectF inkBox(const QImage& ink)
+{
+    int left = ink.width();
+    int right = -1;
+    int top = ink.height();
+    int bottom = -1;
+    for (int y = 0; y < ink.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+        for (int x = 0; x < ink.width(); ++x)
+            if (qAlpha(line[x]) >= 64) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    const qreal r = ink.devicePixelRatio();
+    if (right < 0)
+        return {};
+    return QRectF(left / r, top / r, (right - left + 1) / r, (bottom - top + 1) / r);
+}
+
+// Clef `clefId` at `space` pixels between lines, its ink centred on `centre`.
+void drawClef(QPainter& p, int clefId, const QString& family, qreal space, QPointF centre, QRgb colour)
+{
+    const qreal k = space / kStaffSpace;
+    // As dark as the notes beside it: its hairlines are thinner than a pixel.
+    const QImage ink = clefInk(clefId, family, k * p.device()->devicePixelRatio(), colour, 2.0);
+    const QRectF box = inkBox(ink);
+    const QPointF origin = centre - box.center() * k;
+    p.drawImage(QRectF(origin, QSizeF(drillBitmapSize(clefId)) * k), ink);
+}
+
+// A pair of eighth notes joined by a beam, inside the box [0, 28] square at
+// `at`: heads low, stems up on their right, the beam rising to the right.
+void beamedPair(QPainter& p, QPointF at, QRgb colour)
+{
+    p.save();
+    p.translate(at);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(colour));
+    const QPointF heads[2] = {{6.2, 23.4}, {20.2, 20.4}};
+    constexpr qreal rx = 4.0;
+    constexpr qreal ry = 2.9;
+    constexpr qreal stemWidth = 1.3;
+    for (const QPointF& h : heads) {
+        p.save();
+        p.translate(h);
+        p.rotate(-22);
+        p.drawEllipse(QPointF(0, 0), rx, ry);
+        p.restore();
+    }
+    const qreal stemX[2] = {heads[0].x() + 3.55, heads[1].x() + 3.55};
+    const qreal beamTop[2] = {4.0, 1.0};
+    constexpr qreal beam = 3.2;
+    for (int i = 0; i < 2; ++i)
+        p.drawRect(QRectF(stemX[i] - stemWidth, beamTop[i] + 1, stemWidth, heads[i].y() - 1 - beamTop[i]));
+    p.drawPolygon(QPolygonF({{stemX[0] - stemWidth, beamTop[0]}, {stemX[1], beamTop[1]},
+                             {stemX[1], beamTop[1] + beam}, {stemX[0] - stemWidth, beamTop[0] + beam}}));
+    p.restore();
+}
+
+} // namespace
+
+QImage logoTile(const QString& musicFamily, bool negative, qreal dpr)
+{
+    // Two motifs on the diagonal, each in its own quarter with a margin, so
+    // nothing reaches the tile's edges and tiling repeats them as a
+    // staggered lattice: the notes above left, the clef below right.
+    QImage img = greyCanvas({64, 64}, dpr);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        beamedPair(p, QPointF(2, 2), kInk);
+        drawClef(p, static_cast<int>(BitmapId::GClef), musicFamily, 4.2, QPointF(47, 47), kInk);
+    }
+    if (negative)
+        img.invertPixels();
+    return img;
+}
+
+} // namespace detail
+
+// ---- Toolbar buttons --------------------------------------------------------------
+
+QImage toolbarButton(int index, qreal dpr)
+{
+    if (index < 0 || index >= kToolbarButtonCount)
+        return {};
+    const QImage strip = drillBitmap(BitmapId::Toolbar, dpr);
+    const qreal r = strip.devicePixelRatio();
+    const int w = kToolbarButtonSize.width();
+    const int x0 = detail::deviceEdge(index * w, r);
+    const int x1 = index + 1 == kToolbarButtonCount ? strip.width() : detail::deviceEdge((index + 1) * w, r);
+    QImage img = strip.copy(x0, 0, x1 - x0, strip.height()).convertToFormat(QImage::Format_ARGB32);
+    img.setDevicePixelRatio(r);
+
+    // Clear the ground reachable from the border; grey inside an outline is
+    // part of the picture.
+    std::vector<QPoint> todo;
+    const auto visit = [&](int x, int y) {
+        if (img.pixel(x, y) == kGrey) {
+            img.setPixel(x, y, qRgba(0, 0, 0, 0));
+            todo.emplace_back(x, y);
+        }
+    };
+    for (int x = 0; x < img.width(); ++x) {
+        visit(x, 0);
+        visit(x, img.height() - 1);
+    }
+    for (int y = 0; y < img.height(); ++y) {
+        visit(0, y);
+        visit(img.width() - 1, y);
+    }
+    while (!todo.empty()) {
+        const QPoint pt = todo.back();
+        todo.pop_back();
+        if (pt.x() > 0)
+            visit(pt.x() - 1, pt.y());
+        if (pt.x() + 1 < img.width())
+            visit(pt.x() + 1, pt.y());
+        if (pt.y() > 0)
+            visit(pt.x(), pt.y() - 1);
+        if (pt.y() + 1 < img.height())
+            visit(pt.x(), pt.y() + 1);
+    }
+    return img;
+}
+
+// ---- Cursors ----------------------------------------------------------------------
+
+namespace {
+
+// '#' black, '.' white, anything else clear.
+QImage fromRows(const std::vector<const char*>& rows)
+{
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    for (int y = 0; y < static_cast<int>(rows.size()) && y < 32; ++y)
+        for (int x = 0; x < 32 && rows[y][x] != '\0'; ++x) {
+            if (rows[y][x] == '#')
+                img.setPixel(x, y, qRgb(0, 0, 0));
+            else if (rows[y][x] == '.')
+                img.setPixel(x, y, qRgb(255, 255, 255));
+        }
+    return img;
+}
+
+QImage pointingHand()
+{
+    // The back of a right hand, index finger raised, the other fingers
+    // curled; its tip is the top row at column 12.
+    return fromRows({
+        "           ###",
+        "          #...#",
+        "          #...#",
+        "          #...#",
+        "          #...#",
+        "          #...#",
+        "          #...####",
+        "          #...#...####",
+        "          #...#...#...###",
+        "          #...#...#...#..#",
+        "     ##   #...#..........#",
+        "    #..#  #..............#",
+        "    #...# #..............#",
+        "    #....#...............#",
+        "    #....................#",
+        "     #...................#",
+        "     #...................#",
+        "      #..................#",
+        "       #................#",
+        "        #...............#",
+        "         #.............#",
+        "         #.............#",
+        "         ###############",
+    });
+}
+
+QImage ring()
+{
+    // Black, two and a half pixels thick, about the centre of pixel (15, 15);
+    // edges softened by 4 x 4 samples per pixel.
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    constexpr qreal inner = 6.0;
+    constexpr qreal outer = 8.5;
+    constexpr int n = 4;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < n; ++sy)
+                for (int sx = 0; sx < n; ++sx) {
+                    const qreal dx = x + (sx + 0.5) / n - 15.5;
+                    const qreal dy = y + (sy + 0.5) / n - 15.5;
+                    const qreal d = std::hypot(dx, dy);
+                    hits += d >= inner && d <= outer ? 1 : 0;
+                }
+            if (hits > 0)
+                img.setPixel(x, y, qRgba(0, 0, 0, hits * 255 / (n * n)));
+        }
+    return img;
+}
+
+} // namespace
+
+CursorArt cursorArt(int id)
+{
+    switch (id) {
+    case bmp::kCursorLinkHand:
+    case bmp::kCursorKeyHand: {
+        static const QImage hand = pointingHand();
+        return {hand, QPoint(12, 0)};
+    }
+    case bmp::kCursorRing: {
+        static const QImage r = ring();
+        return {r, QPoint(15, 15)};
+    }
+    default: return {};
+    }
+}
+
+QCursor drillCursor(int id)
+{
+    const CursorArt art = cursorArt(id);
+    // A pixmap cannot be made before the GUI application.
+    if (art.image.isNull() || !detail::fontsAvailable())
+        return QCursor(Qt::ArrowCursor);
+    return QCursor(QPixmap::fromImage(art.image), art.hotspot.x(), art.hotspot.y());
+}
+
+} // namespace tonalis::art
