@@ -2,7 +2,9 @@
 
 #include "drill/ui/DrillDialog.h"
 #include "drills/clef/ClefDrill.h"
+#include "resources/BitmapIds.h"
 #include "resources/DialogLayouts.h"
+#include "resources/artwork/Artwork.h"
 #include "resources/Strings.h"
 
 namespace tonalis {
@@ -26,6 +28,8 @@ void LoadStartupState(AppServices& app) {
 void FinishStartup(AppServices& app, int screenWidth, int screenHeight) {
     if (ScreenBelowMinimum(screenWidth, screenHeight))
         app.prompts->message(LoadString(kIdsScreenWarning), MessageIcon::Stop, MessageButtons::Ok);
+    for (const int id : {bmp::kCursorLinkHand, bmp::kCursorKeyHand, bmp::kCursorRing})
+        app.cursors[id] = art::drillCursor(id);
     app.backend->loadBonkClips();
     app.sound.openMidiOut();
     app.sound.startupProgramChange();

@@ -2,7 +2,9 @@
 
 // The program-wide objects, the start-up steps and the launching of a drill.
 
+#include <QCursor>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "app/Prompts.h"
@@ -42,6 +44,8 @@ struct AppServices {
     std::unique_ptr<ScoreDocument> document;
     RecentFileList recentFiles;
     SystemKind systemKind = SystemKind::Other;
+    // Cursors 130, 214 and 169, loaded at start-up.
+    std::map<int, QCursor> cursors;
     NullTestRecorder recorder;
     NoOptionsCommand options;
     DrillContext context;
@@ -52,7 +56,8 @@ struct AppServices {
 void LoadStartupState(AppServices& app);
 
 // Start-up once the main window is shown on a screen of that size: the
-// screen warning, the bonk clips, the MIDI output and its first message.
+// screen warning, the cursors, the bonk clips, the MIDI output and its first
+// message.
 void FinishStartup(AppServices& app, int screenWidth, int screenHeight);
 
 // After the message loop: the second, silent CloseMidiOut and the

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -14,7 +13,6 @@
 #include "app/Application.h"
 #include "app/BackgroundView.h"
 #include "app/help/HelpViewer.h"
-#include "resources/BitmapIds.h"
 #include "resources/CommandTable.h"
 #include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
@@ -25,18 +23,10 @@ namespace tonalis {
 namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// Button image n of the toolbar bitmap, its grey made transparent so the
-// buttons take the desktop's own colours.
-QIcon ToolbarIcon(int n) {
-    const QImage strip = art::drillBitmap(bmp::kToolbar);
-    if (strip.isNull()) return {};
-    QImage image = strip.copy(n * 32, 0, 32, 30).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qRed(line[x]) == 192 && qGreen(line[x]) == 192 && qBlue(line[x]) == 192) line[x] = 0;
-    }
-    return QIcon(QPixmap::fromImage(image));
+QIcon ToolbarIcon(int n, qreal dpr) {
+    QIcon icon(QPixmap::fromImage(art::toolbarButton(n)));
+    if (dpr > 1) icon.addPixmap(QPixmap::fromImage(art::toolbarButton(n, dpr)));
+    return icon;
 }
 }  // namespace
 
@@ -75,7 +65,7 @@ void MainWindow::buildActions() {
 void MainWindow::buildToolBar() {
     toolBar_ = new QToolBar(tr("Toolbar"), this);
     toolBar_->setObjectName(QStringLiteral("toolbar"));
-    toolBar_->setIconSize(QSize(32, 30));
+    toolBar_->setIconSize(art::kToolbarButtonSize);
     toolBar_->setMovable(true);
     toolBar_->setFloatable(true);
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
@@ -86,7 +76,7 @@ void MainWindow::buildToolBar() {
             continue;
         }
         QAction* a = actions_.at(entry.id);
-        a->setIcon(ToolbarIcon(image++));
+        a->setIcon(ToolbarIcon(image++, devicePixelRatioF()));
         toolBar_->addAction(a);
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
