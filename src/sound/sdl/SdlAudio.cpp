@@ -29,6 +29,13 @@ void RenderHook(void* renderer, Uint8* stream, int len) {
     static_cast<SynthRenderer*>(renderer)->render(reinterpret_cast<std::int16_t*>(stream), len / kAudioFrameBytes);
 }
 
+// SDL keeps its hints until SDL_Quit; once nothing else of SDL is in use,
+// quitting it whole hands them back.
+void QuitAudio() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 std::string SdlError() {
     const char* e = SDL_GetError();
     return e && *e ? std::string(e) : std::string(kUnknownSoundError);
@@ -39,28 +46,51 @@ std::string SdlError() {
 SdlAudio::SdlAudio(AudioFormat wanted) : format_(wanted) { QuietSoundLibraries(); }
 
 SdlAudio::~SdlAudio() {
+    if (thread_) SDL_WaitThread(thread_, nullptr);
     if (!ready()) return;
     Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (Voice& v : voices_) freeVoice(v);
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuitAudio();
+}
+
+namespace {
+struct Start {
+    SdlAudio* audio;
+    std::promise<bool> opened;
+};
+}  // namespace
+
+int SdlAudio::RunStart(void* p) {
+    auto* s = static_cast<Start*>(p);
+    s->opened.set_value(s->audio->open());
+    delete s;
+    return 0;
 }
 
 void SdlAudio::startAsync() {
     if (started_.valid()) return;
-    started_ = std::async(std::launch::async, [this] { return open(); }).share();
+    // An SDL thread rather than a standard one: SDL frees what it keeps per
+    // thread (its error text) only for threads of its own.
+    auto* start = new Start{this, {}};
+    started_ = start->opened.get_future().share();
+    thread_ = SDL_CreateThread(RunStart, "audio start", start);
+    if (!thread_) RunStart(start);
 }
 
 bool SdlAudio::ready() { return started_.valid() && started_.get(); }
 
 bool SdlAudio::open() {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tonalis Music Drills");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        QuitAudio();
+        return false;
+    }
     // No format changes allowed: SDL converts for the hardware, and every
     // buffer this class hands over is in the format asked for.
     if (Mix_OpenAudioDevice(format_.rate, AUDIO_S16SYS, kAudioChannels, format_.bufferFrames, nullptr, 0) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        QuitAudio();
         return false;
     }
     Mix_AllocateChannels(kInitialChannels);

@@ -15,6 +15,7 @@
 #include "sound/WaveFile.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace tonalis {
 
@@ -79,10 +80,12 @@ private:
         Mix_Chunk* chunk = nullptr;
         bool taken = false;
     };
+    static int RunStart(void* start);
     bool open();
     void freeVoice(Voice& v);
 
     AudioFormat format_;
+    SDL_Thread* thread_ = nullptr;
     std::shared_future<bool> started_;
     std::vector<Voice> voices_;
     Observer observer_;
