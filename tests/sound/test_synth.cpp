@@ -122,6 +122,14 @@ TEST(SoundConfig, TheExternalPortComesFromTheCommandLineOrTheEnvironment) {
     }
 }
 
+TEST(SoundConfig, DataDirectoriesAreBesideTheInstalledProgramThenInTheBuildTree) {
+    const auto dirs = ProgramDataDirs();
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe");
+    ASSERT_FALSE(dirs.empty());
+    EXPECT_EQ(dirs.front(), (exe.parent_path().parent_path() / "share" / "tonalis").lexically_normal().string());
+    EXPECT_EQ(dirs.back(), std::filesystem::path(TONALIS_TEST_DATA_DIR).lexically_normal().string());
+}
+
 TEST(SoundConfig, ABareNameIsLookedForInTheWorkingDirectoryFirst) {
     testing::TempDir cwd, data1, data2;
     testing::WriteBytes(data1 / "B.WAV", {1});
