@@ -26,9 +26,11 @@ struct WaveData {
 enum class WaveError { None, NotFound, NotAFile, TooLarge, TooLong, Unreadable, NotWave, Unsupported };
 
 // What the program is prepared to hold in memory for one sound.
+// The bounds keep a file of either kind, converted for the device, within
+// some tens of megabytes.
 struct WaveLimits {
-    std::uint64_t maxFileBytes = 32u << 20;
-    int maxSeconds = 300;
+    std::uint64_t maxFileBytes = 16u << 20;  // 95 s of CD-quality stereo
+    int maxSeconds = 120;
 };
 
 // Parses a whole file image: PCM of 8, 16, 24 or 32 bits or 32-bit float,

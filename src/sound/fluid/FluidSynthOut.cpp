@@ -5,7 +5,14 @@ namespace tonalis {
 namespace {
 // More than start-up and a drill launch send before the synthesiser is up.
 constexpr std::size_t kMaxHeld = 256;
+
+// While starting, only what sets the channels up is kept: a note held back
+// would sound late, after whatever came next.
+bool SetsUpAChannel(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
+    const MidiKind k = DecodeShortMessage(status, data1, data2).kind;
+    return k == MidiKind::ProgramChange || k == MidiKind::Controller;
 }
+}  // namespace
 
 FluidSynthOut::FluidSynthOut(std::shared_ptr<SdlAudio> audio, std::vector<std::string> soundFonts, FluidOptions options)
     : audio_(std::move(audio)), soundFonts_(std::move(soundFonts)), options_(options) {}
@@ -56,7 +63,7 @@ void FluidSynthOut::send(std::uint8_t status, std::uint8_t data1, std::uint8_t d
     std::lock_guard lock(mutex_);
     if (state_ == State::Open)
         engine_->send(status, data1, data2);
-    else if (state_ == State::Starting && held_.size() < kMaxHeld)
+    else if (state_ == State::Starting && held_.size() < kMaxHeld && SetsUpAChannel(status, data1, data2))
         held_.push_back({status, data1, data2});
 }
 

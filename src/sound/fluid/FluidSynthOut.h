@@ -2,9 +2,9 @@
 
 // The built-in General MIDI synthesiser as the program's MIDI output. Opening
 // returns at once: the soundfont is loaded and the audio device opened on a
-// worker thread, and messages sent meanwhile are held and played in order
-// once it is ready. No device or a soundfont that will not load closes the
-// output again, silently.
+// worker thread. Program changes and controllers sent meanwhile are held and
+// applied in order once it is ready; notes are not held. No device or a
+// soundfont that will not load closes the output again, silently.
 
 #include <array>
 #include <cstdint>
