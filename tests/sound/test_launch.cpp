@@ -92,9 +92,9 @@ TEST(LaunchBracket, AWaveDrillPlaysEachItemFromThePianoRecording) {
     auto audio = std::make_shared<SdlAudio>();
     testing::MixerLog mixer;
     mixer.attach(*audio);
-    AppServices app(std::make_unique<SystemSoundBackend>(std::make_unique<testing::RecordingMidiOut>(bytes), audio,
-                                                         *prompts, ProgramDataDirs()),
-                    std::move(prompts));
+    auto backend = std::make_unique<SystemSoundBackend>(std::make_unique<testing::RecordingMidiOut>(bytes), audio,
+                                                        shown, ProgramDataDirs());
+    AppServices app(std::move(backend), std::move(prompts));
     app.settings.PlaySounds = 1;
     app.settings.SoundType = 0;
     ApplyStartupSettings(app.settings);
