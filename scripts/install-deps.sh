@@ -14,6 +14,7 @@ packages=(
   timgm6mb-soundfont
   libsdl2-dev
   libsdl2-mixer-dev
+  libasound2-dev
   fonts-noto-core
   fonts-liberation2
   libgtest-dev

@@ -10,6 +10,7 @@
 #include "app/StartupProbe.h"
 #include "app/Version.h"
 #include "settings/QtProfileStore.h"
+#include "sound/SystemSound.h"
 
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
@@ -21,8 +22,9 @@ int main(int argc, char* argv[]) {
     tonalis::InstallFonts();
 
     tonalis::AppParts parts;
-    parts.backend = std::make_unique<tonalis::SilentSoundBackend>();
     parts.prompts = std::make_unique<tonalis::QtPrompts>();
+    parts.backend = tonalis::CreateSystemSoundBackend(tonalis::SoundConfigFromCommandLine(argc, argv),
+                                                      *parts.prompts);
     parts.store = std::make_unique<tonalis::QtProfileStore>();
     parts.document = std::make_unique<tonalis::UntitledDocument>();
     tonalis::AppServices app(std::move(parts));

@@ -1,0 +1,80 @@
+#include "sound/SoundConfig.h"
+
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace tonalis {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool Exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(p, ec);
+}
+
+void AddOnce(std::vector<std::string>& dirs, const fs::path& dir) {
+    if (dir.empty()) return;
+    const std::string s = dir.lexically_normal().string();
+    if (std::find(dirs.begin(), dirs.end(), s) == dirs.end()) dirs.push_back(s);
+}
+}  // namespace
+
+std::vector<std::string> SystemSoundFonts() {
+    return {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+            "/usr/share/soundfonts/default.sf2"};
+}
+
+std::vector<std::string> ProgramDataDirs() {
+    std::vector<std::string> dirs;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) AddOnce(dirs, exe.parent_path().parent_path() / "share" / "tonalis");
+#ifdef TONALIS_INSTALL_DATA_DIR
+    AddOnce(dirs, TONALIS_INSTALL_DATA_DIR);
+#endif
+#ifdef TONALIS_BUILD_DATA_DIR
+    AddOnce(dirs, TONALIS_BUILD_DATA_DIR);
+#endif
+    return dirs;
+}
+
+SoundConfig DefaultSoundConfig() {
+    SoundConfig c;
+    c.soundFonts = SystemSoundFonts();
+    c.dataDirs = ProgramDataDirs();
+    return c;
+}
+
+SoundConfig SoundConfigFromArguments(const std::vector<std::string>& args, const char* envMidiPort) {
+    SoundConfig c = DefaultSoundConfig();
+    if (envMidiPort && *envMidiPort) c.midiPort = envMidiPort;
+    const std::string option = kMidiPortOption;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == option && i + 1 < args.size())
+            c.midiPort = args[++i];
+        else if (args[i].rfind(option + "=", 0) == 0)
+            c.midiPort = args[i].substr(option.size() + 1);
+    }
+    return c;
+}
+
+SoundConfig SoundConfigFromCommandLine(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
+    return SoundConfigFromArguments(args, std::getenv(kMidiPortVariable));
+}
+
+std::string FindSoundFile(const std::string& name, const std::vector<std::string>& dirs) {
+    if (name.empty() || name.find('/') != std::string::npos || Exists(name)) return name;
+    for (const auto& dir : dirs) {
+        const fs::path p = fs::path(dir) / name;
+        if (Exists(p)) return p.string();
+    }
+    return name;
+}
+
+}  // namespace tonalis

@@ -1,0 +1,50 @@
+#pragma once
+
+// Where the sound layer finds its output, its soundfont and its data files.
+
+#include <string>
+#include <vector>
+
+namespace tonalis {
+
+struct SoundConfig {
+    // ALSA sequencer port ("CLIENT:PORT" or a client name) to send MIDI to in
+    // place of the built-in synthesiser; empty for the synthesiser.
+    std::string midiPort;
+    // General MIDI soundfonts for the synthesiser; the first present is used.
+    std::vector<std::string> soundFonts;
+    // Looked in for a pitch recording that is not in the working directory.
+    std::vector<std::string> dataDirs;
+};
+
+// The command-line option and the environment variable that choose an
+// external MIDI port; the option wins.
+inline constexpr const char* kMidiPortOption = "--midi-port";
+inline constexpr const char* kMidiPortVariable = "TONALIS_MIDI_PORT";
+
+// The synthesiser with the system's soundfonts and the program's data
+// directories.
+SoundConfig DefaultSoundConfig();
+
+// DefaultSoundConfig with the port of "--midi-port PORT" or
+// "--midi-port=PORT" among args (args[0] is the program), else of
+// envMidiPort when that is set and not empty. Other arguments are left alone.
+SoundConfig SoundConfigFromArguments(const std::vector<std::string>& args, const char* envMidiPort);
+
+// The same from main's arguments and the process environment.
+SoundConfig SoundConfigFromCommandLine(int argc, const char* const* argv);
+
+// The soundfonts tried, in order: TimGM6mb first, as it keeps the memory the
+// synthesiser adds small, then the system's General MIDI choice.
+std::vector<std::string> SystemSoundFonts();
+
+// The program's data directories: beside an installed program
+// (BIN/../share/tonalis), the install prefix's, and the build tree's.
+std::vector<std::string> ProgramDataDirs();
+
+// A bare file name is looked for in the working directory first and then in
+// dirs; a name with a directory part, an empty one or one found nowhere comes
+// back unchanged.
+std::string FindSoundFile(const std::string& name, const std::vector<std::string>& dirs);
+
+}  // namespace tonalis
