@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+#include <future>
 
 #include "app/Application.h"
 #include "app/BackgroundView.h"
@@ -9,6 +10,8 @@
 #include "app/QtPrompts.h"
 #include "app/StartupProbe.h"
 #include "app/Version.h"
+#include "resources/BitmapIds.h"
+#include "resources/artwork/Artwork.h"
 #include "settings/QtProfileStore.h"
 #include "sound/SystemSound.h"
 
@@ -19,6 +22,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(tonalis::ProgramVersion()));
     // The window's close request runs the exit questions; only their answer ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The toolbar's images are the costliest artwork of the first frame;
+    // drawing them beside the rest of start-up keeps the window quick.
+    const qreal dpr = qapp.devicePixelRatio();
+    auto toolbarArt = std::async(std::launch::async, [dpr] { tonalis::art::drillBitmap(tonalis::bmp::kToolbar, dpr); });
     tonalis::InstallFonts();
 
     tonalis::AppParts parts;
