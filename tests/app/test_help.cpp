@@ -353,10 +353,3 @@ TEST(AboutBox, RunsModallyAndClosesWithOk) {
 
 }  // namespace
 }  // namespace tonalis
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -677,13 +677,3 @@ TEST(DrillBitmaps, UnusableRatiosDrawAtRatioOne)
         EXPECT_EQ(drillBitmap(BitmapId::GClef, ratio), drillBitmap(BitmapId::GClef)) << "the whole clef, uncropped";
     }
 }
-
-int main(int argc, char** argv)
-{
-    // Fonts need a GUI application; no display is needed to draw into images.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

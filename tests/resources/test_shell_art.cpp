@@ -507,13 +507,3 @@ TEST(Cursors, BecomeCursorsWithTheirHotspots)
         EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
     }
 }
-
-int main(int argc, char** argv)
-{
-    // Fonts and pixmaps need a GUI application; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

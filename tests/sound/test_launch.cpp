@@ -134,11 +134,3 @@ TEST(LaunchBracket, AWaveDrillPlaysEachItemFromThePianoRecording) {
 
 }  // namespace
 }  // namespace tonalis
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tonalis::InstallFonts();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -466,11 +466,3 @@ TEST(MainWindow, DigitKeysOpenTheClefDrillsWithTheirMidiBrackets) {
 
 }  // namespace
 }  // namespace tonalis
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tonalis::InstallFonts();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

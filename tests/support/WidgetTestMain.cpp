@@ -1,3 +1,6 @@
+// The main of every test that needs widgets: Qt's offscreen platform, the
+// program's fonts, and no window closing that ends the application.
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
