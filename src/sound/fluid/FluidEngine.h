@@ -14,7 +14,10 @@ typedef struct _fluid_synth_t fluid_synth_t;
 namespace tonalis {
 
 struct FluidOptions {
-    double gain = 0.5;
+    // TimGM6mb is quiet: at 0.5 a medium piano note peaks near -24 dBFS,
+    // far below the recordings; 2.0 brings it to about -12 dBFS with room
+    // for a bonk on top at the loudest velocity.
+    double gain = 2.0;
     bool reverb = true;
     bool chorus = false;
     int polyphony = 64;
