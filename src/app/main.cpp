@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <future>
@@ -27,6 +29,8 @@ int main(int argc, char* argv[]) {
     const qreal dpr = qapp.devicePixelRatio();
     auto toolbarArt = std::async(std::launch::async, [dpr] { tonalis::art::drillBitmap(tonalis::bmp::kToolbar, dpr); });
     tonalis::InstallFonts();
+    // The logo tile doubles as the program's icon: windows, task bar, About box.
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tonalis::art::drillBitmap(tonalis::bmp::kLogo))));
 
     tonalis::AppParts parts;
     parts.prompts = std::make_unique<tonalis::QtPrompts>();
