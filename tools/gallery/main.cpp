@@ -1,5 +1,6 @@
-// Writes a PNG of each drill dialog in telling states, and of the main
-// window's artwork (toolbar, background tiles, cursors), so the look can be
+// Writes a PNG of each drill dialog in telling states, of the main window on
+// its backgrounds, and of the main window's artwork (toolbar, background
+// tiles, cursors), so the look can be
 // reviewed without a display:  tonalis_gallery OUTDIR
 
 #include <QAction>
@@ -13,7 +14,9 @@
 #include <functional>
 
 #include "../../tests/support/Fakes.h"
+#include "app/Application.h"
 #include "app/Fonts.h"
+#include "app/MainWindow.h"
 #include "drill/Random.h"
 #include "drill/Result.h"
 #include "drill/ui/DrillDialog.h"
@@ -188,6 +191,23 @@ void ShootShellArt(Gallery& g) {
     g.save(sheet, QStringLiteral("cursors-x8"));
 }
 
+// The main window at 800 x 600 on each kind of background; value 10 names
+// a file that does not exist, so it shows the plain fallback.
+void ShootMainWindow(Gallery& g) {
+    for (const int wallpaper : {0, 1, 2, 6, 9, 10}) {
+        auto store = std::make_unique<testing::MemoryProfileStore>();
+        store->writeInteger("Settings", "WallpaperBitmap", wallpaper);
+        store->writeText("Settings", "BMPFilePath", "/nonexistent/wall.bmp");
+        AppServices app(AppParts{std::make_unique<SilentSoundBackend>(), std::make_unique<testing::ScriptedPrompts>(),
+                                 std::move(store), std::make_unique<UntitledDocument>()});
+        LoadStartupState(app);
+        MainWindow window(app);
+        window.resize(800, 600);
+        window.show();
+        g.save(window, QStringLiteral("main-window-wallpaper-%1").arg(wallpaper));
+    }
+}
+
 }  // namespace
 }  // namespace tonalis
 
@@ -219,6 +239,7 @@ int main(int argc, char* argv[]) {
         g.save(timeUp, QStringLiteral("result-time-up"));
     }
     ShootShellArt(g);
+    ShootMainWindow(g);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     return g.failed ? 1 : 0;
 }
