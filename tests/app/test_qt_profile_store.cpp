@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "../support/Fakes.h"
@@ -64,6 +65,33 @@ TEST(QtProfileStore, ReadingAMissingStoreCreatesNothing) {
         store.flush();
     }
     EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST(QtProfileStore, ACorruptOrUnwritableFileGivesDefaultsAndNoCrash) {
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath(QStringLiteral("garbage.ini"));
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray bytes;
+        for (int i = 0; i < 4096; ++i) bytes.append(static_cast<char>((i * 7919 + 13) % 256));
+        bytes.append("\n[Settings]\nWallpaperBitmap=4\n");
+        f.write(bytes);
+    }
+    {
+        QtProfileStore store(garbage);
+        Settings s;
+        LoadProfile(store, s);
+        EXPECT_EQ(s.DrillItems, "20");
+        EXPECT_EQ(s.WallpaperBitmap, 4) << "the readable section after the damage";
+    }
+    // A folder where the file should be: reads give defaults, writes are dropped.
+    QtProfileStore blocked(dir.path());
+    Settings s;
+    LoadProfile(blocked, s);
+    EXPECT_EQ(s.WallpaperBitmap, 6);
+    SaveProfile(blocked, s);
+    EXPECT_TRUE(QFileInfo(dir.path()).isDir());
 }
 
 TEST(QtProfileStore, StartingAndQuittingWritesOnlyTheRecentFileList) {
