@@ -3,7 +3,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
-#include <future>
 
 #include "app/Application.h"
 #include "app/BackgroundView.h"
@@ -24,10 +23,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(tonalis::ProgramVersion()));
     // The window's close request runs the exit questions; only their answer ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The toolbar's images are the costliest artwork of the first frame;
-    // drawing them beside the rest of start-up keeps the window quick.
-    const qreal dpr = qapp.devicePixelRatio();
-    auto toolbarArt = std::async(std::launch::async, [dpr] { tonalis::art::drillBitmap(tonalis::bmp::kToolbar, dpr); });
     tonalis::InstallFonts();
     // The logo tile doubles as the program's icon: windows, task bar, About box.
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tonalis::art::drillBitmap(tonalis::bmp::kLogo))));

@@ -141,12 +141,6 @@ const DrillLaunch* FindDrillLaunch(int id) {
     return nullptr;
 }
 
-std::optional<int> CommandOfDrill(DrillKind kind) {
-    for (const auto& row : kDrillLaunches)
-        if (row.kind == kind) return row.id;
-    return std::nullopt;
-}
-
 std::string CommandPrompt(int id) {
     const std::string& s = LoadString(id);
     return s.substr(0, s.find('\n'));

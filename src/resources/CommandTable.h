@@ -5,7 +5,6 @@
 // key is written once. Prompts and tool tips live in the string table under
 // the command's id: the prompt, a newline, the tip.
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,7 +18,7 @@ enum CommandId : int {
     kCmdOpen = 57601,
     kCmdSave = 57603,
     kCmdSaveAs = 57604,
-    kCmdRecentFile = 57616,  // first of the nine recent-file entries
+    kCmdRecentFile = 57616,  // first of the recent-file entries, one id each
     kCmdExit = 32781,
     kCmdTrebleClef = 32771,
     kCmdBassClef = 32772,
@@ -42,8 +41,6 @@ enum CommandId : int {
     kCmdUsingHelp = 57668,
     kCmdAbout = 57664,
 };
-
-inline constexpr int kRecentFileCount = 9;
 
 struct CommandRow {
     int id;
@@ -82,7 +79,6 @@ std::span<const DrillLaunch> DrillLaunches();
 
 const CommandRow* FindCommand(int id);
 const DrillLaunch* FindDrillLaunch(int id);
-std::optional<int> CommandOfDrill(DrillKind kind);
 
 // The status-line prompt and the tool tip of a command, from its string.
 std::string CommandPrompt(int id);

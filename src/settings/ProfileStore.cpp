@@ -113,10 +113,6 @@ void RecentFileList::add(const std::string& path) {
     if (entries_.size() > kSize) entries_.resize(kSize);
 }
 
-void RecentFileList::remove(std::size_t index) {
-    if (index < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
 std::string RecentFileList::displayName(const std::string& path, const std::string& currentDir) {
     const auto slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -14,10 +14,14 @@ QString FromBytes(std::string_view bytes) {
 }
 
 // "TopScores\\TrebleClef" names the group TopScores/TrebleClef.
-QString KeyPath(std::string_view section, std::string_view key) {
+QString GroupPath(std::string_view section) {
     QString path = FromBytes(section);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return path + QLatin1Char('/') + FromBytes(key);
+    return path;
+}
+
+QString KeyPath(std::string_view section, std::string_view key) {
+    return GroupPath(section) + QLatin1Char('/') + FromBytes(key);
 }
 
 // Characters beyond Latin-1 can only come from a hand-edited file; they fall
@@ -66,11 +70,7 @@ void QtProfileStore::writeText(std::string_view section, std::string_view key, c
     settings_->setValue(KeyPath(section, key), FromBytes(text));
 }
 
-void QtProfileStore::removeSection(std::string_view section) {
-    QString path = FromBytes(section);
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    settings_->remove(path);
-}
+void QtProfileStore::removeSection(std::string_view section) { settings_->remove(GroupPath(section)); }
 
 void QtProfileStore::flush() { settings_->sync(); }
 

@@ -19,26 +19,10 @@ namespace tonalis {
 namespace {
 
 using testing::MemoryProfileStore;
+using testing::RecordingDocument;
 using testing::RecordingSound;
 using testing::ScriptedPrompts;
 using Strings = std::vector<std::string>;
-
-// A document that takes every file command, so that its keys can be seen.
-class OpenDocument final : public ScoreDocument {
-public:
-    std::string title() const override { return name; }
-    bool isModified() const override { return modified; }
-    bool save() override {
-        ++saves;
-        return true;
-    }
-    bool handlesCommand(int) const override { return true; }
-    void runCommand(int id) override { ran.push_back(id); }
-    std::string name = "Untitled";
-    bool modified = false;
-    int saves = 0;
-    std::vector<int> ran;
-};
 
 struct Shell {
     explicit Shell(std::unique_ptr<ScoreDocument> doc = std::make_unique<UntitledDocument>()) {
@@ -175,7 +159,7 @@ TEST(MainWindow, ToolbarDocksByToolbarAlign) {
 }
 
 TEST(MainWindow, AcceleratorsRunTheirCommandsOnlyWithoutAModalDialog) {
-    Shell shell(std::make_unique<OpenDocument>());
+    Shell shell(std::make_unique<RecordingDocument>());
     MainWindow& w = shell.start();
     std::vector<int> ran;
     w.setCommandObserver([&](int id) {
@@ -222,8 +206,8 @@ TEST(MainWindow, CloseRunsTheExitSequence) {
         {0, 0, 0, {}, true, 0},
     };
     for (const auto& c : cases) {
-        auto doc = std::make_unique<OpenDocument>();
-        OpenDocument* d = doc.get();
+        auto doc = std::make_unique<RecordingDocument>();
+        RecordingDocument* d = doc.get();
         d->modified = c.modified;
         Shell shell(std::move(doc));
         shell.store->writeInteger("Settings", "TestMode", c.testMode);
@@ -277,7 +261,7 @@ TEST(Startup, OrderOfTheStepsAfterTheWindowIsShown) {
 }
 
 TEST(Startup, RecentFilesShowInTheFileMenu) {
-    Shell shell(std::make_unique<OpenDocument>());
+    Shell shell(std::make_unique<RecordingDocument>());
     shell.store->writeText(kRecentFileSection, "File1", "/home/ann/ann.tlx");
     shell.store->writeText(kRecentFileSection, "File2", "/home/bob/music/scores/this-term/bob.tlx");
     MainWindow& w = shell.start();

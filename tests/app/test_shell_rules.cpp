@@ -13,25 +13,11 @@ namespace tonalis {
 namespace {
 
 using testing::MemoryProfileStore;
+using testing::RecordingDocument;
 using testing::RecordingSound;
 using testing::ScriptedPrompts;
 using Strings = std::vector<std::string>;
 using R = MessageResult;
-
-class FakeDocument final : public ScoreDocument {
-public:
-    std::string title() const override { return "ann"; }
-    bool isModified() const override { return modified; }
-    bool save() override {
-        ++saves;
-        return saveWorks;
-    }
-    bool handlesCommand(int) const override { return true; }
-    void runCommand(int) override {}
-    bool modified = false;
-    bool saveWorks = true;
-    int saves = 0;
-};
 
 TEST(ExitSequence, QuestionsFollowTestModeModifiedAndConfirmExit) {
     const std::string save = kSaveScoresQuestion;
@@ -58,7 +44,7 @@ TEST(ExitSequence, QuestionsFollowTestModeModifiedAndConfirmExit) {
         Settings s;
         s.TestMode = c.testMode;
         s.ConfirmExit = c.confirm;
-        FakeDocument doc;
+        RecordingDocument doc;
         doc.modified = c.modified;
         doc.saveWorks = c.saveWorks;
         ScriptedPrompts prompts;
@@ -206,7 +192,7 @@ TEST(CommandTable, AcceleratorsToolbarAndDrillPrograms) {
         const bool guitar = d.kind == DrillKind::GuitarToNote || d.kind == DrillKind::NoteToGuitar ||
                             d.kind == DrillKind::BassGuitarToNote || d.kind == DrillKind::NoteToBassGuitar;
         EXPECT_EQ(d.midiProgram, guitar ? 24 : 0) << d.id;
-        EXPECT_EQ(CommandOfDrill(d.kind), d.id);
+        EXPECT_EQ(FindDrillLaunch(d.id), &d);
     }
     EXPECT_EQ(DrillLaunches().size(), 12u);
 }

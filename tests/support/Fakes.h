@@ -17,6 +17,7 @@
 #include "drill/Ports.h"
 #include "options/OptionsCommand.h"
 #include "settings/ProfileStore.h"
+#include "scores/ScoreDocument.h"
 #include "scores/TestRecorder.h"
 #include "settings/Settings.h"
 #include "sound/Sound.h"
@@ -176,6 +177,24 @@ public:
     bool available() const override { return true; }
     int runs = 0;
     std::function<void()> change;
+};
+
+// A document that takes every file command and records what it was asked.
+class RecordingDocument final : public ScoreDocument {
+public:
+    std::string title() const override { return name; }
+    bool isModified() const override { return modified; }
+    bool save() override {
+        ++saves;
+        return saveWorks;
+    }
+    bool handlesCommand(int) const override { return true; }
+    void runCommand(int id) override { ran.push_back(id); }
+    std::string name = "Untitled";
+    bool modified = false;
+    bool saveWorks = true;
+    int saves = 0;
+    std::vector<int> ran;
 };
 
 // The profile in memory, integers and texts kept apart as the real store
