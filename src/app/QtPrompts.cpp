@@ -1,11 +1,16 @@
 #include "app/QtPrompts.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "drill/ui/DrillDialog.h"
 #include "drill/ui/ResultDialog.h"
+#include "options/ui/OptionsDialogs.h"
 #include "resources/Strings.h"
+#include "scores/ui/ScoreDialogs.h"
+#include "settings/QtProfileStore.h"
 
 namespace tonalis {
 
@@ -47,5 +52,45 @@ void QtPrompts::showResult(const std::string& message, const std::string& second
     ResultDialog dialog(FromProfileText(message), FromProfileText(second), CurrentDrillMetrics(), Owner());
     dialog.exec();
 }
+
+}  // namespace tonalis
+
+namespace tonalis {
+
+std::optional<std::string> QtPrompts::chooseFile(const FileDialogRequest& request) {
+    const bool save = request.mode == FileDialogMode::Save;
+    QFileDialog dialog(Owner());
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    dialog.setWindowTitle(request.title.empty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open"))
+                                                : QString::fromStdString(request.title));
+    QStringList filters;
+    for (const FileFilter& f : request.filters)
+        filters << QStringLiteral("%1 (%2)")
+                       .arg(QString::fromStdString(f.description).section(QLatin1String(" ("), 0, 0),
+                            QString::fromStdString(f.pattern));
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    const QString initial = PathFromProfile(request.initialName);
+    if (!initial.isEmpty()) {
+        const QFileInfo info(initial);
+        if (info.isAbsolute()) dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return PathToProfile(dialog.selectedFiles().constFirst());
+}
+
+NameEntry QtPrompts::enterName(const std::string& initial) { return RunNameEntryDialog(initial, *this, Owner()); }
+
+void QtPrompts::showScoreStatistics(const FieldTexts& dialog) { RunScoreStatisticsDialog(dialog, Owner()); }
+
+void QtPrompts::showTopTen(const std::vector<FieldTexts>& pages) { RunTopTenSheet(pages, Owner()); }
+
+std::optional<std::string> QtPrompts::enterPassword() { return RunPasswordDialog(Owner()); }
+
+bool QtPrompts::runOptionsSheet(OptionsSheet& sheet) { return RunOptionsSheetDialog(sheet, Owner()); }
 
 }  // namespace tonalis

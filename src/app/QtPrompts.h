@@ -4,11 +4,18 @@
 
 namespace tonalis {
 
-// Message boxes and the result dialog over the window that is active now.
+// Message boxes, file dialogs and the program's modal dialogs, over the
+// window that is active now.
 class QtPrompts final : public Prompts {
 public:
     MessageResult message(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     void showResult(const std::string& message, const std::string& second) override;
+    std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
+    NameEntry enterName(const std::string& initial) override;
+    void showScoreStatistics(const FieldTexts& dialog) override;
+    void showTopTen(const std::vector<FieldTexts>& pages) override;
+    std::optional<std::string> enterPassword() override;
+    bool runOptionsSheet(OptionsSheet& sheet) override;
 };
 
 }  // namespace tonalis

@@ -1,9 +1,14 @@
 #include "resources/DialogBuilder.h"
 
 #include <QFontMetrics>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cmath>
 
 #include "drill/ui/Canvas.h"
@@ -45,10 +50,47 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
     const QFont font = TemplateFont(t);
     const QSize base = DialogBaseUnits(font);
     dialog->setFont(font);
+    QButtonGroup* radios = nullptr;  // the group the current run of radio rows joins
     for (const ControlRow& row : t.controls) {
         QWidget* w = nullptr;
         const QString text = QString::fromStdString(row.text);
+        if (row.kind != ControlKind::RadioButton) radios = nullptr;
+        auto edit = [&](Qt::Alignment align, QLineEdit::EchoMode echo) {
+            auto* e = new QLineEdit(dialog);
+            e->setAlignment(align);
+            e->setEchoMode(echo);
+            if (row.maxLength > 0) e->setMaxLength(row.maxLength);
+            return e;
+        };
         switch (row.kind) {
+            case ControlKind::LeftLabel:
+            case ControlKind::RightLabel: {
+                auto* l = new QLabel(text, dialog);
+                l->setAlignment((row.kind == ControlKind::LeftLabel ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop);
+                w = l;
+                break;
+            }
+            case ControlKind::Edit: w = edit(Qt::AlignLeft, QLineEdit::Normal); break;
+            case ControlKind::CentredEdit: w = edit(Qt::AlignHCenter, QLineEdit::Normal); break;
+            case ControlKind::PasswordEdit: w = edit(Qt::AlignLeft, QLineEdit::Password); break;
+            case ControlKind::CheckBox: w = new QCheckBox(text, dialog); break;
+            case ControlKind::RadioButton: {
+                auto* r = new QRadioButton(text, dialog);
+                if (!radios) {
+                    radios = new QButtonGroup(dialog);
+                    radios->setExclusive(true);
+                }
+                radios->addButton(r);
+                w = r;
+                break;
+            }
+            case ControlKind::GroupBox: w = new QGroupBox(text, dialog); break;
+            case ControlKind::DropDownList: {
+                auto* c = new QComboBox(dialog);
+                if (!row.text.empty()) c->addItems(text.split(QLatin1Char('\n')));
+                w = c;
+                break;
+            }
             case ControlKind::PushButton:
             case ControlKind::DefaultPushButton:
             case ControlKind::IconButton:
@@ -89,7 +131,10 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
                 break;
             }
         }
-        w->setGeometry(DialogUnitsToPixels(QRect(row.x, row.y, row.width, row.height), base));
+        QRect r = DialogUnitsToPixels(QRect(row.x, row.y, row.width, row.height), base);
+        // A drop-down list's height in the layout includes its open list.
+        if (row.kind == ControlKind::DropDownList) r.setHeight(std::min(r.height(), w->sizeHint().height()));
+        w->setGeometry(r);
         if (row.id != kStaticId) {
             w->setObjectName(QStringLiteral("id%1").arg(row.id));
             built.byId[row.id] = w;

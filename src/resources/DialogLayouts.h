@@ -20,6 +20,15 @@ enum class ControlKind {
     EtchedFrame,        // picture controls and the progress bar
     PaintedEdit,        // a read-only box whose content is painted (the Note box)
     PaintedStatic,      // a static text whose content is painted (result lines)
+    LeftLabel,          // left-aligned static text; "\n" breaks the line
+    RightLabel,         // right-aligned static text
+    Edit,               // a one-line edit that scrolls horizontally
+    CentredEdit,
+    PasswordEdit,       // masked input
+    CheckBox,
+    RadioButton,        // consecutive radio rows form one exclusive group
+    GroupBox,
+    DropDownList,       // the items are the text's lines
 };
 
 inline constexpr int kStaticId = -1;
@@ -29,6 +38,7 @@ struct ControlRow {
     ControlKind kind;
     std::string text;
     int x, y, width, height;
+    int maxLength = 0;  // edits: the most characters typing accepts; 0 = no limit
 };
 
 struct DialogTemplate {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -147,6 +148,38 @@ public:
         results.push_back({message, second});
         if (onResult) onResult();
     }
+    // Each file dialog takes the next scripted path; none left means Cancel.
+    std::optional<std::string> chooseFile(const FileDialogRequest& request) override {
+        fileRequests.push_back(request);
+        if (files.empty()) return std::nullopt;
+        auto f = files.front();
+        files.pop_front();
+        return f;
+    }
+    // Each name dialog takes the next scripted entry; none left means Escape.
+    NameEntry enterName(const std::string& initial) override {
+        nameInitials.push_back(initial);
+        if (names.empty()) return {false, initial};
+        auto n = names.front();
+        names.pop_front();
+        if (!n) return {false, initial};
+        return {true, *n};
+    }
+    void showScoreStatistics(const FieldTexts& dialog) override { statistics.push_back(dialog); }
+    void showTopTen(const std::vector<FieldTexts>& pages) override { topTen.push_back(pages); }
+    std::optional<std::string> enterPassword() override {
+        ++passwordPrompts;
+        if (passwords.empty()) return std::nullopt;
+        auto p = passwords.front();
+        passwords.pop_front();
+        return p;
+    }
+    // The sheet is driven by onSheet, which returns OK (true) or Cancel.
+    bool runOptionsSheet(OptionsSheet& sheet) override {
+        ++sheetRuns;
+        return onSheet ? onSheet(sheet) : false;
+    }
+
     struct Result {
         std::string message, second;
     };
@@ -154,6 +187,16 @@ public:
     std::vector<std::string> messages;
     std::vector<Result> results;
     std::function<void()> onResult;
+    std::deque<std::optional<std::string>> files;
+    std::vector<FileDialogRequest> fileRequests;
+    std::deque<std::optional<std::string>> names;  // nullopt: Escape
+    std::vector<std::string> nameInitials;
+    std::vector<FieldTexts> statistics;
+    std::vector<std::vector<FieldTexts>> topTen;
+    std::deque<std::optional<std::string>> passwords;  // nullopt: Cancel
+    int passwordPrompts = 0;
+    std::function<bool(OptionsSheet&)> onSheet;
+    int sheetRuns = 0;
 };
 
 class RecordingRecorder final : public TestRecorder {

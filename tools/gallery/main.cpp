@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "../../tests/support/Fakes.h"
+#include "Gallery.h"
 #include "app/Application.h"
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
@@ -29,31 +30,6 @@
 
 namespace tonalis {
 namespace {
-
-struct Gallery {
-    QDir out;
-    int written = 0;
-    bool failed = false;
-
-    void save(QWidget& w, const QString& name) {
-        const QString path = out.filePath(name + QStringLiteral(".png"));
-        if (w.grab().save(path)) {
-            ++written;
-        } else {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-            failed = true;
-        }
-    }
-    void save(const QImage& img, const QString& name) {
-        const QString path = out.filePath(name + QStringLiteral(".png"));
-        if (img.save(path)) {
-            ++written;
-        } else {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-            failed = true;
-        }
-    }
-};
 
 // One dialog with its own ports; scripted prompts keep the run going.
 struct Scene : testing::FakePorts {

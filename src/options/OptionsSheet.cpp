@@ -1,0 +1,48 @@
+#include "options/OptionsSheet.h"
+
+#include <stdexcept>
+
+namespace tonalis {
+
+OptionsSheet::OptionsSheet(std::vector<std::unique_ptr<OptionsPage>> pages)
+    : pages_(std::move(pages)), controls_(pages_.size(), nullptr), shown_(pages_.size(), false) {}
+
+void OptionsSheet::attach(std::size_t index, PageControls& controls) { controls_.at(index) = &controls; }
+
+void OptionsSheet::show(std::size_t index) {
+    PageControls* c = controls_.at(index);
+    if (!c) throw std::logic_error("options page shown before its controls were attached");
+    current_ = index;
+    if (!shown_[index]) {
+        shown_[index] = true;
+        pages_[index]->open(*c);
+    }
+    pages_[index]->activate(*c);
+}
+
+void OptionsSheet::start() {
+    if (!pages_.empty()) show(0);
+}
+
+bool OptionsSheet::select(std::size_t index) {
+    if (index == current_) return true;
+    if (!pages_.at(current_)->leave(*controls_[current_])) return false;
+    show(index);
+    return true;
+}
+
+void OptionsSheet::handle(int id, ControlEvent event) {
+    if (pages_.empty()) return;
+    pages_[current_]->handle(*controls_[current_], id, event);
+}
+
+bool OptionsSheet::accept() {
+    if (pages_.empty()) return true;
+    return pages_[current_]->leave(*controls_[current_]);
+}
+
+void OptionsSheet::apply(Settings& settings) const {
+    for (const auto& p : pages_) p->apply(settings);
+}
+
+}  // namespace tonalis
