@@ -23,4 +23,10 @@ inline constexpr int kLogoNegative = 174;    // 64 x 64, light on dark
 inline constexpr int kCursorLinkHand = 130;  // pointing hand over links
 inline constexpr int kCursorKeyHand = 214;   // pointing hand over the keyboard
 inline constexpr int kCursorRing = 169;      // ring over the fretboard chart
+inline constexpr int kFanfareTestIcon = 243;  // the "!" of the Fanfares page's test buttons
+// Key-signature previews of the options sheet, by range index 0 to 6 (one to
+// seven accidentals), and the blank one.
+inline constexpr int kSharpPreviews[7] = {251, 252, 260, 261, 262, 263, 264};
+inline constexpr int kFlatPreviews[7] = {253, 254, 255, 256, 257, 258, 259};
+inline constexpr int kBlankPreview = 266;
 }  // namespace tonalis::bmp
