@@ -6,6 +6,8 @@
 #include "resources/DialogLayouts.h"
 #include "resources/artwork/Artwork.h"
 #include "resources/Strings.h"
+#include "scores/QtScoreFiles.h"
+#include "scores/ScoreCommands.h"
 
 namespace tonalis {
 
@@ -14,7 +16,11 @@ AppServices::AppServices(AppParts parts)
       sound(*backend, settings),
       prompts(std::move(parts.prompts)),
       store(std::move(parts.store)),
-      document(std::move(parts.document)),
+      files(parts.files ? std::move(parts.files) : std::make_unique<QtScoreFiles>()),
+      document(parts.document ? std::move(parts.document)
+                              : std::make_unique<ScoreCommands>(doc, topScores, settings, *prompts, *files,
+                                                                recentFiles, *store)),
+      recorder(doc, topScores, settings, *store, *prompts),
       context{settings, shared, clock, sound, *prompts, recorder, options} {}
 
 void LoadStartupState(AppServices& app) {

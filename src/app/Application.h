@@ -14,7 +14,10 @@
 #include "options/OptionsCommand.h"
 #include "resources/CommandTable.h"
 #include "scores/ScoreDocument.h"
-#include "scores/TestRecorder.h"
+#include "scores/ScoreFiles.h"
+#include "scores/ScoreRecorder.h"
+#include "scores/TonalisDoc.h"
+#include "scores/TopScores.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
 #include "sound/Sound.h"
@@ -28,6 +31,10 @@ struct AppParts {
     std::unique_ptr<SoundBackend> backend;
     std::unique_ptr<Prompts> prompts;
     std::unique_ptr<ProfileStore> store;
+    // Score files on disk when left empty.
+    std::unique_ptr<ScoreFiles> files;
+    // The score document's commands over `doc` when left empty; tests may
+    // put a recording document here.
     std::unique_ptr<ScoreDocument> document;
 };
 
@@ -41,12 +48,16 @@ struct AppServices {
     SoundOps sound;
     std::unique_ptr<Prompts> prompts;
     std::unique_ptr<ProfileStore> store;
-    std::unique_ptr<ScoreDocument> document;
+    std::unique_ptr<ScoreFiles> files;
     RecentFileList recentFiles;
+    CTonalisDoc doc;
+    // The one working top-ten table, loaded anew for every use.
+    TopScoreTable topScores;
+    std::unique_ptr<ScoreDocument> document;
     SystemKind systemKind = SystemKind::Other;
     // Cursors 130, 214 and 169, loaded at start-up.
     std::map<int, QCursor> cursors;
-    NullTestRecorder recorder;
+    ScoreRecorder recorder;
     NoOptionsCommand options;
     DrillContext context;
 };

@@ -157,7 +157,8 @@ bool MainWindow::commandAvailable(int id) const {
         case kCmdOpen:
         case kCmdSave:
         case kCmdSaveAs:
-        case kCmdIndividualScores: return app_.document->handlesCommand(id);
+        case kCmdIndividualScores:
+        case kCmdTopTenScores: return app_.document->handlesCommand(id);
         case kCmdOptions: return app_.options.available();
         case kCmdExit:
         case kCmdViewToolbar:
@@ -204,6 +205,7 @@ void MainWindow::runCommand(int id) {
             if (app_.document->handlesCommand(id)) {
                 app_.document->runCommand(id);
                 updateTitle();
+                refreshRecentFiles();
                 refreshEnabled();
             }
             return;

@@ -32,7 +32,6 @@ int main(int argc, char* argv[]) {
     parts.backend = tonalis::CreateSystemSoundBackend(tonalis::SoundConfigFromCommandLine(argc, argv),
                                                       *parts.prompts);
     parts.store = std::make_unique<tonalis::QtProfileStore>();
-    parts.document = std::make_unique<tonalis::UntitledDocument>();
     tonalis::AppServices app(std::move(parts));
     tonalis::LoadStartupState(app);
 

@@ -9,6 +9,7 @@ const std::map<int, std::string>& Table() {
     static const std::map<int, std::string> table = {
         {kIdsAppTitle, "Tonalis Music Drills"},
         {kIdsReady, "Ready"},
+        {kIdsUntitled, "Untitled"},
         {kIdsPianoWave, "PIANO.WAV"},
         {kIdsGuitarWave, "GUITAR.WAV"},
         {kIdsScreenWarning,

@@ -18,6 +18,7 @@ enum StringIds : int {
     kIdsIncorrect = 61212,
     kIdsWrongOctave = 61213,
     kIdsHelpFailed = 61703,
+    kIdsUntitled = 61443,
 };
 
 // The text of a string resource; empty for an unknown number.

@@ -19,14 +19,4 @@ public:
     virtual void runCommand(int commandId) = 0;
 };
 
-// The empty document a new run starts with, before score files can be kept.
-class UntitledDocument final : public ScoreDocument {
-public:
-    std::string title() const override { return "Untitled"; }
-    bool isModified() const override { return false; }
-    bool save() override { return false; }
-    bool handlesCommand(int) const override { return false; }
-    void runCommand(int) override {}
-};
-
 }  // namespace tonalis

@@ -113,6 +113,10 @@ void RecentFileList::add(const std::string& path) {
     if (entries_.size() > kSize) entries_.resize(kSize);
 }
 
+void RecentFileList::remove(const std::string& path) {
+    entries_.erase(std::remove(entries_.begin(), entries_.end(), path), entries_.end());
+}
+
 std::string RecentFileList::displayName(const std::string& path, const std::string& currentDir) {
     const auto slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

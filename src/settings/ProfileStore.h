@@ -45,6 +45,7 @@ public:
 
     // Moves (or adds) a path to the top.
     void add(const std::string& path);
+    void remove(const std::string& path);
     const std::vector<std::string>& entries() const { return entries_; }
 
     // The entry as the menu shows it, shortened to at most 30 characters by

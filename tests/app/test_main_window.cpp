@@ -25,7 +25,7 @@ using testing::ScriptedPrompts;
 using Strings = std::vector<std::string>;
 
 struct Shell {
-    explicit Shell(std::unique_ptr<ScoreDocument> doc = std::make_unique<UntitledDocument>()) {
+    explicit Shell(std::unique_ptr<ScoreDocument> doc = nullptr) {
         auto b = std::make_unique<RecordingSound>();
         auto p = std::make_unique<ScriptedPrompts>();
         auto st = std::make_unique<MemoryProfileStore>();
@@ -33,7 +33,7 @@ struct Shell {
         prompts = p.get();
         store = st.get();
         sound->midiOpen = false;
-        app = std::make_unique<AppServices>(AppParts{std::move(b), std::move(p), std::move(st), std::move(doc)});
+        app = std::make_unique<AppServices>(AppParts{std::move(b), std::move(p), std::move(st), nullptr, std::move(doc)});
     }
     MainWindow& start() {
         LoadStartupState(*app);
@@ -80,11 +80,12 @@ TEST(MainWindow, MenusFollowTheCommandTable) {
     EXPECT_EQ(w.action(kCmdTrebleClef)->toolTip(), QStringLiteral("Treble Clef"));
     EXPECT_EQ(w.action(kCmdViewToolbar)->statusTip(), QStringLiteral("Show or hide the toolbar"));
 
-    // Until their dialogs exist, the commands are greyed; the recent-file placeholder always is.
+    // Until their dialogs exist, the drills are greyed; the recent-file placeholder always is.
     EXPECT_TRUE(w.action(kCmdTrebleClef)->isEnabled());
     EXPECT_FALSE(w.action(kCmdGrandStaff)->isEnabled());
     EXPECT_FALSE(w.action(kCmdKeySignature)->isEnabled());
-    EXPECT_FALSE(w.action(kCmdSave)->isEnabled());
+    EXPECT_TRUE(w.action(kCmdSave)->isEnabled());
+    EXPECT_TRUE(w.action(kCmdTopTenScores)->isEnabled());
     EXPECT_FALSE(w.action(kCmdRecentFile)->isEnabled());
     EXPECT_TRUE(w.action(kCmdExit)->isEnabled());
 }

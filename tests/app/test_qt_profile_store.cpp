@@ -105,7 +105,7 @@ TEST(QtProfileStore, StartingAndQuittingWritesOnlyTheRecentFileList) {
     }
     {
         AppParts parts{std::make_unique<testing::RecordingSound>(), std::make_unique<testing::ScriptedPrompts>(),
-                       std::make_unique<QtProfileStore>(file), std::make_unique<UntitledDocument>()};
+                       std::make_unique<QtProfileStore>(file), nullptr, nullptr};
         AppServices app(std::move(parts));
         LoadStartupState(app);
         EXPECT_EQ(app.settings.WallpaperBitmap, 3);

@@ -39,7 +39,7 @@ TEST(LaunchBracket, AClefDrillIsBracketedByItsInstrumentSetUp) {
                                                         std::make_shared<SdlAudio>(), *prompts,
                                                         std::vector<std::string>{});
     AppServices app(AppParts{std::move(backend), std::move(prompts),
-                             std::make_unique<testing::MemoryProfileStore>(), std::make_unique<UntitledDocument>()});
+                             std::make_unique<testing::MemoryProfileStore>(), nullptr, nullptr});
     app.settings.PlaySounds = 1;
     app.settings.SoundType = 1;
     ApplyStartupSettings(app.settings);
@@ -96,7 +96,7 @@ TEST(LaunchBracket, AWaveDrillPlaysEachItemFromThePianoRecording) {
     auto backend = std::make_unique<SystemSoundBackend>(std::make_unique<testing::RecordingMidiOut>(bytes), audio,
                                                         shown, ProgramDataDirs());
     AppServices app(AppParts{std::move(backend), std::move(prompts),
-                             std::make_unique<testing::MemoryProfileStore>(), std::make_unique<UntitledDocument>()});
+                             std::make_unique<testing::MemoryProfileStore>(), nullptr, nullptr});
     app.settings.PlaySounds = 1;
     app.settings.SoundType = 0;
     ApplyStartupSettings(app.settings);

@@ -435,7 +435,7 @@ TEST(MainWindow, DigitKeysOpenTheClefDrillsWithTheirMidiBrackets) {
         auto backend = std::make_unique<RecordingSound>();
         RecordingSound* log = backend.get();
         AppParts parts{std::move(backend), std::make_unique<ScriptedPrompts>(),
-                       std::make_unique<MemoryProfileStore>(), std::make_unique<UntitledDocument>()};
+                       std::make_unique<MemoryProfileStore>(), nullptr, nullptr};
         AppServices app(std::move(parts));
         ApplyStartupSettings(app.settings);
         MainWindow window(app);

@@ -175,7 +175,7 @@ void ShootMainWindow(Gallery& g) {
         store->writeInteger("Settings", "WallpaperBitmap", wallpaper);
         store->writeText("Settings", "BMPFilePath", "/nonexistent/wall.bmp");
         AppServices app(AppParts{std::make_unique<SilentSoundBackend>(), std::make_unique<testing::ScriptedPrompts>(),
-                                 std::move(store), std::make_unique<UntitledDocument>()});
+                                 std::move(store), nullptr, nullptr});
         LoadStartupState(app);
         MainWindow window(app);
         window.resize(800, 600);

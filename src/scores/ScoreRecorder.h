@@ -1,0 +1,38 @@
+#pragma once
+
+// The end-of-run bookkeeping of a finished test: the best time and the top
+// ten for a perfect run, the best percent for every run.
+
+#include "scores/TestRecorder.h"
+#include "scores/TonalisDoc.h"
+#include "scores/TopScores.h"
+
+namespace tonalis {
+
+class Prompts;
+class ProfileStore;
+struct Settings;
+
+// The name the name entry dialog starts with: the student's, unless it is
+// empty or exactly "Anonymous".
+std::string NamePrefill(const std::string& studentName);
+
+class ScoreRecorder final : public TestRecorder {
+public:
+    ScoreRecorder(CTonalisDoc& doc, TopScoreTable& table, const Settings& settings, ProfileStore& store,
+                  Prompts& prompts)
+        : doc_(doc), table_(table), settings_(settings), store_(store), prompts_(prompts) {}
+
+    // RecordTestResult. A test length below 1 (only from a hand-edited
+    // profile) records nothing rather than dividing by it.
+    void recordTestResult(DrillKind kind, int correct, int elapsedSeconds) override;
+
+private:
+    CTonalisDoc& doc_;
+    TopScoreTable& table_;
+    const Settings& settings_;
+    ProfileStore& store_;
+    Prompts& prompts_;
+};
+
+}  // namespace tonalis

@@ -1,0 +1,55 @@
+#include "scores/TopScores.h"
+
+#include <cstdio>
+
+#include "settings/ProfileStore.h"
+
+namespace tonalis {
+
+namespace {
+std::string Key(const char* stem, int row) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%s%02d", stem, row + 1);
+    return buf;
+}
+}  // namespace
+
+std::string TopScoreSection(DrillKind drill) { return "TopScores\\" + std::string(DrillKindName(drill)); }
+
+void LoadTopScores(const ProfileStore& store, DrillKind drill, TopScoreTable& table) {
+    const std::string section = TopScoreSection(drill);
+    for (int k = 0; k < kTopScoreRows; ++k) table.time[k] = store.readInteger(section, Key("TopTime", k), 0);
+    for (int k = 0; k < kTopScoreRows; ++k) table.name[k] = store.readText(section, Key("TopName", k), "");
+}
+
+void SaveTopScores(ProfileStore& store, DrillKind drill, const TopScoreTable& table) {
+    const std::string section = TopScoreSection(drill);
+    for (int k = 0; k < kTopScoreRows; ++k) store.writeInteger(section, Key("TopTime", k), table.time[k]);
+    for (int k = 0; k < kTopScoreRows; ++k) store.writeText(section, Key("TopName", k), table.name[k]);
+}
+
+void ClearAllTopScores(ProfileStore& store, TopScoreTable& table) {
+    table = TopScoreTable{};
+    using D = DrillKind;
+    for (const D d : {D::TrebleClef, D::BassClef, D::AltoClef, D::TenorClef, D::GrandStaff, D::KeyboardToNote,
+                      D::NoteToKeyboard, D::GuitarToNote, D::NoteToGuitar, D::BassGuitarToNote,
+                      D::NoteToBassGuitar, D::KeySignature})
+        SaveTopScores(store, d, table);
+}
+
+int TopScorePlace(const TopScoreTable& table, int seconds) {
+    for (int k = 0; k < kTopScoreRows; ++k)
+        if (table.time[k] == 0 || table.time[k] >= seconds) return k;
+    return -1;
+}
+
+void InsertTopScore(TopScoreTable& table, int place, int seconds, const std::string& name) {
+    for (int k = kTopScoreRows - 1; k > place; --k) {
+        table.time[k] = table.time[k - 1];
+        table.name[k] = table.name[k - 1];
+    }
+    table.time[place] = seconds;
+    table.name[place] = name;
+}
+
+}  // namespace tonalis
