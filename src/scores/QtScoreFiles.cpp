@@ -1,5 +1,6 @@
 #include "scores/QtScoreFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,9 +12,10 @@ namespace tonalis {
 
 namespace {
 
-FileError FromErrno(int e, QFileDevice::FileError qtError) {
+FileError FromErrno(int e, QFileDevice::FileError qtError, const QString& name) {
     switch (e) {
-        case ENOENT: return FileError::NotFound;
+        // A missing folder makes the path itself wrong, not just the file.
+        case ENOENT: return QFileInfo(name).dir().exists() ? FileError::NotFound : FileError::BadPath;
         case ENOTDIR:
         case ENAMETOOLONG:
         case ELOOP: return FileError::BadPath;
@@ -50,12 +52,12 @@ FileReadResult QtScoreFiles::read(const std::string& path) {
     }
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = FromErrno(errno, file.error());
+        result.error = FromErrno(errno, file.error(), name);
         return result;
     }
     const QByteArray bytes = file.read(kMaxBytes);
     if (file.error() != QFileDevice::NoError) {
-        result.error = FromErrno(errno, file.error());
+        result.error = FromErrno(errno, file.error(), name);
         return result;
     }
     result.data.assign(bytes.begin(), bytes.end());
@@ -76,19 +78,19 @@ FileWriteResult QtScoreFiles::write(const std::string& path, const std::vector<s
     QSaveFile file(name);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        result.error = FromErrno(errno, file.error());
+        result.error = FromErrno(errno, file.error(), name);
         result.created = false;
         return result;
     }
     const auto size = static_cast<qint64>(data.size());
     errno = 0;
     if (file.write(reinterpret_cast<const char*>(data.data()), size) != size) {
-        result.error = FromErrno(errno, file.error());
+        result.error = FromErrno(errno, file.error(), name);
         file.cancelWriting();
         return result;
     }
     errno = 0;
-    if (!file.commit()) result.error = FromErrno(errno, file.error());
+    if (!file.commit()) result.error = FromErrno(errno, file.error(), name);
     return result;
 }
 

@@ -14,11 +14,13 @@
 #include "app/MainWindow.h"
 #include "resources/CommandTable.h"
 #include "resources/Strings.h"
+#include "scores/ScoreTables.h"
 
 namespace tonalis {
 namespace {
 
 using testing::MemoryProfileStore;
+using testing::MemoryScoreFiles;
 using testing::RecordingDocument;
 using testing::RecordingSound;
 using testing::ScriptedPrompts;
@@ -29,11 +31,13 @@ struct Shell {
         auto b = std::make_unique<RecordingSound>();
         auto p = std::make_unique<ScriptedPrompts>();
         auto st = std::make_unique<MemoryProfileStore>();
+        auto f = std::make_unique<MemoryScoreFiles>();
+        files = f.get();
         sound = b.get();
         prompts = p.get();
         store = st.get();
         sound->midiOpen = false;
-        app = std::make_unique<AppServices>(AppParts{std::move(b), std::move(p), std::move(st), nullptr, std::move(doc)});
+        app = std::make_unique<AppServices>(AppParts{std::move(b), std::move(p), std::move(st), std::move(f), std::move(doc)});
     }
     MainWindow& start() {
         LoadStartupState(*app);
@@ -45,6 +49,7 @@ struct Shell {
     RecordingSound* sound;
     ScriptedPrompts* prompts;
     MemoryProfileStore* store;
+    MemoryScoreFiles* files;
     std::unique_ptr<AppServices> app;
     std::unique_ptr<MainWindow> window;
 };
@@ -271,6 +276,45 @@ TEST(Startup, RecentFilesShowInTheFileMenu) {
     const Strings texts = MenuTexts(file);
     EXPECT_EQ(texts, (Strings{"&New...\tCtrl+N", "&Open...\tCtrl+O", "-", "&Save\tCtrl+S", "Save &As...", "-",
                               "&1 /home/ann/ann.tlx", "&2 /home/.../this-term/bob.tlx", "-", "E&xit\tAlt+F4"}));
+}
+
+}  // namespace
+}  // namespace tonalis
+
+namespace tonalis {
+namespace {
+
+TEST(ScoreFlow, APerfectTestEntersTheTopTenAndTheStudentsFile) {
+    Shell shell;
+    MainWindow& w = shell.start();
+    shell.app->settings.TestMode = 1;
+    shell.app->settings.TestItems = "20";
+    shell.prompts->names = {std::string("Ann"), std::string("Ann")};
+    // What a clef drill hands over at the end of a perfect test.
+    shell.app->context.recorder.recordTestResult(DrillKind::TrebleClef, 20, 42);
+    EXPECT_TRUE(shell.app->document->isModified());
+
+    w.runCommand(kCmdTopTenScores);
+    ASSERT_EQ(shell.prompts->topTen.size(), 1u);
+    EXPECT_EQ(shell.prompts->topTen[0][0].fields.at(TopTenNameId(1)), "Ann");
+    EXPECT_EQ(shell.prompts->topTen[0][0].fields.at(TopTenTimeId(1)), "0:42");
+
+    shell.prompts->files = {std::string("/s/ann.tlx")};
+    w.runCommand(kCmdSaveAs);
+    EXPECT_EQ(shell.prompts->nameInitials.back(), "Ann");
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ann.tlx - Tonalis Music Drills"));
+    EXPECT_EQ(shell.files->files.at("/s/ann.tlx").size(), 1u + 3u + 48u);
+    EXPECT_FALSE(shell.app->document->isModified());
+    // The file joins the recent entries at once.
+    bool listed = false;
+    for (QAction* a : w.findChildren<QAction*>()) listed = listed || a->text() == QStringLiteral("&1 /s/ann.tlx");
+    EXPECT_TRUE(listed);
+
+    w.runCommand(kCmdIndividualScores);
+    ASSERT_EQ(shell.prompts->statistics.size(), 1u);
+    EXPECT_EQ(shell.prompts->statistics[0].caption, "Individual Score Statistics - Ann");
+    EXPECT_EQ(shell.prompts->statistics[0].fields.at(1102), "100");
+    EXPECT_EQ(shell.prompts->statistics[0].fields.at(1111), "0:42");
 }
 
 }  // namespace

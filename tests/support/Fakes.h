@@ -19,6 +19,7 @@
 #include "options/OptionsCommand.h"
 #include "settings/ProfileStore.h"
 #include "scores/ScoreDocument.h"
+#include "scores/ScoreFiles.h"
 #include "scores/TestRecorder.h"
 #include "settings/Settings.h"
 #include "sound/Sound.h"
@@ -257,6 +258,28 @@ public:
     std::map<std::string, std::map<std::string, Value>> sections;
     std::vector<std::string> writes;  // "Section/Key" in order
     int flushes = 0;
+};
+
+// Score files in memory. A scripted failure applies to the next read or write
+// of that path; a failed write leaves the stored bytes as they were.
+class MemoryScoreFiles final : public ScoreFiles {
+public:
+    FileReadResult read(const std::string& path) override {
+        if (auto it = readErrors.find(path); it != readErrors.end()) return {it->second, {}};
+        auto it = files.find(path);
+        if (it == files.end()) return {FileError::NotFound, {}};
+        return {FileError::None, it->second};
+    }
+    FileWriteResult write(const std::string& path, const std::vector<std::uint8_t>& data) override {
+        ++writes;
+        if (auto it = writeErrors.find(path); it != writeErrors.end()) return it->second;
+        files[path] = data;
+        return {};
+    }
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    std::map<std::string, FileError> readErrors;
+    std::map<std::string, FileWriteResult> writeErrors;
+    int writes = 0;
 };
 
 // Every port a drill uses, faked, with the context that bundles them. The

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+#include "scores/QtScoreFiles.h"
+#include "settings/QtProfileStore.h"
+
+namespace tonalis {
+namespace {
+
+std::string Path(const QTemporaryDir& dir, const char* name) { return PathToProfile(dir.filePath(QString::fromUtf8(name))); }
+
+TEST(QtScoreFiles, WritesAndReadsBackWithNothingLeftBeside) {
+    QTemporaryDir dir;
+    QtScoreFiles files;
+    const std::string path = Path(dir, "Zoë.tlx");
+    EXPECT_EQ(files.write(path, {1, 'Z', 0}).error, FileError::None);
+    EXPECT_EQ(files.write(path, {2, 'Z', 'o'}).error, FileError::None);
+    const FileReadResult back = files.read(path);
+    EXPECT_EQ(back.error, FileError::None);
+    EXPECT_EQ(back.data, (std::vector<std::uint8_t>{2, 'Z', 'o'}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Zoë.tlx")});
+}
+
+TEST(QtScoreFiles, FailuresNameTheirCause) {
+    QTemporaryDir dir;
+    QtScoreFiles files;
+    EXPECT_EQ(files.read(Path(dir, "missing.tlx")).error, FileError::NotFound);
+    EXPECT_EQ(files.read(Path(dir, "no/such/folder.tlx")).error, FileError::BadPath);
+    EXPECT_EQ(files.read(PathToProfile(dir.path())).error, FileError::AccessDenied);
+    const FileWriteResult intoMissingFolder = files.write(Path(dir, "no/such/folder.tlx"), {0});
+    EXPECT_EQ(intoMissingFolder.error, FileError::BadPath);
+    EXPECT_FALSE(intoMissingFolder.created);
+    EXPECT_EQ(files.write(PathToProfile(dir.path()), {0}).error, FileError::AccessDenied);
+}
+
+TEST(QtScoreFiles, AReadOnlyFileIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+    QTemporaryDir dir;
+    QtScoreFiles files;
+    const std::string path = Path(dir, "kept.tlx");
+    ASSERT_EQ(files.write(path, {1, 'A'}).error, FileError::None);
+    QFile::setPermissions(PathFromProfile(path), QFileDevice::ReadOwner);
+    const FileWriteResult r = files.write(path, {2, 'B', 'C'});
+    EXPECT_EQ(r.error, FileError::AccessDenied);
+    EXPECT_EQ(files.read(path).data, (std::vector<std::uint8_t>{1, 'A'}));
+}
+
+}  // namespace
+}  // namespace tonalis
