@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # Builds and tests Tonalis Music Drills twice: build-test (RelWithDebInfo) and
-# build-asan (Debug with AddressSanitizer and UndefinedBehaviorSanitizer), then
-# renders the dialog gallery into build-test/gallery when the tool is built.
+# build-asan (Debug with AddressSanitizer and UndefinedBehaviorSanitizer),
+# renders the dialog gallery into build-test/gallery when the tool is built,
+# and fuzzes the score file loader for 20 seconds.
 # Exits non-zero if any step fails.
 set -euo pipefail
 
 usage() {
   cat <<'EOF'
-Usage: scripts/test.sh [--no-asan]
+Usage: scripts/test.sh [--no-asan] [--no-fuzz]
 
   --no-asan   skip the sanitizer build (build-asan)
+  --no-fuzz   skip the short fuzzing run of the score file loader
 EOF
 }
 
 asan=1
+fuzz=1
 for arg in "$@"; do
   case "$arg" in
     --no-asan) asan=0 ;;
+    --no-fuzz) fuzz=0 ;;
     -h | --help) usage; exit 0 ;;
     *) echo "test.sh: unknown option: $arg" >&2; usage >&2; exit 2 ;;
   esac
@@ -98,6 +102,13 @@ if ((test_built)) && [[ -x "$gallery_tool" ]]; then
     rc=$?
     cat build-test/gallery.log
     failures+=("gallery: $gallery_tool exited with $rc")
+  fi
+fi
+
+if ((fuzz)); then
+  echo "== fuzz"
+  if ! scripts/fuzz.sh 20; then
+    failures+=("fuzz: the score file loader failed")
   fi
 fi
 
