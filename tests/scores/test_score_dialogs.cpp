@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include "../support/Fakes.h"
+#include "app/QtPrompts.h"
 #include "resources/DialogBuilder.h"
 #include "scores/ScoreLayouts.h"
 #include "scores/ScoreTables.h"
@@ -154,6 +156,32 @@ TEST(NameEntryDialog, EnterOnAnEmptyBoxStaysOpenUntilANameIsTyped) {
     EXPECT_TRUE(focusBack);
     EXPECT_TRUE(e.accepted);
     EXPECT_EQ(e.name, "Dee");
+}
+
+TEST(NameEntryDialog, TheProgramsPromptsRefuseAnEmptyNameInAMessageBoxOverTheDialog) {
+    QtPrompts prompts;
+    QString boxText;
+    bool noIcon = false, overDialog = false, focusBack = false;
+    WhenModal<NameEntryDialog>([&](NameEntryDialog& d) {
+        WhenModal<QMessageBox>([&](QMessageBox& box) {
+            boxText = box.text();
+            noIcon = box.icon() == QMessageBox::NoIcon && box.buttons().size() == 1;
+            overDialog = box.parentWidget() == &d;
+            box.button(QMessageBox::Ok)->click();
+        });
+        Press(Qt::Key_Return);
+        QApplication::setActiveWindow(&d);  // as the closed box hands activation back
+        focusBack = QApplication::focusWidget() == d.edit();
+        Type(QStringLiteral("Eve"));
+        Press(Qt::Key_Return);
+    });
+    const NameEntry e = prompts.enterName("");
+    EXPECT_EQ(boxText, "Please enter a name!");
+    EXPECT_TRUE(noIcon);
+    EXPECT_TRUE(overDialog);
+    EXPECT_TRUE(focusBack);
+    EXPECT_TRUE(e.accepted);
+    EXPECT_EQ(e.name, "Eve");
 }
 
 TEST(NameEntryDialog, RefusesCharactersANameCannotStore) {
