@@ -1,6 +1,6 @@
 // Writes a PNG of each drill dialog in telling states, of the main window on
-// its backgrounds, and of the main window's artwork (toolbar, background
-// tiles, cursors), so the look can be
+// its backgrounds, of the main window's artwork (toolbar, background
+// tiles, cursors) and of the score dialogs, so the look can be
 // reviewed without a display:  tonalis_gallery OUTDIR
 
 #include <QAction>
@@ -29,6 +29,9 @@
 #include "settings/Settings.h"
 
 namespace tonalis {
+
+void ShootScoreDialogs(Gallery& g);
+
 namespace {
 
 // One dialog with its own ports; scripted prompts keep the run going.
@@ -216,6 +219,7 @@ int main(int argc, char* argv[]) {
     }
     ShootShellArt(g);
     ShootMainWindow(g);
+    ShootScoreDialogs(g);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     return g.failed ? 1 : 0;
 }

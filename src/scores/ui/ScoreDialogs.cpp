@@ -1,9 +1,23 @@
 #include "scores/ui/ScoreDialogs.h"
 
+#include "scores/ui/ScoreDialogWidgets.h"
+
 namespace tonalis {
 
-NameEntry RunNameEntryDialog(const std::string& initial, Prompts&, QWidget*) { return {false, initial}; }
-void RunScoreStatisticsDialog(const FieldTexts&, QWidget*) {}
-void RunTopTenSheet(const std::vector<FieldTexts>&, QWidget*) {}
+NameEntry RunNameEntryDialog(const std::string& initial, Prompts& prompts, QWidget* owner) {
+    NameEntryDialog dialog(initial, prompts, owner);
+    dialog.exec();
+    return dialog.entry();
+}
+
+void RunScoreStatisticsDialog(const FieldTexts& dialog, QWidget* owner) {
+    ScoreStatisticsDialog box(dialog, owner);
+    box.exec();
+}
+
+void RunTopTenSheet(const std::vector<FieldTexts>& pages, QWidget* owner) {
+    TopTenSheet sheet(pages, owner);
+    sheet.exec();
+}
 
 }  // namespace tonalis

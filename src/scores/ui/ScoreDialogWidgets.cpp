@@ -1,0 +1,157 @@
+#include "scores/ui/ScoreDialogWidgets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include "drill/ui/DrillDialog.h"
+#include "scores/ScoreLayouts.h"
+#include "scores/ScoreTables.h"
+
+namespace tonalis {
+
+namespace {
+
+// Names are kept as one byte per character (the score file and the profile
+// store them so); characters beyond that range are refused as they are typed
+// rather than turned into something else on the way out.
+class OneByteTextValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (const QChar c : input)
+            if (c.unicode() > 0xFF) return Invalid;
+        return Acceptable;
+    }
+};
+
+std::string ToProfileText(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+constexpr Qt::WindowFlags kWithCloseBox = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+void ShowFieldTexts(const BuiltDialog& built, const FieldTexts& texts) {
+    for (const auto& [id, text] : texts.fields) {
+        QWidget* w = built.find(id);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            // Typed names are shown as typed, never read as markup.
+            label->setTextFormat(Qt::PlainText);
+            label->setText(FromProfileText(text));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            edit->setText(FromProfileText(text));
+            edit->setCursorPosition(0);
+        }
+    }
+}
+
+// ---- Name entry -------------------------------------------------------------
+
+NameEntryDialog::NameEntryDialog(const std::string& initial, Prompts& prompts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      layout_(NameEntryDialogTemplate()),
+      prompts_(prompts),
+      initial_(initial) {
+    setWindowTitle(QString());
+    built_ = BuildDialog(this, layout_);
+    setFixedSize(size());
+    edit_ = qobject_cast<QLineEdit*>(built_.find(kNameEntryEdit));
+    ok_ = qobject_cast<QPushButton*>(built_.find(kScoreOkButton));
+    edit_->setValidator(new OneByteTextValidator(edit_));
+    edit_->setText(FromProfileText(initial));
+    edit_->selectAll();
+    edit_->setFocus();
+    connect(ok_, &QPushButton::clicked, this, &NameEntryDialog::tryAccept);
+    // Left unplaced, QDialog centres itself over its owner's window (frame
+    // included), or on the screen when it has none.
+}
+
+void NameEntryDialog::tryAccept() {
+    if (edit_->text().isEmpty()) {
+        prompts_.message("Please enter a name!", MessageIcon::None, MessageButtons::Ok);
+        edit_->setFocus();
+        return;
+    }
+    accept();
+}
+
+NameEntry NameEntryDialog::entry() const {
+    if (result() == QDialog::Accepted) return {true, ToProfileText(edit_->text())};
+    return {false, initial_};
+}
+
+// ---- Individual Score Statistics ------------------------------------------
+
+ScoreStatisticsDialog::ScoreStatisticsDialog(const FieldTexts& texts, QWidget* parent)
+    : QDialog(parent, kWithCloseBox), layout_(StatisticsDialogTemplate()) {
+    built_ = BuildDialog(this, layout_);
+    setFixedSize(size());
+    setWindowTitle(FromProfileText(texts.caption.empty() ? layout_.caption : texts.caption));
+    ShowFieldTexts(built_, texts);
+    if (auto* ok = qobject_cast<QPushButton*>(built_.find(kScoreOkButton))) {
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        ok->setFocus();
+    }
+}
+
+// ---- Top Ten Scores ---------------------------------------------------------
+
+TopTenPage::TopTenPage(const FieldTexts& texts, QWidget* parent) : QWidget(parent), layout_(TopTenPageTemplate()) {
+    built_ = BuildDialog(this, layout_);
+    setFixedSize(size());
+    ShowFieldTexts(built_, texts);
+}
+
+TopTenSheet::TopTenSheet(const std::vector<FieldTexts>& pages, QWidget* parent)
+    : QDialog(parent, kWithCloseBox) {
+    setWindowTitle(FromProfileText(std::string(kTopTenSheetCaption)));
+    // The sheet's tabs and buttons use the pages' font and dialog units.
+    const DialogTemplate pageLayout = TopTenPageTemplate();
+    const QFont font = TemplateFont(pageLayout);
+    setFont(font);
+    const QSize base = DialogBaseUnits(font);
+    const QRect margin = DialogUnitsToPixels(QRect(0, 0, 7, 7), base);
+    const QSize button = DialogUnitsToPixels(QRect(0, 0, 50, 14), base).size();
+    const int gap = DialogUnitsToPixels(QRect(0, 0, 6, 0), base).width();
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setElideMode(Qt::ElideNone);
+    tabs_->setUsesScrollButtons(true);
+    for (const FieldTexts& p : pages)
+        tabs_->addTab(new TopTenPage(p), FromProfileText(p.caption).left(kTopTenTabCaptionRoom));
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("id1"));
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("id2"));
+    for (QPushButton* b : {ok_, cancel_}) b->setFixedSize(button);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(gap);
+    buttons->addStretch(1);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(margin.width(), margin.height(), margin.width(), margin.height());
+    top->setSpacing(margin.height());
+    top->addWidget(tabs_);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+    ok_->setFocus();
+    adjustSize();
+}
+
+TopTenPage* TopTenSheet::page(int index) const { return qobject_cast<TopTenPage*>(tabs_->widget(index)); }
+
+}  // namespace tonalis
