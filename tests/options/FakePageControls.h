@@ -63,7 +63,7 @@ public:
     // is greyed and so takes nothing.
     bool userClick(int id) {
         auto& st = at(id);
-        if (!st.enabled) return false;
+        if (!st.row || !st.enabled) return false;
         if (st.row->kind == ControlKind::CheckBox) st.checked = !st.checked;
         if (st.row->kind == ControlKind::RadioButton)
             for (auto& [other, os] : state_)
@@ -72,7 +72,7 @@ public:
     }
     bool userChoose(int id, const std::string& item) {
         auto& st = at(id);
-        if (!st.enabled) return false;
+        if (!st.row || !st.enabled) return false;
         for (std::size_t k = 0; k < st.items.size(); ++k)
             if (st.items[k] == item) {
                 st.selection = static_cast<int>(k);
@@ -84,7 +84,7 @@ public:
     // Typing replaces the text; an edit takes no more than its limit.
     bool userType(int id, const std::string& t) {
         auto& st = at(id);
-        if (!st.enabled) return false;
+        if (!st.row || !st.enabled) return false;
         const int limit = st.row->maxLength;
         st.text = limit > 0 && t.size() > static_cast<std::size_t>(limit) ? t.substr(0, static_cast<std::size_t>(limit)) : t;
         return true;
