@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "OptionsFixture.h"
 #include "resources/BitmapIds.h"
