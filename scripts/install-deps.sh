@@ -22,6 +22,7 @@ packages=(
   libbenchmark-dev
   clang
   libclang-rt-14-dev
+  libssl-dev
   xvfb
   xauth
 )
