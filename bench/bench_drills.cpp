@@ -39,7 +39,7 @@ struct Ports {
     SoundOps sound{backend, s};
     testing::ScriptedPrompts prompts;
     NullTestRecorder recorder;
-    NoOptionsCommand options;
+    testing::CountingOptions options;
     DrillContext ctx{s, shared, time, sound, prompts, recorder, options};
 };
 

@@ -21,6 +21,12 @@ AppServices::AppServices(AppParts parts)
                               : std::make_unique<ScoreCommands>(doc, topScores, settings, *prompts, *files,
                                                                 recentFiles, *store)),
       recorder(doc, topScores, settings, *store, *prompts),
+      options(
+          settings, *prompts, *store, CurrentSystemKind(), [this] { ClearAllTopScores(*store, topScores); },
+          [this](const std::string& path) { backend->playFanfare(path); },
+          [this] {
+              if (settingsApplied) settingsApplied();
+          }),
       context{settings, shared, clock, sound, *prompts, recorder, options} {}
 
 void LoadStartupState(AppServices& app) {

@@ -11,7 +11,7 @@
 #include "app/Shell.h"
 #include "drill/DrillEngine.h"
 #include "drill/ui/QtPorts.h"
-#include "options/OptionsCommand.h"
+#include "options/OptionsController.h"
 #include "resources/CommandTable.h"
 #include "scores/ScoreDocument.h"
 #include "scores/ScoreFiles.h"
@@ -58,7 +58,10 @@ struct AppServices {
     // Cursors 130, 214 and 169, loaded at start-up.
     std::map<int, QCursor> cursors;
     ScoreRecorder recorder;
-    NoOptionsCommand options;
+    // The main window's refresh after the options' OK: the toolbar's side
+    // and the background.
+    std::function<void()> settingsApplied;
+    OptionsController options;
     DrillContext context;
 };
 

@@ -42,7 +42,10 @@ MainWindow::MainWindow(AppServices& app, QWidget* parent) : QMainWindow(parent),
     dockToolBar();
     refreshEnabled();
     updateTitle();
+    app_.settingsApplied = [this] { settingsChanged(); };
 }
+
+MainWindow::~MainWindow() { app_.settingsApplied = nullptr; }
 
 void MainWindow::buildActions() {
     for (const CommandRow& row : Commands()) {
@@ -159,7 +162,7 @@ bool MainWindow::commandAvailable(int id) const {
         case kCmdSaveAs:
         case kCmdIndividualScores:
         case kCmdTopTenScores: return app_.document->handlesCommand(id);
-        case kCmdOptions: return app_.options.available();
+        case kCmdOptions:
         case kCmdExit:
         case kCmdViewToolbar:
         case kCmdViewStatusBar:

@@ -19,6 +19,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(AppServices& app, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Runs a command as its menu entry, key or button does; nothing while a
     // modal dialog is up or when the command is unavailable.

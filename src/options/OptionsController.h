@@ -45,7 +45,6 @@ public:
     // ends it silently. Returns when the sheet has closed; Cancel copies
     // nothing back (the pages' immediate changes stay).
     void runOptions() override;
-    bool available() const override { return true; }
 
 private:
     Settings& settings_;

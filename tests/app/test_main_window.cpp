@@ -14,6 +14,7 @@
 #include "app/MainWindow.h"
 #include "resources/CommandTable.h"
 #include "resources/Strings.h"
+#include "options/OptionsSheet.h"
 #include "scores/ScoreTables.h"
 
 namespace tonalis {
@@ -315,6 +316,40 @@ TEST(ScoreFlow, APerfectTestEntersTheTopTenAndTheStudentsFile) {
     EXPECT_EQ(shell.prompts->statistics[0].caption, "Individual Score Statistics - Ann");
     EXPECT_EQ(shell.prompts->statistics[0].fields.at(1102), "100");
     EXPECT_EQ(shell.prompts->statistics[0].fields.at(1111), "0:42");
+}
+
+}  // namespace
+}  // namespace tonalis
+
+namespace tonalis {
+namespace {
+
+TEST(OptionsFlow, OkStoresTheSettingsAndRedocksTheToolbar) {
+    Shell shell;
+    MainWindow& w = shell.start();
+    EXPECT_TRUE(w.action(kCmdOptions)->isEnabled());
+    // The sheet takes its copies when it opens; OK hands them back.
+    shell.app->settings.ToolbarAlign = 2;
+    shell.prompts->onSheet = [](OptionsSheet& sheet) {
+        EXPECT_EQ(sheet.size(), 9u);
+        return true;
+    };
+    shell.store->writes.clear();
+    w.runCommand(kCmdOptions);
+    EXPECT_EQ(shell.prompts->sheetRuns, 1);
+    EXPECT_EQ(w.toolBarArea(w.toolBar()), Qt::LeftToolBarArea);
+    EXPECT_EQ(shell.store->readInteger("Settings", "ToolbarAlign", -1), 2);
+    EXPECT_GT(shell.store->flushes, 0);
+}
+
+TEST(OptionsFlow, CancelWritesNothing) {
+    Shell shell;
+    MainWindow& w = shell.start();
+    shell.prompts->onSheet = [](OptionsSheet&) { return false; };
+    shell.store->writes.clear();
+    w.runCommand(kCmdOptions);
+    EXPECT_EQ(shell.prompts->sheetRuns, 1);
+    EXPECT_TRUE(shell.store->writes.empty());
 }
 
 }  // namespace

@@ -218,7 +218,6 @@ public:
         ++runs;
         if (change) change();
     }
-    bool available() const override { return true; }
     int runs = 0;
     std::function<void()> change;
 };

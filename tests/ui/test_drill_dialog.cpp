@@ -394,7 +394,7 @@ TEST(DrillDialog, AFinishedRunShowsTheResultDialog) {
     SoundOps sound(silent, s);
     QtPrompts prompts;
     NullTestRecorder recorder;
-    NoOptionsCommand options;
+    testing::CountingOptions options;
     DrillContext ctx{s, shared, time, sound, prompts, recorder, options};
     ClefDrill kind(TrebleClefTraits());
     DrillDialog dialog(kind, ClefDialogTemplate(DrillKind::TrebleClef), ctx);
