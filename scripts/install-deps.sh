@@ -20,6 +20,7 @@ packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  libssl-dev
   xvfb
   xauth
 )

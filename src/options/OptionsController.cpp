@@ -1,0 +1,58 @@
+#include "options/OptionsController.h"
+
+#include "app/Prompts.h"
+#include "options/pages/OptionsPages.h"
+#include "settings/ProfileStore.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+
+std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
+                                               std::function<void()> clearAllTopScores,
+                                               std::function<void(const std::string&)> playFanfare,
+                                               PasswordHasher hasher) {
+    std::vector<std::unique_ptr<OptionsPage>> pages;
+    pages.push_back(std::make_unique<GeneralPage>(live, prompts));
+    pages.push_back(std::make_unique<DrillPage>(live, prompts, std::move(clearAllTopScores)));
+    pages.push_back(std::make_unique<TimerPage>(live));
+    pages.push_back(std::make_unique<SoundPage>(live));
+    pages.push_back(std::make_unique<MessagesPage>(live, prompts));
+    pages.push_back(std::make_unique<FanfaresPage>(live, prompts, std::move(playFanfare)));
+    pages.push_back(std::make_unique<KeySignaturePage>(live));
+    pages.push_back(std::make_unique<NoteNamesPage>(live, prompts));
+    pages.push_back(std::make_unique<SecurityPage>(live, prompts, std::move(hasher)));
+    return std::make_unique<OptionsSheet>(std::move(pages));
+}
+
+OptionsController::OptionsController(Settings& settings, Prompts& prompts, ProfileStore& store, SystemKind system,
+                                     std::function<void()> clearAllTopScores,
+                                     std::function<void(const std::string&)> playFanfare,
+                                     std::function<void()> afterOk, PasswordHasher hasher)
+    : settings_(settings),
+      prompts_(prompts),
+      store_(store),
+      system_(system),
+      clearAllTopScores_(std::move(clearAllTopScores)),
+      playFanfare_(std::move(playFanfare)),
+      afterOk_(std::move(afterOk)),
+      hasher_(std::move(hasher)) {}
+
+void OptionsController::runOptions() {
+    // With no stored hash the lock is off: deleting the SecurityCode line of
+    // the profile is how a forgotten password is cleared. A stored text that
+    // is not one of our hashes matches no password.
+    if (OptionsLockOn(settings_)) {
+        const auto typed = prompts_.enterPassword();
+        if (!typed || !PasswordHasher::verify(*typed, settings_.SecurityCode)) return;
+    }
+
+    const auto sheet = MakeOptionsSheet(settings_, prompts_, clearAllTopScores_, playFanfare_, hasher_);
+    if (!prompts_.runOptionsSheet(*sheet)) return;
+
+    sheet->apply(settings_);
+    ApplyDerivedSettings(settings_, true);
+    if (SavesProfileAfterOptions(system_)) SaveProfile(store_, settings_);
+    if (afterOk_) afterOk_();
+}
+
+}  // namespace tonalis

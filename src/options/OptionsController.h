@@ -1,0 +1,61 @@
+#pragma once
+
+// The Options command: the options lock, the nine-page sheet on copies of
+// the settings, and on OK the copies back, the derived values, the profile
+// and the main window's refresh.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Shell.h"
+#include "options/OptionsCommand.h"
+#include "options/OptionsSheet.h"
+#include "options/PasswordHash.h"
+
+namespace tonalis {
+
+class Prompts;
+class ProfileStore;
+struct Settings;
+
+// The nine pages in tab order (General, Drill, Timer, Sound, Messages,
+// Fanfares, Key Signature, Note Names, Security), each with its copy taken
+// from `live` now. The Drill and Timer pages change a few live settings at
+// once while the sheet runs (Test Mode, Test Items, Show Note Letter), so
+// `live`, `prompts` and the callbacks must outlive the sheet. Either callback
+// may be empty (then nothing happens).
+//   clearAllTopScores: empty every drill's top-ten table and write them.
+//   playFanfare: play a wave file now, whatever the sound settings say.
+std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
+                                               std::function<void()> clearAllTopScores = {},
+                                               std::function<void(const std::string&)> playFanfare = {},
+                                               PasswordHasher hasher = PasswordHasher());
+
+class OptionsController final : public OptionsCommand {
+public:
+    // afterOk: the main window re-docks its toolbar on ToolbarAlign's side and
+    // repaints with its background erased. The hasher sets the cost of a new
+    // password; tests pass a cheap one.
+    OptionsController(Settings& settings, Prompts& prompts, ProfileStore& store, SystemKind system,
+                      std::function<void()> clearAllTopScores, std::function<void(const std::string&)> playFanfare,
+                      std::function<void()> afterOk, PasswordHasher hasher = PasswordHasher());
+
+    // With the lock on, asks for the password first: Cancel or a wrong one
+    // ends it silently. Returns when the sheet has closed; Cancel copies
+    // nothing back (the pages' immediate changes stay).
+    void runOptions() override;
+    bool available() const override { return true; }
+
+private:
+    Settings& settings_;
+    Prompts& prompts_;
+    ProfileStore& store_;
+    SystemKind system_;
+    std::function<void()> clearAllTopScores_;
+    std::function<void(const std::string&)> playFanfare_;
+    std::function<void()> afterOk_;
+    PasswordHasher hasher_;
+};
+
+}  // namespace tonalis

@@ -1,0 +1,210 @@
+#pragma once
+
+// The nine pages of the options sheet. Each holds its own copy of the values
+// it shows, taken from the settings when it is made; leave() reads the
+// controls back into the copy and apply() hands the copy to the settings.
+// The Drill and Timer pages also change a few live settings at once, as the
+// user acts, which Cancel does not undo.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "options/OptionsPage.h"
+#include "options/PasswordHash.h"
+
+namespace tonalis {
+
+class Prompts;
+
+// "Please enter no more than %1 characters.", refused on leaving a page.
+std::string TooLongMessage(int limit);
+
+class GeneralPage final : public OptionsPage {
+public:
+    GeneralPage(const Settings& s, Prompts& prompts);
+    const DialogTemplate& layout() const override { return layout_; }
+    void open(PageControls& c) override;
+    void handle(PageControls& c, int id, ControlEvent event) override;
+    bool leave(PageControls& c) override;
+    void apply(Settings& s) const override;
+
+private:
+    void toControls(PageControls& c) const;
+    void fromControls(const PageControls& c);
+    void chooseWallpaper(PageControls& c);
+    void showFileName(PageControls& c) const;
+
+    DialogTemplate layout_;
+    Prompts& prompts_;
+    std::int32_t wallpaper_, confirmExit_, largeLetters_, showNote_, stretch_, toolbar_;
+    std::string path_, name_;
+};
+
+class DrillPage final : public OptionsPage {
+public:
+    // clearAllTopScores empties every drill's top-ten table (and writes them).
+    DrillPage(Settings& live, Prompts& prompts, std::function<void()> clearAllTopScores);
+    const DialogTemplate& layout() const override { return layout_; }
+    void open(PageControls& c) override;
+    void handle(PageControls& c, int id, ControlEvent event) override;
+    bool leave(PageControls& c) override;
+    void apply(Settings& s) const override;
+
+private:
+    void toControls(PageControls& c) const;
+    void fromControls(const PageControls& c);
+    void enableLists(PageControls& c) const;
+
+    DialogTemplate layout_;
+    Settings& live_;
+    Prompts& prompts_;
+    std::function<void()> clearAllTopScores_;
+    std::string drillItems_, testItems_;
+    std::int32_t showNoteName_, disableStop_, testMode_, keyboard_, range_;
+};
+
+class TimerPage final : public OptionsPage {
+public:
+    explicit TimerPage(Settings& live);
+    const DialogTemplate& layout() const override { return layout_; }
+    void open(PageControls& c) override;
+    void activate(PageControls& c) override;
+    void handle(PageControls& c, int id, ControlEvent event) override;
+    bool leave(PageControls& c) override;
+    void apply(Settings& s) const override;
+
+private:
+    void toControls(PageControls& c) const;
+    void fromControls(const PageControls& c);
+    void ruleE(PageControls& c);
+    void enableLimit(PageControls& c) const;
+
+    DialogTemplate layout_;
+    Settings& live_;
+    std::string drillTime_, flashPause_, answerPause_, errorPause_;
+    std::int32_t timeDrills_, setTimeLimit_, showTimeBar_;
+};
+
+class SoundPage final : public OptionsPage {
+public:
+    explicit SoundPage(const Settings& s);
+    const DialogTemplate& layout() const override { return layout_; }
+    void open(PageControls& c) override;
+    void handle(PageControls& c, int id, ControlEvent event) override;
+    bool leave(PageControls& c) override;
+    void apply(Settings& s) const override;
+
+private:
+    void toControls(PageControls& c) const;
+    void fromControls(const PageControls& c);
+    void enable(PageControls& c) const;
+
+    DialogTemplate layout_;
+    std::int32_t playSounds_, midiVolume_, soundType_, midiBonk_;
+};
+
+class MessagesPage final : public OptionsPage {
+public:
+    MessagesPage(const Settings& s, Prompts& prompts);
+    const DialogTemplate& layout() const override { return layout_; }
+    void open(PageControls& c) override;
+    void handle(PageControls& c, int id, ControlEvent event) override;
+    bool leave(PageControls& c) override;
+    void apply(Settings& s) const override;
+
+private:
+    void toControls(PageControls& c) const;
+
+    DialogTemplate layout_;
+    Prompts& prompts_;
+    std::array<std::string, 6> score_;  // as Settings::Score: index 0 is the 0-59 band
+};
+
+class FanfaresPage final : public OptionsPage {
+public:
+    // playFanfare plays a wave file now, whatever the sound settings say.
+    FanfaresPage(const Settings& s, Prompts& prompts, std::function<void(const std::string&)> playFanfare);
+    const DialogTemplate& layout() const override { return layout_; }
+    void open(PageControls& c) override;
+    void handle(PageControls& c, int id, ControlEvent event) override;
+    bool leave(PageControls& c) override;
+    void apply(Settings& s) const override;
+
+private:
+    void toControls(PageControls& c) const;
+    void fromControls(const PageControls& c);
+
+    DialogTemplate layout_;
+    Prompts& prompts_;
+    std::function<void(const std::string&)> playFanfare_;
+    std::array<std::string, 6> sound_;  // as Settings::Sound: index 0 is the 0-59 band
+};
+
+class KeySignaturePage final : public OptionsPage {
+public:
+    explicit KeySignaturePage(const Settings& s);
+    const DialogTemplate& layout() const override { return layout_; }
+    void open(PageControls& c) override;
+    void handle(PageControls& c, int id, ControlEvent event) override;
+    bool leave(PageControls& c) override;
+    void apply(Settings& s) const override;
+
+private:
+    void fromControls(const PageControls& c);
+    void updatePreviews(PageControls& c) const;
+
+    DialogTemplate layout_;
+    std::int32_t scope_, range_;
+};
+
+class NoteNamesPage final : public OptionsPage {
+public:
+    NoteNamesPage(const Settings& s, Prompts& prompts);
+    const DialogTemplate& layout() const override { return layout_; }
+    void open(PageControls& c) override;
+    void handle(PageControls& c, int id, ControlEvent event) override;
+    bool leave(PageControls& c) override;
+    void apply(Settings& s) const override;
+
+private:
+    void toControls(PageControls& c) const;
+
+    DialogTemplate layout_;
+    Prompts& prompts_;
+    std::int32_t style_, rotate_;
+    std::array<std::string, 7> labels_;
+};
+
+// Whether the options lock is in force: the box is on and a password hash is
+// stored. Deleting the SecurityCode line of the profile clears a forgotten lock.
+bool OptionsLockOn(const Settings& s);
+
+// The password fields start empty: the password itself is never kept. With
+// the lock on, leaving both empty keeps the current password.
+class SecurityPage final : public OptionsPage {
+public:
+    SecurityPage(const Settings& s, Prompts& prompts, PasswordHasher hasher);
+    const DialogTemplate& layout() const override { return layout_; }
+    void open(PageControls& c) override;
+    void handle(PageControls& c, int id, ControlEvent event) override;
+    bool leave(PageControls& c) override;
+    // The lock: a new password is hashed into SecurityCode; no copy that gives
+    // the password back is stored (OptionsSecurity is emptied).
+    void apply(Settings& s) const override;
+
+private:
+    void toControls(PageControls& c) const;
+    void fromControls(const PageControls& c);
+
+    DialogTemplate layout_;
+    Prompts& prompts_;
+    PasswordHasher hasher_;
+    bool wasOn_;
+    std::string code_;  // the stored hash the sheet opened with
+    std::int32_t check_;
+    std::string password_, reEntry_;
+};
+
+}  // namespace tonalis

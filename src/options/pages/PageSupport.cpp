@@ -1,0 +1,67 @@
+#include "options/pages/PageSupport.h"
+
+#include "app/Prompts.h"
+#include "options/OptionsLayouts.h"
+#include "options/pages/OptionsPages.h"
+
+namespace tonalis {
+
+std::string TooLongMessage(int limit) {
+    return "Please enter no more than " + std::to_string(limit) + " characters.";
+}
+
+namespace page {
+
+namespace {
+std::vector<std::string> ItemsOf(const DialogTemplate& t, int id) {
+    const ControlRow* row = FindControl(t, id);
+    return row ? DropDownItems(*row) : std::vector<std::string>{};
+}
+}  // namespace
+
+void PutListText(PageControls& c, const DialogTemplate& t, int id, const std::string& value) {
+    const auto items = ItemsOf(t, id);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (items[k].compare(0, value.size(), value) == 0) {
+            c.select(id, static_cast<int>(k));
+            return;
+        }
+    }
+    c.select(id, -1);
+}
+
+void GetListText(const PageControls& c, int id, std::string& value) {
+    if (c.selection(id) >= 0) value = c.text(id);
+}
+
+void PutListIndex(PageControls& c, const DialogTemplate& t, int id, std::int32_t index) {
+    const auto count = static_cast<std::int32_t>(ItemsOf(t, id).size());
+    c.select(id, index >= 0 && index < count ? static_cast<int>(index) : -1);
+}
+
+void GetListIndex(const PageControls& c, int id, std::int32_t& index) {
+    const int sel = c.selection(id);
+    if (sel >= 0) index = sel;
+}
+
+void PutRadio(PageControls& c, std::span<const int> ids, std::int32_t value, std::int32_t first) {
+    for (std::size_t k = 0; k < ids.size(); ++k) c.setChecked(ids[k], value == first + static_cast<std::int32_t>(k));
+}
+
+void GetRadio(const PageControls& c, std::span<const int> ids, std::int32_t& value, std::int32_t first) {
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        if (c.checked(ids[k])) {
+            value = first + static_cast<std::int32_t>(k);
+            return;
+        }
+}
+
+bool CheckLength(Prompts& prompts, PageControls& c, int id, const std::string& text, int limit) {
+    if (text.size() <= static_cast<std::size_t>(limit)) return true;
+    prompts.message(TooLongMessage(limit), MessageIcon::Warning, MessageButtons::Ok);
+    c.focus(id);
+    return false;
+}
+
+}  // namespace page
+}  // namespace tonalis

@@ -1,0 +1,38 @@
+#pragma once
+
+// Data exchange between a page's controls and its copy. A list or radio
+// group with nothing selected (a value from the profile that no item
+// matches) leaves the copy as it was rather than losing it.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "options/PageControls.h"
+#include "resources/DialogLayouts.h"
+
+namespace tonalis {
+
+class Prompts;
+
+namespace page {
+
+inline void PutCheck(PageControls& c, int id, std::int32_t flag) { c.setChecked(id, flag != 0); }
+inline void GetCheck(const PageControls& c, int id, std::int32_t& flag) { flag = c.checked(id) ? 1 : 0; }
+
+// Selects the first item that begins with the value (any item for an empty one).
+void PutListText(PageControls& c, const DialogTemplate& t, int id, const std::string& value);
+void GetListText(const PageControls& c, int id, std::string& value);
+void PutListIndex(PageControls& c, const DialogTemplate& t, int id, std::int32_t index);
+void GetListIndex(const PageControls& c, int id, std::int32_t& index);
+
+// Radio k of the group stands for value first + k.
+void PutRadio(PageControls& c, std::span<const int> ids, std::int32_t value, std::int32_t first = 0);
+void GetRadio(const PageControls& c, std::span<const int> ids, std::int32_t& value, std::int32_t first = 0);
+
+// The text-length check of leaving a page: false (after the message and with
+// the focus back in the edit) when the text is longer than limit.
+bool CheckLength(Prompts& prompts, PageControls& c, int id, const std::string& text, int limit);
+
+}  // namespace page
+}  // namespace tonalis

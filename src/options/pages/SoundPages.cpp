@@ -1,0 +1,203 @@
+// The Sound, Messages and Fanfares pages.
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/Prompts.h"
+#include "options/OptionsLayouts.h"
+#include "options/pages/OptionsPages.h"
+#include "options/pages/PageSupport.h"
+#include "resources/BitmapIds.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+
+using namespace page;
+
+namespace {
+// Row r of the Messages and Fanfares pages (100% at the top) holds band 5 - r.
+std::size_t BandOfRow(int row) { return static_cast<std::size_t>(5 - row); }
+}  // namespace
+
+// ---- Sound -----------------------------------------------------------------
+
+namespace {
+constexpr int kTypeRadios[] = {sound_page::kWave, sound_page::kMidi};
+constexpr int kBonkRadios[] = {sound_page::kBonkHigh, sound_page::kBonkLow};
+}  // namespace
+
+SoundPage::SoundPage(const Settings& s)
+    : layout_(SoundPageTemplate()),
+      playSounds_(s.PlaySounds),
+      midiVolume_(s.MidiVolume),
+      soundType_(s.SoundType),
+      midiBonk_(s.MidiBonk) {}
+
+void SoundPage::toControls(PageControls& c) const {
+    using namespace sound_page;
+    PutCheck(c, kPlaySounds, playSounds_);
+    PutListIndex(c, layout_, kMidiVolume, midiVolume_);
+    PutRadio(c, kTypeRadios, soundType_);
+    PutRadio(c, kBonkRadios, midiBonk_);
+}
+
+void SoundPage::fromControls(const PageControls& c) {
+    using namespace sound_page;
+    GetCheck(c, kPlaySounds, playSounds_);
+    GetListIndex(c, kMidiVolume, midiVolume_);
+    GetRadio(c, kTypeRadios, soundType_);
+    GetRadio(c, kBonkRadios, midiBonk_);
+}
+
+void SoundPage::enable(PageControls& c) const {
+    using namespace sound_page;
+    const bool on = playSounds_ != 0;
+    const bool midi = on && soundType_ == 1;
+    c.setEnabled(kWave, on);
+    c.setEnabled(kMidi, on);
+    for (int id : {kMidiVolume, kBonkHigh, kBonkLow}) c.setEnabled(id, midi);
+}
+
+void SoundPage::open(PageControls& c) {
+    toControls(c);
+    enable(c);
+}
+
+void SoundPage::handle(PageControls& c, int id, ControlEvent event) {
+    using namespace sound_page;
+    if (event != ControlEvent::Clicked) return;
+    switch (id) {
+        case kPlaySounds:
+            fromControls(c);
+            enable(c);
+            break;
+        case kWave:
+        case kMidi:
+            soundType_ = id == kMidi ? 1 : 0;
+            for (int other : {kMidiVolume, kBonkHigh, kBonkLow}) c.setEnabled(other, soundType_ == 1);
+            break;
+        case kBonkHigh:
+        case kBonkLow:
+            midiBonk_ = id == kBonkLow ? 1 : 0;
+            break;
+        default:
+            break;
+    }
+}
+
+bool SoundPage::leave(PageControls& c) {
+    fromControls(c);
+    return true;
+}
+
+void SoundPage::apply(Settings& s) const {
+    s.PlaySounds = playSounds_;
+    s.MidiVolume = midiVolume_;
+    s.SoundType = soundType_;
+    s.MidiBonk = midiBonk_;
+}
+
+// ---- Messages --------------------------------------------------------------
+
+namespace {
+// As Settings::Score: the 0-59 band first.
+const std::array<std::string, 6> kDefaultMessages = Settings{}.Score;
+}  // namespace
+
+MessagesPage::MessagesPage(const Settings& s, Prompts& prompts)
+    : layout_(MessagesPageTemplate()), prompts_(prompts), score_(s.Score) {}
+
+void MessagesPage::toControls(PageControls& c) const {
+    for (int r = 0; r < 6; ++r) c.setText(messages_page::kFirstEdit + r, score_[BandOfRow(r)]);
+}
+
+void MessagesPage::open(PageControls& c) { toControls(c); }
+
+void MessagesPage::handle(PageControls& c, int id, ControlEvent event) {
+    if (event != ControlEvent::Clicked) return;
+    if (id == messages_page::kDefault) {
+        score_ = kDefaultMessages;
+        toControls(c);
+    } else if (id == messages_page::kClearAll) {
+        score_ = {};
+        toControls(c);
+    }
+}
+
+bool MessagesPage::leave(PageControls& c) {
+    std::array<std::string, 6> read;
+    for (int r = 0; r < 6; ++r) {
+        const int id = messages_page::kFirstEdit + r;
+        read[BandOfRow(r)] = c.text(id);
+        if (!CheckLength(prompts_, c, id, read[BandOfRow(r)], messages_page::kMaxLength)) return false;
+    }
+    score_ = read;
+    return true;
+}
+
+void MessagesPage::apply(Settings& s) const { s.Score = score_; }
+
+// ---- Fanfares --------------------------------------------------------------
+
+namespace {
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(path), ec);
+}
+}  // namespace
+
+FanfaresPage::FanfaresPage(const Settings& s, Prompts& prompts, std::function<void(const std::string&)> playFanfare)
+    : layout_(FanfaresPageTemplate()), prompts_(prompts), playFanfare_(std::move(playFanfare)), sound_(s.Sound) {}
+
+void FanfaresPage::toControls(PageControls& c) const {
+    for (int r = 0; r < 6; ++r) c.setText(fanfares_page::kFirstEdit + r, sound_[BandOfRow(r)]);
+}
+
+void FanfaresPage::fromControls(const PageControls& c) {
+    for (int r = 0; r < 6; ++r) sound_[BandOfRow(r)] = c.text(fanfares_page::kFirstEdit + r);
+}
+
+void FanfaresPage::open(PageControls& c) {
+    for (int r = 0; r < 6; ++r) c.setBitmap(fanfares_page::kFirstTest + r, bmp::kFanfareTestIcon);
+    toControls(c);
+}
+
+void FanfaresPage::handle(PageControls& c, int id, ControlEvent event) {
+    using namespace fanfares_page;
+    if (event != ControlEvent::Clicked) return;
+    if (id >= kFirstBrowse && id < kFirstBrowse + 6) {
+        const int row = id - kFirstBrowse;
+        // Read first, so that paths typed into the other rows stay.
+        fromControls(c);
+        FileDialogRequest request;
+        request.mode = FileDialogMode::Open;
+        request.initialName = sound_[BandOfRow(row)];
+        request.filters = {{"Sound Files (*.wav)", "*.wav"}, {"All Files (*.*)", "*.*"}};
+        if (const auto chosen = prompts_.chooseFile(request)) {
+            sound_[BandOfRow(row)] = *chosen;
+            c.setText(kFirstEdit + row, *chosen);
+        }
+    } else if (id >= kFirstTest && id < kFirstTest + 6) {
+        fromControls(c);
+        const std::string& path = sound_[BandOfRow(id - kFirstTest)];
+        // An empty row is the silent fanfare: testing it plays nothing.
+        if (path.empty()) return;
+        if (!IsFile(path)) {
+            prompts_.message("The sound file cannot be found:\n" + path, MessageIcon::Warning, MessageButtons::Ok);
+            return;
+        }
+        if (playFanfare_) playFanfare_(path);
+    } else if (id == kClearAll) {
+        sound_ = {};
+        toControls(c);
+    }
+}
+
+bool FanfaresPage::leave(PageControls& c) {
+    fromControls(c);
+    return true;
+}
+
+void FanfaresPage::apply(Settings& s) const { s.Sound = sound_; }
+
+}  // namespace tonalis
