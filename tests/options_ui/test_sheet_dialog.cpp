@@ -64,7 +64,7 @@ TEST_F(Sheet, OneTabPerPageCaptionedByItsLayoutWithOkAndCancelOnly) {
     EXPECT_EQ(d->tabs()->tabText(0), QStringLiteral("One"));
     EXPECT_EQ(d->tabs()->tabText(2), QStringLiteral("Three"));
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(d->tabs()->widget(static_cast<int>(i)), d->pageWidget(i));
+        EXPECT_TRUE(d->tabs()->widget(static_cast<int>(i))->isAncestorOf(d->pageWidget(i)));
         EXPECT_NE(d->page(i).find(testing::sample::kEdit), nullptr);
         // The whole page fits in the tab.
         EXPECT_GE(d->pageWidget(i)->width(), DialogUnitsToPixels(QRect(0, 0, 212, 121), DialogBaseUnits(d->font())).width());
@@ -107,7 +107,7 @@ TEST_F(Sheet, APageThatRefusesToBeLeftKeepsItsTabAndBlocksOk) {
     QTest::mouseClick(d->tabs()->tabBar(), Qt::LeftButton, {}, d->tabs()->tabBar()->tabRect(2).center());
     EXPECT_EQ(shownWhileDeciding, 0);
     EXPECT_EQ(d->tabs()->currentIndex(), 0);
-    EXPECT_EQ(d->tabs()->currentWidget(), d->pageWidget(0));
+    EXPECT_TRUE(d->tabs()->currentWidget()->isAncestorOf(d->pageWidget(0)));
     EXPECT_EQ(sheet->current(), 0u);
     EXPECT_TRUE(pages[2]->log.empty());
 

@@ -29,6 +29,8 @@
 #include "settings/Settings.h"
 
 namespace tonalis {
+void ShootOptionsSheet(Gallery& g);  // OptionsShots.cpp
+
 namespace {
 
 // One dialog with its own ports; scripted prompts keep the run going.
@@ -216,6 +218,7 @@ int main(int argc, char* argv[]) {
     }
     ShootShellArt(g);
     ShootMainWindow(g);
+    ShootOptionsSheet(g);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     return g.failed ? 1 : 0;
 }

@@ -4,10 +4,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "options/OptionsLayouts.h"
 #include "options/OptionsSheet.h"
@@ -16,6 +19,17 @@
 namespace tonalis {
 
 namespace {
+
+// The gap between a check box's or radio button's mark and its words, as
+// near as the layouts were drawn for.
+class NarrowLabelSpacing final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing)
+            return std::min(3, QProxyStyle::pixelMetric(metric, option, widget));
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 bool HasAccessKey(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
@@ -40,6 +54,43 @@ void TitleChecksOverGroupEdges(const BuiltDialog& built) {
             box->resize(std::min(box->width(), box->sizeHint().width()), box->height());
             box->raise();
         }
+    }
+}
+
+// Static texts tall enough for two lines wrap at word breaks, as dialog
+// statics do.
+void WrapTallTexts(const BuiltDialog& built) {
+    for (const BuiltControl& c : built.controls) {
+        auto* label = qobject_cast<QLabel*>(c.widget);
+        if (label && label->height() >= 2 * label->fontMetrics().height() - 2) label->setWordWrap(true);
+    }
+}
+
+// This system's fonts run a little wider than the ones the layouts were
+// measured in. A check box, radio button or one-line text too narrow for its
+// words grows to the right into free room: not past the next control beside
+// it, the group box it sits in, or the page's edge.
+void WidenClippedTexts(const BuiltDialog& built, QWidget* page) {
+    constexpr int kGap = 2;
+    for (const BuiltControl& c : built.controls) {
+        QWidget* w = c.widget;
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!(qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || (label && !label->wordWrap())))
+            continue;
+        const int wanted = w->sizeHint().width();
+        if (wanted <= w->width()) continue;
+        const QRect r = w->geometry();
+        int limit = page->width() - kGap;
+        for (const BuiltControl& o : built.controls) {
+            if (o.widget == w) continue;
+            const QRect other = o.widget->geometry();
+            if (qobject_cast<QGroupBox*>(o.widget) && other.contains(r)) {
+                limit = std::min(limit, other.right() - kGap);  // inside its frame
+            } else if (other.left() > r.left() && other.top() <= r.bottom() && other.bottom() >= r.top()) {
+                limit = std::min(limit, other.left() - kGap);
+            }
+        }
+        if (limit > r.right()) w->resize(std::min(wanted, limit - r.left() + 1), r.height());
     }
 }
 
@@ -69,6 +120,9 @@ struct OptionsSheetDialog::Page {
 OptionsSheetDialog::OptionsSheetDialog(OptionsSheet& sheet, QWidget* parent) : QDialog(parent), sheet_(sheet) {
     setWindowTitle(QString::fromLatin1(kOptionsSheetCaption));
     tabs_ = new QTabWidget(this);
+    // Made after the tab widget, so deleted after the pages that use it.
+    auto* boxes = new NarrowLabelSpacing;
+    boxes->setParent(this);
     tabs_->setUsesScrollButtons(false);
     for (std::size_t i = 0; i < sheet_.size(); ++i) {
         auto page = std::make_unique<Page>();
@@ -76,15 +130,25 @@ OptionsSheetDialog::OptionsSheetDialog(OptionsSheet& sheet, QWidget* parent) : Q
         page->widget = new QWidget;
         page->built = BuildDialog(page->widget, page->layout);
         ConnectLabelBuddies(page->built);
+        for (const BuiltControl& c : page->built.controls)
+            if (qobject_cast<QCheckBox*>(c.widget) || qobject_cast<QRadioButton*>(c.widget)) c.widget->setStyle(boxes);
+        WrapTallTexts(page->built);
+        WidenClippedTexts(page->built, page->widget);
         TitleChecksOverGroupEdges(page->built);
-        page->widget->setMinimumSize(page->widget->size());
+        page->widget->setFixedSize(page->widget->size());
+        // The nine tabs need more width than a page: the page sits in the
+        // middle of the wider pane.
+        auto* pane = new QWidget;
+        auto* centred = new QHBoxLayout(pane);
+        centred->setContentsMargins(0, 0, 0, 0);
+        centred->addWidget(page->widget, 0, Qt::AlignHCenter | Qt::AlignTop);
         page->controls = std::make_unique<QtPageControls>(page->built);
         page->controls->forwardEvents([this, i](int id, ControlEvent event) {
             // Only the page on show can be acted on; anything else is stale.
             if (sheet_.current() == i) sheet_.handle(id, event);
         });
         if (i == 0) setFont(page->widget->font());
-        tabs_->addTab(page->widget, QString::fromLatin1(page->layout.caption.c_str()));
+        tabs_->addTab(pane, QString::fromLatin1(page->layout.caption.c_str()));
         sheet_.attach(i, *page->controls);
         pages_.push_back(std::move(page));
     }
