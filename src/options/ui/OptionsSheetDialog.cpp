@@ -139,6 +139,9 @@ OptionsSheetDialog::OptionsSheetDialog(OptionsSheet& sheet, QWidget* parent) : Q
         // The nine tabs need more width than a page: the page sits in the
         // middle of the wider pane.
         auto* pane = new QWidget;
+        // In the dialog's own colour, as the check boxes that title group
+        // boxes fill their ground with.
+        pane->setAutoFillBackground(true);
         auto* centred = new QHBoxLayout(pane);
         centred->setContentsMargins(0, 0, 0, 0);
         centred->addWidget(page->widget, 0, Qt::AlignHCenter | Qt::AlignTop);
