@@ -216,7 +216,7 @@ TEST_F(RealSheet, PicturesReachTheirButtons) {
     auto* sharps = at<QPushButton>(kKeySignature, key_signature_page::kSharpPreview);
     auto* flats = at<QPushButton>(kKeySignature, key_signature_page::kFlatPreview);
     const auto shows = [](QPushButton* b, int bitmap) {
-        return b->icon().pixmap(art::kPreviewSize).toImage().convertToFormat(QImage::Format_RGB32) ==
+        return b->icon().pixmap(art::kPreviewSize, 1.0).toImage().convertToFormat(QImage::Format_RGB32) ==
                art::drillBitmap(bitmap);
     };
     EXPECT_TRUE(shows(sharps, bmp::kSharpPreviews[6]));
