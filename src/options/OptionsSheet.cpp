@@ -26,18 +26,22 @@ void OptionsSheet::start() {
 
 bool OptionsSheet::select(std::size_t index) {
     if (index == current_) return true;
-    if (!pages_.at(current_)->leave(*controls_[current_])) return false;
+    // A tab that does not exist must not cost the current page its leave.
+    if (index >= pages_.size()) throw std::out_of_range("no such options page");
+    if (shown_[current_] && !pages_[current_]->leave(*controls_[current_])) return false;
     show(index);
     return true;
 }
 
+// Before start() no page is shown: events have no page to go to, and OK
+// has nothing to read back.
 void OptionsSheet::handle(int id, ControlEvent event) {
-    if (pages_.empty()) return;
+    if (pages_.empty() || !shown_[current_]) return;
     pages_[current_]->handle(*controls_[current_], id, event);
 }
 
 bool OptionsSheet::accept() {
-    if (pages_.empty()) return true;
+    if (pages_.empty() || !shown_[current_]) return true;
     return pages_[current_]->leave(*controls_[current_]);
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <string_view>
 #include <vector>
 
 namespace tonalis {

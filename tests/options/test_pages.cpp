@@ -1,0 +1,605 @@
+// The rules of the nine pages, each driven on a full sheet.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "OptionsFixture.h"
+#include "resources/BitmapIds.h"
+
+namespace tonalis::testing {
+namespace {
+
+// ---- General ---------------------------------------------------------------
+
+using GeneralPageTest = SheetFixture;
+
+TEST_F(GeneralPageTest, OpensWithTheToolbarRadioAndTheFileNameOnlyForABmpWallpaper) {
+    using namespace general_page;
+    s.ToolbarAlign = 2;
+    s.BMPFilePath = "/pictures/stars.bmp";
+    s.BMPFileName = "stars.bmp";
+    openSheet();
+    EXPECT_TRUE(page().checked(kToolbarLeft));
+    EXPECT_FALSE(page().checked(kToolbarTop));
+    EXPECT_EQ(page().text(kWallpaper), "Blue");
+    EXPECT_EQ(page().text(kFileName), "No BMP File Assigned");
+    EXPECT_FALSE(page().enabled(kStretchImage));
+
+    s.WallpaperBitmap = 10;
+    openSheet();
+    EXPECT_EQ(page().text(kFileName), "stars.bmp");
+    EXPECT_TRUE(page().enabled(kStretchImage));
+}
+
+TEST_F(GeneralPageTest, ChoosingABmpFileTakesItsPathAndName) {
+    using namespace general_page;
+    scripted.files.push_back("/home/teacher/My Pictures/staff.bmp");
+    openSheet();
+    ui->choose(kWallpaper, "BMP File");
+    ASSERT_EQ(scripted.fileRequests.size(), 1u);
+    EXPECT_EQ(scripted.fileRequests[0].mode, FileDialogMode::Open);
+    EXPECT_EQ(scripted.fileRequests[0].initialName, "*.BMP");
+    EXPECT_TRUE(scripted.fileRequests[0].filters.empty());
+    EXPECT_EQ(page().text(kFileName), "staff.bmp");
+    EXPECT_TRUE(page().enabled(kStretchImage));
+    ui->click(kStretchImage);
+    ASSERT_TRUE(ui->ok());
+    const Settings out = applied();
+    EXPECT_EQ(out.WallpaperBitmap, 10);
+    EXPECT_EQ(out.StretchImage, 1);
+    EXPECT_EQ(out.BMPFilePath, "/home/teacher/My Pictures/staff.bmp");
+    EXPECT_EQ(out.BMPFileName, "staff.bmp");
+}
+
+TEST_F(GeneralPageTest, CancellingTheFileComingFromAColourGoesBackAndForgetsTheFile) {
+    using namespace general_page;
+    s.BMPFilePath = "/old.bmp";
+    s.BMPFileName = "old.bmp";
+    openSheet();
+    ui->choose(kWallpaper, "BMP File");  // no file scripted: Cancel
+    EXPECT_EQ(page().text(kWallpaper), "Blue");
+    EXPECT_EQ(page().text(kFileName), "No BMP File Assigned");
+    EXPECT_FALSE(page().enabled(kStretchImage));
+    ASSERT_TRUE(ui->ok());
+    const Settings out = applied();
+    EXPECT_EQ(out.WallpaperBitmap, 6);
+    EXPECT_EQ(out.BMPFilePath, "");
+    EXPECT_EQ(out.BMPFileName, "");
+}
+
+TEST_F(GeneralPageTest, CancellingTheFileWithBmpAlreadyChosenKeepsThePreviousFile) {
+    using namespace general_page;
+    s.WallpaperBitmap = 10;
+    s.StretchImage = 1;
+    s.BMPFilePath = "/old.bmp";
+    s.BMPFileName = "old.bmp";
+    openSheet();
+    ui->choose(kWallpaper, "BMP File");
+    EXPECT_EQ(page().text(kFileName), "old.bmp");
+    ASSERT_TRUE(ui->ok());
+    const Settings out = applied();
+    EXPECT_EQ(out.WallpaperBitmap, 10);
+    EXPECT_EQ(out.StretchImage, 1);
+    EXPECT_EQ(out.BMPFilePath, "/old.bmp");
+}
+
+TEST_F(GeneralPageTest, APlainColourUnstretchesButKeepsTheFileForLater) {
+    using namespace general_page;
+    s.WallpaperBitmap = 10;
+    s.StretchImage = 1;
+    s.BMPFilePath = "/old.bmp";
+    s.BMPFileName = "old.bmp";
+    openSheet();
+    ui->choose(kWallpaper, "Magenta");
+    EXPECT_FALSE(page().checked(kStretchImage));
+    EXPECT_FALSE(page().enabled(kStretchImage));
+    EXPECT_EQ(page().text(kFileName), "No BMP File Assigned");
+    ui->click(kToolbarRight);
+    ASSERT_TRUE(ui->ok());
+    const Settings out = applied();
+    EXPECT_EQ(out.WallpaperBitmap, 8);
+    EXPECT_EQ(out.StretchImage, 0);
+    EXPECT_EQ(out.ToolbarAlign, 3);
+    EXPECT_EQ(out.BMPFilePath, "/old.bmp");
+    EXPECT_EQ(out.BMPFileName, "old.bmp");
+}
+
+TEST_F(GeneralPageTest, AWallpaperNumberNoItemMatchesSurvivesTheVisit) {
+    s.WallpaperBitmap = 12;
+    s.ToolbarAlign = 7;
+    openSheet();
+    EXPECT_EQ(page().selection(general_page::kWallpaper), -1);
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().WallpaperBitmap, 12);
+    EXPECT_EQ(applied().ToolbarAlign, 7);
+}
+
+// ---- Drill -----------------------------------------------------------------
+
+using DrillPageTest = SheetFixture;
+
+TEST_F(DrillPageTest, TestModeChangesTheSettingAtOnceAndCopiesTheTestCount) {
+    using namespace drill_page;
+    s.DrillItems = "20";
+    s.TestItems = "75";
+    openSheet(kDrill);
+    EXPECT_TRUE(page().enabled(kDrillItems));
+    EXPECT_FALSE(page().enabled(kTestItems));
+    EXPECT_TRUE(page().checked(kFullRange));
+
+    ui->click(kTestMode);
+    EXPECT_EQ(s.TestMode, 1);
+    EXPECT_EQ(page().text(kDrillItems), "75");
+    EXPECT_FALSE(page().enabled(kDrillItems));
+    EXPECT_TRUE(page().enabled(kTestItems));
+
+    // Unticking leaves the test count in Drill Items.
+    ui->click(kTestMode);
+    EXPECT_EQ(s.TestMode, 0);
+    EXPECT_EQ(page().text(kDrillItems), "75");
+    EXPECT_TRUE(page().enabled(kDrillItems));
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().DrillItems, "75");
+    EXPECT_TRUE(scripted.messages.empty());
+}
+
+TEST_F(DrillPageTest, AnotherTestCountIsInForceAtOnceAndOffersToClearTheTopScores) {
+    using namespace drill_page;
+    s.TestMode = 1;
+    s.TestItems = "50";
+    openSheet(kDrill);
+
+    ui->choose(kTestItems, "50");
+    EXPECT_TRUE(prompts.entries.empty());
+
+    scripted.answers.push_back(MessageResult::No);
+    ui->choose(kTestItems, "100");
+    EXPECT_EQ(s.TestItems, "100");
+    EXPECT_EQ(page().text(kDrillItems), "100");
+    ASSERT_EQ(prompts.entries.size(), 1u);
+    EXPECT_EQ(prompts.entries[0].text,
+              "You are about to change the count of test items which will affect\n"
+              "the relationship of all new scores and previously saved scores.\n\n"
+              "Do you want to clear all existing top scores?");
+    EXPECT_EQ(prompts.entries[0].icon, MessageIcon::None);
+    EXPECT_EQ(prompts.entries[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(topScoreClears, 0);
+
+    scripted.answers.push_back(MessageResult::Yes);
+    ui->choose(kTestItems, "10");
+    EXPECT_EQ(s.TestItems, "10");
+    EXPECT_EQ(topScoreClears, 1);
+}
+
+TEST_F(DrillPageTest, RangeAndBoxesComeBackOnOk) {
+    using namespace drill_page;
+    openSheet(kDrill);
+    ui->click(kInStaff);
+    ui->click(kShowNoteLetter);
+    ui->click(kDisableStop);
+    ui->click(kKeyboardInput);
+    ui->choose(kDrillItems, "300");
+    ASSERT_TRUE(ui->ok());
+    const Settings out = applied();
+    EXPECT_EQ(out.Range, 1);
+    EXPECT_EQ(out.ShowNoteName, 0);
+    EXPECT_EQ(out.DisableStop, 1);
+    EXPECT_EQ(out.KeyboardAccelerator, 0);
+    EXPECT_EQ(out.DrillItems, "300");
+}
+
+TEST_F(DrillPageTest, ACountIsShownByTheFirstItemThatBeginsWithIt) {
+    s.DrillItems = "1";
+    s.TestItems = "999";
+    openSheet(kDrill);
+    EXPECT_EQ(page().text(drill_page::kDrillItems), "10");
+    EXPECT_EQ(page().selection(drill_page::kTestItems), -1);
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().DrillItems, "10");
+    EXPECT_EQ(applied().TestItems, "999");  // matched nothing: kept
+}
+
+// ---- Timer -----------------------------------------------------------------
+
+using TimerPageTest = SheetFixture;
+
+TEST_F(TimerPageTest, OpensEnabledByTheTimingBoxes) {
+    using namespace timer_page;
+    struct Case {
+        int timeDrills, setTimeLimit;
+        bool limitEnabled, listAndBarEnabled;
+    } cases[] = {{0, 0, false, false}, {1, 0, true, false}, {1, 1, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timeDrills * 10 + c.setTimeLimit);
+        s.TimeDrills = c.timeDrills;
+        s.SetTimeLimit = c.setTimeLimit;
+        openSheet(kTimer);
+        EXPECT_TRUE(page().enabled(kTimeDrills));
+        EXPECT_EQ(page().enabled(kSetTimeLimit), c.limitEnabled);
+        EXPECT_EQ(page().enabled(kDrillTime), c.listAndBarEnabled);
+        EXPECT_EQ(page().enabled(kShowTimeBar), c.listAndBarEnabled);
+        EXPECT_EQ(page().text(kAnswerPause), "0:00");
+    }
+}
+
+TEST_F(TimerPageTest, AnyPauseGreysAndClearsTheTimingBoxesUntilAllAreBackAtZero) {
+    using namespace timer_page;
+    for (int pause : {kAnswerPause, kErrorPause, kFlashPause}) {
+        SCOPED_TRACE(pause);
+        s.ShowNoteName = 0;
+        s.TimeDrills = 1;
+        s.SetTimeLimit = 1;
+        s.ShowTimeBar = 1;
+        openSheet(kTimer);
+        ui->choose(pause, "0:03");
+        EXPECT_EQ(s.ShowNoteName, 1);  // at once
+        for (int id : {kTimeDrills, kSetTimeLimit, kDrillTime, kShowTimeBar}) {
+            EXPECT_FALSE(page().enabled(id)) << id;
+            if (id != kDrillTime) {
+                EXPECT_FALSE(page().checked(id)) << id;
+            }
+        }
+        ui->choose(pause, "0:00");
+        EXPECT_TRUE(page().enabled(kTimeDrills));
+        EXPECT_FALSE(page().checked(kTimeDrills));
+        EXPECT_FALSE(page().enabled(kSetTimeLimit));
+    }
+}
+
+TEST_F(TimerPageTest, UntickingTimeDrillsUnticksTheLimitAndTheBar) {
+    using namespace timer_page;
+    s.TimeDrills = 1;
+    s.SetTimeLimit = 1;
+    s.ShowTimeBar = 1;
+    openSheet(kTimer);
+    ui->click(kTimeDrills);
+    EXPECT_FALSE(page().checked(kSetTimeLimit));
+    EXPECT_FALSE(page().checked(kShowTimeBar));
+    EXPECT_FALSE(page().enabled(kSetTimeLimit));
+    EXPECT_FALSE(page().enabled(kDrillTime));
+
+    ui->click(kTimeDrills);
+    ui->click(kSetTimeLimit);
+    EXPECT_TRUE(page().enabled(kDrillTime));
+    ui->click(kShowTimeBar);
+    ui->choose(kDrillTime, "4:00");
+    ui->click(kSetTimeLimit);
+    EXPECT_FALSE(page().checked(kShowTimeBar));
+    EXPECT_FALSE(page().enabled(kShowTimeBar));
+    ui->click(kSetTimeLimit);
+    ASSERT_TRUE(ui->ok());
+    const Settings out = applied();
+    EXPECT_EQ(out.TimeDrills, 1);
+    EXPECT_EQ(out.SetTimeLimit, 1);
+    EXPECT_EQ(out.ShowTimeBar, 0);
+    EXPECT_EQ(out.DrillTime, "4:00");
+}
+
+TEST_F(TimerPageTest, InTestModeTheTabShowsATimedRunWithoutPauses) {
+    using namespace timer_page;
+    s.TimeDrills = 0;
+    s.ErrorPause = "0:04";
+    s.FlashPause = "0:02";
+    openSheet(kDrill);
+    ui->click(drill_page::kTestMode);
+    ASSERT_TRUE(ui->tab(kTimer));
+    EXPECT_TRUE(page().checked(kTimeDrills));
+    EXPECT_FALSE(page().checked(kSetTimeLimit));
+    EXPECT_FALSE(page().checked(kShowTimeBar));
+    EXPECT_EQ(page().text(kErrorPause), "0:00");
+    EXPECT_EQ(page().text(kFlashPause), "0:00");
+    for (int id : {kTimeDrills, kSetTimeLimit, kDrillTime, kShowTimeBar, kErrorPause, kFlashPause})
+        EXPECT_FALSE(page().enabled(id)) << id;
+    EXPECT_TRUE(page().enabled(kAnswerPause));
+
+    // Out of test mode the pause lists come back on the next visit.
+    ASSERT_TRUE(ui->tab(kDrill));
+    ui->click(drill_page::kTestMode);
+    ASSERT_TRUE(ui->tab(kTimer));
+    EXPECT_TRUE(page().enabled(kErrorPause));
+    EXPECT_TRUE(page().enabled(kFlashPause));
+    EXPECT_TRUE(page().enabled(kTimeDrills));
+}
+
+// ---- Sound -----------------------------------------------------------------
+
+using SoundPageTest = SheetFixture;
+
+TEST_F(SoundPageTest, TheTypeFollowsPlaySoundsAndTheMidiControlsFollowTheType) {
+    using namespace sound_page;
+    struct Case {
+        int play, type;
+        bool typeOn, midiOn;
+    } cases[] = {{0, 0, false, false}, {0, 1, false, false}, {1, 0, true, false}, {1, 1, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play * 10 + c.type);
+        s.PlaySounds = c.play;
+        s.SoundType = c.type;
+        openSheet(kSound);
+        EXPECT_EQ(page().enabled(kWave), c.typeOn);
+        EXPECT_EQ(page().enabled(kMidi), c.typeOn);
+        for (int id : {kMidiVolume, kBonkHigh, kBonkLow}) EXPECT_EQ(page().enabled(id), c.midiOn) << id;
+    }
+}
+
+TEST_F(SoundPageTest, TickingPlaySoundsWithWaveEnablesOnlyTheTypeThenMidiEnablesTheRest) {
+    using namespace sound_page;
+    openSheet(kSound);
+    ui->click(kPlaySounds);
+    EXPECT_TRUE(page().enabled(kWave));
+    EXPECT_TRUE(page().enabled(kMidi));
+    EXPECT_FALSE(page().enabled(kMidiVolume));
+    ui->click(kMidi);
+    EXPECT_TRUE(page().enabled(kMidiVolume));
+    EXPECT_TRUE(page().enabled(kBonkLow));
+    ui->choose(kMidiVolume, "Loud");
+    ui->click(kBonkLow);
+    ASSERT_TRUE(ui->ok());
+    const Settings out = applied();
+    EXPECT_EQ(out.PlaySounds, 1);
+    EXPECT_EQ(out.SoundType, 1);
+    EXPECT_EQ(out.MidiVolume, 4);
+    EXPECT_EQ(out.MidiBonk, 1);
+}
+
+// ---- Messages --------------------------------------------------------------
+
+using MessagesPageTest = SheetFixture;
+
+TEST_F(MessagesPageTest, RowsRunFromTheTopBandDownAndDefaultRestoresThem) {
+    using namespace messages_page;
+    s.Score = {"low", "sixty", "seventy", "eighty", "ninety", "full marks"};
+    openSheet(kMessages);
+    EXPECT_EQ(page().text(kFirstEdit), "full marks");
+    EXPECT_EQ(page().text(kFirstEdit + 5), "low");
+    ui->click(kDefault);
+    EXPECT_EQ(page().text(kFirstEdit), "PERFECT SCORE!");
+    EXPECT_EQ(page().text(kFirstEdit + 4), "You Can Do Better!");
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().Score, Settings{}.Score);
+
+    ui->click(kClearAll);
+    ui->type(kFirstEdit + 1, "Nearly!");
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().Score, (std::array<std::string, 6>{"", "", "", "", "Nearly!", ""}));
+}
+
+TEST_F(MessagesPageTest, AMessageLongerThan25CharactersKeepsThePageUntilShortened) {
+    using namespace messages_page;
+    s.Score[2] = std::string(26, 'x');  // the 70 - 79% band, fourth row
+    openSheet(kMessages);
+    EXPECT_FALSE(ui->tab(kFanfares));
+    EXPECT_EQ(sheet->current(), kMessages);
+    ASSERT_EQ(prompts.texts(), std::vector<std::string>{"Please enter no more than 25 characters."});
+    EXPECT_EQ(page().focused, kFirstEdit + 3);
+    EXPECT_FALSE(ui->ok());
+
+    ui->type(kFirstEdit + 3, std::string(26, 'y'));  // the edit takes 25
+    EXPECT_TRUE(ui->ok());
+    EXPECT_EQ(applied().Score[2], std::string(25, 'y'));
+}
+
+// ---- Fanfares --------------------------------------------------------------
+
+class FanfaresPageTest : public SheetFixture {
+protected:
+    void SetUp() override {
+        wave = (std::filesystem::temp_directory_path() / ("fanfare-" + std::to_string(::getpid()) + ".wav")).string();
+        std::ofstream(wave) << "RIFF";
+    }
+    void TearDown() override { std::filesystem::remove(wave); }
+    std::string wave;
+};
+
+TEST_F(FanfaresPageTest, TestButtonsCarryTheIconAndPlayEvenWithSoundOff) {
+    using namespace fanfares_page;
+    s.PlaySounds = 0;
+    s.Sound[5] = wave;
+    openSheet(kFanfares);
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(page().bitmap(kFirstTest + r), bmp::kFanfareTestIcon);
+    EXPECT_EQ(page().text(kFirstEdit), wave);
+    ui->click(kFirstTest);
+    EXPECT_EQ(played, std::vector<std::string>{wave});
+
+    // An empty row is the silent fanfare; a missing file says so.
+    ui->click(kFirstTest + 1);
+    ui->type(kFirstEdit + 2, "/no/such/fanfare.wav");
+    ui->click(kFirstTest + 2);
+    EXPECT_EQ(played.size(), 1u);
+    ASSERT_EQ(prompts.texts(), std::vector<std::string>{"The sound file cannot be found:\n/no/such/fanfare.wav"});
+}
+
+TEST_F(FanfaresPageTest, BrowseStartsAtTheRowsPathAndCancelKeepsIt) {
+    using namespace fanfares_page;
+    s.Sound[1] = "/sounds/old.wav";  // 60 - 69%, fifth row
+    openSheet(kFanfares);
+    ui->type(kFirstEdit, "/typed/top.wav");
+    ui->click(kFirstBrowse + 4);
+    ASSERT_EQ(scripted.fileRequests.size(), 1u);
+    const auto& r = scripted.fileRequests[0];
+    EXPECT_EQ(r.mode, FileDialogMode::Open);
+    EXPECT_EQ(r.initialName, "/sounds/old.wav");
+    ASSERT_EQ(r.filters.size(), 2u);
+    EXPECT_EQ(r.filters[0].description, "Sound Files (*.wav)");
+    EXPECT_EQ(r.filters[0].pattern, "*.wav");
+    EXPECT_EQ(r.filters[1].description, "All Files (*.*)");
+    EXPECT_EQ(r.filters[1].pattern, "*.*");
+    EXPECT_EQ(page().text(kFirstEdit + 4), "/sounds/old.wav");
+
+    scripted.files.push_back("/sounds/new.wav");
+    ui->click(kFirstBrowse + 4);
+    EXPECT_EQ(page().text(kFirstEdit + 4), "/sounds/new.wav");
+    EXPECT_EQ(page().text(kFirstEdit), "/typed/top.wav");
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().Sound[1], "/sounds/new.wav");
+    EXPECT_EQ(applied().Sound[5], "/typed/top.wav");
+
+    ui->click(kClearAll);
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().Sound, (std::array<std::string, 6>{}));
+}
+
+// ---- Key Signature ---------------------------------------------------------
+
+using KeySignaturePageTest = SheetFixture;
+
+TEST_F(KeySignaturePageTest, PreviewsFollowScopeAndRange) {
+    using namespace key_signature_page;
+    s.KeySignatureScope = 3;
+    s.KeySignatureRangeCount = 6;
+    openSheet(kKeySignature);
+    EXPECT_TRUE(page().checked(kBoth));
+    EXPECT_EQ(page().bitmap(kSharpPreview), 264);
+    EXPECT_EQ(page().bitmap(kFlatPreview), 259);
+
+    struct Step {
+        int radio;  // 0: choose the range instead
+        const char* range;
+        int sharp, flat;
+    } steps[] = {
+        {kFlats, nullptr, bmp::kBlankPreview, 259},
+        {0, "4", bmp::kBlankPreview, 256},
+        {kSharps, nullptr, 261, bmp::kBlankPreview},
+        {0, "1", 251, bmp::kBlankPreview},
+        {kBoth, nullptr, 251, 253},
+    };
+    for (const auto& st : steps) {
+        if (st.radio) ui->click(st.radio);
+        else ui->choose(kRangeCount, st.range);
+        EXPECT_EQ(page().bitmap(kSharpPreview), st.sharp);
+        EXPECT_EQ(page().bitmap(kFlatPreview), st.flat);
+    }
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().KeySignatureScope, 3);
+    EXPECT_EQ(applied().KeySignatureRangeCount, 0);
+}
+
+// ---- Note Names ------------------------------------------------------------
+
+using NoteNamesPageTest = SheetFixture;
+
+TEST_F(NoteNamesPageTest, SystemButtonsSetStyleRotateAndLabelsAndEditsKeepTheSystem) {
+    using namespace note_names_page;
+    openSheet(kNoteNames);
+    ui->click(kSolfege);
+    EXPECT_EQ(page().text(kLabelEdits[0]), "Do");  // LabelA
+    EXPECT_EQ(page().text(kLabelEdits[6]), "Ti");
+    ui->type(kLabelEdits[6], "Si");
+    ASSERT_TRUE(ui->ok());
+    Settings out = applied();
+    EXPECT_EQ(out.NoteNameStyle, 1);
+    EXPECT_EQ(out.NoteNameRotateIndex, 5);
+    EXPECT_EQ(out.Label, (std::array<std::string, 7>{"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"}));
+
+    ui->click(kNumbers);
+    ASSERT_TRUE(ui->ok());
+    out = applied();
+    EXPECT_EQ(out.NoteNameStyle, 2);
+    EXPECT_EQ(out.Label[0], "1");
+    ui->click(kLetters);
+    ASSERT_TRUE(ui->ok());
+    out = applied();
+    EXPECT_EQ(out.NoteNameStyle, 0);
+    EXPECT_EQ(out.NoteNameRotateIndex, 0);
+    EXPECT_EQ(out.Label, Settings{}.Label);
+}
+
+TEST_F(NoteNamesPageTest, ALabelLongerThanThreeCharactersKeepsThePage) {
+    using namespace note_names_page;
+    s.Label[3] = "R\xE9#b";  // LabelD: four Latin-1 characters
+    openSheet(kNoteNames);
+    EXPECT_FALSE(ui->tab(kSecurity));
+    ASSERT_EQ(prompts.texts(), std::vector<std::string>{"Please enter no more than 3 characters."});
+    EXPECT_EQ(page().focused, kLabelEdits[3]);
+    ui->type(kLabelEdits[3], "Re");
+    EXPECT_TRUE(ui->tab(kSecurity));
+}
+
+// ---- Security --------------------------------------------------------------
+
+using SecurityPageTest = SheetFixture;
+
+TEST_F(SecurityPageTest, TheFieldsFollowTheBoxAndThePassword) {
+    using namespace security_page;
+    openSheet(kSecurity);
+    EXPECT_FALSE(page().checked(kEnable));
+    EXPECT_EQ(page().text(kPassword), "");
+    EXPECT_FALSE(page().enabled(kPassword));
+    EXPECT_FALSE(page().enabled(kReEntry));
+
+    ui->click(kEnable);
+    EXPECT_TRUE(page().enabled(kPassword));
+    EXPECT_FALSE(page().enabled(kReEntry));
+    EXPECT_EQ(page().focused, kPassword);
+    ui->type(kPassword, "secret");
+    EXPECT_TRUE(page().enabled(kReEntry));
+    ui->type(kReEntry, "secret");
+    ui->type(kPassword, "");
+    EXPECT_FALSE(page().enabled(kReEntry));
+    ui->type(kPassword, "secret");
+
+    ui->click(kEnable);
+    EXPECT_EQ(page().text(kPassword), "");
+    EXPECT_EQ(page().text(kReEntry), "");
+    EXPECT_FALSE(page().enabled(kPassword));
+    EXPECT_FALSE(page().enabled(kReEntry));
+}
+
+TEST_F(SecurityPageTest, LeavingChecksTheFieldsMismatchFirstThenDigits) {
+    using namespace security_page;
+    const char* mismatch = "WARNING: Passwords do not match.\nPlease re-enter your password";
+    const char* digits = "WARNING: Password contains numbers.\nPlease re-enter your password";
+    struct Case {
+        const char* password;
+        const char* reEntry;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"Treble", "treble", {mismatch}},
+        {"clef4", "clef4", {digits}},
+        {"bass9", "bass", {mismatch, digits}},
+        {"Alto Clef!", "Alto Clef!", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password);
+        prompts.entries.clear();
+        openSheet(kSecurity);
+        ui->click(kEnable);
+        ui->type(kPassword, c.password);
+        ui->type(kReEntry, c.reEntry);
+        EXPECT_EQ(ui->tab(kGeneral), c.warnings.empty());
+        EXPECT_EQ(prompts.texts(), c.warnings);
+        for (const auto& e : prompts.entries) {
+            EXPECT_EQ(e.icon, MessageIcon::Information);
+            EXPECT_EQ(e.buttons, MessageButtons::Ok);
+        }
+        if (!c.warnings.empty()) {
+            EXPECT_EQ(page().text(kPassword), "");
+            EXPECT_EQ(page().text(kReEntry), "");
+            EXPECT_EQ(page().focused, kPassword);
+            EXPECT_TRUE(page().checked(kEnable));
+            // The emptied fields then leave with the lock off.
+            EXPECT_TRUE(ui->ok());
+            EXPECT_EQ(applied().SecurityCheck, 0);
+        }
+    }
+}
+
+TEST_F(SecurityPageTest, ATickedBoxWithNoPasswordDoesNotSurviveLeavingWhileTheLockIsOff) {
+    using namespace security_page;
+    openSheet(kSecurity);
+    ui->click(kEnable);
+    ASSERT_TRUE(ui->tab(kGeneral));
+    ASSERT_TRUE(ui->tab(kSecurity));
+    EXPECT_FALSE(page().checked(kEnable));
+    EXPECT_FALSE(page().enabled(kPassword));
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().SecurityCheck, 0);
+    EXPECT_TRUE(prompts.entries.empty());
+}
+
+}  // namespace
+}  // namespace tonalis::testing
