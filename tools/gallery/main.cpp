@@ -30,7 +30,8 @@
 
 namespace tonalis {
 
-void ShootScoreDialogs(Gallery& g);
+void ShootScoreDialogs(Gallery& g);  // ScoreShots.cpp
+void ShootOptionsSheet(Gallery& g);  // OptionsShots.cpp
 
 namespace {
 
@@ -220,6 +221,7 @@ int main(int argc, char* argv[]) {
     ShootShellArt(g);
     ShootMainWindow(g);
     ShootScoreDialogs(g);
+    ShootOptionsSheet(g);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     return g.failed ? 1 : 0;
 }

@@ -83,10 +83,26 @@ QImage cellWithRows(std::initializer_list<std::pair<int, int>> rows, qreal dpr)
     return img;
 }
 
+// The number of accidentals of a key-signature preview, with `sharps` set
+// for the sharp ones; 0 when `id` is no preview.
+int previewAccidentals(int id, bool& sharps)
+{
+    for (int i = 0; i < 7; ++i) {
+        if (id == bmp::kSharpPreviews[i] || id == bmp::kFlatPreviews[i]) {
+            sharps = id == bmp::kSharpPreviews[i];
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 QSize drillBitmapSize(int id)
 {
+    bool sharps = false;
+    if (previewAccidentals(id, sharps) > 0)
+        return kPreviewSize;
     switch (static_cast<BitmapId>(id)) {
     case BitmapId::Staff: return {288, 300};
     case BitmapId::GClef: return {80, 227};
@@ -106,6 +122,8 @@ QSize drillBitmapSize(int id)
         return {kToolbarButtonCount * kToolbarButtonSize.width(), kToolbarButtonSize.height()};
     case BitmapId::Logo:
     case BitmapId::LogoNegative: return {64, 64};
+    case BitmapId::FanfareTestIcon: return kFanfareTestIconSize;
+    case BitmapId::BlankPreview: return kPreviewSize;
     }
     return {};
 }
@@ -114,6 +132,9 @@ QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr)
 {
     dpr = usableRatio(dpr);
     const bool words = detail::fontsAvailable();
+    bool sharps = false;
+    if (const int count = previewAccidentals(id, sharps); count > 0)
+        return detail::keySignaturePreview(count, sharps, dpr);
     switch (static_cast<BitmapId>(id)) {
     case BitmapId::Staff: return staffBitmap(dpr);
     case BitmapId::GClef: return detail::gClef(musicFamily, dpr);
@@ -132,6 +153,8 @@ QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr)
     case BitmapId::Toolbar: return detail::toolbarStrip(musicFamily, dpr);
     case BitmapId::Logo: return detail::logoTile(musicFamily, false, dpr);
     case BitmapId::LogoNegative: return detail::logoTile(musicFamily, true, dpr);
+    case BitmapId::FanfareTestIcon: return detail::fanfareTestIcon(dpr);
+    case BitmapId::BlankPreview: return detail::keySignaturePreview(0, true, dpr);
     }
     return {};
 }

@@ -37,6 +37,10 @@ enum class BitmapId : int {
     Toolbar = bmp::kToolbar,                // 576 x 30, the eighteen toolbar images side by side
     Logo = bmp::kLogo,                      // 64 x 64 background tile, black notes on grey
     LogoNegative = bmp::kLogoNegative,      // 64 x 64, its negative: light notes on dark grey
+    FanfareTestIcon = bmp::kFanfareTestIcon, // 12 x 12, a speaker and "!"
+    BlankPreview = bmp::kBlankPreview,      // 44 x 32, all grey
+    // The key-signature previews, bmp::kSharpPreviews and bmp::kFlatPreviews,
+    // are 44 x 32 too; they have no names here, only their numbers.
 };
 
 inline constexpr QRgb kGrey = qRgb(192, 192, 192);
@@ -65,6 +69,16 @@ inline constexpr std::array<QRgb, 16> kVgaColours = {
 // Options, Help contents, Exit.
 inline constexpr int kToolbarButtonCount = 18;
 inline constexpr QSize kToolbarButtonSize(32, 30);
+
+// The options sheet's pictures. The previews fill a 32 x 26 dialog-unit
+// button and the icon a 12 x 12 one, at the dialog font's 6 x 12 base units
+// (48 x 39 and 18 x 18 pixels) inside the button's frame.
+inline constexpr QSize kFanfareTestIconSize(12, 12);
+inline constexpr QSize kPreviewSize(44, 32);
+// A preview's staff: five one-pixel lines from this row down, kPreviewSpace
+// apart, across the full width.
+inline constexpr int kPreviewTopLine = 9;
+inline constexpr int kPreviewSpace = 5;
 
 // The size of bitmap `id`, or an invalid QSize for an unknown number.
 QSize drillBitmapSize(int id);

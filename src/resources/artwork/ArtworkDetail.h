@@ -49,6 +49,12 @@ QImage toolbarStrip(const QString& musicFamily, qreal dpr);
 // The background tile: black notes on grey, or its negative.
 QImage logoTile(const QString& musicFamily, bool negative, qreal dpr);
 
+// The Fanfares page's test-button icon.
+QImage fanfareTestIcon(qreal dpr);
+// A key-signature preview: `count` (0 to 7) sharps or flats on a short
+// treble staff; 0 gives the bare grey ground.
+QImage keySignaturePreview(int count, bool sharps, qreal dpr);
+
 // A clef bitmap (GClef, FClef or CClef) as ink of colour `colour` with its
 // coverage in the alpha channel, QImage::Format_ARGB32_Premultiplied, with
 // `scale` device pixels per clef pixel (its devicePixelRatio, near `scale`

@@ -1,0 +1,27 @@
+#include "options/ui/PasswordDialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "options/OptionsLayouts.h"
+#include "options/ui/OptionsSheetDialog.h"
+
+namespace tonalis {
+
+PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent), layout_(PasswordDialogTemplate()) {
+    setWindowTitle(QString::fromLatin1(layout_.caption.c_str()));
+    built_ = BuildDialog(this, layout_);
+    ConnectLabelBuddies(built_);
+    setFixedSize(size());
+    edit_ = qobject_cast<QLineEdit*>(built_.find(password_dialog::kPassword));
+    Q_ASSERT(edit_);
+    if (auto* ok = qobject_cast<QPushButton*>(built_.find(password_dialog::kOk)))
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    if (auto* cancel = qobject_cast<QPushButton*>(built_.find(password_dialog::kCancel)))
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    edit_->setFocus();
+}
+
+std::string PasswordDialog::password() const { return edit_->text().toLatin1().toStdString(); }
+
+}  // namespace tonalis

@@ -1,0 +1,291 @@
+// The options sheet dialog: its tabs, the leave check before another tab or
+// OK, the events it forwards, and the nine real pages on it.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/Fakes.h"
+#include "ModalHelper.h"
+#include "TestPages.h"
+#include "options/OptionsController.h"
+#include "options/OptionsLayouts.h"
+#include "options/OptionsSheet.h"
+#include "options/ui/OptionsDialogs.h"
+#include "options/ui/OptionsSheetDialog.h"
+#include "resources/artwork/Artwork.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+namespace {
+
+using testing::RecordingPage;
+using Log = std::vector<std::string>;
+
+// A sheet of three recording pages.
+struct Sheet : ::testing::Test {
+    Sheet() {
+        std::vector<std::unique_ptr<OptionsPage>> list;
+        for (const char* caption : {"One", "Two", "Three"}) {
+            auto p = std::make_unique<RecordingPage>(caption);
+            pages.push_back(p.get());
+            list.push_back(std::move(p));
+        }
+        sheet = std::make_unique<OptionsSheet>(std::move(list));
+    }
+    std::unique_ptr<OptionsSheetDialog> makeDialog() {
+        auto d = std::make_unique<OptionsSheetDialog>(*sheet);
+        d->show();
+        return d;
+    }
+    template <class W>
+    static W* at(OptionsSheetDialog& d, std::size_t page, int id) {
+        return qobject_cast<W*>(d.page(page).find(id));
+    }
+
+    std::vector<RecordingPage*> pages;
+    std::unique_ptr<OptionsSheet> sheet;
+};
+
+TEST_F(Sheet, OneTabPerPageCaptionedByItsLayoutWithOkAndCancelOnly) {
+    auto d = makeDialog();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Tonalis Options"));
+    ASSERT_EQ(d->tabs()->count(), 3);
+    EXPECT_EQ(d->tabs()->tabText(0), QStringLiteral("One"));
+    EXPECT_EQ(d->tabs()->tabText(2), QStringLiteral("Three"));
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(d->tabs()->widget(static_cast<int>(i))->isAncestorOf(d->pageWidget(i)));
+        EXPECT_NE(d->page(i).find(testing::sample::kEdit), nullptr);
+        // The whole page fits in the tab.
+        EXPECT_GE(d->pageWidget(i)->width(), DialogUnitsToPixels(QRect(0, 0, 212, 121), DialogBaseUnits(d->font())).width());
+    }
+    // Outside the pages: OK (the default) and Cancel, no Apply.
+    std::vector<QString> buttons;
+    for (QPushButton* b : d->findChildren<QPushButton*>()) {
+        bool inPage = false;
+        for (std::size_t i = 0; i < 3; ++i) inPage = inPage || d->pageWidget(i)->isAncestorOf(b);
+        if (!inPage) buttons.push_back(b->text());
+    }
+    EXPECT_EQ(buttons, (std::vector<QString>{QStringLiteral("OK"), QStringLiteral("Cancel")}));
+    EXPECT_TRUE(d->okButton()->isDefault());
+}
+
+TEST_F(Sheet, TheFirstPageIsOpenedAtOnceAndEachOtherWhenFirstShown) {
+    auto d = makeDialog();
+    EXPECT_EQ(d->tabs()->currentIndex(), 0);
+    EXPECT_EQ(pages[0]->log, (Log{"open", "activate"}));
+    EXPECT_TRUE(pages[1]->log.empty());
+
+    d->tabs()->setCurrentIndex(1);
+    EXPECT_EQ(sheet->current(), 1u);
+    EXPECT_EQ(pages[0]->log, (Log{"open", "activate", "leave"}));
+    EXPECT_EQ(pages[1]->log, (Log{"open", "activate"}));
+    d->tabs()->setCurrentIndex(0);
+    // Shown again: activated, not opened twice.
+    EXPECT_EQ(pages[0]->log, (Log{"open", "activate", "leave", "activate"}));
+    EXPECT_EQ(pages[1]->log, (Log{"open", "activate", "leave"}));
+    EXPECT_TRUE(pages[2]->log.empty());
+}
+
+TEST_F(Sheet, APageThatRefusesToBeLeftKeepsItsTabAndBlocksOk) {
+    auto d = makeDialog();
+    pages[0]->refuse = true;
+    // While it decides (and warns), the page being left is the one on show.
+    int shownWhileDeciding = -1;
+    pages[0]->onLeave = [&] { shownWhileDeciding = d->tabs()->currentIndex(); };
+
+    QTest::mouseClick(d->tabs()->tabBar(), Qt::LeftButton, {}, d->tabs()->tabBar()->tabRect(2).center());
+    EXPECT_EQ(shownWhileDeciding, 0);
+    EXPECT_EQ(d->tabs()->currentIndex(), 0);
+    EXPECT_TRUE(d->tabs()->currentWidget()->isAncestorOf(d->pageWidget(0)));
+    EXPECT_EQ(sheet->current(), 0u);
+    EXPECT_TRUE(pages[2]->log.empty());
+
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+
+    pages[0]->refuse = false;
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(pages[0]->log, (Log{"open", "activate", "leave", "leave", "leave"}));
+}
+
+TEST_F(Sheet, CancelEscapeAndTheCloseBoxAskNoPage) {
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        auto d = makeDialog();
+        d->tabs()->setCurrentIndex(1);
+        pages[1]->log.clear();
+        if (way == 0) QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
+        if (way == 1) QTest::keyClick(d.get(), Qt::Key_Escape);
+        if (way == 2) d->close();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+        EXPECT_TRUE(pages[1]->log.empty());
+    }
+}
+
+TEST_F(Sheet, EventsReachTheCurrentPageAndTheRulesChangesAreNotEchoed) {
+    using namespace testing::sample;
+    auto d = makeDialog();
+    d->tabs()->setCurrentIndex(1);
+    // The page's rule answers a click by setting other controls.
+    pages[1]->onEvent = [](PageControls& c, int id) {
+        if (id != kCheck) return;
+        c.setChecked(kRadioB, true);
+        c.select(kList, 2);
+        c.setText(kEdit, "set");
+    };
+    pages[1]->log.clear();
+    QTest::mouseClick(at<QCheckBox>(*d, 1, kCheck), Qt::LeftButton);
+    QTest::mouseClick(at<QRadioButton>(*d, 1, kRadioA), Qt::LeftButton);
+    QTest::keyClick(at<QComboBox>(*d, 1, kList), Qt::Key_Up);
+    QTest::keyClicks(at<QLineEdit>(*d, 1, kEdit), "x");
+    QTest::mouseClick(at<QPushButton>(*d, 1, kButton), Qt::LeftButton);
+    EXPECT_EQ(pages[1]->log, (Log{"10 clicked", "11 clicked", "13 selected", "14 edited", "16 clicked"}));
+    EXPECT_TRUE(pages[0]->log.size() == 3u && pages[2]->log.empty());
+}
+
+TEST_F(Sheet, RunReturnsTrueOnOkAndFalseOnCancel) {
+    testing::WhenModal([](QWidget* w) { static_cast<OptionsSheetDialog*>(w)->okButton()->click(); });
+    EXPECT_TRUE(RunOptionsSheetDialog(*sheet, nullptr));
+    testing::WhenModal([](QWidget* w) { static_cast<OptionsSheetDialog*>(w)->cancelButton()->click(); });
+    EXPECT_FALSE(RunOptionsSheetDialog(*sheet, nullptr));
+}
+
+// ---- The nine pages ---------------------------------------------------------
+
+struct RealSheet : ::testing::Test {
+    RealSheet() {
+        settings.Score[5] = std::string(26, 'x');  // one over the limit, as a profile may hold
+        sheet = MakeOptionsSheet(settings, prompts, {}, {}, PasswordHasher(1));
+        dialog = std::make_unique<OptionsSheetDialog>(*sheet);
+        dialog->show();
+    }
+    template <class W>
+    W* at(std::size_t page, int id) {
+        return qobject_cast<W*>(dialog->page(page).find(id));
+    }
+
+    Settings settings;
+    testing::ScriptedPrompts prompts;
+    std::unique_ptr<OptionsSheet> sheet;
+    std::unique_ptr<OptionsSheetDialog> dialog;
+};
+
+constexpr std::size_t kMessages = 4, kFanfares = 5, kKeySignature = 6, kSecurity = 8;
+
+TEST_F(RealSheet, NineTabsInOrderEachShowingItsPage) {
+    const char* names[] = {"General",  "Drill",         "Timer",      "Sound",   "Messages",
+                           "Fanfares", "Key Signature", "Note Names", "Security"};
+    ASSERT_EQ(dialog->tabs()->count(), 9);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(dialog->tabs()->tabText(i), QString::fromLatin1(names[i]));
+        // Messages is left last: its over-long message would hold the sheet.
+        if (i == static_cast<int>(kMessages)) continue;
+        dialog->tabs()->setCurrentIndex(i);
+        EXPECT_EQ(dialog->tabs()->currentIndex(), i);
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(RealSheet, PicturesReachTheirButtons) {
+    dialog->tabs()->setCurrentIndex(static_cast<int>(kFanfares));
+    for (int r = 0; r < 6; ++r) {
+        auto* test = at<QPushButton>(kFanfares, fanfares_page::kFirstTest + r);
+        EXPECT_FALSE(test->icon().isNull());
+        EXPECT_TRUE(test->text().isEmpty());
+        // The picture fits the button.
+        EXPECT_LE(test->iconSize().width(), test->width());
+        EXPECT_LE(test->iconSize().height(), test->height());
+    }
+    // Defaults: both signatures, range index 6 (seven accidentals).
+    dialog->tabs()->setCurrentIndex(static_cast<int>(kKeySignature));
+    auto* sharps = at<QPushButton>(kKeySignature, key_signature_page::kSharpPreview);
+    auto* flats = at<QPushButton>(kKeySignature, key_signature_page::kFlatPreview);
+    const auto shows = [](QPushButton* b, int bitmap) {
+        return b->icon().pixmap(art::kPreviewSize, 1.0).toImage().convertToFormat(QImage::Format_RGB32) ==
+               art::drillBitmap(bitmap);
+    };
+    EXPECT_TRUE(shows(sharps, bmp::kSharpPreviews[6]));
+    EXPECT_TRUE(shows(flats, bmp::kFlatPreviews[6]));
+    EXPECT_EQ(sharps->iconSize(), art::kPreviewSize);
+    // The user picks Flats and a range of four.
+    QTest::mouseClick(at<QRadioButton>(kKeySignature, key_signature_page::kFlats), Qt::LeftButton);
+    auto* range = at<QComboBox>(kKeySignature, key_signature_page::kRangeCount);
+    for (int k = 0; k < 3; ++k) QTest::keyClick(range, Qt::Key_Up);
+    EXPECT_EQ(range->currentText(), QStringLiteral("4"));
+    EXPECT_TRUE(shows(sharps, bmp::kBlankPreview));
+    EXPECT_TRUE(shows(flats, bmp::kFlatPreviews[3]));
+}
+
+TEST_F(RealSheet, AnOverLongMessageFromTheProfileHoldsThePageUntilShortened) {
+    dialog->tabs()->setCurrentIndex(static_cast<int>(kMessages));
+    auto* edit = at<QLineEdit>(kMessages, messages_page::kFirstEdit);
+    EXPECT_EQ(edit->text().size(), 26);
+    dialog->tabs()->setCurrentIndex(0);
+    EXPECT_EQ(dialog->tabs()->currentIndex(), static_cast<int>(kMessages));
+    EXPECT_EQ(prompts.messages, (std::vector<std::string>{"Please enter no more than 25 characters."}));
+    EXPECT_EQ(dialog->pageWidget(kMessages)->focusWidget(), edit);
+
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    dialog->okButton()->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    sheet->apply(settings);
+    EXPECT_EQ(settings.Score[5], std::string(25, 'x'));
+}
+
+TEST_F(RealSheet, MismatchedPasswordsKeepTheSecurityTabAndOkWaits) {
+    dialog->tabs()->setCurrentIndex(static_cast<int>(kSecurity));
+    QTest::mouseClick(at<QCheckBox>(kSecurity, security_page::kEnable), Qt::LeftButton);
+    auto* password = at<QLineEdit>(kSecurity, security_page::kPassword);
+    auto* again = at<QLineEdit>(kSecurity, security_page::kReEntry);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialog->pageWidget(kSecurity)->focusWidget(), password);
+    QTest::keyClicks(password, "abc");
+    EXPECT_TRUE(again->isEnabled());
+    QTest::keyClicks(again, "abd");
+
+    dialog->okButton()->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->tabs()->currentIndex(), static_cast<int>(kSecurity));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].rfind("WARNING: Passwords do not match.", 0), 0u);
+    EXPECT_TRUE(password->text().isEmpty());
+    EXPECT_TRUE(again->text().isEmpty());
+
+    QTest::keyClicks(password, "tune");
+    QTest::keyClicks(again, "tune");
+    dialog->okButton()->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    sheet->apply(settings);
+    EXPECT_EQ(settings.SecurityCheck, 1);
+    EXPECT_FALSE(settings.SecurityCode.empty());
+    EXPECT_TRUE(PasswordHasher::verify("tune", settings.SecurityCode));
+}
+
+TEST_F(RealSheet, AChoiceOnAPageReachesTheSettingsOnOk) {
+    QTest::mouseClick(at<QRadioButton>(0, general_page::kToolbarLeft), Qt::LeftButton);
+    dialog->tabs()->setCurrentIndex(static_cast<int>(kMessages));
+    at<QLineEdit>(kMessages, messages_page::kFirstEdit)->clear();
+    dialog->okButton()->click();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    sheet->apply(settings);
+    EXPECT_EQ(settings.ToolbarAlign, 2);
+}
+
+}  // namespace
+}  // namespace tonalis

@@ -1,0 +1,90 @@
+// The options sheet on each of its nine tabs, the options password dialog,
+// and the sheet's pictures enlarged.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTest>
+
+#include "../../tests/support/Fakes.h"
+#include "Gallery.h"
+#include "options/OptionsController.h"
+#include "options/OptionsLayouts.h"
+#include "options/ui/OptionsSheetDialog.h"
+#include "options/ui/PasswordDialog.h"
+#include "resources/artwork/Artwork.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+
+namespace {
+
+QImage Enlarged(QImage img, int factor) {
+    img.setDevicePixelRatio(1);
+    return img.scaled(img.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// The previews, sharps above flats by range count, the blank one and the
+// test icon below, each enlarged on white.
+QImage PictureSheet(int zoom) {
+    const QSize cell = art::kPreviewSize * zoom + QSize(8, 8);
+    QImage sheet(QSize(7 * cell.width(), 3 * cell.height()), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    for (int i = 0; i < 7; ++i) {
+        p.drawImage(QPoint(i * cell.width(), 0), Enlarged(art::drillBitmap(bmp::kSharpPreviews[i]), zoom));
+        p.drawImage(QPoint(i * cell.width(), cell.height()), Enlarged(art::drillBitmap(bmp::kFlatPreviews[i]), zoom));
+    }
+    p.drawImage(QPoint(0, 2 * cell.height()), Enlarged(art::drillBitmap(bmp::kBlankPreview), zoom));
+    p.drawImage(QPoint(cell.width(), 2 * cell.height()), Enlarged(art::drillBitmap(bmp::kFanfareTestIcon), zoom));
+    return sheet;
+}
+
+const char* const kShotNames[9] = {"general", "drill", "timer", "sound", "messages",
+                                   "fanfares", "key-signature", "note-names", "security"};
+
+}  // namespace
+
+void ShootOptionsSheet(Gallery& g) {
+    {
+        Settings s;
+        s.WallpaperBitmap = general_page::kBmpFileIndex;
+        s.BMPFileName = "staves.bmp";
+        s.Sound[5] = "/usr/share/sounds/tonalis/fanfare-perfect.wav";
+        testing::ScriptedPrompts prompts;
+        const auto sheet = MakeOptionsSheet(s, prompts, {}, {}, PasswordHasher(1));
+        OptionsSheetDialog dialog(*sheet);
+        dialog.show();
+        for (int i = 0; i < 9; ++i) {
+            dialog.tabs()->setCurrentIndex(i);
+            g.save(dialog, QStringLiteral("options-%1").arg(QString::fromLatin1(kShotNames[i])));
+        }
+    }
+    {
+        // Test mode greys the Timer page; a pause greys its timing boxes.
+        Settings s;
+        s.TestMode = 1;
+        testing::ScriptedPrompts prompts;
+        const auto sheet = MakeOptionsSheet(s, prompts, {}, {}, PasswordHasher(1));
+        OptionsSheetDialog dialog(*sheet);
+        dialog.show();
+        dialog.tabs()->setCurrentIndex(2);
+        g.save(dialog, QStringLiteral("options-timer-test-mode"));
+        // The lock being switched on, a password typed.
+        dialog.tabs()->setCurrentIndex(8);
+        const BuiltDialog& security = dialog.page(8);
+        qobject_cast<QCheckBox*>(security.find(security_page::kEnable))->click();
+        QTest::keyClicks(qobject_cast<QLineEdit*>(security.find(security_page::kPassword)), "andante");
+        g.save(dialog, QStringLiteral("options-security-typing"));
+    }
+    {
+        PasswordDialog password;
+        password.show();
+        QTest::keyClicks(password.edit(), "secret");
+        g.save(password, QStringLiteral("options-password"));
+    }
+    g.save(PictureSheet(6), QStringLiteral("options-pictures-x6"));
+}
+
+}  // namespace tonalis
