@@ -1,7 +1,7 @@
 // Writes a PNG of each drill dialog in telling states, of the main window on
 // its backgrounds, of the main window's artwork (toolbar, background
-// tiles, cursors) and of the score dialogs, so the look can be
-// reviewed without a display:  tonalis_gallery OUTDIR
+// tiles, cursors), of the score dialogs and of the options sheet, so the look
+// can be reviewed without a display:  tonalis_gallery OUTDIR
 
 #include <QAction>
 #include <QApplication>

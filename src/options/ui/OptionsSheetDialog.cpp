@@ -117,7 +117,9 @@ struct OptionsSheetDialog::Page {
     std::unique_ptr<QtPageControls> controls;
 };
 
-OptionsSheetDialog::OptionsSheetDialog(OptionsSheet& sheet, QWidget* parent) : QDialog(parent), sheet_(sheet) {
+OptionsSheetDialog::OptionsSheetDialog(OptionsSheet& sheet, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      sheet_(sheet) {
     setWindowTitle(QString::fromLatin1(kOptionsSheetCaption));
     tabs_ = new QTabWidget(this);
     // Made after the tab widget, so deleted after the pages that use it.

@@ -8,7 +8,9 @@
 
 namespace tonalis {
 
-PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent), layout_(PasswordDialogTemplate()) {
+PasswordDialog::PasswordDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      layout_(PasswordDialogTemplate()) {
     setWindowTitle(QString::fromLatin1(layout_.caption.c_str()));
     built_ = BuildDialog(this, layout_);
     ConnectLabelBuddies(built_);
