@@ -152,7 +152,7 @@ void MainWindow::refreshRecentFiles() {
 
 bool MainWindow::commandAvailable(int id) const {
     if (const DrillLaunch* launch = FindDrillLaunch(id)) return DrillAvailable(launch->kind);
-    if (id >= kCmdRecentFile && id < kCmdRecentFile + static_cast<int>(RecentFileList::kSize))
+    if (IsRecentFileCommand(id))
         return static_cast<std::size_t>(id - kCmdRecentFile) < app_.recentFiles.entries().size() &&
                app_.document->handlesCommand(id);
     switch (id) {

@@ -10,6 +10,7 @@
 #include "options/ui/OptionsDialogs.h"
 #include "resources/Strings.h"
 #include "scores/ui/ScoreDialogs.h"
+#include "settings/ProfileText.h"
 #include "settings/QtProfileStore.h"
 
 namespace tonalis {

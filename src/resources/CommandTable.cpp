@@ -3,6 +3,7 @@
 #include <array>
 
 #include "resources/Strings.h"
+#include "settings/ProfileStore.h"
 
 namespace tonalis {
 
@@ -150,6 +151,10 @@ std::string CommandTip(int id) {
     const std::string& s = LoadString(id);
     const auto nl = s.find('\n');
     return nl == std::string::npos ? std::string() : s.substr(nl + 1);
+}
+
+bool IsRecentFileCommand(int id) {
+    return id >= kCmdRecentFile && id < kCmdRecentFile + static_cast<int>(RecentFileList::kSize);
 }
 
 }  // namespace tonalis

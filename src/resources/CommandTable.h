@@ -79,6 +79,8 @@ std::span<const DrillLaunch> DrillLaunches();
 
 const CommandRow* FindCommand(int id);
 const DrillLaunch* FindDrillLaunch(int id);
+// Whether the id is one of the recent-file entries, one per entry of the list.
+bool IsRecentFileCommand(int id);
 
 // The status-line prompt and the tool tip of a command, from its string.
 std::string CommandPrompt(int id);

@@ -1,9 +1,9 @@
 #include "resources/DialogBuilder.h"
 
-#include <QFontMetrics>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +14,33 @@
 #include "drill/ui/Canvas.h"
 
 namespace tonalis {
+
+namespace {
+
+bool HasAccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] != QLatin1Char('&')) return true;
+        ++i;  // "&&" is a plain ampersand
+    }
+    return false;
+}
+
+}  // namespace
+
+void ConnectLabelBuddies(const BuiltDialog& built) {
+    for (std::size_t i = 0; i < built.controls.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(built.controls[i].widget);
+        if (!label || !HasAccessKey(label->text())) continue;
+        for (std::size_t j = i + 1; j < built.controls.size(); ++j) {
+            QWidget* next = built.controls[j].widget;
+            if (qobject_cast<QLabel*>(next) || qobject_cast<QGroupBox*>(next) || next->focusPolicy() == Qt::NoFocus)
+                continue;
+            label->setBuddy(next);
+            break;
+        }
+    }
+}
 
 QSize DialogBaseUnits(const QFont& font) {
     const QFontMetrics fm(font);
@@ -142,6 +169,7 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
         built.controls.push_back({&row, w});
     }
     dialog->resize(DialogUnitsToPixels(QRect(0, 0, t.width, t.height), base).size());
+    ConnectLabelBuddies(built);
     return built;
 }
 

@@ -33,8 +33,14 @@ QRect DialogUnitsToPixels(const QRect& du, QSize base);
 // The font a template names, with its point size.
 QFont TemplateFont(const DialogTemplate& t);
 
-// Creates the controls as children of dialog, sizes the dialog, and gives
-// each control its id as the object name "id<N>".
+// Gives each label whose text has an access key ("&Password:") the next
+// focusable control as its buddy, so the key moves there as in a dialog
+// resource and the letter is underlined rather than shown as "&".
+void ConnectLabelBuddies(const BuiltDialog& built);
+
+// Creates the controls as children of dialog, sizes the dialog, gives each
+// control its id as the object name "id<N>", and connects the labels' access
+// keys.
 BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t);
 
 // Scales every child's rectangle and the dialog's size by fx, fy, rounding

@@ -27,7 +27,7 @@ std::string PlainSaveName(const std::string& title) { return title.substr(0, tit
 }  // namespace
 
 bool ScoreCommands::handlesCommand(int id) const {
-    if (id >= kCmdRecentFile && id < kCmdRecentFile + static_cast<int>(RecentFileList::kSize)) return true;
+    if (IsRecentFileCommand(id)) return true;
     switch (id) {
         case kCmdNew:
         case kCmdOpen:
@@ -40,7 +40,7 @@ bool ScoreCommands::handlesCommand(int id) const {
 }
 
 void ScoreCommands::runCommand(int id) {
-    if (id >= kCmdRecentFile && id < kCmdRecentFile + static_cast<int>(RecentFileList::kSize)) {
+    if (IsRecentFileCommand(id)) {
         openRecent(static_cast<std::size_t>(id - kCmdRecentFile));
         return;
     }
@@ -80,7 +80,10 @@ bool ScoreCommands::saveModified() {
     request.initialName = PlainSaveName(doc_.title());
     request.filters = {{"All Files (*.*)", "*.*"}};
     request.confirmOverwrite = true;
-    const auto path = prompts_.chooseFile(request);
+    return writeAs(prompts_.chooseFile(request));
+}
+
+bool ScoreCommands::writeAs(const std::optional<std::string>& path) {
     if (!path || !write(*path)) return false;
     doc_.path = *path;
     recent_.add(*path);
@@ -127,11 +130,7 @@ bool ScoreCommands::saveAs() {
     request.filters = ScoreFileFilters();
     request.defaultExtension = "tlx";
     request.confirmOverwrite = true;
-    const auto path = prompts_.chooseFile(request);
-    if (!path || !write(*path)) return false;
-    doc_.path = *path;
-    recent_.add(*path);
-    return true;
+    return writeAs(prompts_.chooseFile(request));
 }
 
 bool ScoreCommands::load(const std::string& path) {

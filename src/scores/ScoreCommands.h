@@ -4,6 +4,7 @@
 // entries, Individual Scores and Top 10 Scores, with their questions, file
 // dialogs and error reports.
 
+#include <optional>
 #include <string>
 
 #include "scores/ScoreDocument.h"
@@ -51,6 +52,9 @@ private:
     // "Save changes to %1?" before the document is replaced; false on Cancel
     // or when the save it asked for failed.
     bool saveModified();
+    // Writes to the file a save dialog chose (nothing when it was cancelled),
+    // which then becomes the document's file and the first recent entry.
+    bool writeAs(const std::optional<std::string>& path);
     void report(const std::string& text);
 
     CTonalisDoc& doc_;

@@ -1,6 +1,7 @@
 #include "scores/TonalisDoc.h"
 
 #include "resources/Strings.h"
+#include "settings/ProfileStore.h"
 
 namespace tonalis {
 
@@ -17,9 +18,7 @@ bool CScore::UpdateBestPercent(std::int32_t p) {
 }
 
 std::string CTonalisDoc::title() const {
-    if (path.empty()) return LoadString(kIdsUntitled);
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return path.empty() ? LoadString(kIdsUntitled) : FileNameOf(path);
 }
 
 void CTonalisDoc::clearContents() {

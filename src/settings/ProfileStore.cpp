@@ -113,6 +113,11 @@ void RecentFileList::add(const std::string& path) {
     if (entries_.size() > kSize) entries_.resize(kSize);
 }
 
+std::string FileNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 void RecentFileList::remove(const std::string& path) {
     entries_.erase(std::remove(entries_.begin(), entries_.end(), path), entries_.end());
 }

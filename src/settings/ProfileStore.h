@@ -33,6 +33,9 @@ public:
 void LoadProfile(const ProfileStore& store, Settings& s);
 void SaveProfile(ProfileStore& store, const Settings& s);
 
+// The last part of a path: the file's name.
+std::string FileNameOf(const std::string& path);
+
 // The recent-file list: full paths, most recent first, at most nine.
 class RecentFileList {
 public:

@@ -31,10 +31,6 @@ void UseDrillPalette(QWidget* dialog) {
     dialog->setPalette(pal);
 }
 
-QString FromProfileText(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QFont CreateDialogFont(const QWidget* dialog, const QString& face, int points) {
     if (points == 0) points = dialog->logicalDpiX() < 120 ? 10 : 8;
     QFont font(face);

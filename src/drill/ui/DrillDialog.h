@@ -13,6 +13,7 @@
 #include "drill/ui/Canvas.h"
 #include "drill/ui/QtPorts.h"
 #include "resources/DialogBuilder.h"
+#include "settings/ProfileText.h"
 
 class QPushButton;
 
@@ -23,9 +24,6 @@ DrillMetrics& CurrentDrillMetrics();
 
 // The dialog face of the drill windows and their result dialog.
 void UseDrillPalette(QWidget* dialog);
-
-// Bytes of a profile text as shown on screen (each byte one character).
-QString FromProfileText(const std::string& text);
 
 // Scales every child of dialog and the dialog itself so that picture's
 // client area becomes width x height; returns the metrics chosen.

@@ -4,6 +4,7 @@
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
+#include "settings/ProfileStore.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -16,11 +17,6 @@ namespace {
 constexpr int kToolbarRadios[] = {general_page::kToolbarTop, general_page::kToolbarBottom,
                                   general_page::kToolbarLeft, general_page::kToolbarRight};
 constexpr const char* kNoBmpFile = "No BMP File Assigned";
-
-std::string FileNameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 }  // namespace
 
 GeneralPage::GeneralPage(const Settings& s, Prompts& prompts)

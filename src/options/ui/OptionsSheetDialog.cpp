@@ -31,15 +31,6 @@ public:
     }
 };
 
-bool HasAccessKey(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&')) continue;
-        if (text[i + 1] != QLatin1Char('&')) return true;
-        ++i;  // "&&" is a plain ampersand
-    }
-    return false;
-}
-
 // A check box laid over a group box's top edge is that group's title: it
 // paints its own ground so the frame's line does not run through its text.
 void TitleChecksOverGroupEdges(const BuiltDialog& built) {
@@ -96,20 +87,6 @@ void WidenClippedTexts(const BuiltDialog& built, QWidget* page) {
 
 }  // namespace
 
-void ConnectLabelBuddies(const BuiltDialog& built) {
-    for (std::size_t i = 0; i < built.controls.size(); ++i) {
-        auto* label = qobject_cast<QLabel*>(built.controls[i].widget);
-        if (!label || !HasAccessKey(label->text())) continue;
-        for (std::size_t j = i + 1; j < built.controls.size(); ++j) {
-            QWidget* next = built.controls[j].widget;
-            if (qobject_cast<QLabel*>(next) || qobject_cast<QGroupBox*>(next) || next->focusPolicy() == Qt::NoFocus)
-                continue;
-            label->setBuddy(next);
-            break;
-        }
-    }
-}
-
 struct OptionsSheetDialog::Page {
     DialogTemplate layout;  // the rows the built controls point into
     QWidget* widget = nullptr;
@@ -131,7 +108,6 @@ OptionsSheetDialog::OptionsSheetDialog(OptionsSheet& sheet, QWidget* parent)
         page->layout = sheet_.page(i).layout();
         page->widget = new QWidget;
         page->built = BuildDialog(page->widget, page->layout);
-        ConnectLabelBuddies(page->built);
         for (const BuiltControl& c : page->built.controls)
             if (qobject_cast<QCheckBox*>(c.widget) || qobject_cast<QRadioButton*>(c.widget)) c.widget->setStyle(boxes);
         WrapTallTexts(page->built);

@@ -50,9 +50,4 @@ private:
     bool syncing_ = false;  // the tab is being moved by the dialog itself
 };
 
-// Gives each label whose text has an access key ("&Password:") the next
-// focusable control as its buddy, so the key moves there as in a dialog
-// resource and the letter is underlined rather than shown as "&".
-void ConnectLabelBuddies(const BuiltDialog& built);
-
 }  // namespace tonalis

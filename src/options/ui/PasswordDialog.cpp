@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "options/OptionsLayouts.h"
-#include "options/ui/OptionsSheetDialog.h"
+#include "settings/ProfileText.h"
 
 namespace tonalis {
 
@@ -13,7 +13,6 @@ PasswordDialog::PasswordDialog(QWidget* parent)
       layout_(PasswordDialogTemplate()) {
     setWindowTitle(QString::fromLatin1(layout_.caption.c_str()));
     built_ = BuildDialog(this, layout_);
-    ConnectLabelBuddies(built_);
     setFixedSize(size());
     edit_ = qobject_cast<QLineEdit*>(built_.find(password_dialog::kPassword));
     Q_ASSERT(edit_);
@@ -24,6 +23,6 @@ PasswordDialog::PasswordDialog(QWidget* parent)
     edit_->setFocus();
 }
 
-std::string PasswordDialog::password() const { return edit_->text().toLatin1().toStdString(); }
+std::string PasswordDialog::password() const { return ToProfileText(edit_->text()); }
 
 }  // namespace tonalis

@@ -14,13 +14,12 @@
 #include <algorithm>
 
 #include "resources/artwork/Artwork.h"
+#include "settings/ProfileText.h"
 
 namespace tonalis {
 
 namespace {
 
-QString FromLatin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string ToLatin1(const QString& s) { return s.toLatin1().toStdString(); }
 
 // The room inside a button's frame.
 QSize ButtonContents(QPushButton* b) {
@@ -88,17 +87,17 @@ void QtPageControls::setChecked(int id, bool on) {
 
 std::string QtPageControls::text(int id) const {
     QWidget* w = widget(id);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return ToLatin1(e->text());
-    if (auto* l = qobject_cast<QLabel*>(w)) return ToLatin1(l->text());
-    if (auto* c = qobject_cast<QComboBox*>(w)) return ToLatin1(c->currentText());
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return ToLatin1(b->text());
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return ToLatin1(g->title());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return ToProfileText(e->text());
+    if (auto* l = qobject_cast<QLabel*>(w)) return ToProfileText(l->text());
+    if (auto* c = qobject_cast<QComboBox*>(w)) return ToProfileText(c->currentText());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return ToProfileText(b->text());
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return ToProfileText(g->title());
     return {};
 }
 
 void QtPageControls::setText(int id, const std::string& text) {
     QWidget* w = widget(id);
-    const QString t = FromLatin1(text);
+    const QString t = FromProfileText(text);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const auto limit = limits_.find(id);
         e->setMaxLength(limit == limits_.end() ? 32767 : std::max(limit->second, static_cast<int>(t.size())));

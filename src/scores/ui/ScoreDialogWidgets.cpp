@@ -8,9 +8,9 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
-#include "drill/ui/DrillDialog.h"
 #include "scores/ScoreLayouts.h"
 #include "scores/ScoreTables.h"
+#include "settings/ProfileText.h"
 
 namespace tonalis {
 
@@ -28,11 +28,6 @@ public:
         return Acceptable;
     }
 };
-
-std::string ToProfileText(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 constexpr Qt::WindowFlags kWithCloseBox = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
