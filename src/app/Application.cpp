@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
 #include "drill/ui/DrillDialog.h"
-#include "drills/clef/ClefDrill.h"
+#include "drills/KindTable.h"
 #include "resources/BitmapIds.h"
 #include "resources/DialogLayouts.h"
 #include "resources/artwork/Artwork.h"
@@ -52,17 +52,19 @@ void ShutDown(AppServices& app) {
     app.recentFiles.save(*app.store);
 }
 
-bool DrillAvailable(DrillKind kind) { return ClefTraitsOf(kind) != nullptr; }
+bool DrillAvailable(DrillKind kind) { return FindKind(kind) != nullptr; }
 
 void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent) {
-    const ClefTraits* traits = ClefTraitsOf(launch.kind);
-    if (!traits) return;
-    ClefDrill hooks(*traits);
-    DrillDialog dialog(hooks, ClefDialogTemplate(launch.kind), app.context, parent);
-    app.sound.resetMidiChannel(launch.midiProgram);
-    app.sound.programChange(launch.midiProgram);
+    const KindEntry* entry = FindKind(launch.kind);
+    if (!entry) return;
+    const std::unique_ptr<DrillKindHooks> hooks = entry->makeHooks();
+    DrillDialog dialog(*hooks, entry->layout(), app.context, parent);
+    if (entry->sendsMidi) {
+        app.sound.resetMidiChannel(entry->midiProgram);
+        app.sound.programChange(entry->midiProgram);
+    }
     dialog.exec();
-    app.sound.resetMidiChannel(launch.midiProgram);
+    if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
 }
 
 }  // namespace tonalis

@@ -108,19 +108,18 @@ constexpr std::array kToolbar = {
 };
 
 constexpr std::array kDrillLaunches = {
-    DrillLaunch{kCmdTrebleClef, K::TrebleClef, 0},
-    DrillLaunch{kCmdBassClef, K::BassClef, 0},
-    DrillLaunch{kCmdGrandStaff, K::GrandStaff, 0},
-    DrillLaunch{kCmdAltoClef, K::AltoClef, 0},
-    DrillLaunch{kCmdTenorClef, K::TenorClef, 0},
-    DrillLaunch{kCmdKeyboardToNote, K::KeyboardToNote, 0},
-    DrillLaunch{kCmdNoteToKeyboard, K::NoteToKeyboard, 0},
-    DrillLaunch{kCmdGuitarToNote, K::GuitarToNote, 24},
-    DrillLaunch{kCmdNoteToGuitar, K::NoteToGuitar, 24},
-    DrillLaunch{kCmdBassGuitarToNote, K::BassGuitarToNote, 24},
-    DrillLaunch{kCmdNoteToBassGuitar, K::NoteToBassGuitar, 24},
-    // Sends no MIDI at all; the program number is unused.
-    DrillLaunch{kCmdKeySignature, K::KeySignature, 0},
+    DrillLaunch{kCmdTrebleClef, K::TrebleClef},
+    DrillLaunch{kCmdBassClef, K::BassClef},
+    DrillLaunch{kCmdGrandStaff, K::GrandStaff},
+    DrillLaunch{kCmdAltoClef, K::AltoClef},
+    DrillLaunch{kCmdTenorClef, K::TenorClef},
+    DrillLaunch{kCmdKeyboardToNote, K::KeyboardToNote},
+    DrillLaunch{kCmdNoteToKeyboard, K::NoteToKeyboard},
+    DrillLaunch{kCmdGuitarToNote, K::GuitarToNote},
+    DrillLaunch{kCmdNoteToGuitar, K::NoteToGuitar},
+    DrillLaunch{kCmdBassGuitarToNote, K::BassGuitarToNote},
+    DrillLaunch{kCmdNoteToBassGuitar, K::NoteToBassGuitar},
+    DrillLaunch{kCmdKeySignature, K::KeySignature},
 };
 }  // namespace
 

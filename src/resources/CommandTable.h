@@ -62,11 +62,10 @@ struct AcceleratorRow {
     int id;
 };
 
-// The drill a command launches, with the instrument the launch sets up.
+// The drill a command launches.
 struct DrillLaunch {
     int id;
     DrillKind kind;
-    int midiProgram;
 };
 
 std::span<const CommandRow> Commands();

@@ -50,8 +50,9 @@ struct DialogTemplate {
     std::vector<ControlRow> controls;  // in window order
 };
 
-// The shared layout of the Treble, Bass, Alto and Tenor Clef dialogs.
-DialogTemplate ClefDialogTemplate(DrillKind kind);
+// The face every drill dialog is laid out in.
+inline constexpr const char* kDrillDialogFont = "MS Sans Serif";
+
 // The end-of-run result dialog (162).
 DialogTemplate ResultDialogTemplate();
 

@@ -4,6 +4,7 @@
 
 #include "../support/Fakes.h"
 #include "app/Shell.h"
+#include "drills/KindTable.h"
 #include "app/Wallpaper.h"
 #include "resources/CommandTable.h"
 #include "resources/Strings.h"
@@ -191,7 +192,10 @@ TEST(CommandTable, AcceleratorsToolbarAndDrillPrograms) {
     for (const auto& d : DrillLaunches()) {
         const bool guitar = d.kind == DrillKind::GuitarToNote || d.kind == DrillKind::NoteToGuitar ||
                             d.kind == DrillKind::BassGuitarToNote || d.kind == DrillKind::NoteToBassGuitar;
-        EXPECT_EQ(d.midiProgram, guitar ? 24 : 0) << d.id;
+        if (const KindEntry* k = FindKind(d.kind)) {
+            EXPECT_EQ(k->midiProgram, guitar ? 24 : 0) << d.id;
+            EXPECT_EQ(k->sendsMidi, d.kind != DrillKind::KeySignature) << d.id;
+        }
         EXPECT_EQ(FindDrillLaunch(d.id), &d);
     }
     EXPECT_EQ(DrillLaunches().size(), 12u);

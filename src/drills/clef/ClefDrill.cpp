@@ -28,13 +28,9 @@ const ClefTraits& AltoClefTraits() { return kAlto; }
 const ClefTraits& TenorClefTraits() { return kTenor; }
 
 const ClefTraits* ClefTraitsOf(DrillKind kind) {
-    switch (kind) {
-        case DrillKind::TrebleClef: return &kTreble;
-        case DrillKind::BassClef: return &kBass;
-        case DrillKind::AltoClef: return &kAlto;
-        case DrillKind::TenorClef: return &kTenor;
-        default: return nullptr;
-    }
+    for (const ClefTraits* t : {&kTreble, &kBass, &kAlto, &kTenor})
+        if (t->kind == kind) return t;
+    return nullptr;
 }
 
 void ClefDrill::paintBackground(Picture& picture) const {

@@ -4,6 +4,7 @@
 // staff, named with the letter buttons.
 
 #include "drill/DrillKindHooks.h"
+#include "resources/DialogLayouts.h"
 
 namespace tonalis {
 
@@ -25,6 +26,11 @@ const ClefTraits& AltoClefTraits();
 const ClefTraits& TenorClefTraits();
 // The traits of a clef drill kind, or nullptr for any other kind.
 const ClefTraits* ClefTraitsOf(DrillKind kind);
+
+// The shared layout of the four clef dialogs (131, 132, 175, 176); a kind
+// that is no clef drill gets the treble one.
+DialogTemplate ClefDialogTemplate(const ClefTraits& traits);
+DialogTemplate ClefDialogTemplate(DrillKind kind);
 
 class ClefDrill final : public DrillKindHooks {
 public:

@@ -125,6 +125,8 @@ QSize drillBitmapSize(int id)
     case BitmapId::FanfareTestIcon: return kFanfareTestIconSize;
     case BitmapId::BlankPreview: return kPreviewSize;
     }
+    if (const FamilyBitmap* family = detail::findFamilyBitmap(id))
+        return family->size;
     return {};
 }
 
@@ -156,6 +158,8 @@ QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr)
     case BitmapId::FanfareTestIcon: return detail::fanfareTestIcon(dpr);
     case BitmapId::BlankPreview: return detail::keySignaturePreview(0, true, dpr);
     }
+    if (const FamilyBitmap* family = detail::findFamilyBitmap(id))
+        return family->paint(musicFamily, dpr);
     return {};
 }
 

@@ -80,6 +80,17 @@ inline constexpr QSize kPreviewSize(44, 32);
 inline constexpr int kPreviewTopLine = 9;
 inline constexpr int kPreviewSpace = 5;
 
+// A bitmap that one drill family adds: its number, its logical size and the
+// routine that draws it (on a greyCanvas of that size, at ratio dpr; an empty
+// musicFamily when the music font is out of reach). Each family keeps its
+// pictures in a table of these, so drawing a new drill adds a table, not cases
+// to the lookup below.
+struct FamilyBitmap {
+    int id;
+    QSize size;
+    QImage (*paint)(const QString& musicFamily, qreal dpr);
+};
+
 // The size of bitmap `id`, or an invalid QSize for an unknown number.
 QSize drillBitmapSize(int id);
 

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+#include "resources/artwork/Artwork.h"
+
 namespace tonalis::art::detail {
 
 // `logical` * dpr device pixels, rounded up, with that ratio set, all grey.
@@ -62,5 +64,9 @@ QImage keySignaturePreview(int count, bool sharps, qreal dpr);
 // down, which keeps thin strokes that a direct drawing would lose; `darken`
 // above 1 then multiplies the coverage, so those strokes stay dark when small.
 QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour, qreal darken = 1);
+
+// Every family's bitmap table, searched by number after the shared bitmaps;
+// nullptr for a number no family draws.
+const FamilyBitmap* findFamilyBitmap(int id);
 
 } // namespace tonalis::art::detail

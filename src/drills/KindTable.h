@@ -1,0 +1,29 @@
+#pragma once
+
+// The one table of drill kinds: for each DrillKind the hooks that make its
+// drill, its dialog layout and the instrument its launch sets up. The
+// launcher, the menus and the toolbar look a kind up here; a kind without a
+// row is not built yet and its commands stay greyed.
+
+#include <memory>
+
+#include "drill/DrillKindHooks.h"
+#include "drill/DrillTypes.h"
+#include "resources/DialogLayouts.h"
+
+namespace tonalis {
+
+struct KindEntry {
+    DrillKind kind;
+    std::unique_ptr<DrillKindHooks> (*makeHooks)();
+    DialogTemplate (*layout)();
+    // MIDI program of the instrument, sent around the dialog; the Key
+    // Signature drill sends nothing at all.
+    int midiProgram;
+    bool sendsMidi = true;
+};
+
+// The kind's row, or nullptr while that drill is not available.
+const KindEntry* FindKind(DrillKind kind);
+
+}  // namespace tonalis
