@@ -29,18 +29,22 @@ DrillState DrillEngine::state() const {
 
 void DrillEngine::initDialog() {
     surface_.showTestMode(s_.TestMode != 0);
-    surface_.setUpAnswerButtons(s_.KeyboardAccelerator != 0);
+    if (kind_.answerButtonCount() > 0) surface_.setUpAnswerButtons(s_.KeyboardAccelerator != 0);
     currentPosition_ = kNoItem;
+    currentItem_ = kNoItemCode;
+    clickOpen_ = false;
     expectedAnswer_ = kNoAnswer;
     ctx_.shared.verdictColour = kGrey;
     ctx_.shared.shownSeconds = 0;
     if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
     surface_.setText(kStatusLine, LoadString(kIdsPressGo));
     showIdleControls();
-    ctx_.shared.focusControl = s_.DisableStop ? kFirstAnswerButton : kStopButton;
+    ctx_.shared.focusControl = s_.DisableStop ? kind_.disableStopFocus() : kStopButton;
 }
 
-void DrillEngine::openPitchWave() { pitchWave_->open(LoadString(kind_.pitchWaveStringId())); }
+void DrillEngine::openPitchWave() {
+    if (const int name = kind_.pitchWaveStringId()) pitchWave_->open(LoadString(name));
+}
 
 void DrillEngine::start() { start(ctx_.clock.calendarSeconds()); }
 
@@ -58,11 +62,12 @@ void DrillEngine::start(std::uint32_t seed) {
     items_ = kind_.generateItems(random_, s_);
     remaining_ = static_cast<int>(items_.size());
     running_ = true;
+    clickOpen_ = true;
 
     surface_.enableControl(kDoneButton, false);
     surface_.enableControl(kStartButton, false);
     surface_.enableControl(kOptionsButton, false);
-    surface_.enableAnswerButtons(true);
+    enableAnswerButtons(true);
     if (s_.DisableStop) {
         surface_.enableControl(kStopButton, false);
         surface_.setFocus(ctx_.shared.focusControl);
@@ -70,10 +75,14 @@ void DrillEngine::start(std::uint32_t seed) {
         surface_.enableControl(kStopButton, true);
         surface_.setFocus(kStopButton);
     }
-    if (s_.ShowTimeBar || s_.DisableStop)
+    const ResultLineRules resultLine = kind_.resultLine();
+    if (resultLine.clearAtStartAlways) clearResultLine();
+    if (s_.ShowTimeBar || s_.DisableStop) {
         surface_.drawProgressBar(0, 0, true);
-    else
+    } else {
         surface_.setText(kStatusLine, LoadString(kIdsPressStop));
+        clearResultLine();
+    }
 
     surface_.setText(kCorrectBox, "0");
     surface_.setText(kIncorrectBox, "0");
@@ -97,26 +106,25 @@ void DrillEngine::nextItem() {
         return;
     }
     --remaining_;
-    const NaturalIndex v = items_[static_cast<std::size_t>(remaining_)];
-    const StaffPosition p = kind_.positionOf(v);
-    if (s_.ShowNote) {
-        kind_.drawItem(surface_.picture(), p, currentPosition_, true);
-        surface_.describePicture(kind_.describeItem(p));
-    }
+    const ItemCode item = items_[static_cast<std::size_t>(remaining_)];
+    kind_.showItem(surface_, item, currentItem_, s_);
+    if (s_.ShowNote) surface_.describePicture(kind_.describeItem(item));
     if (s_.FlashPauseSeconds > 0) {
         surface_.drawProgressBar(0, 0, true);
         timers_.startTimer(kFlashTimer, kFlashPeriodMs);
         ctx_.shared.flashStartTick = ctx_.clock.tickCount();
+        clickOpen_ = true;
     }
     if (s_.PlaySounds) {
-        const Pitch pitch = kind_.pitchOf(v);
+        const Pitch pitch = kind_.pitchOf(item);
         if (s_.SoundType == 0)
             pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
         else
             ctx_.sound.playPitchMidi(pitch.noteNumber);
     }
-    currentPosition_ = p;
-    expectedAnswer_ = kind_.expectedAnswer(p, s_);
+    currentItem_ = item;
+    currentPosition_ = kind_.positionOf(item);
+    expectedAnswer_ = kind_.expectedAnswer(item, s_);
     showCounters();
 }
 
@@ -132,10 +140,20 @@ void DrillEngine::showIdleControls() {
     surface_.enableControl(kStartButton, true);
     surface_.setFocus(kStartButton);
     surface_.enableControl(kStopButton, false);
-    surface_.enableAnswerButtons(false);
+    enableAnswerButtons(false);
 }
 
-void DrillEngine::stop() {
+void DrillEngine::enableAnswerButtons(bool enable) {
+    if (kind_.answerButtonCount() > 0) surface_.enableAnswerButtons(enable);
+}
+
+void DrillEngine::clearResultLine() {
+    if (kind_.resultLine().present) surface_.setText(kResultLine, "");
+}
+
+void DrillEngine::stop() { stopRun(true); }
+
+void DrillEngine::stopRun(bool clearsResultLine) {
     if (s_.TimeDrills) {
         timers_.killTimer(kElapsedTimer);
         ctx_.shared.shownSeconds = 0;
@@ -147,9 +165,11 @@ void DrillEngine::stop() {
     incorrect_ = 0;
     surface_.drawProgressBar(0, 0, true);
     surface_.setText(kStatusLine, LoadString(kIdsPressGo));
+    if (clearsResultLine && kind_.resultLine().clearAtStop) clearResultLine();
     showIdleControls();
     items_.clear();
     running_ = false;
+    clickOpen_ = false;
 }
 
 void DrillEngine::done() {
@@ -174,20 +194,61 @@ void DrillEngine::openOptions() {
 }
 
 void DrillEngine::answer(int slot) {
-    if (state() != DrillState::Running || slot < 0 || slot >= kAnswerButtonCount) return;
+    if (state() != DrillState::Running || slot < 0 || slot >= kind_.answerButtonCount()) return;
     ctx_.shared.focusControl = kFirstAnswerButton + slot;
     ctx_.sound.resetMidiChannel(kind_.midiProgram());
     pitchWave_->stop();
     if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
-    judgeAnswer('A' + slot);
+    judgeAnswer(kind_.buttonAnswer(slot));
     surface_.setFocus(s_.DisableStop ? ctx_.shared.focusControl : kStopButton);
     nextItem();
 }
 
+bool DrillEngine::press(int x, int y) {
+    if (!clickOpen_ || ctx_.shared.errorPauseActive || !running_ || kind_.pointingControl() == 0) return false;
+    const std::optional<PointedAnswer> pointed = kind_.answerAt(x, y);
+    if (!pointed) return false;
+    return pointedAnswer(*pointed, true);
+}
+
+bool DrillEngine::answerPointed(PointedAnswer answer) {
+    if (!clickOpen_ || ctx_.shared.errorPauseActive || !running_ || kind_.pointingControl() == 0) return false;
+    return pointedAnswer(answer, false);
+}
+
+bool DrillEngine::pointedAnswer(PointedAnswer answer, bool moveFocus) {
+    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    pitchWave_->stop();
+    // With a per-item time one press answers; the rest wait for the next item.
+    if (s_.FlashPauseSeconds > 0) {
+        timers_.killTimer(kFlashTimer);
+        clickOpen_ = false;
+    }
+    judgePointed(answer);
+    if (moveFocus && !s_.DisableStop) surface_.setFocus(kStopButton);
+    nextItem();
+    return true;
+}
+
 void DrillEngine::judgeAnswer(AnswerCode code) {
+    judge(code == expectedAnswer_ ? Verdict::Right : Verdict::Wrong);
+}
+
+void DrillEngine::judgePointed(PointedAnswer answer) { judge(kind_.judgePointed(answer, currentItem_)); }
+
+void DrillEngine::showVerdict(Verdict verdict) {
+    if (!kind_.resultLine().present) return;
+    const int text = verdict == Verdict::Right ? kIdsCorrect
+                     : verdict == Verdict::WrongOctave ? kIdsWrongOctave
+                                                       : kIdsIncorrect;
+    surface_.setText(kResultLine, LoadString(text));
+}
+
+void DrillEngine::judge(Verdict verdict) {
     judgedAnswer_ = expectedAnswer_;
     ctx_.sound.resetMidiChannel(kind_.midiProgram());
-    const bool right = code == expectedAnswer_;
+    const bool right = verdict == Verdict::Right;
+    showVerdict(verdict);
     Rgb colour;
     if (right) {
         ++correct_;
@@ -206,8 +267,11 @@ void DrillEngine::judgeAnswer(AnswerCode code) {
     if (!right && !s_.TimeDrills && s_.ErrorPauseSeconds > 0) {
         timers_.startTimer(kErrorPauseTimer, kErrorPausePeriodMs);
         ctx_.shared.pauseAccumulator = 0;
+        if (kind_.pointingControl() != 0)
+            kind_.markAnswer(surface_, currentItem_, true);
+        else
+            enableAnswerButtons(false);
         surface_.enableControl(kStopButton, false);
-        surface_.enableAnswerButtons(false);
         ctx_.shared.errorPauseActive = true;
         if (s_.PlaySounds) ctx_.sound.playBonk(Bonk::High);
     }
@@ -246,7 +310,10 @@ void DrillEngine::onFlashTick() {
     surface_.drawProgressBar(s_.FlashPauseSeconds, sh.flashExact, false);
     if (sh.flashElapsed == s_.FlashPauseSeconds) {
         timers_.killTimer(kFlashTimer);
-        judgeAnswer(kNoAnswer);
+        if (kind_.pointingControl() != 0)
+            judgePointed(kNoPointedAnswer);
+        else
+            judgeAnswer(kNoAnswer);
         nextItem();
     }
 }
@@ -268,7 +335,10 @@ void DrillEngine::onErrorPauseTick() {
         ctx_.sound.silenceBonks();
         timers_.killTimer(kErrorPauseTimer);
         if (!s_.DisableStop) surface_.enableControl(kStopButton, true);
-        surface_.enableAnswerButtons(true);
+        if (kind_.pointingControl() != 0)
+            kind_.markAnswer(surface_, currentItem_, false);
+        else
+            enableAnswerButtons(true);
         sh.errorPauseActive = false;
         count = 0;
         surface_.setFocus(sh.focusControl);
@@ -289,6 +359,7 @@ void DrillEngine::finishDrill() {
     surface_.setText(kIncorrectBox, std::to_string(incorrect_));
     showIdleControls();
     running_ = false;
+    clickOpen_ = false;
 
     const int items = s_.DrillItemCount;
     ctx_.sound.playFanfare(correct_, items);
@@ -300,7 +371,7 @@ void DrillEngine::finishDrill() {
 }
 
 void DrillEngine::timeUp() {
-    stop();
+    stopRun(false);
     pitchWave_->close();
     ctx_.prompts.showResult(kTimeUpMessage, kTimeUpSecond);
     if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "drill/DrillKindHooks.h"
@@ -74,23 +75,39 @@ public:
     void done();
     void openOptions();
     void answer(int slot);  // answer button 1002 + slot
+    // A left press at (x, y) of the kind's pointing control. True when it
+    // answered the item on display.
+    bool press(int x, int y);
+    // An answer chosen on the pointing control without the mouse: judged
+    // like a press there, but the focus stays where it is.
+    bool answerPointed(PointedAnswer answer);
     void onTimer(int id);
 
     DrillState state() const;
     const DrillKindHooks& kind() const { return kind_; }
     StaffPosition currentPosition() const { return currentPosition_; }
+    ItemCode currentItem() const { return currentItem_; }
+    // Whether a press may answer the item on display (pointing kinds).
+    bool clickOpen() const { return clickOpen_; }
     AnswerCode expectedAnswer() const { return expectedAnswer_; }
     AnswerCode judgedAnswer() const { return judgedAnswer_; }
     int remaining() const { return remaining_; }
     int correct() const { return correct_; }
     int incorrect() const { return incorrect_; }
     bool letterShown() const { return letterShown_; }
-    const std::vector<NaturalIndex>& items() const { return items_; }
+    const std::vector<ItemCode>& items() const { return items_; }
     const DrillShared& shared() const { return ctx_.shared; }
 
 private:
     void nextItem();
     void judgeAnswer(AnswerCode code);
+    void judgePointed(PointedAnswer answer);
+    void judge(Verdict verdict);
+    void showVerdict(Verdict verdict);
+    void stopRun(bool clearsResultLine);
+    bool pointedAnswer(PointedAnswer answer, bool moveFocus);
+    void enableAnswerButtons(bool enable);
+    void clearResultLine();
     void onElapsedTick();
     void onFlashTick();
     void onErrorPauseTick();
@@ -110,13 +127,15 @@ private:
     bool running_ = false;
 
     StaffPosition currentPosition_ = kNoItem;
+    ItemCode currentItem_ = kNoItemCode;
+    bool clickOpen_ = false;
     AnswerCode expectedAnswer_ = kNoAnswer;
     AnswerCode judgedAnswer_ = kNoAnswer;
     int remaining_ = 0;
     int correct_ = 0;
     int incorrect_ = 0;
     bool letterShown_ = false;
-    std::vector<NaturalIndex> items_;
+    std::vector<ItemCode> items_;
 };
 
 }  // namespace tonalis

@@ -7,16 +7,28 @@ namespace tonalis {
 
 int DrillKindHooks::pitchWaveStringId() const { return kIdsPianoWave; }
 
-std::vector<NaturalIndex> DrillKindHooks::generateItems(DrillRandom& random, const Settings& s) const {
+std::vector<ItemCode> DrillKindHooks::generateItems(DrillRandom& random, const Settings& s) const {
     const ItemRange r = range(s.Range);
-    return GenerateItems(random, r.first, r.candidates, s.DrillItemCount);
+    const std::vector<NaturalIndex> v = GenerateItems(random, r.first, r.candidates, s.DrillItemCount);
+    return {v.begin(), v.end()};
 }
 
-AnswerCode DrillKindHooks::expectedAnswer(StaffPosition p, const Settings& s) const {
-    return 'A' + LetterToSlot(NoteLetter(p), s.NoteNameStyle);
+void DrillKindHooks::paintBackground(PictureSet& pictures) const { paintPicture(pictures.pictureOf(pictureId())); }
+
+void DrillKindHooks::showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const {
+    if (!s.ShowNote) return;
+    drawItem(pictures.pictureOf(pictureId()), positionOf(item), previous == kNoItemCode ? kNoItem : positionOf(previous),
+             true);
 }
 
-Pitch DrillKindHooks::pitchOf(NaturalIndex v) const {
+std::string DrillKindHooks::describeItem(ItemCode item) const { return describePosition(positionOf(item)); }
+
+AnswerCode DrillKindHooks::expectedAnswer(ItemCode item, const Settings& s) const {
+    return 'A' + LetterToSlot(NoteLetter(positionOf(item)), s.NoteNameStyle);
+}
+
+Pitch DrillKindHooks::pitchOf(ItemCode item) const {
+    const auto v = static_cast<NaturalIndex>(item);
     const int start = PianoSlotStart(v);
     return {NoteNumber(v), start, start + kPianoSlotLength};
 }

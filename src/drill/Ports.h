@@ -60,6 +60,17 @@ public:
     virtual void blitAtOffset(int bitmap, int dx, int dy, RasterOp op) = 0;
     // The whole bitmap centred in the picture.
     virtual void blitCentred(int bitmap, RasterOp op) = 0;
+    // The ellipse filling the box from (x1, y1) to (x2, y2), excluded, in one
+    // solid colour with no outline.
+    virtual void fillEllipse(int x1, int y1, int x2, int y2, Rgb colour) = 0;
+};
+
+// The picture controls of one dialog, by control id.
+class PictureSet {
+public:
+    virtual ~PictureSet() = default;
+    // An id the dialog does not have gives its main picture.
+    virtual Picture& pictureOf(int controlId) = 0;
 };
 
 // Control ids shared by every drill dialog.
@@ -76,11 +87,12 @@ enum ControlIds : int {
     kNoteBox = 1041,
     kStatusLine = 1017,
     kProgressBar = 1054,
+    kResultLine = 1048,
 };
 inline constexpr int kAnswerButtonCount = 7;
 
 // What the run cycle asks of its dialog.
-class DrillSurface {
+class DrillSurface : public PictureSet {
 public:
     virtual ~DrillSurface() = default;
     virtual void enableControl(int id, bool enable) = 0;
@@ -94,11 +106,13 @@ public:
     // The Note box: the label of code in black on back (0x800: colour only).
     virtual void showNoteLetter(AnswerCode code, Rgb back) = 0;
     virtual void drawProgressBar(double total, double value, bool clear) = 0;
-    // The picture with the kind's background restored, nothing on it.
+    // The pictures with the kind's background restored, nothing on them.
     virtual void restorePicture() = 0;
     // Title text and banner follow the test-mode setting.
     virtual void showTestMode(bool on) = 0;
+    // The main picture, the one the dialog scaling sizes.
     virtual Picture& picture() = 0;
+    Picture& pictureOf(int) override { return picture(); }
     // Accessible description of what the picture shows now.
     virtual void describePicture(const std::string& text) = 0;
     // Ends the modal dialog (Done).

@@ -80,14 +80,14 @@ TEST(DrillRun, EveryStartSeedsWithTheCalendarSecond) {
     Rig rig([](Settings& s) { s.DrillItems = "5"; });
     rig.time.setCalendar(1);
     rig.engine->start();
-    EXPECT_EQ(rig.engine->items(), (std::vector<NaturalIndex>{19, 17, 22, 26, 28}));
+    EXPECT_EQ(rig.engine->items(), (std::vector<ItemCode>{19, 17, 22, 26, 28}));
     rig.engine->stop();
     rig.engine->start();  // the same second: the same run
-    EXPECT_EQ(rig.engine->items(), (std::vector<NaturalIndex>{19, 17, 22, 26, 28}));
+    EXPECT_EQ(rig.engine->items(), (std::vector<ItemCode>{19, 17, 22, 26, 28}));
     rig.engine->stop();
     rig.time.setCalendar(2);
     rig.engine->start();
-    EXPECT_NE(rig.engine->items(), (std::vector<NaturalIndex>{19, 17, 22, 26, 28}));
+    EXPECT_NE(rig.engine->items(), (std::vector<ItemCode>{19, 17, 22, 26, 28}));
 }
 
 TEST(DrillRun, CountersFollowTheRunAndTheResultShowsTheBand) {

@@ -51,6 +51,12 @@ void RecordingPicture::blitCentred(int bitmap, RasterOp op) {
     ops.push_back(Op(op) + " " + std::to_string(bitmap) + " centred");
 }
 
+void RecordingPicture::fillEllipse(int x1, int y1, int x2, int y2, Rgb c) {
+    ops.push_back("ellipse " + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," +
+                  std::to_string(y2) + " rgb " + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                  std::to_string(c.b));
+}
+
 bool RecordingSound::openMidiOut() {
     if (midiOpen || !midiAvailable) return false;
     midiOpen = true;

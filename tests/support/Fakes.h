@@ -60,6 +60,7 @@ public:
     void blitToRect(int bitmap, int x1, int y1, int x2, int y2, RasterOp op) override;
     void blitAtOffset(int bitmap, int dx, int dy, RasterOp op) override;
     void blitCentred(int bitmap, RasterOp op) override;
+    void fillEllipse(int x1, int y1, int x2, int y2, Rgb colour) override;
     std::vector<std::string> ops;
 };
 

@@ -59,7 +59,7 @@ std::uint32_t SeedForSecondLegerLine(const ClefDrill& kind, const Settings& s) {
         r.seed(seed);
         const auto items = kind.generateItems(r, s);
         if (items.empty()) break;
-        const int step = kind.stepOf(ToStaffPosition(items.back()));
+        const int step = kind.stepOf(kind.positionOf(items.back()));
         if (step == 12 || step == -4) return seed;
     }
     return 1;

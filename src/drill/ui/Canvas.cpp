@@ -64,6 +64,19 @@ void CanvasPicture::blitCentred(int bitmap, RasterOp op) {
          size.height(), op);
 }
 
+void CanvasPicture::fillEllipse(int x1, int y1, int x2, int y2, Rgb colour) {
+    {
+        QPainter p(&widget_.canvas());
+        p.setPen(Qt::NoPen);
+        p.setBrush(ToQColor(colour));
+        // Unantialiased, so a disc of the background colour restores exactly
+        // what a disc of another colour covered.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    }
+    widget_.canvasChanged();
+}
+
 void DrawEtchedFrame(QImage& canvas) {
     QPainter p(&canvas);
     const QRect r = LogicalRect(canvas);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -94,6 +95,17 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
     installEventFilter(this);
     for (const auto& c : built_.controls) c.widget->installEventFilter(this);
     picturePort_ = std::make_unique<CanvasPicture>(*picture_);
+    for (const int id : kind_.pictureIds()) {
+        auto* w = qobject_cast<CanvasWidget*>(built_.find(id));
+        if (w && w != picture_) pictures_[id] = {w, std::make_unique<CanvasPicture>(*w)};
+    }
+    if (const int id = kind_.pointingControl()) {
+        pointing_ = qobject_cast<CanvasWidget*>(built_.find(id));
+        pointingCursor_ = art::drillCursor(kind_.pointingCursor());
+        // The cursor follows the pointer in every state, not only with a button down.
+        setMouseTracking(true);
+        for (const auto& c : built_.controls) c.widget->setMouseTracking(true);
+    }
     engine_ = std::make_unique<DrillEngine>(kind_, ctx_, *this, timers_);
     connectButtons();
     engine_->initDialog();
@@ -106,6 +118,11 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
 }
 
 DrillDialog::~DrillDialog() = default;
+
+Picture& DrillDialog::pictureOf(int controlId) {
+    const auto it = pictures_.find(controlId);
+    return it == pictures_.end() ? *picturePort_ : *it->second.second;
+}
 
 void DrillDialog::prepareCanvases() {
     bar_->resetCanvas(ToQColor(kGrey));
@@ -198,7 +215,11 @@ void DrillDialog::drawProgressBar(double total, double value, bool clear) {
 void DrillDialog::restorePicture() {
     picture_->resetCanvas(ToQColor(kGrey));
     DrawEtchedFrame(picture_->canvas());
-    kind_.paintBackground(*picturePort_);
+    for (auto& [id, p] : pictures_) {
+        p.first->resetCanvas(ToQColor(kGrey));
+        DrawEtchedFrame(p.first->canvas());
+    }
+    kind_.paintBackground(*this);
     picture_->setAccessibleDescription(QString());
 }
 
@@ -257,7 +278,24 @@ int DrillDialog::answerSlotForKey(const QKeyEvent& event) const {
     return AnswerSlotForTypedChar(static_cast<unsigned char>(text.at(0).unicode()), ctx_.settings);
 }
 
+void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
+    const QPoint at = pointing_->mapFrom(watched, event.position().toPoint()) - pointing_->contentsRect().topLeft();
+    if (event.type() == QEvent::MouseMove) {
+        pointerOverTarget_ = kind_.overTarget(at.x(), at.y());
+        if (pointerOverTarget_)
+            watched->setCursor(pointingCursor_);
+        else
+            watched->unsetCursor();
+        return;
+    }
+    if (event.button() == Qt::LeftButton) engine_->press(at.x(), at.y());
+}
+
 bool DrillDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (pointing_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && (w == this || isAncestorOf(w))) pointerEvent(w, *static_cast<QMouseEvent*>(event));
+    }
     // Claim Alt+label before Qt's mnemonic shortcut does, so that a plain key
     // and Alt+key take the same immediate road.
     if (event->type() == QEvent::ShortcutOverride) {

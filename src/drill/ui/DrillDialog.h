@@ -4,8 +4,10 @@
 // scales itself once so the picture gets its bitmaps' pixel size, forwards
 // buttons, keys and timer ticks to the run cycle and shows what it is told.
 
+#include <QCursor>
 #include <QDialog>
 #include <QFont>
+#include <map>
 #include <memory>
 
 #include "drill/AnswerButtons.h"
@@ -15,6 +17,7 @@
 #include "resources/DialogBuilder.h"
 #include "settings/ProfileText.h"
 
+class QMouseEvent;
 class QPushButton;
 
 namespace tonalis {
@@ -59,6 +62,7 @@ public:
     void restorePicture() override;
     void showTestMode(bool on) override;
     Picture& picture() override { return *picturePort_; }
+    Picture& pictureOf(int controlId) override;
     void describePicture(const std::string& text) override;
     void endDialog() override;
 
@@ -76,6 +80,9 @@ private:
     int answerSlotForKey(const QKeyEvent& event) const;
     void connectButtons();
     void prepareCanvases();
+    // A press or pointer movement over any control, in the pointing
+    // control's client coordinates.
+    void pointerEvent(QWidget* watched, QMouseEvent& event);
 
     const DrillKindHooks& kind_;
     DialogTemplate layout_;
@@ -86,6 +93,11 @@ private:
     CanvasWidget* noteBox_ = nullptr;
     CanvasWidget* bar_ = nullptr;
     std::unique_ptr<CanvasPicture> picturePort_;
+    // Every picture control, the main one included.
+    std::map<int, std::pair<CanvasWidget*, std::unique_ptr<CanvasPicture>>> pictures_;
+    CanvasWidget* pointing_ = nullptr;
+    QCursor pointingCursor_;
+    bool pointerOverTarget_ = false;
     std::unique_ptr<DrillEngine> engine_;
     DrillMetrics metrics_;
     QFont dialogFont_;

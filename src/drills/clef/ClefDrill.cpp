@@ -33,12 +33,12 @@ const ClefTraits* ClefTraitsOf(DrillKind kind) {
     return nullptr;
 }
 
-void ClefDrill::paintBackground(Picture& picture) const {
+void ClefDrill::paintPicture(Picture& picture) const {
     picture.blitToRect(kStaff, 32, 15, 288, 315, RasterOp::Copy);
     picture.blitAtOffset(t_.clefBitmap, t_.clefX, t_.clefY, RasterOp::And);
 }
 
-std::string ClefDrill::describeItem(StaffPosition p) const {
+std::string ClefDrill::describePosition(StaffPosition p) const {
     const int s = stepOf(p);
     const std::string note = std::string("Whole note ");
     if (s >= 0 && s <= 8) {

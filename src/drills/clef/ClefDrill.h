@@ -44,8 +44,8 @@ public:
     ItemRange range(int rangeSetting) const override {
         return rangeSetting == 0 ? t_.fullRange : t_.inStaffRange;
     }
-    void paintBackground(Picture& picture) const override;
-    std::string describeItem(StaffPosition p) const override;
+    void paintPicture(Picture& picture) const override;
+    std::string describePosition(StaffPosition p) const override;
     void drawItem(Picture& picture, StaffPosition p, StaffPosition previous,
                   bool erasePrevious) const override;
 
