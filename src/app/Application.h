@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "app/Prompts.h"
+#include "drill/Prompts.h"
 #include "app/Shell.h"
 #include "drill/DrillEngine.h"
 #include "drill/ui/QtPorts.h"

@@ -1,6 +1,6 @@
 #include "app/Shell.h"
 
-#include "app/Prompts.h"
+#include "drill/Prompts.h"
 #include "resources/Strings.h"
 #include "scores/ScoreDocument.h"
 #include "settings/ProfileStore.h"
@@ -28,10 +28,6 @@ bool ScreenBelowMinimum(int width, int height) { return width < 800 || height < 
 std::string FrameTitle(const std::string& documentTitle) {
     return documentTitle + " - " + LoadString(kIdsAppTitle);
 }
-
-SystemKind CurrentSystemKind() { return SystemKind::Other; }
-
-bool SavesProfileAfterOptions(SystemKind kind) { return kind != SystemKind::Win32s; }
 
 void LaunchKeySignature(Settings& settings, ProfileStore& store, const KeySignatureRunner& run) {
     const int clef = settings.KeySignatureDrillClef;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "settings/SystemKind.h"
+
 namespace tonalis {
 
 struct Settings;
@@ -25,12 +27,6 @@ bool ScreenBelowMinimum(int width, int height);
 // "Untitled - Tonalis Music Drills".
 std::string FrameTitle(const std::string& documentTitle);
 
-// The kinds of system the options sheet distinguishes; this platform is none
-// of the three old ones and so behaves like the first and the third.
-enum class SystemKind { WindowsNT = 0, Win32s = 1, Windows95 = 2, Other = 3 };
-SystemKind CurrentSystemKind();
-// Whether accepting the options writes the profile and re-docks the toolbar.
-bool SavesProfileAfterOptions(SystemKind kind);
 
 // Runs the Key Signature dialog on copies of the clef and scale-mode choices,
 // takes them back, and saves the profile only when one of them changed.

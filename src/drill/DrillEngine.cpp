@@ -1,6 +1,6 @@
 #include "drill/DrillEngine.h"
 
-#include "app/Prompts.h"
+#include "drill/Prompts.h"
 #include "drill/Result.h"
 #include "drill/TimeText.h"
 #include "options/OptionsCommand.h"

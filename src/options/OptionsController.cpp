@@ -1,6 +1,6 @@
 #include "options/OptionsController.h"
 
-#include "app/Prompts.h"
+#include "drill/Prompts.h"
 #include "options/pages/OptionsPages.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"

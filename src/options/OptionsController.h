@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Shell.h"
+#include "settings/SystemKind.h"
 #include "options/OptionsCommand.h"
 #include "options/OptionsSheet.h"
 #include "options/PasswordHash.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/Prompts.h"
+#include "drill/Prompts.h"
 #include "drill/TimeText.h"
 #include "resources/CommandTable.h"
 #include "resources/Strings.h"

@@ -1,6 +1,6 @@
 #include "scores/ScoreRecorder.h"
 
-#include "app/Prompts.h"
+#include "drill/Prompts.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
 

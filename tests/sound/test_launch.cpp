@@ -54,7 +54,8 @@ TEST(LaunchBracket, AClefDrillIsBracketedByItsInstrumentSetUp) {
         ASSERT_NE(d, nullptr);
         Click(d, kStartButton);
         const auto& items = d->engine().items();
-        notes = {NoteOn(NoteNumber(items.back())), NoteOn(NoteNumber(items[items.size() - 2]))};
+        notes = {NoteOn(NoteNumber(static_cast<NaturalIndex>(items.back()))),
+                 NoteOn(NoteNumber(static_cast<NaturalIndex>(items[items.size() - 2])))};
         d->answerButton(d->engine().expectedAnswer() - 'A')->click();
         Click(d, kStopButton);
         Click(d, kDoneButton);

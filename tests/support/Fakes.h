@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/Prompts.h"
+#include "drill/Prompts.h"
 #include "drill/DrillEngine.h"
 #include "drill/Ports.h"
 #include "options/OptionsCommand.h"

@@ -1,6 +1,6 @@
 // The General, Drill and Timer pages.
 
-#include "app/Prompts.h"
+#include "drill/Prompts.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"

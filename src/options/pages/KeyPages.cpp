@@ -1,6 +1,6 @@
 // The Key Signature, Note Names and Security pages.
 
-#include "app/Prompts.h"
+#include "drill/Prompts.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"

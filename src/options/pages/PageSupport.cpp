@@ -1,6 +1,6 @@
 #include "options/pages/PageSupport.h"
 
-#include "app/Prompts.h"
+#include "drill/Prompts.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 

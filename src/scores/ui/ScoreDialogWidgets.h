@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Prompts.h"
+#include "drill/Prompts.h"
 #include "resources/DialogBuilder.h"
 
 class QLabel;

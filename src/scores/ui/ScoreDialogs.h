@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Prompts.h"
+#include "drill/Prompts.h"
 
 class QWidget;
 

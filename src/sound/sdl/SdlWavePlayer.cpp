@@ -1,6 +1,6 @@
 #include "sound/sdl/SdlWavePlayer.h"
 
-#include "app/Prompts.h"
+#include "drill/Prompts.h"
 #include "sound/SoundConfig.h"
 #include "sound/sdl/SdlAudio.h"
 
