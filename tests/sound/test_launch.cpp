@@ -105,7 +105,7 @@ TEST(LaunchBracket, AWaveDrillPlaysEachItemFromThePianoRecording) {
     app.sound.startupProgramChange();
     app.backend->loadBonkClips();
 
-    std::vector<NaturalIndex> heard;
+    std::vector<ItemCode> heard;
     QTimer::singleShot(0, [&] {
         auto* d = qobject_cast<DrillDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
@@ -124,8 +124,8 @@ TEST(LaunchBracket, AWaveDrillPlaysEachItemFromThePianoRecording) {
         if (e.channel > SdlAudio::kFanfareChannel) pitches.push_back(e);
     ASSERT_EQ(pitches.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
-        const FrameRange r = FramesOfMs(piano.rate, piano.frames(), PianoSlotStart(heard[i]),
-                                        PianoSlotStart(heard[i]) + kPianoSlotLength);
+        const FrameRange r = FramesOfMs(piano.rate, piano.frames(), PianoSlotStart(static_cast<NaturalIndex>(heard[i])),
+                                        PianoSlotStart(static_cast<NaturalIndex>(heard[i])) + kPianoSlotLength);
         std::vector<std::int16_t> slot(static_cast<std::size_t>(r.count) * 2);
         std::memcpy(slot.data(), piano.samples.data() + r.first * 4, slot.size() * 2);
         EXPECT_EQ(pitches[i].samples, slot) << "item " << i;
