@@ -33,6 +33,11 @@ public:
 void LoadProfile(const ProfileStore& store, Settings& s);
 void SaveProfile(ProfileStore& store, const Settings& s);
 
+// The MidiInput section, read at start-up and written with the others after
+// the options' OK: Enabled, ExactOctave, Echo, Source.
+void LoadMidiInputProfile(const ProfileStore& store, Settings& s);
+void SaveMidiInputProfile(ProfileStore& store, const Settings& s);
+
 // The last part of a path: the file's name.
 std::string FileNameOf(const std::string& path);
 
