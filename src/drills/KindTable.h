@@ -9,6 +9,7 @@
 
 #include "drill/DrillKindHooks.h"
 #include "drill/DrillTypes.h"
+#include "drill/KeyAnswer.h"
 #include "resources/DialogLayouts.h"
 
 namespace tonalis {
@@ -21,6 +22,9 @@ struct KindEntry {
     // Signature drill sends nothing at all.
     int midiProgram;
     bool sendsMidi = true;
+    // What a key of a MIDI keyboard answers: by default the letter button
+    // of its note; the pointing drills judge it by pitch.
+    KeyAnswering keyAnswering = KeyAnswering::ByLetter;
 };
 
 // The kind's row, or nullptr while that drill is not available.
