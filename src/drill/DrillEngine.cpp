@@ -63,6 +63,7 @@ void DrillEngine::start(std::uint32_t seed) {
     remaining_ = static_cast<int>(items_.size());
     running_ = true;
     clickOpen_ = true;
+    keepFocus_ = false;
 
     surface_.enableControl(kDoneButton, false);
     surface_.enableControl(kStartButton, false);
@@ -196,6 +197,7 @@ void DrillEngine::openOptions() {
 void DrillEngine::answer(int slot) {
     if (state() != DrillState::Running || slot < 0 || slot >= kind_.answerButtonCount()) return;
     ctx_.shared.focusControl = kFirstAnswerButton + slot;
+    keepFocus_ = false;
     ctx_.sound.resetMidiChannel(kind_.midiProgram());
     pitchWave_->stop();
     if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
@@ -217,6 +219,7 @@ bool DrillEngine::answerPointed(PointedAnswer answer) {
 }
 
 bool DrillEngine::pointedAnswer(PointedAnswer answer, bool moveFocus) {
+    keepFocus_ = !moveFocus;
     ctx_.sound.resetMidiChannel(kind_.midiProgram());
     pitchWave_->stop();
     // With a per-item time one press answers; the rest wait for the next item.
@@ -360,7 +363,7 @@ void DrillEngine::onErrorPauseTick() {
             enableAnswerButtons(true);
         sh.errorPauseActive = false;
         count = 0;
-        surface_.setFocus(sh.focusControl);
+        if (!keepFocus_) surface_.setFocus(sh.focusControl);
         nextItem();
     }
 }
