@@ -33,7 +33,8 @@ SystemKind CurrentSystemKind() { return SystemKind::Other; }
 
 bool SavesProfileAfterOptions(SystemKind kind) { return kind != SystemKind::Win32s; }
 
-void LaunchKeySignature(Settings& settings, ProfileStore& store, const KeySignatureRunner& run) {
+void LaunchKeySignature(Settings& settings, ProfileStore& store, ProfileSaveWarning& warning,
+                        const KeySignatureRunner& run) {
     const int clef = settings.KeySignatureDrillClef;
     const int mode = settings.KeySignatureDrillScaleMode;
     int newClef = clef;
@@ -41,7 +42,7 @@ void LaunchKeySignature(Settings& settings, ProfileStore& store, const KeySignat
     run(newClef, newMode);
     settings.KeySignatureDrillClef = newClef;
     settings.KeySignatureDrillScaleMode = newMode;
-    if (newClef != clef || newMode != mode) SaveProfile(store, settings);
+    if (newClef != clef || newMode != mode) warning.report(SaveProfile(store, settings));
 }
 
 }  // namespace tonalis

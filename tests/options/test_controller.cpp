@@ -19,7 +19,7 @@ protected:
     OptionsController controller(SystemKind kind = SystemKind::Other,
                                  PasswordHasher hasher = QuickHasher()) {
         return OptionsController(
-            s, prompts, store, kind, [this] { ++topScoreClears; }, [](const std::string&) {},
+            s, prompts, store, warning, kind, [this] { ++topScoreClears; }, [](const std::string&) {},
             [this] { ++afterOks; }, std::move(hasher));
     }
     // The next sheet runs `act` on its pages, then OK (true) or Cancel.
@@ -49,6 +49,7 @@ protected:
     ScriptedPrompts scripted;
     MessageLog prompts{scripted};
     MemoryProfileStore store;
+    ProfileSaveWarning warning{prompts};
     int topScoreClears = 0;
     int afterOks = 0;
 };

@@ -37,9 +37,10 @@ struct Recording {
     Settings settings;
     MemoryProfileStore store;
     ScriptedPrompts prompts;
+    ProfileSaveWarning warning{prompts};
     CTonalisDoc doc;
     TopScoreTable table;
-    ScoreRecorder recorder{doc, table, settings, store, prompts};
+    ScoreRecorder recorder{doc, table, settings, store, prompts, warning};
 };
 
 TEST(TopScores, SectionsHoldAllTwentyKeysTimesFirst) {
