@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
-#include <sys/statvfs.h>
 
 #include "scores/ScoreFiles.h"
 
@@ -57,12 +56,14 @@ bool Holds(const QSettings& back, const QMap<QString, QVariant>& values) {
     return true;
 }
 
-// QSettings gives no errno. A file that came out short on a file system with
-// no block left is a full disk; anything else has no better account.
-int ShortOfSpace(const QString& folder) {
-    struct statvfs fs {};
-    if (::statvfs(QFile::encodeName(folder).constData(), &fs) == 0 && fs.f_bavail == 0) return ENOSPC;
-    return -1;
+// QSettings gives no errno for the file it failed to write. Writing a file
+// of about its size in the same folder, checked at every step, does.
+int WhyNotWritten(const QString& probe, const QMap<QString, QVariant>& values, FileSteps& steps) {
+    std::size_t size = 0;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        size += static_cast<std::size_t>(it.key().size() + Comparable(it.value()).join(QLatin1Char(',')).size()) + 2;
+    const WriteOutcome outcome = ReplaceFile(PathToProfile(probe), std::string(size, ' '), steps);
+    return outcome.ok() ? -1 : outcome.error;
 }
 }  // namespace
 
@@ -145,13 +146,17 @@ int QtProfileStore::writeOut() const {
                          QStringLiteral(".%1-%2").arg(QCoreApplication::applicationPid()).arg(serial++);
     const QString written = stem + QStringLiteral(".new");
     const QString checked = stem + QStringLiteral(".check");
+    const QString probe = stem + QStringLiteral(".probe");
     struct Cleanup {
         QStringList files;
         ~Cleanup() {
             for (const QString& f : files) QFile::remove(f);
         }
-    } cleanup{{written, written + QStringLiteral(".lock"), checked, checked + QStringLiteral(".lock")}};
+    } cleanup{{written, written + QStringLiteral(".lock"), checked, checked + QStringLiteral(".lock"), probe}};
 
+    // Whatever goes wrong before the profile itself is written, the answer
+    // is the same question put to the disk.
+    const auto unverified = [&] { return WhyNotWritten(probe, values_, steps_); };
     QByteArray bytes;
     if (!values_.isEmpty()) {
         {
@@ -159,17 +164,16 @@ int QtProfileStore::writeOut() const {
             out.clear();
             for (auto it = values_.cbegin(); it != values_.cend(); ++it) out.setValue(it.key(), it.value());
             out.sync();
-            if (out.status() != QSettings::NoError) return ShortOfSpace(folder);
+            if (out.status() != QSettings::NoError) return unverified();
         }
         if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(checked).constData()) != 0)
-            return errno;
+            return unverified();
         const QSettings back(checked, QSettings::IniFormat);
-        if (back.status() != QSettings::NoError || !Holds(back, values_)) return ShortOfSpace(folder);
+        if (back.status() != QSettings::NoError || !Holds(back, values_)) return unverified();
         QFile file(checked);
-        errno = 0;
-        if (!file.open(QIODevice::ReadOnly)) return errno != 0 ? errno : -1;
+        if (!file.open(QIODevice::ReadOnly)) return unverified();
         bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) return errno != 0 ? errno : -1;
+        if (file.error() != QFileDevice::NoError) return unverified();
     }
     return ReplaceFile(PathToProfile(fileName_), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                        steps_, 0600)

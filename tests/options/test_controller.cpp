@@ -265,5 +265,19 @@ TEST_F(OptionsControllerTest, WithoutARandomSaltTheLockStaysAsItWas) {
     EXPECT_EQ(prompts.entries[0].icon, MessageIcon::Warning);
 }
 
+TEST_F(OptionsControllerTest, AProfileThatCannotBeWrittenIsToldOnceAndTheSettingsStay) {
+    store.flushFailure = "Disk full while accessing /home/ada/.config/p.ini.";
+    s.MidiVolume = 4;
+    onSheet(nullptr);
+    controller().runOptions();
+    controller().runOptions();
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Your settings could not be saved:\n"
+                                                        "Disk full while accessing /home/ada/.config/p.ini."});
+    ASSERT_FALSE(prompts.entries.empty());
+    EXPECT_EQ(prompts.entries[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(s.MidiVelocity, 125) << "the accepted settings are in force";
+    EXPECT_EQ(afterOks, 2);
+}
+
 }  // namespace
 }  // namespace tonalis::testing
