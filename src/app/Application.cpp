@@ -18,13 +18,15 @@ AppServices::AppServices(AppParts parts)
       midiAnswers(settings, *backend),
       prompts(std::move(parts.prompts)),
       store(std::move(parts.store)),
+      profileWarning(*prompts),
       files(parts.files ? std::move(parts.files) : std::make_unique<QtScoreFiles>()),
       document(parts.document ? std::move(parts.document)
                               : std::make_unique<ScoreCommands>(doc, topScores, settings, *prompts, *files,
                                                                 recentFiles, *store)),
-      recorder(doc, topScores, settings, *store, *prompts),
+      recorder(doc, topScores, settings, *store, *prompts, profileWarning),
       options(
-          settings, *prompts, *store, CurrentSystemKind(), [this] { ClearAllTopScores(*store, topScores); },
+          settings, *prompts, *store, profileWarning, CurrentSystemKind(),
+          [this] { profileWarning.report(ClearAllTopScores(*store, topScores)); },
           [this](const std::string& path) { backend->playFanfare(path); },
           [this] {
               midiIn->choose(MidiInputChoiceOf(settings));
@@ -58,6 +60,7 @@ MidiInputChoice MidiInputChoiceOf(const Settings& s) { return {s.MidiInput.Enabl
 
 void ShutDown(AppServices& app) {
     app.sound.closeMidiOut();
+    // Silent: the exit goes on, and a failed write leaves the profile whole.
     app.recentFiles.save(*app.store);
 }
 

@@ -25,7 +25,8 @@ std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
     return std::make_unique<OptionsSheet>(std::move(pages));
 }
 
-OptionsController::OptionsController(Settings& settings, Prompts& prompts, ProfileStore& store, SystemKind system,
+OptionsController::OptionsController(Settings& settings, Prompts& prompts, ProfileStore& store,
+                                     ProfileSaveWarning& warning, SystemKind system,
                                      std::function<void()> clearAllTopScores,
                                      std::function<void(const std::string&)> playFanfare,
                                      std::function<void()> afterOk, PasswordHasher hasher,
@@ -33,6 +34,7 @@ OptionsController::OptionsController(Settings& settings, Prompts& prompts, Profi
     : settings_(settings),
       prompts_(prompts),
       store_(store),
+      warning_(warning),
       system_(system),
       clearAllTopScores_(std::move(clearAllTopScores)),
       playFanfare_(std::move(playFanfare)),
@@ -55,8 +57,8 @@ void OptionsController::runOptions() {
     sheet->apply(settings_);
     ApplyDerivedSettings(settings_, true);
     if (SavesProfileAfterOptions(system_)) {
-        SaveProfile(store_, settings_);
-        SaveMidiInputProfile(store_, settings_);
+        warning_.report(SaveProfile(store_, settings_));
+        warning_.report(SaveMidiInputProfile(store_, settings_));
     }
     if (afterOk_) afterOk_();
 }
