@@ -136,6 +136,18 @@ TEST(RawMidiReader, AMissingFileIsTriedAgainUntilItIsThere) {
     EXPECT_EQ(err.text(), "");
 }
 
+TEST(RawMidiReader, APlainFileIsNoSource) {
+    testing::TempDir dir;
+    const auto path = dir / "notes";
+    testing::WriteBytes(path, {0x90, 60, 100, 0x90, 62, 100});
+    Inbox inbox;
+    RawMidiReader reader(path.string(), inbox.post());
+    // Read, it would have ended at once and been read again on the retry.
+    ASSERT_TRUE(WaitFor([&] { return reader.attempts() >= 2; }));
+    EXPECT_EQ(inbox.size(), 0u);
+    EXPECT_FALSE(reader.isOpen());
+}
+
 // A sequencer that is not there.
 class NoSequencer final : public SeqDriver {
 public:

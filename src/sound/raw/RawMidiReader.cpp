@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,15 @@
 #include "sound/MidiParser.h"
 
 namespace tonalis {
+
+namespace {
+// A device or a pipe. A plain file would end at once and, reopened, play
+// its notes over and over; it is treated as a source that is not there.
+bool IsStream(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+}
+}  // namespace
 
 RawMidiReader::RawMidiReader(std::string path, Post post)
     : path_(std::move(path)), post_(std::move(post)), wake_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
@@ -45,6 +55,11 @@ void RawMidiReader::run() {
     while (!stop_) {
         if (fd < 0) {
             fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd >= 0 && !IsStream(fd)) {
+                ::close(fd);
+                fd = -1;
+            }
+            ++attempts_;
             if (fd < 0) {
                 waitForWake(kRetryMs);
                 continue;

@@ -6,7 +6,8 @@
 // The file is opened without blocking; while it cannot be opened (a bad
 // path, a keyboard not plugged in) it is tried again every second, and a
 // source that goes away (a pipe's writer closing, a keyboard unplugged) is
-// reopened, so a keyboard plugged in later is picked up.
+// reopened, so a keyboard plugged in later is picked up. Anything but a
+// character device or a pipe counts as not there.
 
 #include <atomic>
 #include <functional>
@@ -32,6 +33,8 @@ public:
     const std::string& path() const { return path_; }
     // Whether the file is open now.
     bool isOpen() const { return open_.load(); }
+    // How many times the file has been tried so far.
+    int attempts() const { return attempts_.load(); }
 
     static constexpr int kRetryMs = 1000;
 
@@ -45,6 +48,7 @@ private:
     int wake_ = -1;
     std::atomic<bool> stop_{false};
     std::atomic<bool> open_{false};
+    std::atomic<int> attempts_{0};
     std::thread thread_;
 };
 
