@@ -68,10 +68,30 @@ TEST(KeyAnswers, MappingPerModeAndSetting) {
     }
 }
 
-TEST(KeyAnswers, TheClefRowsAnswerByLetter) {
-    for (DrillKind k : {DrillKind::TrebleClef, DrillKind::BassClef, DrillKind::AltoClef, DrillKind::TenorClef}) {
-        ASSERT_NE(FindKind(k), nullptr);
-        EXPECT_EQ(FindKind(k)->keyAnswering, KeyAnswering::ByLetter) << DrillKindName(k);
+TEST(KeyAnswers, EveryRowSaysHowAKeyAnswers) {
+    using K = DrillKind;
+    using KA = KeyAnswering;
+    const std::pair<K, KA> rows[] = {
+        {K::TrebleClef, KA::ByLetter},      {K::BassClef, KA::ByLetter},
+        {K::GrandStaff, KA::ByLetter},      {K::AltoClef, KA::ByLetter},
+        {K::TenorClef, KA::ByLetter},       {K::KeyboardToNote, KA::ByLetter},
+        {K::NoteToKeyboard, KA::ByPitch},   {K::GuitarToNote, KA::ByLetter},
+        {K::NoteToGuitar, KA::ByPitch},     {K::BassGuitarToNote, KA::ByLetter},
+        {K::NoteToBassGuitar, KA::ByPitch},
+        // One key cannot tell F sharp from G flat.
+        {K::KeySignature, KA::None},
+    };
+    for (const auto& [kind, answering] : rows) {
+        const KindEntry* e = FindKind(kind);
+        if (!e) continue;  // not built yet
+        EXPECT_EQ(e->keyAnswering, answering) << DrillKindName(kind);
+        // Pointing kinds are judged by pitch, every other kind with buttons.
+        const auto hooks = e->makeHooks();
+        if (answering == KA::ByPitch) {
+            EXPECT_NE(hooks->pointingControl(), 0) << DrillKindName(kind);
+        } else if (answering == KA::ByLetter) {
+            EXPECT_GT(hooks->answerButtonCount(), 0) << DrillKindName(kind);
+        }
     }
 }
 
