@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QThread>
@@ -259,58 +260,110 @@ std::uint8_t BlackKeyBeside(std::uint8_t white) {
     return static_cast<std::uint8_t>(white % 12 == 4 || white % 12 == 11 ? white - 1 : white + 1);
 }
 
-TEST(MidiInputRun, ATrebleClefRunAnsweredFromAPipe) {
-    testing::TempDir dir;
-    const auto fifo = MakeFifo(dir);
-    App a;
-    a.app->settings.DrillItems = "10";
-    a.app->settings.MidiInput.Echo = 1;  // heard whatever Play Sounds says
-    ApplyStartupSettings(a.app->settings);
-    SoundConfig config = DefaultSoundConfig();
-    config.midiIn = fifo.string();
-    a.app->midiIn = CreateSystemMidiInput(config);
-    a.app->sound.openMidiOut();
-    a.app->midiIn->setListener([&](const MidiMessage& m) { a.app->midiAnswers.onMessage(m); });
-    a.app->midiIn->choose(MidiInputChoiceOf(a.app->settings));
+// The program with its input on a pipe; a drill launched from its command
+// and driven by drive() inside its modal loop.
+class PipeRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fifo = MakeFifo(dir);
+        a.app->settings.DrillItems = "10";
+        a.app->settings.MidiInput.Echo = 1;  // heard whatever Play Sounds says
+        ApplyStartupSettings(a.app->settings);
+        SoundConfig config = DefaultSoundConfig();
+        config.midiIn = fifo.string();
+        a.app->midiIn = CreateSystemMidiInput(config);
+        a.app->sound.openMidiOut();
+        a.app->midiIn->setListener([this](const MidiMessage& m) { a.app->midiAnswers.onMessage(m); });
+        a.app->midiIn->choose(MidiInputChoiceOf(a.app->settings));
+    }
 
-    bool driven = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<DrillDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        auto keyboard = std::make_unique<Keyboard>(fifo);
-        // Idle: a key answers nothing.
+    void launch(int command, const std::function<void(DrillDialog*)>& drive) {
+        bool driven = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<DrillDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            keyboard = std::make_unique<Keyboard>(fifo);
+            drive(d);
+            Click(d, kDoneButton);
+            driven = true;
+        });
+        LaunchDrill(*FindDrillLaunch(command), *a.app, nullptr);
+        EXPECT_TRUE(driven);
+        EXPECT_FALSE(a.app->midiAnswers.attached());
+    }
+
+    // Plays one key, with a pedal and a clock byte first (no answer), and
+    // waits for the item it answers to be judged.
+    void play(DrillDialog* d, std::uint8_t key) {
+        const int remaining = d->engine().remaining();
+        keyboard->send({0xB0, 64, 127, 0xF8, 0x90, key, 0x33, 0x80, key, 0});
+        ASSERT_TRUE(WaitFor([&] {
+            return d->engine().remaining() < remaining || d->engine().state() == DrillState::Idle;
+        })) << "key " << int(key);
+    }
+
+    std::string resultLine(DrillDialog* d) const {
+        return qobject_cast<QLabel*>(d->control(kResultLine))->text().toStdString();
+    }
+
+    testing::TempDir dir;
+    std::filesystem::path fifo;
+    App a;
+    std::unique_ptr<Keyboard> keyboard;
+};
+
+TEST_F(PipeRun, ATrebleClefRunAnsweredFromAPipe) {
+    launch(kCmdTrebleClef, [&](DrillDialog* d) {
+        // Idle: a key answers nothing, but is heard.
         keyboard->send({0x90, 60, 0x33});
         ASSERT_TRUE(WaitFor([&] { return !a.bytes.empty() && a.bytes.back() == "90 3c 33"; }));
         EXPECT_EQ(d->engine().correct(), 0);
 
         Click(d, kStartButton);
         for (int i = 0; i < 10; ++i) {
-            const int remaining = d->engine().remaining();
             if (i == 5) {
                 // Unplugged in the middle of the run, and plugged in again.
                 keyboard.reset();
                 keyboard = std::make_unique<Keyboard>(fifo);
             }
-            Bytes b = {0xB0, 64, 127, 0xF8};  // a pedal and a clock byte: no answer
             // One black key; the others the item's letter an octave off.
-            const std::uint8_t key = i == 3 ? BlackKeyBeside(KeyOf(d)) : KeyOf(d, i % 2 ? 1 : -1);
-            b.insert(b.end(), {0x90, key, 0x33, 0x80, key, 0});
-            keyboard->send(b);
-            ASSERT_TRUE(WaitFor([&] { return d->engine().remaining() < remaining || d->engine().state() == DrillState::Idle; }))
-                << "item " << i;
+            play(d, i == 3 ? BlackKeyBeside(KeyOf(d)) : KeyOf(d, i % 2 ? 1 : -1));
         }
         EXPECT_EQ(d->engine().state(), DrillState::Idle);
-        Click(d, kDoneButton);
-        driven = true;
     });
-    LaunchDrill(*FindDrillLaunch(kCmdTrebleClef), *a.app, nullptr);
-    ASSERT_TRUE(driven);
     ASSERT_EQ(a.prompts->results.size(), 1u);
     EXPECT_EQ(a.prompts->results[0].second, "Percent Correct: 90%");
     // Each key echoed on the drill's channel, note-on and note-off.
     EXPECT_EQ(std::count_if(a.bytes.begin(), a.bytes.end(), [](const std::string& s) { return s.rfind("80 ", 0) == 0; }),
               10);
-    EXPECT_FALSE(a.app->midiAnswers.attached());
+}
+
+TEST_F(PipeRun, ANoteToKeyboardRunAnsweredFromAPipe) {
+    if (!DrillAvailable(DrillKind::NoteToKeyboard)) GTEST_SKIP() << "Note-to-Keyboard is not built yet";
+    launch(kCmdNoteToKeyboard, [&](DrillDialog* d) {
+        Click(d, kStartButton);
+        for (int i = 0; i < 9; ++i) {
+            const std::uint8_t own = KeyOf(d);
+            switch (i % 3) {
+                case 0:
+                    play(d, own);
+                    EXPECT_EQ(resultLine(d), LoadString(kIdsCorrect));
+                    break;
+                case 1:
+                    play(d, own <= 72 ? own + 12 : own - 12);
+                    EXPECT_EQ(resultLine(d), LoadString(kIdsWrongOctave));
+                    break;
+                default:
+                    play(d, own + 1);
+                    EXPECT_EQ(resultLine(d), LoadString(kIdsIncorrect));
+                    break;
+            }
+        }
+        play(d, KeyOf(d));
+        EXPECT_EQ(d->engine().state(), DrillState::Idle);
+    });
+    ASSERT_EQ(a.prompts->results.size(), 1u);
+    EXPECT_EQ(a.prompts->results[0].second, "Percent Correct: 40%");
 }
 
 }  // namespace
