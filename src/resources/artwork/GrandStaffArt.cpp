@@ -71,13 +71,13 @@ QImage cell(bool head, bool lineAt8, bool lineAt0, qreal dpr)
         inkRect(img, 0, 0, 32, 1);
     if (head) {
         // The clef drills' whole note at this spacing: a wide oval whose
-        // counter leans to the right, clear of rows 0 and 16.
+        // counter leans to the right, clear of rows 0 and 15.
         const QPointF centre(16, 8.5);
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
-        path.addEllipse(centre, 11, 6.9);
+        path.addEllipse(centre, 11, 6.3);
         QPainterPath counter;
-        counter.addEllipse(QPointF(0, 0), 3.9, 5.7);
+        counter.addEllipse(QPointF(0, 0), 3.7, 5.2);
         QTransform t;
         t.translate(centre.x(), centre.y());
         t.rotate(22);
