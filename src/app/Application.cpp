@@ -16,13 +16,15 @@ AppServices::AppServices(AppParts parts)
       sound(*backend, settings),
       prompts(std::move(parts.prompts)),
       store(std::move(parts.store)),
+      profileWarning(*prompts),
       files(parts.files ? std::move(parts.files) : std::make_unique<QtScoreFiles>()),
       document(parts.document ? std::move(parts.document)
                               : std::make_unique<ScoreCommands>(doc, topScores, settings, *prompts, *files,
                                                                 recentFiles, *store)),
-      recorder(doc, topScores, settings, *store, *prompts),
+      recorder(doc, topScores, settings, *store, *prompts, profileWarning),
       options(
-          settings, *prompts, *store, CurrentSystemKind(), [this] { ClearAllTopScores(*store, topScores); },
+          settings, *prompts, *store, profileWarning, CurrentSystemKind(),
+          [this] { profileWarning.report(ClearAllTopScores(*store, topScores)); },
           [this](const std::string& path) { backend->playFanfare(path); },
           [this] {
               if (settingsApplied) settingsApplied();
@@ -49,6 +51,7 @@ void FinishStartup(AppServices& app, int screenWidth, int screenHeight) {
 
 void ShutDown(AppServices& app) {
     app.sound.closeMidiOut();
+    // Silent: the exit goes on, and a failed write leaves the profile whole.
     app.recentFiles.save(*app.store);
 }
 

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "../support/Fakes.h"
+#include "drill/DrillEngine.h"
+#include "resources/Strings.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// A kind answered by pointing, as small as the engine allows: a press at x
+// in the band 10 < y < 20 answers with position x - 14; presses elsewhere
+// do nothing. Same letter a multiple of 7 away is the wrong octave.
+class StripKind final : public DrillKindHooks {
+public:
+    DrillKind kind() const override { return DrillKind::NoteToKeyboard; }
+    int pictureId() const override { return 1014; }
+    PixelSize pictureSize() const override { return {100, 30}; }
+    ItemRange range(int) const override { return {0, 29}; }
+    int answerButtonCount() const override { return 0; }
+    int pointingControl() const override { return 1014; }
+    int disableStopFocus() const override { return kStatusLine; }
+    ResultLineRules resultLine() const override { return {true, true, true}; }
+    std::optional<PointedAnswer> answerAt(int x, int y) const override {
+        if (y <= 10 || y >= 20) return std::nullopt;
+        return x - kMiddleC;
+    }
+    Verdict judgePointed(PointedAnswer a, ItemCode item) const override {
+        const int p = positionOf(item);
+        if (a == p) return Verdict::Right;
+        if (a >= -14 && a <= 14 && (a - p) % 7 == 0) return Verdict::WrongOctave;
+        return Verdict::Wrong;
+    }
+    void markAnswer(PictureSet&, ItemCode item, bool on) const override {
+        marks.push_back((on ? "mark " : "unmark ") + std::to_string(item));
+    }
+    mutable Strings marks;
+};
+
+struct Rig : testing::FakePorts {
+    explicit Rig(const std::function<void(Settings&)>& configure = {}) {
+        s.DrillItems = "10";
+        if (configure) configure(s);
+        ApplyStartupSettings(s);
+        engine = std::make_unique<DrillEngine>(kind, ctx, surface, time);
+        time.setSink([this](int id) { engine->onTimer(id); });
+        engine->initDialog();
+    }
+    // The x that answers the item on display with position p + offset.
+    int xFor(int offset) const { return engine->currentPosition() + kMiddleC + offset; }
+    std::string line() { return surface.text[kResultLine]; }
+
+    StripKind kind;
+    testing::RecordingSurface surface;
+    std::unique_ptr<DrillEngine> engine;
+};
+
+TEST(Pointing, PressesAnswerOnlyInTheBandWhileRunning) {
+    Rig rig;
+    EXPECT_FALSE(rig.engine->press(14, 15)) << "idle";
+    EXPECT_EQ(rig.surface.answerSetups, 0) << "no answer buttons to caption";
+    rig.engine->start(3);
+    const int remaining = rig.engine->remaining();
+    rig.soundLog.log.clear();
+    for (int y : {0, 10, 20, 29}) EXPECT_FALSE(rig.engine->press(rig.xFor(0), y)) << y;
+    EXPECT_TRUE(rig.soundLog.log.empty()) << "an ignored press resets no sound";
+    EXPECT_EQ(rig.engine->remaining(), remaining);
+
+    EXPECT_TRUE(rig.engine->press(rig.xFor(0), 15));
+    EXPECT_EQ(rig.engine->correct(), 1);
+    EXPECT_EQ(rig.line(), LoadString(kIdsCorrect));
+    EXPECT_EQ(rig.surface.focus, kStopButton);
+    EXPECT_EQ(rig.engine->remaining(), remaining - 1);
+}
+
+TEST(Pointing, VerdictsOnTheResultLine) {
+    struct Case {
+        int offset;  // from the item's position, mirrored when it leaves the keys
+        int line;
+    } cases[] = {{0, kIdsCorrect}, {7, kIdsWrongOctave}, {14, kIdsWrongOctave}, {1, kIdsIncorrect},
+                 {40, kIdsIncorrect}};
+    for (const Case& c : cases) {
+        for (std::uint32_t seed : {5u, 6u, 7u}) {
+            Rig rig([](Settings& s) { s.ErrorPause = "0:00"; });
+            rig.engine->start(seed);
+            const int p = rig.engine->currentPosition();
+            const int offset = c.offset != 40 && std::abs(p + c.offset) > 14 ? -c.offset : c.offset;
+            if (std::abs(p + offset) > 14 && c.offset != 40) continue;
+            rig.engine->press(rig.xFor(offset), 15);
+            EXPECT_EQ(rig.line(), LoadString(c.line)) << c.offset << " at " << p;
+            EXPECT_EQ(rig.engine->correct(), c.offset == 0 ? 1 : 0) << c.offset;
+            EXPECT_EQ(rig.engine->incorrect(), c.offset == 0 ? 0 : 1) << c.offset;
+        }
+    }
+}
+
+TEST(Pointing, ErrorPauseMarksTheRightAnswerUntilItEnds) {
+    Rig rig([](Settings& s) { s.ErrorPause = "0:01"; });
+    rig.engine->start(11);
+    const ItemCode item = rig.engine->currentItem();
+    rig.engine->press(rig.xFor(1), 15);
+    ASSERT_EQ(rig.engine->state(), DrillState::ErrorPause);
+    EXPECT_EQ(rig.kind.marks, Strings{"mark " + std::to_string(item)});
+    EXPECT_FALSE(rig.surface.isEnabled(kStopButton));
+    EXPECT_FALSE(rig.engine->press(rig.xFor(0), 15)) << "presses wait for the pause";
+
+    rig.time.advance(2 * 490);
+    EXPECT_EQ(rig.engine->state(), DrillState::Running);
+    EXPECT_EQ(rig.kind.marks, (Strings{"mark " + std::to_string(item), "unmark " + std::to_string(item)}));
+    EXPECT_NE(rig.engine->currentItem(), item);
+}
+
+TEST(Pointing, FlashCardTimeOutJudgesNoKeyAndTheNextItemOpens) {
+    Rig rig([](Settings& s) {
+        s.FlashPause = "0:01";
+        s.ErrorPause = "0:00";
+    });
+    rig.engine->start(2);
+    EXPECT_TRUE(rig.engine->clickOpen());
+    rig.time.advance(1000);
+    EXPECT_EQ(rig.engine->incorrect(), 1);
+    EXPECT_EQ(rig.line(), LoadString(kIdsIncorrect));
+    EXPECT_TRUE(rig.engine->clickOpen()) << "the next item opens again";
+    EXPECT_TRUE(rig.engine->press(rig.xFor(0), 15));
+    EXPECT_TRUE(rig.engine->clickOpen());
+}
+
+TEST(Pointing, KeyboardAnswersKeepTheFocus) {
+    Rig rig([](Settings& s) { s.DisableStop = 1; });
+    rig.engine->start(4);
+    EXPECT_EQ(rig.surface.focus, kStatusLine) << "Disable Stop focuses the status line";
+    rig.surface.focus = 0;
+    EXPECT_TRUE(rig.engine->answerPointed(rig.engine->currentPosition()));
+    EXPECT_EQ(rig.engine->correct(), 1);
+    EXPECT_EQ(rig.surface.focus, 0);
+    rig.engine->stop();
+    EXPECT_FALSE(rig.engine->answerPointed(0)) << "idle";
+}
+
+TEST(Pointing, ResultLineClearedAtStartAndStopButNotAtTheEnd) {
+    Rig rig([](Settings& s) {
+        s.DrillItems = "1";
+        s.ErrorPause = "0:00";
+    });
+    rig.engine->start(1);
+    rig.engine->press(rig.xFor(0), 15);
+    EXPECT_EQ(rig.line(), LoadString(kIdsCorrect)) << "the run's end keeps the verdict";
+    EXPECT_FALSE(rig.engine->clickOpen());
+    rig.engine->start(1);
+    EXPECT_EQ(rig.line(), "");
+    rig.engine->press(rig.xFor(1), 15);
+    rig.engine->start(2);
+    rig.surface.text[kResultLine] = "x";
+    rig.engine->stop();
+    EXPECT_EQ(rig.line(), "");
+    EXPECT_FALSE(rig.engine->clickOpen());
+}
+
+}  // namespace
+}  // namespace tonalis
