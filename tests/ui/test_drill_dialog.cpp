@@ -423,13 +423,15 @@ TEST(DrillDialog, AFinishedRunShowsTheResultDialog) {
     EXPECT_EQ(dialog.engine().state(), DrillState::Idle);
 }
 
-TEST(MainWindow, DigitKeysOpenTheClefDrillsWithTheirMidiBrackets) {
+TEST(MainWindow, DigitKeysOpenTheDrillsWithTheirMidiBrackets) {
     struct Case {
         Qt::Key key;
         const char* title;  // nullptr: nothing opens
+        Qt::KeyboardModifiers mods = Qt::NoModifier;
     } cases[] = {
-        {Qt::Key_1, "Treble Clef"}, {Qt::Key_2, "Bass Clef"}, {Qt::Key_4, "Alto Clef"},
-        {Qt::Key_5, "Tenor Clef"},  {Qt::Key_3, nullptr},     {Qt::Key_6, nullptr},
+        {Qt::Key_1, "Treble Clef"},    {Qt::Key_2, "Bass Clef"},      {Qt::Key_4, "Alto Clef"},
+        {Qt::Key_5, "Tenor Clef"},     {Qt::Key_3, "Grand Staff"},    {Qt::Key_6, "Piano Keyboard"},
+        {Qt::Key_6, "Piano Keyboard", Qt::AltModifier},               {Qt::Key_9, nullptr},
     };
     for (const auto& c : cases) {
         auto backend = std::make_unique<RecordingSound>();
@@ -450,7 +452,7 @@ TEST(MainWindow, DigitKeysOpenTheClefDrillsWithTheirMidiBrackets) {
             QTest::keyClick(&window, Qt::Key_2);
             static_cast<QPushButton*>(drill->control(kDoneButton))->click();
         });
-        QTest::keyClick(&window, c.key);
+        QTest::keyClick(&window, c.key, c.mods);
         QApplication::processEvents();
         if (c.title) {
             EXPECT_EQ(opened, c.title);

@@ -32,6 +32,7 @@ namespace tonalis {
 
 void ShootScoreDialogs(Gallery& g);  // ScoreShots.cpp
 void ShootOptionsSheet(Gallery& g);  // OptionsShots.cpp
+void ShootKeyboardDrills(Gallery& g);  // KeyboardShots.cpp
 
 namespace {
 
@@ -207,6 +208,7 @@ int main(int argc, char* argv[]) {
     using namespace tonalis;
     for (const ClefTraits* t : {&TrebleClefTraits(), &BassClefTraits(), &AltoClefTraits(), &TenorClefTraits()})
         Shoot(g, *t);
+    ShootKeyboardDrills(g);
     {
         Scene owner(TrebleClefTraits(), {});
         ResultDialog result(QStringLiteral("Excellent Job!"), QString::fromStdString(PercentLine(95)),

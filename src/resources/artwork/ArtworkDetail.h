@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+#include <span>
+
 #include "resources/artwork/Artwork.h"
 
 namespace tonalis::art::detail {
@@ -68,5 +70,9 @@ QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour,
 // Every family's bitmap table, searched by number after the shared bitmaps;
 // nullptr for a number no family draws.
 const FamilyBitmap* findFamilyBitmap(int id);
+
+// The families' tables (GrandStaffArt.cpp, KeyboardArt.cpp).
+std::span<const FamilyBitmap> grandStaffBitmaps();
+std::span<const FamilyBitmap> keyboardBitmaps();
 
 } // namespace tonalis::art::detail
