@@ -9,7 +9,7 @@ namespace {
 // One table per drill family that draws pictures of its own; a new family
 // adds its table here.
 const std::span<const FamilyBitmap> kFamilyTables[] = {
-    std::span<const FamilyBitmap>(),
+    keySignatureBitmaps(),
 };
 
 } // namespace
