@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/Shell.h"
+
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
 #include "resources/BitmapIds.h"
@@ -58,13 +60,28 @@ void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent) {
     const KindEntry* entry = FindKind(launch.kind);
     if (!entry) return;
     const std::unique_ptr<DrillKindHooks> hooks = entry->makeHooks();
-    DrillDialog dialog(*hooks, entry->layout(), app.context, parent);
-    if (entry->sendsMidi) {
-        app.sound.resetMidiChannel(entry->midiProgram);
-        app.sound.programChange(entry->midiProgram);
+    const auto run = [&] {
+        DrillDialog dialog(*hooks, entry->layout(), app.context, parent);
+        if (entry->sendsMidi) {
+            app.sound.resetMidiChannel(entry->midiProgram);
+            app.sound.programChange(entry->midiProgram);
+        }
+        dialog.exec();
+        if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
+    };
+    if (!entry->savesChoices) {
+        run();
+        return;
     }
-    dialog.exec();
-    if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
+    LaunchKeySignature(app.settings, *app.store, [&](int& clef, int& scaleMode) {
+        hooks->setChoices({clef, scaleMode});
+        run();
+        const std::vector<int> back = hooks->choices();
+        if (back.size() == 2) {
+            clef = back[0];
+            scaleMode = back[1];
+        }
+    });
 }
 
 }  // namespace tonalis

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "drills/clef/ClefDrill.h"
+#include "drills/keysignature/KeySignatureDrill.h"
 
 namespace tonalis {
 
@@ -20,11 +21,14 @@ DialogTemplate ClefLayout() {
     return ClefDialogTemplate(Traits());
 }
 
+std::unique_ptr<DrillKindHooks> MakeKeySignature() { return std::make_unique<KeySignatureDrill>(); }
+
 const std::array kKinds = {
     KindEntry{K::TrebleClef, MakeClef<TrebleClefTraits>, ClefLayout<TrebleClefTraits>, 0},
     KindEntry{K::BassClef, MakeClef<BassClefTraits>, ClefLayout<BassClefTraits>, 0},
     KindEntry{K::AltoClef, MakeClef<AltoClefTraits>, ClefLayout<AltoClefTraits>, 0},
     KindEntry{K::TenorClef, MakeClef<TenorClefTraits>, ClefLayout<TenorClefTraits>, 0},
+    KindEntry{K::KeySignature, MakeKeySignature, KeySignatureDialogTemplate, 0, false, true},
 };
 
 }  // namespace
