@@ -29,6 +29,9 @@ void UseDrillPalette(QWidget* dialog) {
     const QColor grey = ToQColor(kGrey);
     pal.setColor(QPalette::Window, grey);
     pal.setColor(QPalette::Button, grey);
+    // The style's greyed text is nearly this grey; a greyed radio button's
+    // label would vanish.
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     dialog->setPalette(pal);
 }
 
