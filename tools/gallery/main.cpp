@@ -32,6 +32,7 @@ namespace tonalis {
 
 void ShootScoreDialogs(Gallery& g);  // ScoreShots.cpp
 void ShootOptionsSheet(Gallery& g);  // OptionsShots.cpp
+void ShootKeySignature(Gallery& g);  // KeySignatureShots.cpp
 
 namespace {
 
@@ -207,6 +208,7 @@ int main(int argc, char* argv[]) {
     using namespace tonalis;
     for (const ClefTraits* t : {&TrebleClefTraits(), &BassClefTraits(), &AltoClefTraits(), &TenorClefTraits()})
         Shoot(g, *t);
+    ShootKeySignature(g);
     {
         Scene owner(TrebleClefTraits(), {});
         ResultDialog result(QStringLiteral("Excellent Job!"), QString::fromStdString(PercentLine(95)),
