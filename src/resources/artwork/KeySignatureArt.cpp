@@ -71,8 +71,9 @@ QPainterPath handSharp()
     path.setFillRule(Qt::WindingFill);
     path.addRect(QRectF(8, 8, 2.5, kSharpBottom - 8));
     path.addRect(QRectF(13.5, kSharpTop, 2.5, 69));
-    for (const qreal top : {qreal(22), qreal(49)}) {
-        path.addPolygon(QPolygonF({{3, top + 4}, {21, top - 2}, {21, top + 3}, {3, top + 9}}));
+    // Rising to the right over rows 19 to 33 and 46 to 60.
+    for (const qreal top : {qreal(19), qreal(46)}) {
+        path.addPolygon(QPolygonF({{3, top + 7}, {21, top}, {21, top + 7}, {3, top + 14}}));
         path.closeSubpath();
     }
     return path;
@@ -85,11 +86,11 @@ QPainterPath handFlat()
     path.addRect(QRectF(5, kFlatTop, 2.5, kFlatBottom - kFlatTop));
     path.moveTo(7.5, 47);
     path.cubicTo(11, 38, 21, 38, 20, 49);
-    path.cubicTo(19, 58, 12, 66, 7.5, kFlatBottom);
+    path.cubicTo(20, 62, 14, 68, 7.5, kFlatBottom);
     path.closeSubpath();
-    path.moveTo(7.5, 67);
-    path.cubicTo(11, 62, 16, 56, 15.5, 50);
-    path.cubicTo(15, 44, 10, 45, 7.5, 51);
+    path.moveTo(7.5, 66);
+    path.cubicTo(12, 61, 16.5, 55, 16, 50);
+    path.cubicTo(15.5, 43.5, 10, 44, 7.5, 50);
     path.closeSubpath();
     return path;
 }
