@@ -104,13 +104,16 @@ void ShootKeySignature(Gallery& g) {
         test.answer(true);
         g.save(*test.dialog, QStringLiteral("KeySignature-test-mode-solfege"));
     }
-    // The flat and the sharp, four times their size, on white.
+    // The flat and the sharp, four times their size, on white: from the music
+    // font, then the hand-drawn stand-ins.
     constexpr int kZoom = 4;
-    QImage sheet(QSize(2 * (24 * kZoom + 8), 80 * kZoom + 8), QImage::Format_RGB32);
+    const QImage pictures[] = {art::drillBitmap(bmp::kFlat), art::drillBitmap(bmp::kSharp),
+                               art::renderDrillBitmap(bmp::kFlat, QString()),
+                               art::renderDrillBitmap(bmp::kSharp, QString())};
+    QImage sheet(QSize(4 * (24 * kZoom + 8), 80 * kZoom + 8), QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
-    p.drawImage(QPoint(4, 4), Enlarged(art::drillBitmap(bmp::kFlat), kZoom));
-    p.drawImage(QPoint(24 * kZoom + 12, 4), Enlarged(art::drillBitmap(bmp::kSharp), kZoom));
+    for (int i = 0; i < 4; ++i) p.drawImage(QPoint(4 + i * (24 * kZoom + 8), 4), Enlarged(pictures[i], kZoom));
     p.end();
     g.save(sheet, QStringLiteral("KeySignature-accidentals-x4"));
 }
