@@ -15,6 +15,7 @@
 #include "drill/Random.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/clef/ClefDrill.h"
+#include "drills/keysignature/KeySignatureDrill.h"
 #include "options/OptionsCommand.h"
 #include "resources/DialogLayouts.h"
 #include "scores/TestRecorder.h"
@@ -158,6 +159,59 @@ void OpenClefDialog(benchmark::State& state) {
     if (unpainted != 0) state.SkipWithError("a dialog opened without painting its picture");
 }
 
+// Key Signature: the right one of the 21 buttons, and the next signature
+// cleared and drawn (up to seven AND-combined accidentals) before click()
+// returns.
+void AnswerToNextSignature(benchmark::State& state) {
+    Ports ports;
+    KeySignatureDrill kind;
+    DrillDialog dialog(kind, KeySignatureDialogTemplate(), ports.ctx);
+    dialog.show();
+    QApplication::processEvents();
+    DrillEngine& engine = dialog.engine();
+    const auto rightSlot = [&] {
+        for (int slot = 0; slot < kKeySignatureButtonCount; ++slot)
+            if (kind.answerMatches(kind.buttonAnswer(slot), engine.expectedAnswer(), engine.currentItem(), ports.s))
+                return slot;
+        return 0;
+    };
+    std::uint32_t seed = 1;
+    engine.start(seed++);
+    int wrong = 0;
+    for (auto _ : state) {
+        if (engine.remaining() < kRestartBelow) {
+            state.PauseTiming();
+            Restart(engine, seed);
+            state.ResumeTiming();
+        }
+        dialog.answerButton(rightSlot())->click();
+        if (engine.incorrect() != 0) ++wrong;
+    }
+    if (wrong != 0) state.SkipWithError("an answer was judged wrong");
+}
+
+// From constructing the Key Signature dialog to its first paint, staff and
+// clef included.
+void OpenKeySignatureDialog(benchmark::State& state) {
+    Ports ports;
+    KeySignatureDrill kind;
+    int unpainted = 0;
+    for (auto _ : state) {
+        auto dialog = std::make_unique<DrillDialog>(kind, KeySignatureDialogTemplate(), ports.ctx);
+        PaintCounter counter;
+        dialog->pictureWidget()->installEventFilter(&counter);
+        dialog->show();
+        QApplication::processEvents();
+        if (counter.paints == 0) dialog->repaint();
+        if (counter.paints == 0) ++unpainted;
+        state.PauseTiming();
+        dialog.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (unpainted != 0) state.SkipWithError("a dialog opened without painting its picture");
+}
+
 // Medians of nine repetitions, in microseconds.
 void Configure(benchmark::internal::Benchmark* b) {
     b->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
@@ -167,6 +221,8 @@ BENCHMARK(GenerateItems300)->Apply(Configure);
 BENCHMARK(AnswerToNextItem)->Apply(Configure);
 BENCHMARK(AnswerToNextItemPainted)->Apply(Configure);
 BENCHMARK(OpenClefDialog)->Apply(Configure);
+BENCHMARK(AnswerToNextSignature)->Apply(Configure);
+BENCHMARK(OpenKeySignatureDialog)->Apply(Configure);
 
 }  // namespace
 }  // namespace tonalis
