@@ -18,13 +18,15 @@ AppServices::AppServices(AppParts parts)
       sound(*backend, settings),
       prompts(std::move(parts.prompts)),
       store(std::move(parts.store)),
+      profileWarning(*prompts),
       files(parts.files ? std::move(parts.files) : std::make_unique<QtScoreFiles>()),
       document(parts.document ? std::move(parts.document)
                               : std::make_unique<ScoreCommands>(doc, topScores, settings, *prompts, *files,
                                                                 recentFiles, *store)),
-      recorder(doc, topScores, settings, *store, *prompts),
+      recorder(doc, topScores, settings, *store, *prompts, profileWarning),
       options(
-          settings, *prompts, *store, CurrentSystemKind(), [this] { ClearAllTopScores(*store, topScores); },
+          settings, *prompts, *store, profileWarning, CurrentSystemKind(),
+          [this] { profileWarning.report(ClearAllTopScores(*store, topScores)); },
           [this](const std::string& path) { backend->playFanfare(path); },
           [this] {
               if (settingsApplied) settingsApplied();
@@ -51,6 +53,7 @@ void FinishStartup(AppServices& app, int screenWidth, int screenHeight) {
 
 void ShutDown(AppServices& app) {
     app.sound.closeMidiOut();
+    // Silent: the exit goes on, and a failed write leaves the profile whole.
     app.recentFiles.save(*app.store);
 }
 
@@ -73,7 +76,7 @@ void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent) {
         run();
         return;
     }
-    LaunchKeySignature(app.settings, *app.store, [&](int& clef, int& scaleMode) {
+    LaunchKeySignature(app.settings, *app.store, app.profileWarning, [&](int& clef, int& scaleMode) {
         hooks->setChoices({clef, scaleMode});
         run();
         const std::vector<int> back = hooks->choices();

@@ -92,6 +92,7 @@ void DrillEngine::start(std::uint32_t seed) {
     remaining_ = static_cast<int>(items_.size());
     running_ = true;
     clickOpen_ = true;
+    keepFocus_ = false;
 
     surface_.enableControl(kDoneButton, false);
     surface_.enableControl(kStartButton, false);
@@ -226,6 +227,7 @@ void DrillEngine::openOptions() {
 void DrillEngine::answer(int slot) {
     if (state() != DrillState::Running || slot < 0 || slot >= kind_.answerButtonCount()) return;
     ctx_.shared.focusControl = kind_.answerButtonId(slot);
+    keepFocus_ = false;
     silencePitch();
     if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
     judgeAnswer(kind_.buttonAnswer(slot));
@@ -246,6 +248,7 @@ bool DrillEngine::answerPointed(PointedAnswer answer) {
 }
 
 bool DrillEngine::pointedAnswer(PointedAnswer answer, bool moveFocus) {
+    keepFocus_ = !moveFocus;
     silencePitch();
     // With a per-item time one press answers; the rest wait for the next item.
     if (s_.FlashPauseSeconds > 0) {
@@ -369,7 +372,7 @@ void DrillEngine::onErrorPauseTick() {
             enableAnswerButtons(true);
         sh.errorPauseActive = false;
         count = 0;
-        surface_.setFocus(sh.focusControl);
+        if (!keepFocus_) surface_.setFocus(sh.focusControl);
         nextItem();
     }
 }

@@ -135,6 +135,9 @@ private:
     StaffPosition currentPosition_ = kNoItem;
     ItemCode currentItem_ = kNoItemCode;
     bool clickOpen_ = false;
+    // The last answer came from the keyboard on the pointing control: the
+    // focus stays there, also when that answer's error pause ends.
+    bool keepFocus_ = false;
     AnswerCode expectedAnswer_ = kNoAnswer;
     AnswerCode judgedAnswer_ = kNoAnswer;
     int remaining_ = 0;

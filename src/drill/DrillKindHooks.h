@@ -45,6 +45,16 @@ inline constexpr PointedAnswer kNoPointedAnswer = 2048;
 
 enum class Verdict { Right, Wrong, WrongOctave };
 
+// One answer that a student without a mouse can pick on a pointing kind's
+// picture: the rectangle a focus outline frames (left and top inclusive,
+// right and bottom exclusive, in the pointing control's client coordinates)
+// and its place in words, never its name.
+struct PointingTarget {
+    PointedAnswer answer = kNoPointedAnswer;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string place;
+};
+
 // When a kind's result line (control 1048) is cleared. The end of a run
 // never clears it.
 struct ResultLineRules {
@@ -93,8 +103,12 @@ public:
     virtual void drawItem(Picture&, StaffPosition /*p*/, StaffPosition /*previous*/, bool /*erasePrevious*/) const {}
     // The background of the scaling target, for a kind with one picture.
     virtual void paintPicture(Picture&) const {}
-    // What a sighted student sees of the item, for assistive technology.
+    // What a sighted student sees of the item, for assistive technology, and
+    // the picture control that shows it.
     virtual std::string describeItem(ItemCode item) const;
+    virtual int describedPicture() const { return pictureId(); }
+    // The accessible name of a picture control.
+    virtual std::string pictureName(int /*controlId*/) const { return "Staff"; }
     virtual std::string describePosition(StaffPosition) const { return {}; }
     virtual StaffPosition positionOf(ItemCode item) const { return ToStaffPosition(static_cast<NaturalIndex>(item)); }
     virtual AnswerCode expectedAnswer(ItemCode item, const Settings& s) const;
@@ -147,6 +161,9 @@ public:
     // Marks the right answer of item during an error pause, or takes the
     // mark away again.
     virtual void markAnswer(PictureSet&, ItemCode, bool /*mark*/) const {}
+    // The answers the keyboard can step through on the pointing control, in
+    // order from the first to the last; none: the control takes no focus.
+    virtual std::vector<PointingTarget> pointingTargets() const { return {}; }
     // The focus with DisableStop on, until an answer button is pressed.
     virtual int disableStopFocus() const { return kFirstAnswerButton; }
 };

@@ -2,20 +2,30 @@
 
 namespace tonalis {
 
-std::vector<NaturalIndex> GenerateItems(DrillRandom& random, int first, int candidates, int count) {
-    std::vector<NaturalIndex> items;
-    if (count <= 0 || candidates <= 0) return items;
+std::vector<int> GenerateItemsBy(DrillRandom& random, int count, const std::function<DrawnItem(int)>& draw) {
+    std::vector<int> items;
+    if (count <= 0) return items;
     items.reserve(static_cast<std::size_t>(count));
     int last = 99, second = 99, third = 99;
     while (static_cast<int>(items.size()) < count) {
-        const auto v = static_cast<NaturalIndex>(first + random.next() % candidates);
+        const DrawnItem d = draw(random.next());
+        const int v = d.index;
         if (v == last || v == last - 1 || v == last + 1 || v == second || v == third) continue;
-        items.push_back(v);
+        items.push_back(d.code);
         third = second;
         second = last;
         last = v;
     }
     return items;
+}
+
+std::vector<NaturalIndex> GenerateItems(DrillRandom& random, int first, int candidates, int count) {
+    if (candidates <= 0) return {};
+    const std::vector<int> codes = GenerateItemsBy(random, count, [&](int r) {
+        const auto v = static_cast<NaturalIndex>(first + r % candidates);
+        return DrawnItem{v, v};
+    });
+    return {codes.begin(), codes.end()};
 }
 
 }  // namespace tonalis

@@ -4,6 +4,7 @@
 // congruential one so that a seeded run is reproducible.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "drill/DrillTypes.h"
@@ -28,5 +29,17 @@ private:
 // The list is presented from its last element towards the first.
 // candidates must be at least 5 so that a value is always acceptable.
 std::vector<NaturalIndex> GenerateItems(DrillRandom& random, int first, int candidates, int count);
+
+// One candidate of a kind that chooses more than the note from one random
+// value (a staff, say): the note the no-repeat rules look at, and the code
+// that goes into the list.
+struct DrawnItem {
+    NaturalIndex index;
+    int code;
+};
+
+// The same rules over a kind's own draw, which turns one NextRandom() value
+// into a candidate. Only the indices are compared.
+std::vector<int> GenerateItemsBy(DrillRandom& random, int count, const std::function<DrawnItem(int)>& draw);
 
 }  // namespace tonalis

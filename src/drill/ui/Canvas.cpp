@@ -1,6 +1,7 @@
 #include "drill/ui/Canvas.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QtMath>
 #include <cmath>
 
@@ -31,6 +32,27 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), canvas_);
+    if (hasFocus() && !outline_.isEmpty()) {
+        // Blue and two pixels wide: it shows on white keys, black keys and grey.
+        p.setPen(QPen(QColor(0, 0, 255), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(outline_.translated(contentsRect().topLeft())).adjusted(1, 1, -1, -1));
+    }
+}
+
+void CanvasWidget::setFocusOutline(const QRect& r) {
+    outline_ = r;
+    update();
+}
+
+void CanvasWidget::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void CanvasWidget::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 void CanvasPicture::blit(int bitmap, int x, int y, int w, int h, RasterOp op) {

@@ -25,12 +25,20 @@ public:
     const QImage& canvas() const { return canvas_; }
     // Repaints now from the canvas.
     void canvasChanged() { update(); }
+    // A rectangle (canvas coordinates) framed over the canvas, never into
+    // it, while the widget has the keyboard focus; an empty one frames
+    // nothing.
+    void setFocusOutline(const QRect& r);
+    QRect focusOutline() const { return outline_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage canvas_;
+    QRect outline_;
 };
 
 // A picture control: bitmaps by number, copied or AND-combined.

@@ -98,9 +98,13 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
     installEventFilter(this);
     for (const auto& c : built_.controls) c.widget->installEventFilter(this);
     picturePort_ = std::make_unique<CanvasPicture>(*picture_);
+    picture_->setAccessibleName(QString::fromStdString(kind_.pictureName(kind_.pictureId())));
     for (const int id : kind_.pictureIds()) {
         auto* w = qobject_cast<CanvasWidget*>(built_.find(id));
-        if (w && w != picture_) pictures_[id] = {w, std::make_unique<CanvasPicture>(*w)};
+        if (w && w != picture_) {
+            pictures_[id] = {w, std::make_unique<CanvasPicture>(*w)};
+            w->setAccessibleName(QString::fromStdString(kind_.pictureName(id)));
+        }
     }
     if (const int id = kind_.pointingControl()) {
         pointing_ = qobject_cast<CanvasWidget*>(built_.find(id));
@@ -108,6 +112,14 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
         // The cursor follows the pointer in every state, not only with a button down.
         setMouseTracking(true);
         for (const auto& c : built_.controls) c.widget->setMouseTracking(true);
+        targets_ = kind_.pointingTargets();
+    }
+    if (pointing_ && !targets_.empty()) {
+        // Tab reaches it; a click does not take the focus, so mouse answers
+        // move the focus exactly as they would without this.
+        pointing_->setFocusPolicy(Qt::TabFocus);
+        outlined_ = targets_.size() / 2;
+        showOutline();
     }
     engine_ = std::make_unique<DrillEngine>(kind_, ctx_, *this, timers_);
     connectButtons();
@@ -132,7 +144,6 @@ void DrillDialog::prepareCanvases() {
     DrawEtchedFrame(bar_->canvas());
     noteBox_->resetCanvas(ToQColor(kGrey));
     noteBox_->setAccessibleName(tr("Note"));
-    picture_->setAccessibleName(tr("Staff"));
 }
 
 void DrillDialog::connectButtons() {
@@ -238,11 +249,53 @@ void DrillDialog::restorePicture() {
         DrawEtchedFrame(p.first->canvas());
     }
     kind_.paintBackground(*this);
-    picture_->setAccessibleDescription(QString());
+    descriptions_.clear();
+    updateDescription(kind_.pictureId());
+    for (const auto& [id, p] : pictures_) updateDescription(id);
 }
 
-void DrillDialog::describePicture(const std::string& text) {
-    picture_->setAccessibleDescription(QString::fromStdString(text));
+void DrillDialog::describe(int controlId, const std::string& text) {
+    descriptions_[controlId] = text;
+    updateDescription(controlId);
+}
+
+void DrillDialog::describePicture(const std::string& text) { describe(kind_.describedPicture(), text); }
+
+void DrillDialog::updateDescription(int controlId) {
+    QWidget* w = built_.find(controlId);
+    if (!w) return;
+    const auto it = descriptions_.find(controlId);
+    QString text = it == descriptions_.end() ? QString() : QString::fromStdString(it->second);
+    if (w == pointing_ && pointing_->hasFocus() && outlined_ < targets_.size()) {
+        const QString outline = tr("Outline on %1").arg(QString::fromStdString(targets_[outlined_].place));
+        text = text.isEmpty() ? outline : text + QStringLiteral("; ") + outline;
+    }
+    w->setAccessibleDescription(text);
+}
+
+void DrillDialog::showOutline() {
+    const PointingTarget& t = targets_[outlined_];
+    pointing_->setFocusOutline(QRect(QPoint(t.x1, t.y1), QPoint(t.x2 - 1, t.y2 - 1)));
+    updateDescription(kind_.pointingControl());
+}
+
+bool DrillDialog::pointingKey(const QKeyEvent& event) {
+    if (event.modifiers() & ~Qt::KeypadModifier) return false;
+    const std::size_t last = targets_.size() - 1;
+    switch (event.key()) {
+        case Qt::Key_Left: outlined_ = outlined_ > 0 ? outlined_ - 1 : 0; break;
+        case Qt::Key_Right: outlined_ = std::min(outlined_ + 1, last); break;
+        case Qt::Key_Home: outlined_ = 0; break;
+        case Qt::Key_End: outlined_ = last; break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            engine_->answerPointed(targets_[outlined_].answer);
+            return true;
+        default: return false;
+    }
+    showOutline();
+    return true;
 }
 
 void DrillDialog::showTestMode(bool on) {
@@ -309,10 +362,24 @@ void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
     if (event.button() == Qt::LeftButton) engine_->press(at.x(), at.y());
 }
 
+bool DrillDialog::filteredBelow(QWidget* watched, QPoint pos) const {
+    for (QWidget* c = watched->childAt(pos); c && c != watched; c = c->parentWidget())
+        for (const auto& b : built_.controls)
+            if (b.widget == c) return true;
+    return false;
+}
+
 bool DrillDialog::eventFilter(QObject* watched, QEvent* event) {
     if (pointing_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && (w == this || isAncestorOf(w))) pointerEvent(w, *static_cast<QMouseEvent*>(event));
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (w && (w == this || isAncestorOf(w)) && !filteredBelow(w, mouse->position().toPoint()))
+            pointerEvent(w, *mouse);
+    }
+    if (pointing_ && watched == pointing_ && !targets_.empty()) {
+        if (event->type() == QEvent::KeyPress && pointingKey(*static_cast<QKeyEvent*>(event))) return true;
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            updateDescription(kind_.pointingControl());
     }
     // Claim Alt+label before Qt's mnemonic shortcut does, so that a plain key
     // and Alt+key take the same immediate road.

@@ -63,6 +63,7 @@ public:
     void showTestMode(bool on) override;
     Picture& picture() override { return *picturePort_; }
     Picture& pictureOf(int controlId) override;
+    void describe(int controlId, const std::string& text) override;
     void describePicture(const std::string& text) override;
     void checkControl(int id, bool checked) override;
     void endDialog() override;
@@ -86,6 +87,17 @@ private:
     // A press or pointer movement over any control, in the pointing
     // control's client coordinates.
     void pointerEvent(QWidget* watched, QMouseEvent& event);
+    // Whether a control below watched, under pos, has seen this event already:
+    // an unaccepted press climbs to the parents, and each filters it again.
+    bool filteredBelow(QWidget* watched, QPoint pos) const;
+    // Left, Right, Home, End and Space or Enter on the focused pointing
+    // control; false for any other key.
+    bool pointingKey(const QKeyEvent& event);
+    void showOutline();
+    // The accessible description of a picture control: what the kind said
+    // it shows, and on the pointing control the outlined answer's place
+    // while it has the focus.
+    void updateDescription(int controlId);
 
     const DrillKindHooks& kind_;
     DialogTemplate layout_;
@@ -99,6 +111,9 @@ private:
     // Every picture control, the main one included.
     std::map<int, std::pair<CanvasWidget*, std::unique_ptr<CanvasPicture>>> pictures_;
     CanvasWidget* pointing_ = nullptr;
+    std::vector<PointingTarget> targets_;
+    std::size_t outlined_ = 0;
+    std::map<int, std::string> descriptions_;
     QCursor pointingCursor_;
     bool pointerOverTarget_ = false;
     std::unique_ptr<DrillEngine> engine_;
