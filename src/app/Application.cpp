@@ -1,7 +1,6 @@
 #include "app/Application.h"
 
 #include "app/Shell.h"
-
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
 #include "resources/BitmapIds.h"

@@ -93,8 +93,9 @@ TEST(KeySignatureArt, TheSharpIsCentredOnRowForty)
             int left = 24, right = -1;
             for (int y = barTop; y <= barTop + 14; ++y) {
                 const RowInk r = rowInk(img, y);
-                if (y > barTop + 1 && y < barTop + 13)
+                if (y > barTop + 1 && y < barTop + 13) {
                     EXPECT_GT(r.count, middle.count) << y;
+                }
                 left = std::min(left, r.left);
                 right = std::max(right, r.right);
             }

@@ -198,6 +198,19 @@ TEST(KeySignatureDialog, ClefAndModeRadiosRedrawTheStaffAndTitleOnlyWhileIdle) {
     EXPECT_EQ(rig.kind.choices(), (std::vector<int>{3, 1}));
 }
 
+// Arrow keys move through a radio group as clicks do: the drawing and the
+// title follow the checked radio.
+TEST(KeySignatureDialog, ArrowKeysInARadioGroupMakeTheChoice) {
+    DialogRig rig;
+    rig.dialog->show();
+    QApplication::setActiveWindow(rig.dialog.get());
+    rig.button(kFirstClefRadio)->setFocus();
+    QTest::keyClick(rig.button(kFirstClefRadio), Qt::Key_Down);
+    EXPECT_TRUE(rig.button(kFirstClefRadio + 1)->isChecked());
+    EXPECT_EQ(rig.kind.clef(), kBassClef);
+    EXPECT_EQ(rig.dialog->windowTitle(), "Key Signature - Bass Clef - Major Key");
+}
+
 TEST(KeySignatureDialog, TwentyOneButtonsTogetherWithSpokenNamesAndNoTypedAnswers) {
     DialogRig rig(0, 0, [](Settings& s) {
         s.ErrorPause = "0:02";
