@@ -240,6 +240,38 @@ TEST(KeySignatureDrawing, StaffAndSignatureAtTheDialogsGeometry) {
                        }));
 }
 
+// Every control the drill drives is in dialog 236 once, and no two controls
+// but a group box and its radios, or the progress bar and the status line
+// over it, share a spot.
+TEST(KeySignatureLayout, EveryControlOnceAndNoneCoveringAnother) {
+    const DialogTemplate d = KeySignatureDialogTemplate();
+    EXPECT_EQ(d.id, 236);
+    EXPECT_TRUE(d.caption.empty());
+    const KeySignatureDrill kind;
+    std::vector<int> ids = {kKeySignaturePicture, kModeLabel, kCorrectBox, kIncorrectBox, kRemainingBox, kTimeBox,
+                            kNoteBox, kProgressBar, kStatusLine, kDoneButton, kOptionsButton, kStartButton,
+                            kStopButton};
+    for (int slot = 0; slot < kind.answerButtonCount(); ++slot) ids.push_back(kind.answerButtonId(slot));
+    for (const int id : kind.choiceControls()) ids.push_back(id);
+    for (const int id : ids)
+        EXPECT_EQ(std::count_if(d.controls.begin(), d.controls.end(), [&](const ControlRow& r) { return r.id == id; }),
+                  1)
+            << id;
+    auto overlap = [](const ControlRow& a, const ControlRow& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (std::size_t i = 0; i < d.controls.size(); ++i)
+        for (std::size_t j = i + 1; j < d.controls.size(); ++j) {
+            const ControlRow& a = d.controls[i];
+            const ControlRow& b = d.controls[j];
+            if (a.kind == ControlKind::GroupBox || b.kind == ControlKind::GroupBox) continue;
+            if ((a.id == kProgressBar && b.id == kStatusLine) || (b.id == kProgressBar && a.id == kStatusLine)) continue;
+            EXPECT_FALSE(overlap(a, b)) << a.id << " " << a.text << " / " << b.id << " " << b.text;
+            EXPECT_LE(a.x + a.width, d.width);
+            EXPECT_LE(a.y + a.height, d.height);
+        }
+}
+
 // A key-signature dialog in virtual time, every port recorded.
 struct Rig : testing::FakePorts {
     explicit Rig(const std::function<void(Settings&)>& configure = {}, int clef = 0, int mode = 0)
