@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 #include "../tests/support/Fakes.h"
@@ -14,7 +15,9 @@
 #include "drill/DrillEngine.h"
 #include "drill/Random.h"
 #include "drill/ui/DrillDialog.h"
+#include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
+#include "drills/keyboard/Keyboard.h"
 #include "drills/keysignature/KeySignatureDrill.h"
 #include "options/OptionsCommand.h"
 #include "resources/DialogLayouts.h"
@@ -159,6 +162,38 @@ void OpenClefDialog(benchmark::State& state) {
     if (unpainted != 0) state.SkipWithError("a dialog opened without painting its picture");
 }
 
+// A left click on the item's white key, as the platform delivers it to the
+// keyboard picture: judged by position, the next note drawn on the grand
+// staff and the counters' texts set, all before the press returns.
+void ClickKeyToNextItem(benchmark::State& state) {
+    Ports ports;
+    const KindEntry& entry = *FindKind(DrillKind::NoteToKeyboard);
+    const auto kind = entry.makeHooks();
+    DrillDialog dialog(*kind, entry.layout(), ports.ctx);
+    dialog.show();
+    QApplication::processEvents();
+    QWidget* keys = dialog.control(kKeyboardPicture);
+    const QPoint origin = keys->contentsRect().topLeft();
+    DrillEngine& engine = dialog.engine();
+    std::uint32_t seed = 1;
+    engine.start(seed++);
+    int wrong = 0;
+    for (auto _ : state) {
+        if (engine.remaining() < kRestartBelow) {
+            state.PauseTiming();
+            Restart(engine, seed);
+            state.ResumeTiming();
+        }
+        const QPoint at = origin + QPoint(360 + 24 * engine.currentPosition(), 120);
+        QTest::mousePress(keys, Qt::LeftButton, Qt::NoModifier, at);
+        state.PauseTiming();
+        QTest::mouseRelease(keys, Qt::LeftButton, Qt::NoModifier, at);
+        state.ResumeTiming();
+        if (engine.incorrect() != 0) ++wrong;
+    }
+    if (wrong != 0) state.SkipWithError("a click on the right key was judged wrong");
+}
+
 // Key Signature: the right one of the 21 buttons, and the next signature
 // cleared and drawn (up to seven AND-combined accidentals) before click()
 // returns.
@@ -190,26 +225,35 @@ void AnswerToNextSignature(benchmark::State& state) {
     if (wrong != 0) state.SkipWithError("an answer was judged wrong");
 }
 
-// From constructing the Key Signature dialog to its first paint, staff and
-// clef included.
-void OpenKeySignatureDialog(benchmark::State& state) {
+// From constructing the dialog of a kind to its first paint on screen, every
+// picture included. Destruction is left out of the timing.
+void OpenKindDialog(benchmark::State& state, DrillKind kindId) {
     Ports ports;
-    KeySignatureDrill kind;
+    const KindEntry& entry = *FindKind(kindId);
+    const auto kind = entry.makeHooks();
     int unpainted = 0;
     for (auto _ : state) {
-        auto dialog = std::make_unique<DrillDialog>(kind, KeySignatureDialogTemplate(), ports.ctx);
-        PaintCounter counter;
-        dialog->pictureWidget()->installEventFilter(&counter);
+        auto dialog = std::make_unique<DrillDialog>(*kind, entry.layout(), ports.ctx);
+        std::vector<std::unique_ptr<PaintCounter>> counters;
+        for (const int id : kind->pictureIds()) {
+            counters.push_back(std::make_unique<PaintCounter>());
+            dialog->control(id)->installEventFilter(counters.back().get());
+        }
         dialog->show();
         QApplication::processEvents();
-        if (counter.paints == 0) dialog->repaint();
-        if (counter.paints == 0) ++unpainted;
+        for (const auto& c : counters)
+            if (c->paints == 0) {
+                dialog->repaint();
+                break;
+            }
+        for (const auto& c : counters)
+            if (c->paints == 0) ++unpainted;
         state.PauseTiming();
         dialog.reset();
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    if (unpainted != 0) state.SkipWithError("a dialog opened without painting its picture");
+    if (unpainted != 0) state.SkipWithError("a dialog opened without painting its pictures");
 }
 
 // Medians of nine repetitions, in microseconds.
@@ -221,8 +265,12 @@ BENCHMARK(GenerateItems300)->Apply(Configure);
 BENCHMARK(AnswerToNextItem)->Apply(Configure);
 BENCHMARK(AnswerToNextItemPainted)->Apply(Configure);
 BENCHMARK(OpenClefDialog)->Apply(Configure);
+BENCHMARK(ClickKeyToNextItem)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, GrandStaff, DrillKind::GrandStaff)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, KeyboardToNote, DrillKind::KeyboardToNote)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, NoteToKeyboard, DrillKind::NoteToKeyboard)->Apply(Configure);
 BENCHMARK(AnswerToNextSignature)->Apply(Configure);
-BENCHMARK(OpenKeySignatureDialog)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, KeySignature, DrillKind::KeySignature)->Apply(Configure);
 
 }  // namespace
 }  // namespace tonalis

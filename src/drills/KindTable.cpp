@@ -3,6 +3,8 @@
 #include <array>
 
 #include "drills/clef/ClefDrill.h"
+#include "drills/grandstaff/GrandStaff.h"
+#include "drills/keyboard/Keyboard.h"
 #include "drills/keysignature/KeySignatureDrill.h"
 
 namespace tonalis {
@@ -21,14 +23,20 @@ DialogTemplate ClefLayout() {
     return ClefDialogTemplate(Traits());
 }
 
-std::unique_ptr<DrillKindHooks> MakeKeySignature() { return std::make_unique<KeySignatureDrill>(); }
+template <class Drill>
+std::unique_ptr<DrillKindHooks> Make() {
+    return std::make_unique<Drill>();
+}
 
 const std::array kKinds = {
     KindEntry{K::TrebleClef, MakeClef<TrebleClefTraits>, ClefLayout<TrebleClefTraits>, 0},
     KindEntry{K::BassClef, MakeClef<BassClefTraits>, ClefLayout<BassClefTraits>, 0},
     KindEntry{K::AltoClef, MakeClef<AltoClefTraits>, ClefLayout<AltoClefTraits>, 0},
     KindEntry{K::TenorClef, MakeClef<TenorClefTraits>, ClefLayout<TenorClefTraits>, 0},
-    KindEntry{K::KeySignature, MakeKeySignature, KeySignatureDialogTemplate, 0, false, true},
+    KindEntry{K::GrandStaff, Make<GrandStaffDrill>, GrandStaffDialogTemplate, 0},
+    KindEntry{K::KeyboardToNote, Make<KeyboardToNoteDrill>, KeyboardToNoteDialogTemplate, 0},
+    KindEntry{K::NoteToKeyboard, Make<NoteToKeyboardDrill>, NoteToKeyboardDialogTemplate, 0},
+    KindEntry{K::KeySignature, Make<KeySignatureDrill>, KeySignatureDialogTemplate, 0, false, true},
 };
 
 }  // namespace

@@ -14,6 +14,14 @@ inline constexpr int kLineCell = 141;        // a staff line, or a leger line al
 inline constexpr int kBlank = 142;
 inline constexpr int kTopHalfLine = 152;     // space above the top line
 inline constexpr int kBottomHalfLine = 153;  // space below the bottom line
+// The grand staff: the picture of both staves and its 32 x 16 note cells.
+inline constexpr int kGrandStaff = 148;          // 280 x 288
+inline constexpr int kGrandNoteHead = 143;       // whole-note head
+inline constexpr int kGrandNoteHeadLeger = 144;  // head on a leger line at row 8
+inline constexpr int kGrandLineCell = 145;       // a line at row 8
+inline constexpr int kGrandLineAbove = 146;      // a line at row 0
+inline constexpr int kGrandBlank = 147;
+inline constexpr int kKeyboard = 139;            // 697 x 128, 29 white keys
 inline constexpr int kFlat = 244;            // 24 x 80, the bowl centred on row 55
 inline constexpr int kSharp = 245;           // 24 x 80, centred on row 40
 inline constexpr int kGoIcon = 238;

@@ -88,8 +88,11 @@ TEST(MainWindow, MenusFollowTheCommandTable) {
 
     // Until their dialogs exist, the drills are greyed; the recent-file placeholder always is.
     EXPECT_TRUE(w.action(kCmdTrebleClef)->isEnabled());
-    EXPECT_FALSE(w.action(kCmdGrandStaff)->isEnabled());
+    EXPECT_TRUE(w.action(kCmdGrandStaff)->isEnabled());
+    EXPECT_TRUE(w.action(kCmdKeyboardToNote)->isEnabled());
+    EXPECT_TRUE(w.action(kCmdNoteToKeyboard)->isEnabled());
     EXPECT_TRUE(w.action(kCmdKeySignature)->isEnabled());
+    EXPECT_FALSE(w.action(kCmdGuitarToNote)->isEnabled());
     EXPECT_TRUE(w.action(kCmdSave)->isEnabled());
     EXPECT_TRUE(w.action(kCmdTopTenScores)->isEnabled());
     EXPECT_FALSE(w.action(kCmdRecentFile)->isEnabled());

@@ -32,6 +32,7 @@ namespace tonalis {
 
 void ShootScoreDialogs(Gallery& g);  // ScoreShots.cpp
 void ShootOptionsSheet(Gallery& g);  // OptionsShots.cpp
+void ShootKeyboardDrills(Gallery& g);  // KeyboardShots.cpp
 void ShootKeySignature(Gallery& g);  // KeySignatureShots.cpp
 
 namespace {
@@ -208,6 +209,7 @@ int main(int argc, char* argv[]) {
     using namespace tonalis;
     for (const ClefTraits* t : {&TrebleClefTraits(), &BassClefTraits(), &AltoClefTraits(), &TenorClefTraits()})
         Shoot(g, *t);
+    ShootKeyboardDrills(g);
     ShootKeySignature(g);
     {
         Scene owner(TrebleClefTraits(), {});

@@ -350,7 +350,10 @@ int DrillDialog::answerSlotForKey(const QKeyEvent& event) const {
 }
 
 void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
-    const QPoint at = pointing_->mapFrom(watched, event.position().toPoint()) - pointing_->contentsRect().topLeft();
+    // Through the dialog: mapFrom needs an ancestor, and a sibling control of
+    // the picture is none (Qt would loop for ever).
+    const QPoint inDialog = watched == this ? event.position().toPoint() : watched->mapTo(this, event.position().toPoint());
+    const QPoint at = pointing_->mapFrom(this, inDialog) - pointing_->contentsRect().topLeft();
     if (event.type() == QEvent::MouseMove) {
         pointerOverTarget_ = kind_.overTarget(at.x(), at.y());
         if (pointerOverTarget_)

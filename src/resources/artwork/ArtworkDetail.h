@@ -76,11 +76,14 @@ QImage keySignaturePreview(int count, bool sharps, qreal dpr);
 // above 1 then multiplies the coverage, so those strokes stay dark when small.
 QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour, qreal darken = 1);
 
-// The families' bitmap tables, listed in FamilyArt.cpp.
-std::span<const FamilyBitmap> keySignatureBitmaps();
-
 // Every family's bitmap table, searched by number after the shared bitmaps;
 // nullptr for a number no family draws.
 const FamilyBitmap* findFamilyBitmap(int id);
+
+// The families' tables (GrandStaffArt.cpp, KeyboardArt.cpp,
+// KeySignatureArt.cpp).
+std::span<const FamilyBitmap> grandStaffBitmaps();
+std::span<const FamilyBitmap> keyboardBitmaps();
+std::span<const FamilyBitmap> keySignatureBitmaps();
 
 } // namespace tonalis::art::detail
