@@ -18,6 +18,7 @@
 #include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
 #include "drills/keyboard/Keyboard.h"
+#include "drills/keysignature/KeySignatureDrill.h"
 #include "options/OptionsCommand.h"
 #include "resources/DialogLayouts.h"
 #include "scores/TestRecorder.h"
@@ -193,6 +194,37 @@ void ClickKeyToNextItem(benchmark::State& state) {
     if (wrong != 0) state.SkipWithError("a click on the right key was judged wrong");
 }
 
+// Key Signature: the right one of the 21 buttons, and the next signature
+// cleared and drawn (up to seven AND-combined accidentals) before click()
+// returns.
+void AnswerToNextSignature(benchmark::State& state) {
+    Ports ports;
+    KeySignatureDrill kind;
+    DrillDialog dialog(kind, KeySignatureDialogTemplate(), ports.ctx);
+    dialog.show();
+    QApplication::processEvents();
+    DrillEngine& engine = dialog.engine();
+    const auto rightSlot = [&] {
+        for (int slot = 0; slot < kKeySignatureButtonCount; ++slot)
+            if (kind.answerMatches(kind.buttonAnswer(slot), engine.expectedAnswer(), engine.currentItem(), ports.s))
+                return slot;
+        return 0;
+    };
+    std::uint32_t seed = 1;
+    engine.start(seed++);
+    int wrong = 0;
+    for (auto _ : state) {
+        if (engine.remaining() < kRestartBelow) {
+            state.PauseTiming();
+            Restart(engine, seed);
+            state.ResumeTiming();
+        }
+        dialog.answerButton(rightSlot())->click();
+        if (engine.incorrect() != 0) ++wrong;
+    }
+    if (wrong != 0) state.SkipWithError("an answer was judged wrong");
+}
+
 // From constructing the dialog of a kind to its first paint on screen, every
 // picture included. Destruction is left out of the timing.
 void OpenKindDialog(benchmark::State& state, DrillKind kindId) {
@@ -237,6 +269,8 @@ BENCHMARK(ClickKeyToNextItem)->Apply(Configure);
 BENCHMARK_CAPTURE(OpenKindDialog, GrandStaff, DrillKind::GrandStaff)->Apply(Configure);
 BENCHMARK_CAPTURE(OpenKindDialog, KeyboardToNote, DrillKind::KeyboardToNote)->Apply(Configure);
 BENCHMARK_CAPTURE(OpenKindDialog, NoteToKeyboard, DrillKind::NoteToKeyboard)->Apply(Configure);
+BENCHMARK(AnswerToNextSignature)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, KeySignature, DrillKind::KeySignature)->Apply(Configure);
 
 }  // namespace
 }  // namespace tonalis

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/Shell.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
 #include "resources/BitmapIds.h"
@@ -70,15 +71,30 @@ void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent) {
     const KindEntry* entry = FindKind(launch.kind);
     if (!entry) return;
     const std::unique_ptr<DrillKindHooks> hooks = entry->makeHooks();
-    DrillDialog dialog(*hooks, entry->layout(), app.context, parent);
-    if (entry->sendsMidi) {
-        app.sound.resetMidiChannel(entry->midiProgram);
-        app.sound.programChange(entry->midiProgram);
+    const auto run = [&] {
+        DrillDialog dialog(*hooks, entry->layout(), app.context, parent);
+        if (entry->sendsMidi) {
+            app.sound.resetMidiChannel(entry->midiProgram);
+            app.sound.programChange(entry->midiProgram);
+        }
+        app.midiAnswers.attach(dialog.engine(), entry->keyAnswering, entry->sendsMidi);
+        dialog.exec();
+        app.midiAnswers.detach();
+        if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
+    };
+    if (!entry->savesChoices) {
+        run();
+        return;
     }
-    app.midiAnswers.attach(dialog.engine(), entry->keyAnswering, entry->sendsMidi);
-    dialog.exec();
-    app.midiAnswers.detach();
-    if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
+    LaunchKeySignature(app.settings, *app.store, app.profileWarning, [&](int& clef, int& scaleMode) {
+        hooks->setChoices({clef, scaleMode});
+        run();
+        const std::vector<int> back = hooks->choices();
+        if (back.size() == 2) {
+            clef = back[0];
+            scaleMode = back[1];
+        }
+    });
 }
 
 }  // namespace tonalis

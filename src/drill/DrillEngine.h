@@ -75,7 +75,9 @@ public:
     void stop();
     void done();
     void openOptions();
-    void answer(int slot);  // answer button 1002 + slot
+    void answer(int slot);  // answer slot `slot` (button 1002 + slot for letters)
+    // A radio button of the kind's own: the choice is made only while Idle.
+    void choose(int controlId);
     // A left press at (x, y) of the kind's pointing control. True when it
     // answered the item on display.
     bool press(int x, int y);
@@ -119,6 +121,10 @@ private:
     void finishDrill();
     void timeUp();
     void showIdleControls();
+    void showChoices();
+    // A kind without pitches touches neither the MIDI channel nor a recording.
+    void silencePitch();
+    void closePitchWave();
     void showCounters();
     void openPitchWave();
 

@@ -13,10 +13,18 @@ std::vector<ItemCode> DrillKindHooks::generateItems(DrillRandom& random, const S
     return {v.begin(), v.end()};
 }
 
+bool DrillKindHooks::itemShown(const Settings& s) const { return s.ShowNote != 0; }
+
+std::string DrillKindHooks::answerButtonName(int slot, const Settings& s) const {
+    return slot >= 0 && slot < kAnswerButtonCount ? s.Label[static_cast<std::size_t>(slot)] : std::string();
+}
+
+bool DrillKindHooks::answerAccessKeys(const Settings& s) const { return s.KeyboardAccelerator != 0; }
+
 void DrillKindHooks::paintBackground(PictureSet& pictures) const { paintPicture(pictures.pictureOf(pictureId())); }
 
 void DrillKindHooks::showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const {
-    if (!s.ShowNote) return;
+    if (!itemShown(s)) return;
     drawItem(pictures.pictureOf(pictureId()), positionOf(item), previous == kNoItemCode ? kNoItem : positionOf(previous),
              true);
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drill/DrillTypes.h"
@@ -81,6 +82,15 @@ public:
     // Range 0 is the full range; every other value is the in-staff range.
     virtual ItemRange range(int rangeSetting) const = 0;
     virtual std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const;
+    // Whether an item is drawn when it is presented; by default ShowNote
+    // decides, and with it off the item is only heard.
+    virtual bool itemShown(const Settings& s) const;
+    // False for a kind without pitches: it never plays an item, never resets
+    // the MIDI channel, opens no recording and ends an error pause without
+    // silencing the bonks.
+    virtual bool hasPitch() const { return true; }
+    // currentPosition after the dialog's opening steps.
+    virtual StaffPosition initialPosition() const { return kNoItem; }
 
     // The static pictures under every item; by default paintPicture on the
     // scaling target.
@@ -104,10 +114,38 @@ public:
     virtual AnswerCode expectedAnswer(ItemCode item, const Settings& s) const;
     virtual Pitch pitchOf(ItemCode item) const;
 
-    // Answer buttons 1002 on; 0 for a kind answered only by pointing.
+    // Answer buttons 1002 on; 0 for a kind answered only by pointing. Slots
+    // from 0 to 6 are the letter buttons whose captions follow the labels; a
+    // kind may add more.
     virtual int answerButtonCount() const { return kAnswerButtonCount; }
+    // The control id of answer slot `slot`.
+    virtual int answerButtonId(int slot) const { return kFirstAnswerButton + slot; }
     // The code answer button `slot` gives.
     virtual AnswerCode buttonAnswer(int slot) const { return 'A' + slot; }
+    // What a screen reader says for answer button `slot`: by default its label.
+    virtual std::string answerButtonName(int slot, const Settings& s) const;
+    // Whether the labels' first characters answer from the keyboard.
+    virtual bool answerAccessKeys(const Settings& s) const;
+    // Whether code answers item, whose expected answer is expected: by
+    // default the two codes are equal.
+    virtual bool answerMatches(AnswerCode code, AnswerCode expected, ItemCode /*item*/, const Settings&) const {
+        return code == expected;
+    }
+
+    // Radio buttons of the kind's own dialog (the key-signature drill's clef
+    // and mode), enabled only while Idle. A click makes that choice at once;
+    // the dialog then redraws its background, title and labels. The choices
+    // are the dialog's: they live in the kind object while it is open, handed
+    // in and taken back by the launcher, one value per group.
+    virtual std::vector<int> choiceControls() const { return {}; }
+    virtual bool chosen(int /*controlId*/) const { return false; }
+    virtual void choose(int /*controlId*/) const {}
+    virtual std::vector<int> choices() const { return {}; }
+    virtual void setChoices(const std::vector<int>&) {}
+    // The dialog title; empty: the layout's caption.
+    virtual std::string caption() const { return {}; }
+    // Texts of the kind's own labels, set at the opening and after a choice.
+    virtual std::vector<std::pair<int, std::string>> labelTexts() const { return {}; }
 
     virtual ResultLineRules resultLine() const { return {}; }
 

@@ -5,6 +5,7 @@
 #include "drills/clef/ClefDrill.h"
 #include "drills/grandstaff/GrandStaff.h"
 #include "drills/keyboard/Keyboard.h"
+#include "drills/keysignature/KeySignatureDrill.h"
 
 namespace tonalis {
 
@@ -34,8 +35,9 @@ const std::array kKinds = {
     KindEntry{K::TenorClef, MakeClef<TenorClefTraits>, ClefLayout<TenorClefTraits>, 0},
     KindEntry{K::GrandStaff, Make<GrandStaffDrill>, GrandStaffDialogTemplate, 0},
     KindEntry{K::KeyboardToNote, Make<KeyboardToNoteDrill>, KeyboardToNoteDialogTemplate, 0},
-    KindEntry{K::NoteToKeyboard, Make<NoteToKeyboardDrill>, NoteToKeyboardDialogTemplate, 0, true,
+    KindEntry{K::NoteToKeyboard, Make<NoteToKeyboardDrill>, NoteToKeyboardDialogTemplate, 0, true, false,
               KeyAnswering::ByPitch},
+    KindEntry{K::KeySignature, Make<KeySignatureDrill>, KeySignatureDialogTemplate, 0, false, true},
 };
 
 }  // namespace

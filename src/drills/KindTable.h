@@ -22,6 +22,10 @@ struct KindEntry {
     // Signature drill sends nothing at all.
     int midiProgram;
     bool sendsMidi = true;
+    // The kind's own dialog choices (the Key Signature drill's clef and mode)
+    // come from the profile and go back to it when the dialog closes, saved
+    // only when one of them changed.
+    bool savesChoices = false;
     // What a key of a MIDI keyboard answers: by default the letter button
     // of its note; the pointing drills judge it by pitch.
     KeyAnswering keyAnswering = KeyAnswering::ByLetter;

@@ -91,7 +91,8 @@ TEST(MainWindow, MenusFollowTheCommandTable) {
     EXPECT_TRUE(w.action(kCmdGrandStaff)->isEnabled());
     EXPECT_TRUE(w.action(kCmdKeyboardToNote)->isEnabled());
     EXPECT_TRUE(w.action(kCmdNoteToKeyboard)->isEnabled());
-    EXPECT_FALSE(w.action(kCmdKeySignature)->isEnabled());
+    EXPECT_TRUE(w.action(kCmdKeySignature)->isEnabled());
+    EXPECT_FALSE(w.action(kCmdGuitarToNote)->isEnabled());
     EXPECT_TRUE(w.action(kCmdSave)->isEnabled());
     EXPECT_TRUE(w.action(kCmdTopTenScores)->isEnabled());
     EXPECT_FALSE(w.action(kCmdRecentFile)->isEnabled());

@@ -431,7 +431,8 @@ TEST(MainWindow, DigitKeysOpenTheDrillsWithTheirMidiBrackets) {
     } cases[] = {
         {Qt::Key_1, "Treble Clef"},    {Qt::Key_2, "Bass Clef"},      {Qt::Key_4, "Alto Clef"},
         {Qt::Key_5, "Tenor Clef"},     {Qt::Key_3, "Grand Staff"},    {Qt::Key_6, "Piano Keyboard"},
-        {Qt::Key_6, "Piano Keyboard", Qt::AltModifier},               {Qt::Key_9, nullptr},
+        {Qt::Key_6, "Piano Keyboard", Qt::AltModifier},               {Qt::Key_7, nullptr},
+        {Qt::Key_9, "Key Signature - Treble Clef - Major Key"},
     };
     for (const auto& c : cases) {
         auto backend = std::make_unique<RecordingSound>();
@@ -454,7 +455,11 @@ TEST(MainWindow, DigitKeysOpenTheDrillsWithTheirMidiBrackets) {
         });
         QTest::keyClick(&window, c.key, c.mods);
         QApplication::processEvents();
-        if (c.title) {
+        if (c.key == Qt::Key_9) {
+            // The Key Signature drill sends nothing before, during or after.
+            EXPECT_EQ(opened, c.title);
+            EXPECT_TRUE(log->log.empty());
+        } else if (c.title) {
             EXPECT_EQ(opened, c.title);
             EXPECT_EQ(log->log, (Strings{"midi b0 7b 00", "midi c0 00 00", "midi c0 00 00", "midi b0 7b 00",
                                          "midi c0 00 00", "midi b0 7b 00", "midi c0 00 00"}))

@@ -33,6 +33,7 @@ namespace tonalis {
 void ShootScoreDialogs(Gallery& g);  // ScoreShots.cpp
 void ShootOptionsSheet(Gallery& g);  // OptionsShots.cpp
 void ShootKeyboardDrills(Gallery& g);  // KeyboardShots.cpp
+void ShootKeySignature(Gallery& g);  // KeySignatureShots.cpp
 
 namespace {
 
@@ -209,6 +210,7 @@ int main(int argc, char* argv[]) {
     for (const ClefTraits* t : {&TrebleClefTraits(), &BassClefTraits(), &AltoClefTraits(), &TenorClefTraits()})
         Shoot(g, *t);
     ShootKeyboardDrills(g);
+    ShootKeySignature(g);
     {
         Scene owner(TrebleClefTraits(), {});
         ResultDialog result(QStringLiteral("Excellent Job!"), QString::fromStdString(PercentLine(95)),

@@ -65,6 +65,7 @@ public:
     Picture& pictureOf(int controlId) override;
     void describe(int controlId, const std::string& text) override;
     void describePicture(const std::string& text) override;
+    void checkControl(int id, bool checked) override;
     void endDialog() override;
 
 public slots:
@@ -80,6 +81,8 @@ private:
     // The answer slot a key press stands for, or -1.
     int answerSlotForKey(const QKeyEvent& event) const;
     void connectButtons();
+    // The kind's title, or the layout's caption.
+    QString caption() const;
     void prepareCanvases();
     // A press or pointer movement over any control, in the pointing
     // control's client coordinates.

@@ -12,6 +12,7 @@ const FamilyBitmap* findFamilyBitmap(int id)
     static const std::span<const FamilyBitmap> kFamilyTables[] = {
         grandStaffBitmaps(),
         keyboardBitmaps(),
+        keySignatureBitmaps(),
     };
     for (const auto table : kFamilyTables)
         for (const FamilyBitmap& b : table)
