@@ -37,7 +37,9 @@ const std::array kKinds = {
     KindEntry{K::KeyboardToNote, Make<KeyboardToNoteDrill>, KeyboardToNoteDialogTemplate, 0},
     KindEntry{K::NoteToKeyboard, Make<NoteToKeyboardDrill>, NoteToKeyboardDialogTemplate, 0, true, false,
               KeyAnswering::ByPitch},
-    KindEntry{K::KeySignature, Make<KeySignatureDrill>, KeySignatureDialogTemplate, 0, false, true},
+    // One key cannot tell F sharp from G flat: no answers from a MIDI keyboard.
+    KindEntry{K::KeySignature, Make<KeySignatureDrill>, KeySignatureDialogTemplate, 0, false, true,
+              KeyAnswering::None},
 };
 
 }  // namespace

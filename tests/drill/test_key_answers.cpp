@@ -161,6 +161,8 @@ TEST(KeyAnswers, TakenOnlyWhileTheDrillWouldTakeAnAnswer) {
     });
     EXPECT_FALSE(rig.key(60)) << "idle";
     rig.engine->start(3);
+    EXPECT_FALSE(rig.engine->answerKey(rig.sounding(), KeyAnswering::None)) << "a kind that takes no keys";
+    EXPECT_EQ(rig.engine->remaining(), 9);
     const char wrong = NoteLetter(rig.engine->currentPosition()) == 'G' ? 'A' : NoteLetter(rig.engine->currentPosition()) + 1;
     EXPECT_TRUE(rig.key(KeyOfLetter(wrong)));
     ASSERT_EQ(rig.engine->state(), DrillState::ErrorPause);
