@@ -95,6 +95,32 @@ TEST(KeyAnswers, EveryRowSaysHowAKeyAnswers) {
     }
 }
 
+// Every kind that takes keys, on its own hooks: the key of the item's
+// sounding pitch is right, and the octave above counts as the kind says.
+TEST(KeyAnswers, EveryKindTakesTheKeyOfItsSoundingPitch) {
+    for (int k = 0; k < kDrillKindCount; ++k) {
+        const auto kind = static_cast<DrillKind>(k);
+        const KindEntry* e = FindKind(kind);
+        if (!e || e->keyAnswering == KeyAnswering::None) continue;
+        for (const bool exact : {false, true}) {
+            testing::FakePorts ports;
+            ports.s.DrillItems = "10";
+            ports.s.MidiInput.ExactOctave = exact ? 1 : 0;
+            ApplyStartupSettings(ports.s);
+            const auto hooks = e->makeHooks();
+            testing::RecordingSurface surface;
+            DrillEngine engine(*hooks, ports.ctx, surface, ports.time);
+            engine.initDialog();
+            engine.start(11);
+            const auto sounding = [&] { return hooks->pitchOf(engine.currentItem()).noteNumber; };
+            ASSERT_TRUE(engine.answerKey(sounding(), e->keyAnswering)) << DrillKindName(kind);
+            ASSERT_TRUE(engine.answerKey(sounding() + 12, e->keyAnswering)) << DrillKindName(kind);
+            const bool octaveCounts = exact || e->keyAnswering == KeyAnswering::ByPitch;
+            EXPECT_EQ(engine.correct(), octaveCounts ? 1 : 2) << DrillKindName(kind) << (exact ? ", exact" : "");
+        }
+    }
+}
+
 // A clef drill in virtual time, with every port recorded.
 struct ClefRig : testing::FakePorts {
     explicit ClefRig(const std::function<void(Settings&)>& configure = {}) : kind(TrebleClefTraits()) {
