@@ -76,12 +76,12 @@ void DrillEngine::start(std::uint32_t seed) {
         surface_.setFocus(kStopButton);
     }
     const ResultLineRules resultLine = kind_.resultLine();
-    if (resultLine.clearAtStartAlways) clearResultLine();
+    if (resultLine.clearAtStart && resultLine.clearAtStartAlways) clearResultLine();
     if (s_.ShowTimeBar || s_.DisableStop) {
         surface_.drawProgressBar(0, 0, true);
     } else {
         surface_.setText(kStatusLine, LoadString(kIdsPressStop));
-        clearResultLine();
+        if (resultLine.clearAtStart) clearResultLine();
     }
 
     surface_.setText(kCorrectBox, "0");
@@ -195,6 +195,7 @@ void DrillEngine::openOptions() {
 
 void DrillEngine::answer(int slot) {
     if (state() != DrillState::Running || slot < 0 || slot >= kind_.answerButtonCount()) return;
+    answeredFromKeyboard_ = false;
     ctx_.shared.focusControl = kFirstAnswerButton + slot;
     ctx_.sound.resetMidiChannel(kind_.midiProgram());
     pitchWave_->stop();
@@ -224,6 +225,9 @@ bool DrillEngine::pointedAnswer(PointedAnswer answer, bool moveFocus) {
         timers_.killTimer(kFlashTimer);
         clickOpen_ = false;
     }
+    // An answer from the keyboard keeps the focus on the pointing control,
+    // through an error pause too.
+    answeredFromKeyboard_ = !moveFocus;
     judgePointed(answer);
     if (moveFocus && !s_.DisableStop) surface_.setFocus(kStopButton);
     nextItem();
@@ -341,7 +345,7 @@ void DrillEngine::onErrorPauseTick() {
             enableAnswerButtons(true);
         sh.errorPauseActive = false;
         count = 0;
-        surface_.setFocus(sh.focusControl);
+        surface_.setFocus(answeredFromKeyboard_ ? kind_.pointingControl() : sh.focusControl);
         nextItem();
     }
 }

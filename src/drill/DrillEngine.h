@@ -135,6 +135,7 @@ private:
     int correct_ = 0;
     int incorrect_ = 0;
     bool letterShown_ = false;
+    bool answeredFromKeyboard_ = false;
     std::vector<ItemCode> items_;
 };
 

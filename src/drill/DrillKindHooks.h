@@ -51,7 +51,29 @@ struct ResultLineRules {
     bool clearAtStop = true;
     // At Start: always, or only when Start shows "Press STOP to end drill.".
     bool clearAtStartAlways = false;
+    // False: Start leaves it alone whatever the status line shows.
+    bool clearAtStart = true;
 };
+
+// A place on a pointing kind's picture that can be answered without the
+// mouse: what it answers, its row and column for the arrow keys, its box in
+// the pointing control's client coordinates (right and bottom excluded) and
+// what assistive technology says of it.
+struct PointedPlace {
+    PointedAnswer answer = kNoPointedAnswer;
+    int row = 0;
+    int column = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string description;
+};
+
+enum class PlaceStep { Up, Down, Left, Right };
+
+// The place an arrow key moves to from places[from]: Left and Right to the
+// nearest place of the same row that way; Up and Down to the nearest row that
+// way, at its place nearest in column (the lower column on a tie). Stays at
+// `from` when there is none that way; 0 when `from` is out of range.
+int StepPlace(const std::vector<PointedPlace>& places, int from, PlaceStep step);
 
 class DrillKindHooks {
 public:
@@ -63,6 +85,10 @@ public:
     virtual PixelSize pictureSize() const = 0;
     // Every picture control of the dialog, the scaling target first.
     virtual std::vector<int> pictureIds() const { return {pictureId()}; }
+    // The picture control that shows the item, whose description follows it.
+    virtual int itemPictureId() const { return pictureId(); }
+    // The accessible name of a picture control.
+    virtual std::string pictureName(int /*controlId*/) const { return "Staff"; }
     // MIDI program of the drill's instrument.
     virtual int midiProgram() const { return 0; }
     // Resource number of the name of the pitch recording; 0 for none.
@@ -111,6 +137,9 @@ public:
     virtual void markAnswer(PictureSet&, ItemCode, bool /*mark*/) const {}
     // The focus with DisableStop on, until an answer button is pressed.
     virtual int disableStopFocus() const { return kFirstAnswerButton; }
+    // The places the keyboard can answer at, in the order the first one is
+    // the arrow keys' start; none: the pointing control takes no focus.
+    virtual std::vector<PointedPlace> pointedPlaces() const { return {}; }
 };
 
 }  // namespace tonalis

@@ -4,6 +4,7 @@
 // congruential one so that a seeded run is reproducible.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "drill/DrillTypes.h"
@@ -28,5 +29,9 @@ private:
 // The list is presented from its last element towards the first.
 // candidates must be at least 5 so that a value is always acceptable.
 std::vector<NaturalIndex> GenerateItems(DrillRandom& random, int first, int candidates, int count);
+
+// The same rules over a list of values compared as numbers: each candidate
+// is values[next() % size]. values must hold at least 5 entries.
+std::vector<int> GenerateItemsFrom(DrillRandom& random, std::span<const int> values, int count);
 
 }  // namespace tonalis
