@@ -3,6 +3,7 @@
 #include <array>
 
 #include "drills/clef/ClefDrill.h"
+#include "drills/guitar/GuitarDrills.h"
 
 namespace tonalis {
 
@@ -20,11 +21,32 @@ DialogTemplate ClefLayout() {
     return ClefDialogTemplate(Traits());
 }
 
+// The guitar family: one pair of hooks for both instruments.
+template <class Drill, const FretboardTraits& (*Traits)()>
+std::unique_ptr<DrillKindHooks> MakeFretboard() {
+    return std::make_unique<Drill>(Traits());
+}
+
+template <DialogTemplate (*Layout)(const FretboardTraits&), const FretboardTraits& (*Traits)()>
+DialogTemplate FretboardLayout() {
+    return Layout(Traits());
+}
+
+constexpr int kGuitarProgram = GuitarToNoteDrill::kGuitarProgram;
+
 const std::array kKinds = {
     KindEntry{K::TrebleClef, MakeClef<TrebleClefTraits>, ClefLayout<TrebleClefTraits>, 0},
     KindEntry{K::BassClef, MakeClef<BassClefTraits>, ClefLayout<BassClefTraits>, 0},
     KindEntry{K::AltoClef, MakeClef<AltoClefTraits>, ClefLayout<AltoClefTraits>, 0},
     KindEntry{K::TenorClef, MakeClef<TenorClefTraits>, ClefLayout<TenorClefTraits>, 0},
+    KindEntry{K::GuitarToNote, MakeFretboard<GuitarToNoteDrill, GuitarTraits>,
+              FretboardLayout<GuitarToNoteTemplate, GuitarTraits>, kGuitarProgram},
+    KindEntry{K::NoteToGuitar, MakeFretboard<NoteToGuitarDrill, GuitarTraits>,
+              FretboardLayout<NoteToGuitarTemplate, GuitarTraits>, kGuitarProgram},
+    KindEntry{K::BassGuitarToNote, MakeFretboard<GuitarToNoteDrill, BassGuitarTraits>,
+              FretboardLayout<GuitarToNoteTemplate, BassGuitarTraits>, kGuitarProgram},
+    KindEntry{K::NoteToBassGuitar, MakeFretboard<NoteToGuitarDrill, BassGuitarTraits>,
+              FretboardLayout<NoteToGuitarTemplate, BassGuitarTraits>, kGuitarProgram},
 };
 
 }  // namespace

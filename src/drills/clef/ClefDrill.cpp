@@ -1,5 +1,6 @@
 #include "drills/clef/ClefDrill.h"
 
+#include "drills/StaffDescription.h"
 #include "resources/BitmapIds.h"
 
 namespace tonalis {
@@ -38,25 +39,7 @@ void ClefDrill::paintPicture(Picture& picture) const {
     picture.blitAtOffset(t_.clefBitmap, t_.clefX, t_.clefY, RasterOp::And);
 }
 
-std::string ClefDrill::describePosition(StaffPosition p) const {
-    const int s = stepOf(p);
-    const std::string note = std::string("Whole note ");
-    if (s >= 0 && s <= 8) {
-        if (s % 2 == 0) return note + "on line " + std::to_string(s / 2 + 1) + " of the staff";
-        return note + "in space " + std::to_string((s + 1) / 2) + " of the staff";
-    }
-    switch (s) {
-        case 9: return note + "in the space above the staff";
-        case 10: return note + "on the first leger line above the staff";
-        case 11: return note + "above the first leger line above the staff";
-        case 12: return note + "on the second leger line above the staff";
-        case -1: return note + "in the space below the staff";
-        case -2: return note + "on the first leger line below the staff";
-        case -3: return note + "below the first leger line below the staff";
-        case -4: return note + "on the second leger line below the staff";
-        default: return note + (s > 0 ? "high above the staff" : "far below the staff");
-    }
-}
+std::string ClefDrill::describePosition(StaffPosition p) const { return DescribeStaffStep(stepOf(p)); }
 
 void ClefDrill::drawItem(Picture& pic, StaffPosition p, StaffPosition previous,
                          bool erasePrevious) const {
