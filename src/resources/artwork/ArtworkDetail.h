@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+#include <span>
+
 #include "resources/artwork/Artwork.h"
 
 namespace tonalis::art::detail {
@@ -64,6 +66,10 @@ QImage keySignaturePreview(int count, bool sharps, qreal dpr);
 // down, which keeps thin strokes that a direct drawing would lose; `darken`
 // above 1 then multiplies the coverage, so those strokes stay dark when small.
 QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour, qreal darken = 1);
+
+// The families' bitmap tables, one per <Family>Art.cpp.
+std::span<const FamilyBitmap> grandStaffBitmaps();
+std::span<const FamilyBitmap> guitarBitmaps();
 
 // Every family's bitmap table, searched by number after the shared bitmaps;
 // nullptr for a number no family draws.

@@ -8,8 +8,9 @@ namespace {
 
 // One table per drill family that draws pictures of its own; a new family
 // adds its table here.
-const std::span<const FamilyBitmap> kFamilyTables[] = {
-    std::span<const FamilyBitmap>(),
+std::span<const FamilyBitmap> (*const kFamilyTables[])() = {
+    grandStaffBitmaps,
+    guitarBitmaps,
 };
 
 } // namespace
@@ -17,7 +18,7 @@ const std::span<const FamilyBitmap> kFamilyTables[] = {
 const FamilyBitmap* findFamilyBitmap(int id)
 {
     for (const auto table : kFamilyTables)
-        for (const FamilyBitmap& b : table)
+        for (const FamilyBitmap& b : table())
             if (b.id == id)
                 return &b;
     return nullptr;
