@@ -31,6 +31,27 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), canvas_);
+    if (hasFocus() && !focusOutline_.isNull()) {
+        // Two pixels just outside the place, so the place itself stays visible.
+        p.setPen(QPen(QColor(0, 0, 255), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(focusOutline_.translated(contentsRect().topLeft()).adjusted(-2, -2, 1, 1));
+    }
+}
+
+void CanvasWidget::setFocusOutline(const QRect& r) {
+    focusOutline_ = r;
+    update();
+}
+
+void CanvasWidget::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void CanvasWidget::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 void CanvasPicture::blit(int bitmap, int x, int y, int w, int h, RasterOp op) {

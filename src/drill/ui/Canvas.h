@@ -25,12 +25,20 @@ public:
     const QImage& canvas() const { return canvas_; }
     // Repaints now from the canvas.
     void canvasChanged() { update(); }
+    // A rectangle (in canvas coordinates) outlined over the canvas while the
+    // widget has the keyboard focus; never drawn into the canvas. A null
+    // rectangle outlines nothing.
+    void setFocusOutline(const QRect& r);
+    QRect focusOutline() const { return focusOutline_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage canvas_;
+    QRect focusOutline_;
 };
 
 // A picture control: bitmaps by number, copied or AND-combined.

@@ -105,6 +105,11 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
         // The cursor follows the pointer in every state, not only with a button down.
         setMouseTracking(true);
         for (const auto& c : built_.controls) c.widget->setMouseTracking(true);
+        places_ = kind_.pointedPlaces();
+        if (pointing_ && !places_.empty()) {
+            pointing_->setFocusPolicy(Qt::StrongFocus);
+            showPlace();
+        }
     }
     engine_ = std::make_unique<DrillEngine>(kind_, ctx_, *this, timers_);
     connectButtons();
@@ -129,7 +134,8 @@ void DrillDialog::prepareCanvases() {
     DrawEtchedFrame(bar_->canvas());
     noteBox_->resetCanvas(ToQColor(kGrey));
     noteBox_->setAccessibleName(tr("Note"));
-    picture_->setAccessibleName(tr("Staff"));
+    for (const int id : kind_.pictureIds())
+        if (CanvasWidget* w = pictureWidget(id)) w->setAccessibleName(QString::fromStdString(kind_.pictureName(id)));
 }
 
 void DrillDialog::connectButtons() {
@@ -220,11 +226,38 @@ void DrillDialog::restorePicture() {
         DrawEtchedFrame(p.first->canvas());
     }
     kind_.paintBackground(*this);
-    picture_->setAccessibleDescription(QString());
+    describePicture({});
 }
 
 void DrillDialog::describePicture(const std::string& text) {
-    picture_->setAccessibleDescription(QString::fromStdString(text));
+    CanvasWidget* shown = pictureWidget(kind_.itemPictureId());
+    (shown ? shown : picture_)->setAccessibleDescription(QString::fromStdString(text));
+}
+
+void DrillDialog::showPlace() {
+    const PointedPlace& p = places_[static_cast<std::size_t>(place_)];
+    pointing_->setFocusOutline(QRect(QPoint(p.x1, p.y1), QPoint(p.x2 - 1, p.y2 - 1)));
+    pointing_->setAccessibleDescription(tr("Outlined: %1").arg(QString::fromStdString(p.description)));
+}
+
+bool DrillDialog::placeKey(const QKeyEvent& event) {
+    if (event.modifiers() & ~Qt::KeypadModifier) return false;
+    std::optional<PlaceStep> step;
+    switch (event.key()) {
+        case Qt::Key_Up: step = PlaceStep::Up; break;
+        case Qt::Key_Down: step = PlaceStep::Down; break;
+        case Qt::Key_Left: step = PlaceStep::Left; break;
+        case Qt::Key_Right: step = PlaceStep::Right; break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            engine_->answerPointed(places_[static_cast<std::size_t>(place_)].answer);
+            return true;
+        default: return false;
+    }
+    place_ = StepPlace(places_, place_, *step);
+    showPlace();
+    return true;
 }
 
 void DrillDialog::showTestMode(bool on) {
@@ -296,6 +329,11 @@ bool DrillDialog::eventFilter(QObject* watched, QEvent* event) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && (w == this || isAncestorOf(w))) pointerEvent(w, *static_cast<QMouseEvent*>(event));
     }
+    // The arrows, Space and Enter belong to a focused chart, not to focus
+    // moves or the default button.
+    if (pointing_ && watched == pointing_ && !places_.empty() && event->type() == QEvent::KeyPress &&
+        placeKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     // Claim Alt+label before Qt's mnemonic shortcut does, so that a plain key
     // and Alt+key take the same immediate road.
     if (event->type() == QEvent::ShortcutOverride) {

@@ -45,6 +45,10 @@ public:
     DrillEngine& engine() { return *engine_; }
     QWidget* control(int id) const { return built_.find(id); }
     CanvasWidget* pictureWidget() const { return picture_; }
+    // Any picture control by id; nullptr for one the dialog lacks.
+    CanvasWidget* pictureWidget(int id) const { return qobject_cast<CanvasWidget*>(built_.find(id)); }
+    // The place the arrow keys have outlined on the pointing control.
+    int outlinedPlace() const { return place_; }
     CanvasWidget* noteBox() const { return noteBox_; }
     CanvasWidget* progressBar() const { return bar_; }
     QPushButton* answerButton(int slot) const;
@@ -83,6 +87,9 @@ private:
     // A press or pointer movement over any control, in the pointing
     // control's client coordinates.
     void pointerEvent(QWidget* watched, QMouseEvent& event);
+    // Arrow keys, Space and Enter on the pointing control; true when taken.
+    bool placeKey(const QKeyEvent& event);
+    void showPlace();
 
     const DrillKindHooks& kind_;
     DialogTemplate layout_;
@@ -98,6 +105,9 @@ private:
     CanvasWidget* pointing_ = nullptr;
     QCursor pointingCursor_;
     bool pointerOverTarget_ = false;
+    // The places the keyboard answers at, and the outlined one.
+    std::vector<PointedPlace> places_;
+    int place_ = 0;
     std::unique_ptr<DrillEngine> engine_;
     DrillMetrics metrics_;
     QFont dialogFont_;
