@@ -312,7 +312,11 @@ int DrillDialog::answerSlotForKey(const QKeyEvent& event) const {
 }
 
 void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
-    const QPoint at = pointing_->mapFrom(watched, event.position().toPoint()) - pointing_->contentsRect().topLeft();
+    // Through the dialog: mapFrom needs an ancestor, and a press may come
+    // from a sibling of the pointing control (another picture, a button).
+    const QPoint pos = event.position().toPoint();
+    const QPoint inDialog = watched == this ? pos : watched->mapTo(this, pos);
+    const QPoint at = pointing_->mapFrom(this, inDialog) - pointing_->contentsRect().topLeft();
     if (event.type() == QEvent::MouseMove) {
         pointerOverTarget_ = kind_.overTarget(at.x(), at.y());
         if (pointerOverTarget_)
