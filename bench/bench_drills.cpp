@@ -14,6 +14,7 @@
 #include "drill/DrillEngine.h"
 #include "drill/Random.h"
 #include "drill/ui/DrillDialog.h"
+#include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
 #include "options/OptionsCommand.h"
 #include "resources/DialogLayouts.h"
@@ -158,6 +159,62 @@ void OpenClefDialog(benchmark::State& state) {
     if (unpainted != 0) state.SkipWithError("a dialog opened without painting its picture");
 }
 
+// A press in the right chart cell to the next note drawn on the staff, on
+// both fingering drills (a click through the dialog's mouse path).
+void ChartClickToNextItem(benchmark::State& state) {
+    Ports ports;
+    const auto kind = static_cast<DrillKind>(state.range(0));
+    const KindEntry* entry = FindKind(kind);
+    const auto hooks = entry->makeHooks();
+    DrillDialog dialog(*hooks, entry->layout(), ports.ctx);
+    dialog.show();
+    QApplication::processEvents();
+    DrillEngine& engine = dialog.engine();
+    const std::vector<PointedPlace> places = hooks->pointedPlaces();
+    std::uint32_t seed = 1;
+    engine.start(seed++);
+    int wrong = 0;
+    for (auto _ : state) {
+        if (engine.remaining() < kRestartBelow) {
+            state.PauseTiming();
+            Restart(engine, seed);
+            state.ResumeTiming();
+        }
+        for (const PointedPlace& p : places)
+            if (p.answer == engine.currentPosition()) {
+                engine.press(p.x1 + 4, p.y1 + 4);
+                break;
+            }
+        if (engine.incorrect() != 0) ++wrong;
+    }
+    if (wrong != 0) state.SkipWithError("a press was judged wrong");
+    state.SetLabel(std::string(DrillKindName(kind)));
+}
+
+// Each guitar dialog from construction to its first paint.
+void OpenGuitarDialog(benchmark::State& state) {
+    Ports ports;
+    const auto kind = static_cast<DrillKind>(state.range(0));
+    const KindEntry* entry = FindKind(kind);
+    const auto hooks = entry->makeHooks();
+    int unpainted = 0;
+    for (auto _ : state) {
+        auto dialog = std::make_unique<DrillDialog>(*hooks, entry->layout(), ports.ctx);
+        PaintCounter counter;
+        dialog->pictureWidget()->installEventFilter(&counter);
+        dialog->show();
+        QApplication::processEvents();
+        if (counter.paints == 0) dialog->repaint();
+        if (counter.paints == 0) ++unpainted;
+        state.PauseTiming();
+        dialog.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (unpainted != 0) state.SkipWithError("a dialog opened without painting its picture");
+    state.SetLabel(std::string(DrillKindName(kind)));
+}
+
 // Medians of nine repetitions, in microseconds.
 void Configure(benchmark::internal::Benchmark* b) {
     b->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
@@ -167,6 +224,13 @@ BENCHMARK(GenerateItems300)->Apply(Configure);
 BENCHMARK(AnswerToNextItem)->Apply(Configure);
 BENCHMARK(AnswerToNextItemPainted)->Apply(Configure);
 BENCHMARK(OpenClefDialog)->Apply(Configure);
+BENCHMARK(ChartClickToNextItem)
+    ->Arg(static_cast<int>(DrillKind::NoteToGuitar))
+    ->Arg(static_cast<int>(DrillKind::NoteToBassGuitar))
+    ->Apply(Configure);
+BENCHMARK(OpenGuitarDialog)
+    ->DenseRange(static_cast<int>(DrillKind::GuitarToNote), static_cast<int>(DrillKind::NoteToBassGuitar))
+    ->Apply(Configure);
 
 }  // namespace
 }  // namespace tonalis
