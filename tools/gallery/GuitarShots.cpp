@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "../../tests/support/Fakes.h"
@@ -72,6 +72,7 @@ void Shoot(Gallery& g, DrillKind k) {
         if (run.pointing()) {
             for (int tries = 0; tries < 20 && !run.answerWrongOctave(); ++tries) run.answer(true);
             g.save(*run.dialog, base + QStringLiteral("-wrong-octave"));
+            QApplication::setActiveWindow(run.dialog.get());
             run.dialog->pictureWidget(run.kind->pointingControl())->setFocus();
             QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
             QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
