@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/Shell.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
 #include "resources/BitmapIds.h"
@@ -16,13 +17,15 @@ AppServices::AppServices(AppParts parts)
       sound(*backend, settings),
       prompts(std::move(parts.prompts)),
       store(std::move(parts.store)),
+      profileWarning(*prompts),
       files(parts.files ? std::move(parts.files) : std::make_unique<QtScoreFiles>()),
       document(parts.document ? std::move(parts.document)
                               : std::make_unique<ScoreCommands>(doc, topScores, settings, *prompts, *files,
                                                                 recentFiles, *store)),
-      recorder(doc, topScores, settings, *store, *prompts),
+      recorder(doc, topScores, settings, *store, *prompts, profileWarning),
       options(
-          settings, *prompts, *store, CurrentSystemKind(), [this] { ClearAllTopScores(*store, topScores); },
+          settings, *prompts, *store, profileWarning, CurrentSystemKind(),
+          [this] { profileWarning.report(ClearAllTopScores(*store, topScores)); },
           [this](const std::string& path) { backend->playFanfare(path); },
           [this] {
               if (settingsApplied) settingsApplied();
@@ -49,6 +52,7 @@ void FinishStartup(AppServices& app, int screenWidth, int screenHeight) {
 
 void ShutDown(AppServices& app) {
     app.sound.closeMidiOut();
+    // Silent: the exit goes on, and a failed write leaves the profile whole.
     app.recentFiles.save(*app.store);
 }
 
@@ -58,13 +62,28 @@ void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent) {
     const KindEntry* entry = FindKind(launch.kind);
     if (!entry) return;
     const std::unique_ptr<DrillKindHooks> hooks = entry->makeHooks();
-    DrillDialog dialog(*hooks, entry->layout(), app.context, parent);
-    if (entry->sendsMidi) {
-        app.sound.resetMidiChannel(entry->midiProgram);
-        app.sound.programChange(entry->midiProgram);
+    const auto run = [&] {
+        DrillDialog dialog(*hooks, entry->layout(), app.context, parent);
+        if (entry->sendsMidi) {
+            app.sound.resetMidiChannel(entry->midiProgram);
+            app.sound.programChange(entry->midiProgram);
+        }
+        dialog.exec();
+        if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
+    };
+    if (!entry->savesChoices) {
+        run();
+        return;
     }
-    dialog.exec();
-    if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
+    LaunchKeySignature(app.settings, *app.store, app.profileWarning, [&](int& clef, int& scaleMode) {
+        hooks->setChoices({clef, scaleMode});
+        run();
+        const std::vector<int> back = hooks->choices();
+        if (back.size() == 2) {
+            clef = back[0];
+            scaleMode = back[1];
+        }
+    });
 }
 
 }  // namespace tonalis

@@ -48,6 +48,8 @@ struct AppServices {
     SoundOps sound;
     std::unique_ptr<Prompts> prompts;
     std::unique_ptr<ProfileStore> store;
+    // Once per session, whichever write of the profile failed first.
+    ProfileSaveWarning profileWarning;
     std::unique_ptr<ScoreFiles> files;
     RecentFileList recentFiles;
     CTonalisDoc doc;

@@ -1,5 +1,7 @@
 #include "drill/DrillEngine.h"
 
+#include <algorithm>
+
 #include "drill/Prompts.h"
 #include "drill/Result.h"
 #include "drill/TimeText.h"
@@ -29,8 +31,8 @@ DrillState DrillEngine::state() const {
 
 void DrillEngine::initDialog() {
     surface_.showTestMode(s_.TestMode != 0);
-    if (kind_.answerButtonCount() > 0) surface_.setUpAnswerButtons(s_.KeyboardAccelerator != 0);
-    currentPosition_ = kNoItem;
+    if (kind_.answerButtonCount() > 0) surface_.setUpAnswerButtons(kind_.answerAccessKeys(s_));
+    currentPosition_ = kind_.initialPosition();
     currentItem_ = kNoItemCode;
     clickOpen_ = false;
     expectedAnswer_ = kNoAnswer;
@@ -38,12 +40,39 @@ void DrillEngine::initDialog() {
     ctx_.shared.shownSeconds = 0;
     if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
     surface_.setText(kStatusLine, LoadString(kIdsPressGo));
+    showChoices();
     showIdleControls();
     ctx_.shared.focusControl = s_.DisableStop ? kind_.disableStopFocus() : kStopButton;
 }
 
 void DrillEngine::openPitchWave() {
+    if (!kind_.hasPitch()) return;
     if (const int name = kind_.pitchWaveStringId()) pitchWave_->open(LoadString(name));
+}
+
+void DrillEngine::silencePitch() {
+    if (!kind_.hasPitch()) return;
+    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    pitchWave_->stop();
+}
+
+void DrillEngine::closePitchWave() {
+    if (kind_.hasPitch()) pitchWave_->close();
+}
+
+void DrillEngine::showChoices() {
+    for (const int id : kind_.choiceControls()) surface_.checkControl(id, kind_.chosen(id));
+    for (const auto& [id, text] : kind_.labelTexts()) surface_.setText(id, text);
+}
+
+void DrillEngine::choose(int controlId) {
+    if (state() != DrillState::Idle) return;
+    const std::vector<int> ids = kind_.choiceControls();
+    if (std::find(ids.begin(), ids.end(), controlId) == ids.end()) return;
+    kind_.choose(controlId);
+    surface_.restorePicture();
+    showChoices();
+    surface_.showTestMode(s_.TestMode != 0);
 }
 
 void DrillEngine::start() { start(ctx_.clock.calendarSeconds()); }
@@ -63,10 +92,12 @@ void DrillEngine::start(std::uint32_t seed) {
     remaining_ = static_cast<int>(items_.size());
     running_ = true;
     clickOpen_ = true;
+    keepFocus_ = false;
 
     surface_.enableControl(kDoneButton, false);
     surface_.enableControl(kStartButton, false);
     surface_.enableControl(kOptionsButton, false);
+    for (const int id : kind_.choiceControls()) surface_.enableControl(id, false);
     enableAnswerButtons(true);
     if (s_.DisableStop) {
         surface_.enableControl(kStopButton, false);
@@ -108,14 +139,14 @@ void DrillEngine::nextItem() {
     --remaining_;
     const ItemCode item = items_[static_cast<std::size_t>(remaining_)];
     kind_.showItem(surface_, item, currentItem_, s_);
-    if (s_.ShowNote) surface_.describePicture(kind_.describeItem(item));
+    if (kind_.itemShown(s_)) surface_.describePicture(kind_.describeItem(item));
     if (s_.FlashPauseSeconds > 0) {
         surface_.drawProgressBar(0, 0, true);
         timers_.startTimer(kFlashTimer, kFlashPeriodMs);
         ctx_.shared.flashStartTick = ctx_.clock.tickCount();
         clickOpen_ = true;
     }
-    if (s_.PlaySounds) {
+    if (s_.PlaySounds && kind_.hasPitch()) {
         const Pitch pitch = kind_.pitchOf(item);
         if (s_.SoundType == 0)
             pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
@@ -138,6 +169,7 @@ void DrillEngine::showIdleControls() {
     surface_.enableControl(kDoneButton, true);
     surface_.enableControl(kOptionsButton, true);
     surface_.enableControl(kStartButton, true);
+    for (const int id : kind_.choiceControls()) surface_.enableControl(id, true);
     surface_.setFocus(kStartButton);
     surface_.enableControl(kStopButton, false);
     enableAnswerButtons(false);
@@ -159,8 +191,7 @@ void DrillEngine::stopRun(bool clearsResultLine) {
         ctx_.shared.shownSeconds = 0;
     }
     if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
-    pitchWave_->stop();
+    silencePitch();
     correct_ = 0;
     incorrect_ = 0;
     surface_.drawProgressBar(0, 0, true);
@@ -175,8 +206,8 @@ void DrillEngine::stopRun(bool clearsResultLine) {
 void DrillEngine::done() {
     if (s_.TimeDrills) timers_.killTimer(kElapsedTimer);
     if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
-    pitchWave_->close();
+    if (kind_.hasPitch()) ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    closePitchWave();
     items_.clear();
     running_ = false;
     surface_.endDialog();
@@ -184,7 +215,7 @@ void DrillEngine::done() {
 
 void DrillEngine::openOptions() {
     if (running_) return;
-    pitchWave_->close();
+    closePitchWave();
     ctx_.options.runOptions();
     // The sheet may have changed what the picture shows (display, clef
     // choice); start the next run from a clean background.
@@ -195,10 +226,9 @@ void DrillEngine::openOptions() {
 
 void DrillEngine::answer(int slot) {
     if (state() != DrillState::Running || slot < 0 || slot >= kind_.answerButtonCount()) return;
-    answeredFromKeyboard_ = false;
-    ctx_.shared.focusControl = kFirstAnswerButton + slot;
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
-    pitchWave_->stop();
+    ctx_.shared.focusControl = kind_.answerButtonId(slot);
+    keepFocus_ = false;
+    silencePitch();
     if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
     judgeAnswer(kind_.buttonAnswer(slot));
     surface_.setFocus(s_.DisableStop ? ctx_.shared.focusControl : kStopButton);
@@ -218,16 +248,13 @@ bool DrillEngine::answerPointed(PointedAnswer answer) {
 }
 
 bool DrillEngine::pointedAnswer(PointedAnswer answer, bool moveFocus) {
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
-    pitchWave_->stop();
+    keepFocus_ = !moveFocus;
+    silencePitch();
     // With a per-item time one press answers; the rest wait for the next item.
     if (s_.FlashPauseSeconds > 0) {
         timers_.killTimer(kFlashTimer);
         clickOpen_ = false;
     }
-    // An answer from the keyboard keeps the focus on the pointing control,
-    // through an error pause too.
-    answeredFromKeyboard_ = !moveFocus;
     judgePointed(answer);
     if (moveFocus && !s_.DisableStop) surface_.setFocus(kStopButton);
     nextItem();
@@ -235,7 +262,7 @@ bool DrillEngine::pointedAnswer(PointedAnswer answer, bool moveFocus) {
 }
 
 void DrillEngine::judgeAnswer(AnswerCode code) {
-    judge(code == expectedAnswer_ ? Verdict::Right : Verdict::Wrong);
+    judge(kind_.answerMatches(code, expectedAnswer_, currentItem_, s_) ? Verdict::Right : Verdict::Wrong);
 }
 
 void DrillEngine::judgePointed(PointedAnswer answer) { judge(kind_.judgePointed(answer, currentItem_)); }
@@ -250,7 +277,7 @@ void DrillEngine::showVerdict(Verdict verdict) {
 
 void DrillEngine::judge(Verdict verdict) {
     judgedAnswer_ = expectedAnswer_;
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    if (kind_.hasPitch()) ctx_.sound.resetMidiChannel(kind_.midiProgram());
     const bool right = verdict == Verdict::Right;
     showVerdict(verdict);
     Rgb colour;
@@ -336,7 +363,7 @@ void DrillEngine::onErrorPauseTick() {
     // At or past the end: a pause can only outlast its length if the setting
     // changed under it, and it must still end.
     if (sh.pauseElapsed >= s_.ErrorPauseSeconds) {
-        ctx_.sound.silenceBonks();
+        if (kind_.hasPitch()) ctx_.sound.silenceBonks();
         timers_.killTimer(kErrorPauseTimer);
         if (!s_.DisableStop) surface_.enableControl(kStopButton, true);
         if (kind_.pointingControl() != 0)
@@ -345,13 +372,13 @@ void DrillEngine::onErrorPauseTick() {
             enableAnswerButtons(true);
         sh.errorPauseActive = false;
         count = 0;
-        surface_.setFocus(answeredFromKeyboard_ ? kind_.pointingControl() : sh.focusControl);
+        if (!keepFocus_) surface_.setFocus(sh.focusControl);
         nextItem();
     }
 }
 
 void DrillEngine::finishDrill() {
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    if (kind_.hasPitch()) ctx_.sound.resetMidiChannel(kind_.midiProgram());
     if (s_.TimeDrills || s_.SetTimeLimit) {
         timers_.killTimer(kElapsedTimer);
         ctx_.shared.shownSeconds = 0;
@@ -376,7 +403,7 @@ void DrillEngine::finishDrill() {
 
 void DrillEngine::timeUp() {
     stopRun(false);
-    pitchWave_->close();
+    closePitchWave();
     ctx_.prompts.showResult(kTimeUpMessage, kTimeUpSecond);
     if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
 }

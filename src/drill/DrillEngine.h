@@ -74,7 +74,9 @@ public:
     void stop();
     void done();
     void openOptions();
-    void answer(int slot);  // answer button 1002 + slot
+    void answer(int slot);  // answer slot `slot` (button 1002 + slot for letters)
+    // A radio button of the kind's own: the choice is made only while Idle.
+    void choose(int controlId);
     // A left press at (x, y) of the kind's pointing control. True when it
     // answered the item on display.
     bool press(int x, int y);
@@ -114,6 +116,10 @@ private:
     void finishDrill();
     void timeUp();
     void showIdleControls();
+    void showChoices();
+    // A kind without pitches touches neither the MIDI channel nor a recording.
+    void silencePitch();
+    void closePitchWave();
     void showCounters();
     void openPitchWave();
 
@@ -129,13 +135,15 @@ private:
     StaffPosition currentPosition_ = kNoItem;
     ItemCode currentItem_ = kNoItemCode;
     bool clickOpen_ = false;
+    // The last answer came from the keyboard on the pointing control: the
+    // focus stays there, also when that answer's error pause ends.
+    bool keepFocus_ = false;
     AnswerCode expectedAnswer_ = kNoAnswer;
     AnswerCode judgedAnswer_ = kNoAnswer;
     int remaining_ = 0;
     int correct_ = 0;
     int incorrect_ = 0;
     bool letterShown_ = false;
-    bool answeredFromKeyboard_ = false;
     std::vector<ItemCode> items_;
 };
 

@@ -1,5 +1,6 @@
 #include "drill/DrillKindHooks.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 
@@ -16,10 +17,18 @@ std::vector<ItemCode> DrillKindHooks::generateItems(DrillRandom& random, const S
     return {v.begin(), v.end()};
 }
 
+bool DrillKindHooks::itemShown(const Settings& s) const { return s.ShowNote != 0; }
+
+std::string DrillKindHooks::answerButtonName(int slot, const Settings& s) const {
+    return slot >= 0 && slot < kAnswerButtonCount ? s.Label[static_cast<std::size_t>(slot)] : std::string();
+}
+
+bool DrillKindHooks::answerAccessKeys(const Settings& s) const { return s.KeyboardAccelerator != 0; }
+
 void DrillKindHooks::paintBackground(PictureSet& pictures) const { paintPicture(pictures.pictureOf(pictureId())); }
 
 void DrillKindHooks::showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const {
-    if (!s.ShowNote) return;
+    if (!itemShown(s)) return;
     drawItem(pictures.pictureOf(pictureId()), positionOf(item), previous == kNoItemCode ? kNoItem : positionOf(previous),
              true);
 }
@@ -30,26 +39,37 @@ AnswerCode DrillKindHooks::expectedAnswer(ItemCode item, const Settings& s) cons
     return 'A' + LetterToSlot(NoteLetter(positionOf(item)), s.NoteNameStyle);
 }
 
-int StepPlace(const std::vector<PointedPlace>& places, int from, PlaceStep step) {
-    const int n = static_cast<int>(places.size());
-    if (from < 0 || from >= n) return 0;
-    const PointedPlace& here = places[static_cast<std::size_t>(from)];
-    const bool across = step == PlaceStep::Left || step == PlaceStep::Right;
-    const int sign = step == PlaceStep::Right || step == PlaceStep::Down ? 1 : -1;
-    int best = from;
-    // Distance along the step first, then across it, then the lower column.
-    auto key = [&](const PointedPlace& p) {
-        const int along = sign * (across ? p.column - here.column : p.row - here.row);
-        const int aside = across ? std::abs(p.row - here.row) : std::abs(p.column - here.column);
-        return std::tuple(along, aside, p.column);
-    };
-    for (int i = 0; i < n; ++i) {
-        const PointedPlace& p = places[static_cast<std::size_t>(i)];
-        if (across ? p.row != here.row : false) continue;
-        if (std::get<0>(key(p)) <= 0) continue;
-        if (best == from || key(p) < key(places[static_cast<std::size_t>(best)])) best = i;
+std::optional<std::size_t> MoveTarget(const std::vector<PointingTarget>& targets, std::size_t from, TargetMove move) {
+    if (from >= targets.size()) return std::nullopt;
+    const PointingTarget& here = targets[from];
+    const std::size_t n = targets.size();
+    if (move == TargetMove::Up || move == TargetMove::Down) {
+        const auto otherRow = [&](const PointingTarget& t) { return t.row != here.row; };
+        if (std::none_of(targets.begin(), targets.end(), otherRow)) return std::nullopt;
+        const int sign = move == TargetMove::Down ? 1 : -1;
+        // Twice the centre, so that ties stay whole numbers.
+        const int centre = here.x1 + here.x2;
+        std::size_t best = from;
+        auto key = [&](const PointingTarget& t) {
+            return std::tuple(sign * (t.row - here.row), std::abs(t.x1 + t.x2 - centre), t.x1);
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            if (sign * (targets[i].row - here.row) <= 0) continue;
+            if (best == from || key(targets[i]) < key(targets[best])) best = i;
+        }
+        return best;
     }
-    return best;
+    // Within the row, in the list's order.
+    std::vector<std::size_t> row;
+    for (std::size_t i = 0; i < n; ++i)
+        if (targets[i].row == here.row) row.push_back(i);
+    const auto at = static_cast<std::size_t>(std::find(row.begin(), row.end(), from) - row.begin());
+    switch (move) {
+        case TargetMove::Left: return row[at > 0 ? at - 1 : 0];
+        case TargetMove::Right: return row[std::min(at + 1, row.size() - 1)];
+        case TargetMove::Home: return row.front();
+        default: return row.back();
+    }
 }
 
 Pitch DrillKindHooks::pitchOf(ItemCode item) const {

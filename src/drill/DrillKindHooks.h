@@ -2,8 +2,10 @@
 
 // What one drill family adds to the shared run cycle.
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drill/DrillTypes.h"
@@ -44,6 +46,29 @@ inline constexpr PointedAnswer kNoPointedAnswer = 2048;
 
 enum class Verdict { Right, Wrong, WrongOctave };
 
+// One answer that a student without a mouse can pick on a pointing kind's
+// picture: the rectangle a focus outline frames (left and top inclusive,
+// right and bottom exclusive, in the pointing control's client coordinates)
+// and its place in words, never its name.
+struct PointingTarget {
+    PointedAnswer answer = kNoPointedAnswer;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string place;
+    // Its row for Up and Down, 0 at the top: a chart's string. Targets that
+    // all share one row leave Up and Down alone.
+    int row = 0;
+};
+
+enum class TargetMove { Left, Right, Home, End, Up, Down };
+
+// Where a key moves the outline from targets[from]. Left and Right go to the
+// previous and next target of the same row in the list's order, Home and End
+// to the row's first and last, staying at the row's ends. Up and Down go to
+// the nearest row that way, at its target nearest across (the left one on a
+// tie), staying at the top and bottom rows. nullopt: the key moves nothing
+// on this picture (Up and Down with a single row, `from` out of range).
+std::optional<std::size_t> MoveTarget(const std::vector<PointingTarget>& targets, std::size_t from, TargetMove move);
+
 // When a kind's result line (control 1048) is cleared. The end of a run
 // never clears it.
 struct ResultLineRules {
@@ -55,26 +80,6 @@ struct ResultLineRules {
     bool clearAtStart = true;
 };
 
-// A place on a pointing kind's picture that can be answered without the
-// mouse: what it answers, its row and column for the arrow keys, its box in
-// the pointing control's client coordinates (right and bottom excluded) and
-// what assistive technology says of it.
-struct PointedPlace {
-    PointedAnswer answer = kNoPointedAnswer;
-    int row = 0;
-    int column = 0;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::string description;
-};
-
-enum class PlaceStep { Up, Down, Left, Right };
-
-// The place an arrow key moves to from places[from]: Left and Right to the
-// nearest place of the same row that way; Up and Down to the nearest row that
-// way, at its place nearest in column (the lower column on a tie). Stays at
-// `from` when there is none that way; 0 when `from` is out of range.
-int StepPlace(const std::vector<PointedPlace>& places, int from, PlaceStep step);
-
 class DrillKindHooks {
 public:
     virtual ~DrillKindHooks() = default;
@@ -85,10 +90,6 @@ public:
     virtual PixelSize pictureSize() const = 0;
     // Every picture control of the dialog, the scaling target first.
     virtual std::vector<int> pictureIds() const { return {pictureId()}; }
-    // The picture control that shows the item, whose description follows it.
-    virtual int itemPictureId() const { return pictureId(); }
-    // The accessible name of a picture control.
-    virtual std::string pictureName(int /*controlId*/) const { return "Staff"; }
     // MIDI program of the drill's instrument.
     virtual int midiProgram() const { return 0; }
     // Resource number of the name of the pitch recording; 0 for none.
@@ -97,6 +98,15 @@ public:
     // Range 0 is the full range; every other value is the in-staff range.
     virtual ItemRange range(int rangeSetting) const = 0;
     virtual std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const;
+    // Whether an item is drawn when it is presented; by default ShowNote
+    // decides, and with it off the item is only heard.
+    virtual bool itemShown(const Settings& s) const;
+    // False for a kind without pitches: it never plays an item, never resets
+    // the MIDI channel, opens no recording and ends an error pause without
+    // silencing the bonks.
+    virtual bool hasPitch() const { return true; }
+    // currentPosition after the dialog's opening steps.
+    virtual StaffPosition initialPosition() const { return kNoItem; }
 
     // The static pictures under every item; by default paintPicture on the
     // scaling target.
@@ -109,17 +119,49 @@ public:
     virtual void drawItem(Picture&, StaffPosition /*p*/, StaffPosition /*previous*/, bool /*erasePrevious*/) const {}
     // The background of the scaling target, for a kind with one picture.
     virtual void paintPicture(Picture&) const {}
-    // What a sighted student sees of the item, for assistive technology.
+    // What a sighted student sees of the item, for assistive technology, and
+    // the picture control that shows it.
     virtual std::string describeItem(ItemCode item) const;
+    virtual int describedPicture() const { return pictureId(); }
+    // The accessible name of a picture control.
+    virtual std::string pictureName(int /*controlId*/) const { return "Staff"; }
     virtual std::string describePosition(StaffPosition) const { return {}; }
     virtual StaffPosition positionOf(ItemCode item) const { return ToStaffPosition(static_cast<NaturalIndex>(item)); }
     virtual AnswerCode expectedAnswer(ItemCode item, const Settings& s) const;
     virtual Pitch pitchOf(ItemCode item) const;
 
-    // Answer buttons 1002 on; 0 for a kind answered only by pointing.
+    // Answer buttons 1002 on; 0 for a kind answered only by pointing. Slots
+    // from 0 to 6 are the letter buttons whose captions follow the labels; a
+    // kind may add more.
     virtual int answerButtonCount() const { return kAnswerButtonCount; }
+    // The control id of answer slot `slot`.
+    virtual int answerButtonId(int slot) const { return kFirstAnswerButton + slot; }
     // The code answer button `slot` gives.
     virtual AnswerCode buttonAnswer(int slot) const { return 'A' + slot; }
+    // What a screen reader says for answer button `slot`: by default its label.
+    virtual std::string answerButtonName(int slot, const Settings& s) const;
+    // Whether the labels' first characters answer from the keyboard.
+    virtual bool answerAccessKeys(const Settings& s) const;
+    // Whether code answers item, whose expected answer is expected: by
+    // default the two codes are equal.
+    virtual bool answerMatches(AnswerCode code, AnswerCode expected, ItemCode /*item*/, const Settings&) const {
+        return code == expected;
+    }
+
+    // Radio buttons of the kind's own dialog (the key-signature drill's clef
+    // and mode), enabled only while Idle. A click makes that choice at once;
+    // the dialog then redraws its background, title and labels. The choices
+    // are the dialog's: they live in the kind object while it is open, handed
+    // in and taken back by the launcher, one value per group.
+    virtual std::vector<int> choiceControls() const { return {}; }
+    virtual bool chosen(int /*controlId*/) const { return false; }
+    virtual void choose(int /*controlId*/) const {}
+    virtual std::vector<int> choices() const { return {}; }
+    virtual void setChoices(const std::vector<int>&) {}
+    // The dialog title; empty: the layout's caption.
+    virtual std::string caption() const { return {}; }
+    // Texts of the kind's own labels, set at the opening and after a choice.
+    virtual std::vector<std::pair<int, std::string>> labelTexts() const { return {}; }
 
     virtual ResultLineRules resultLine() const { return {}; }
 
@@ -135,11 +177,12 @@ public:
     // Marks the right answer of item during an error pause, or takes the
     // mark away again.
     virtual void markAnswer(PictureSet&, ItemCode, bool /*mark*/) const {}
+    // The answers the keyboard can step through on the pointing control, in
+    // order from the first to the last (row by row, left to right, on a
+    // picture of several rows); none: the control takes no focus.
+    virtual std::vector<PointingTarget> pointingTargets() const { return {}; }
     // The focus with DisableStop on, until an answer button is pressed.
     virtual int disableStopFocus() const { return kFirstAnswerButton; }
-    // The places the keyboard can answer at, in the order the first one is
-    // the arrow keys' start; none: the pointing control takes no focus.
-    virtual std::vector<PointedPlace> pointedPlaces() const { return {}; }
 };
 
 }  // namespace tonalis

@@ -71,6 +71,9 @@ public:
     virtual ~PictureSet() = default;
     // An id the dialog does not have gives its main picture.
     virtual Picture& pictureOf(int controlId) = 0;
+    // Accessible description of what picture controlId shows now, for a mark
+    // a kind draws outside its items (empty: nothing).
+    virtual void describe(int /*controlId*/, const std::string& /*text*/) {}
 };
 
 // Control ids shared by every drill dialog.
@@ -115,6 +118,8 @@ public:
     Picture& pictureOf(int) override { return picture(); }
     // Accessible description of what the picture shows now.
     virtual void describePicture(const std::string& text) = 0;
+    // Checks or unchecks a radio button.
+    virtual void checkControl(int /*id*/, bool /*checked*/) {}
     // Ends the modal dialog (Done).
     virtual void endDialog() = 0;
 };

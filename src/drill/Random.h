@@ -4,7 +4,7 @@
 // congruential one so that a seeded run is reproducible.
 
 #include <cstdint>
-#include <span>
+#include <functional>
 #include <vector>
 
 #include "drill/DrillTypes.h"
@@ -30,8 +30,16 @@ private:
 // candidates must be at least 5 so that a value is always acceptable.
 std::vector<NaturalIndex> GenerateItems(DrillRandom& random, int first, int candidates, int count);
 
-// The same rules over a list of values compared as numbers: each candidate
-// is values[next() % size]. values must hold at least 5 entries.
-std::vector<int> GenerateItemsFrom(DrillRandom& random, std::span<const int> values, int count);
+// One candidate of a kind that draws its own items from one random value (a
+// staff and note, a string and fret): the number the no-repeat rules look at
+// (a NaturalIndex, a fret code), and the code that goes into the list.
+struct DrawnItem {
+    int index;
+    int code;
+};
+
+// The same rules over a kind's own draw, which turns one NextRandom() value
+// into a candidate. Only the indices are compared, as numbers.
+std::vector<int> GenerateItemsBy(DrillRandom& random, int count, const std::function<DrawnItem(int)>& draw);
 
 }  // namespace tonalis

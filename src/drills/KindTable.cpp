@@ -3,7 +3,10 @@
 #include <array>
 
 #include "drills/clef/ClefDrill.h"
+#include "drills/grandstaff/GrandStaff.h"
 #include "drills/guitar/GuitarDrills.h"
+#include "drills/keyboard/Keyboard.h"
+#include "drills/keysignature/KeySignatureDrill.h"
 
 namespace tonalis {
 
@@ -19,6 +22,11 @@ std::unique_ptr<DrillKindHooks> MakeClef() {
 template <const ClefTraits& (*Traits)()>
 DialogTemplate ClefLayout() {
     return ClefDialogTemplate(Traits());
+}
+
+template <class Drill>
+std::unique_ptr<DrillKindHooks> Make() {
+    return std::make_unique<Drill>();
 }
 
 // The guitar family: one pair of hooks for both instruments.
@@ -39,6 +47,9 @@ const std::array kKinds = {
     KindEntry{K::BassClef, MakeClef<BassClefTraits>, ClefLayout<BassClefTraits>, 0},
     KindEntry{K::AltoClef, MakeClef<AltoClefTraits>, ClefLayout<AltoClefTraits>, 0},
     KindEntry{K::TenorClef, MakeClef<TenorClefTraits>, ClefLayout<TenorClefTraits>, 0},
+    KindEntry{K::GrandStaff, Make<GrandStaffDrill>, GrandStaffDialogTemplate, 0},
+    KindEntry{K::KeyboardToNote, Make<KeyboardToNoteDrill>, KeyboardToNoteDialogTemplate, 0},
+    KindEntry{K::NoteToKeyboard, Make<NoteToKeyboardDrill>, NoteToKeyboardDialogTemplate, 0},
     KindEntry{K::GuitarToNote, MakeFretboard<GuitarToNoteDrill, GuitarTraits>,
               FretboardLayout<GuitarToNoteTemplate, GuitarTraits>, kGuitarProgram},
     KindEntry{K::NoteToGuitar, MakeFretboard<NoteToGuitarDrill, GuitarTraits>,
@@ -47,6 +58,7 @@ const std::array kKinds = {
               FretboardLayout<GuitarToNoteTemplate, BassGuitarTraits>, kGuitarProgram},
     KindEntry{K::NoteToBassGuitar, MakeFretboard<NoteToGuitarDrill, BassGuitarTraits>,
               FretboardLayout<NoteToGuitarTemplate, BassGuitarTraits>, kGuitarProgram},
+    KindEntry{K::KeySignature, Make<KeySignatureDrill>, KeySignatureDialogTemplate, 0, false, true},
 };
 
 }  // namespace

@@ -21,6 +21,10 @@ struct KindEntry {
     // Signature drill sends nothing at all.
     int midiProgram;
     bool sendsMidi = true;
+    // The kind's own dialog choices (the Key Signature drill's clef and mode)
+    // come from the profile and go back to it when the dialog closes, saved
+    // only when one of them changed.
+    bool savesChoices = false;
 };
 
 // The kind's row, or nullptr while that drill is not available.

@@ -24,13 +24,15 @@ std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
     return std::make_unique<OptionsSheet>(std::move(pages));
 }
 
-OptionsController::OptionsController(Settings& settings, Prompts& prompts, ProfileStore& store, SystemKind system,
+OptionsController::OptionsController(Settings& settings, Prompts& prompts, ProfileStore& store,
+                                     ProfileSaveWarning& warning, SystemKind system,
                                      std::function<void()> clearAllTopScores,
                                      std::function<void(const std::string&)> playFanfare,
                                      std::function<void()> afterOk, PasswordHasher hasher)
     : settings_(settings),
       prompts_(prompts),
       store_(store),
+      warning_(warning),
       system_(system),
       clearAllTopScores_(std::move(clearAllTopScores)),
       playFanfare_(std::move(playFanfare)),
@@ -51,7 +53,7 @@ void OptionsController::runOptions() {
 
     sheet->apply(settings_);
     ApplyDerivedSettings(settings_, true);
-    if (SavesProfileAfterOptions(system_)) SaveProfile(store_, settings_);
+    if (SavesProfileAfterOptions(system_)) warning_.report(SaveProfile(store_, settings_));
     if (afterOk_) afterOk_();
 }
 

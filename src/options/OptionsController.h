@@ -17,6 +17,7 @@ namespace tonalis {
 
 class Prompts;
 class ProfileStore;
+class ProfileSaveWarning;
 struct Settings;
 
 // The nine pages in tab order (General, Drill, Timer, Sound, Messages,
@@ -35,9 +36,11 @@ std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
 class OptionsController final : public OptionsCommand {
 public:
     // afterOk: the main window re-docks its toolbar on ToolbarAlign's side and
-    // repaints with its background erased. The hasher sets the cost of a new
+    // repaints with its background erased. A profile that cannot be written
+    // goes to `warning`; the accepted settings stay in force all the same. The hasher sets the cost of a new
     // password; tests pass a cheap one.
-    OptionsController(Settings& settings, Prompts& prompts, ProfileStore& store, SystemKind system,
+    OptionsController(Settings& settings, Prompts& prompts, ProfileStore& store, ProfileSaveWarning& warning,
+                      SystemKind system,
                       std::function<void()> clearAllTopScores, std::function<void(const std::string&)> playFanfare,
                       std::function<void()> afterOk, PasswordHasher hasher = PasswordHasher());
 
@@ -50,6 +53,7 @@ private:
     Settings& settings_;
     Prompts& prompts_;
     ProfileStore& store_;
+    ProfileSaveWarning& warning_;
     SystemKind system_;
     std::function<void()> clearAllTopScores_;
     std::function<void(const std::string&)> playFanfare_;

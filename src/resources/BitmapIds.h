@@ -14,13 +14,17 @@ inline constexpr int kLineCell = 141;        // a staff line, or a leger line al
 inline constexpr int kBlank = 142;
 inline constexpr int kTopHalfLine = 152;     // space above the top line
 inline constexpr int kBottomHalfLine = 153;  // space below the bottom line
-// The small staves' note cells, 32 x 16 (grand staff, keyboard and guitar
-// staves: lines 16 pixels apart, one pixel thick).
-inline constexpr int kSmallNoteHead = 143;
-inline constexpr int kSmallNoteHeadLeger = 144;  // a line on row 8 through the head
-inline constexpr int kSmallLineMiddle = 145;     // a line on row 8
-inline constexpr int kSmallLineTop = 146;        // a line on row 0
-inline constexpr int kSmallBlank = 147;
+// The grand staff: the picture of both staves and its 32 x 16 note cells,
+// which the guitar family's staves share.
+inline constexpr int kGrandStaff = 148;          // 280 x 288
+inline constexpr int kGrandNoteHead = 143;       // whole-note head
+inline constexpr int kGrandNoteHeadLeger = 144;  // head on a leger line at row 8
+inline constexpr int kGrandLineCell = 145;       // a line at row 8
+inline constexpr int kGrandLineAbove = 146;      // a line at row 0
+inline constexpr int kGrandBlank = 147;
+inline constexpr int kKeyboard = 139;            // 697 x 128, 29 white keys
+inline constexpr int kFlat = 244;            // 24 x 80, the bowl centred on row 55
+inline constexpr int kSharp = 245;           // 24 x 80, centred on row 40
 // The guitar family: fretboards, fingering charts, their staves and glyphs.
 inline constexpr int kGuitarFretboard = 205;     // 672 x 152, six strings
 inline constexpr int kBassFretboard = 209;       // 672 x 104, four strings

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "drill/Prompts.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -76,7 +77,7 @@ void LoadProfile(const ProfileStore& store, Settings& s) {
         });
 }
 
-void SaveProfile(ProfileStore& store, const Settings& settings) {
+std::string SaveProfile(ProfileStore& store, const Settings& settings) {
     // The walk takes a mutable record only so that loading can share it.
     Settings s = settings;
     WalkProfile(
@@ -87,7 +88,13 @@ void SaveProfile(ProfileStore& store, const Settings& settings) {
         [&](const char* section, const char* key, std::int32_t& field, std::int32_t) {
             store.writeInteger(section, key, field);
         });
-    store.flush();
+    return store.flush();
+}
+
+void ProfileSaveWarning::report(const std::string& reason) {
+    if (reason.empty() || shown_) return;
+    shown_ = true;
+    prompts_.message(std::string(kSettingsNotSaved) + "\n" + reason, MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void RecentFileList::load(const ProfileStore& store) {
@@ -103,7 +110,7 @@ void RecentFileList::save(ProfileStore& store) const {
     std::size_t n = 0;
     for (const auto& path : entries_)
         if (!path.empty()) store.writeText(kRecentFileSection, "File" + std::to_string(++n), path);
-    store.flush();
+    (void)store.flush();
 }
 
 void RecentFileList::add(const std::string& path) {

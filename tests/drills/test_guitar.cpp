@@ -95,9 +95,17 @@ TEST(FretTables, PitchesAndWaveSlotsOfBothInstruments) {
 
 // ---- The chart ---------------------------------------------------------------
 
+// The picture string (1 at the top) and fret of the cell a keyboard target
+// frames, found by the hit-test at its centre; its row must be that string's.
+std::pair<int, int> CellOf(const NoteToGuitarDrill& kind, const PointingTarget& t) {
+    const auto cell = kind.cellAt((t.x1 + t.x2) / 2, (t.y1 + t.y2) / 2);
+    if (!cell || cell->first != t.row) return {0, -1};
+    return {cell->first + 1, cell->second};
+}
+
 std::set<std::pair<int, int>> LiveCells(const NoteToGuitarDrill& kind) {
     std::set<std::pair<int, int>> cells;
-    for (const PointedPlace& p : kind.pointedPlaces()) cells.insert({p.row + 1, p.column});
+    for (const PointingTarget& t : kind.pointingTargets()) cells.insert(CellOf(kind, t));
     return cells;
 }
 
@@ -152,35 +160,53 @@ TEST(FingeringChart, HitTestAtCellEdgesDeadCellsAndBetween) {
 }
 
 TEST(FingeringChart, ArrowKeysMoveOverLiveCellsOnly) {
-    const auto places = NoteToGuitarDrill(GuitarTraits()).pointedPlaces();
+    const NoteToGuitarDrill kind(GuitarTraits());
+    const std::vector<PointingTarget> targets = kind.pointingTargets();
     auto at = [&](int string, int f) {
-        for (std::size_t i = 0; i < places.size(); ++i)
-            if (places[i].row == string - 1 && places[i].column == f) return static_cast<int>(i);
-        return -1;
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            if (CellOf(kind, targets[i]) == std::pair(string, f)) return i;
+        return targets.size();
     };
     struct Case {
         int fromString, fromFret;
-        PlaceStep step;
+        TargetMove move;
         int toString, toFret;
     } cases[] = {
-        {1, 1, PlaceStep::Right, 1, 3},  // over the dead fret 2
-        {1, 3, PlaceStep::Right, 1, 3},  // nothing further
-        {1, 0, PlaceStep::Left, 1, 0},
-        {1, 0, PlaceStep::Up, 1, 0},
-        {1, 1, PlaceStep::Down, 2, 1},
-        {2, 1, PlaceStep::Down, 3, 0},  // fret 1 of string 3 is dead: nearest, the lower on a tie
-        {3, 4, PlaceStep::Up, 2, 3},
-        {3, 4, PlaceStep::Down, 4, 3},
-        {6, 3, PlaceStep::Down, 6, 3},
+        {1, 1, TargetMove::Right, 1, 3},  // over the dead fret 2
+        {1, 3, TargetMove::Right, 1, 3},  // nothing further
+        {1, 0, TargetMove::Left, 1, 0},
+        {1, 0, TargetMove::Up, 1, 0},
+        {1, 1, TargetMove::Down, 2, 1},
+        {2, 1, TargetMove::Down, 3, 0},  // fret 1 of string 3 is dead: nearest, the lower on a tie
+        {3, 4, TargetMove::Up, 2, 3},
+        {3, 4, TargetMove::Down, 4, 3},
+        {6, 3, TargetMove::Down, 6, 3},
+        {3, 2, TargetMove::Home, 3, 0},  // along the string, not the whole chart
+        {3, 0, TargetMove::End, 3, 4},
     };
     for (const Case& c : cases) {
-        const int from = at(c.fromString, c.fromFret);
-        ASSERT_GE(from, 0);
-        EXPECT_EQ(StepPlace(places, from, c.step), at(c.toString, c.toFret))
-            << c.fromString << "/" << c.fromFret << " step " << static_cast<int>(c.step);
+        const std::size_t from = at(c.fromString, c.fromFret);
+        ASSERT_LT(from, targets.size());
+        EXPECT_EQ(MoveTarget(targets, from, c.move), at(c.toString, c.toFret))
+            << c.fromString << "/" << c.fromFret << " move " << static_cast<int>(c.move);
     }
-    EXPECT_EQ(places[0].description, "String 1, open");
-    EXPECT_EQ(places[static_cast<std::size_t>(at(3, 4))].description, "String 3, fret 4");
+    EXPECT_EQ(targets[0].place, "string 1, open");
+    EXPECT_EQ(targets[at(3, 4)].place, "string 3, fret 4");
+}
+
+TEST(PointingTargets, OneRowLeavesUpAndDownAlone) {
+    // A keyboard's keys: one row, stepped through in the list's order.
+    const std::vector<PointingTarget> keys = {
+        {0, 0, 0, 10, 10, "a"}, {1, 10, 0, 20, 10, "b"}, {2, 20, 0, 30, 10, "c"}};
+    EXPECT_EQ(MoveTarget(keys, 1, TargetMove::Left), 0u);
+    EXPECT_EQ(MoveTarget(keys, 0, TargetMove::Left), 0u);
+    EXPECT_EQ(MoveTarget(keys, 1, TargetMove::Right), 2u);
+    EXPECT_EQ(MoveTarget(keys, 2, TargetMove::Right), 2u);
+    EXPECT_EQ(MoveTarget(keys, 1, TargetMove::Home), 0u);
+    EXPECT_EQ(MoveTarget(keys, 1, TargetMove::End), 2u);
+    EXPECT_EQ(MoveTarget(keys, 1, TargetMove::Up), std::nullopt);
+    EXPECT_EQ(MoveTarget(keys, 1, TargetMove::Down), std::nullopt);
+    EXPECT_EQ(MoveTarget(keys, 3, TargetMove::Right), std::nullopt);
 }
 
 // ---- Items --------------------------------------------------------------------
@@ -262,9 +288,9 @@ struct Rig : testing::FakePorts {
     }
     // A press on a live place of another letter than the item's.
     void pressWrong() {
-        for (const PointedPlace& p : kind->pointedPlaces())
-            if ((p.answer - engine->currentPosition()) % 7 != 0) {
-                engine->press(p.x1, p.y1);
+        for (const PointingTarget& t : kind->pointingTargets())
+            if ((t.answer - engine->currentPosition()) % 7 != 0) {
+                engine->press((t.x1 + t.x2) / 2, (t.y1 + t.y2) / 2);
                 return;
             }
     }
@@ -462,6 +488,27 @@ TEST(GuitarRun, SoundsOnTheGuitarProgramFromTheGuitarRecording) {
     }
 }
 
+// The staves shared with the clef and grand-staff drills keep their reach:
+// a stray step past their second leger line below is drawn and named as
+// before, while the guitar's staff goes one leger line further.
+TEST(StaffCells, TheLowestStepBoundsTheDrawingAndTheWords) {
+    const StaffCellArt clef{1, 2, 3, 4, 5, 6, 7};
+    const StaffCellArt guitar = StaffArt(-7);
+    auto steps = [](const CellOps& ops) {
+        std::vector<int> v;
+        for (const CellOp& op : ops) v.push_back(op.step);
+        return v;
+    };
+    EXPECT_EQ(steps(DrawStep(-5, clef)), steps(DrawStep(-4, clef)));
+    EXPECT_EQ(steps(EraseStep(-7, clef)), (std::vector<int>{-4, -2}));
+    EXPECT_EQ(steps(DrawStep(-7, guitar)), (std::vector<int>{-2, -4, -6, -7}));
+    EXPECT_EQ(steps(DrawStep(-9, guitar)), steps(DrawStep(-7, guitar)));
+    EXPECT_EQ(DescribeStep(-5, "staff"), "Whole note far below the staff");
+    EXPECT_EQ(DescribeStep(-5, "staff", -7), "Whole note below the second leger line below the staff");
+    EXPECT_EQ(DescribeStep(-8, "staff", -7), "Whole note far below the staff");
+    EXPECT_EQ(DescribeStep(13, "staff", -7), "Whole note high above the staff");
+}
+
 TEST(NoteToGuitarRun, StaffDrawingAndDescriptions) {
     struct Case {
         DrillKind kind;
@@ -501,7 +548,7 @@ TEST(NoteToGuitarRun, StaffDrawingAndDescriptions) {
         surface.picturesByControl = true;
         Settings s;
         kind->showItem(surface, c.item, kNoItemCode, s);
-        const int staff = kind->itemPictureId();
+        const int staff = kind->describedPicture();
         EXPECT_EQ(surface.controls[staff].ops, c.drawn) << c.item;
         surface.controls[staff].ops.clear();
         // The next item erases this one before it draws.

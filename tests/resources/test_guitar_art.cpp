@@ -99,12 +99,10 @@ TEST(GuitarArt, SmallStavesLinesAndCells) {
         for (int row : {32, 48, 64, 80, 96}) EXPECT_TRUE(All(img, 8, row, 272, row + 1, kBlack)) << id << " " << row;
         EXPECT_TRUE(All(img, 120, 97, 272, 176, qRgb(192, 192, 192))) << "clear below the staff";
     }
-    EXPECT_TRUE(All(drillBitmap(145), 0, 8, 32, 9, kBlack));
-    EXPECT_TRUE(All(drillBitmap(146), 0, 0, 32, 1, kBlack));
-    EXPECT_TRUE(All(drillBitmap(147), 0, 0, 32, 16, qRgb(192, 192, 192)));
+    // The grand staff's cells, which these staves borrow, are probed with
+    // it; here only what a note below the staff relies on: the leger line
+    // shows beside the head.
     EXPECT_TRUE(All(drillBitmap(144), 0, 8, 4, 9, kBlack)) << "the leger line beside the head";
-    EXPECT_TRUE(All(drillBitmap(143), 0, 0, 32, 1, qRgb(192, 192, 192))) << "a head clear of the lines";
-    EXPECT_EQ(drillBitmap(143).pixel(6, 8), kBlack);
 }
 
 }  // namespace

@@ -258,11 +258,16 @@ public:
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value) override;
     void writeText(std::string_view section, std::string_view key, const std::string& text) override;
     void removeSection(std::string_view section) override;
-    void flush() override { ++flushes; }
+    // Gives `flushFailure`: empty, or the reason a failing store would give.
+    std::string flush() override {
+        ++flushes;
+        return flushFailure;
+    }
 
     std::map<std::string, std::map<std::string, Value>> sections;
     std::vector<std::string> writes;  // "Section/Key" in order
     int flushes = 0;
+    std::string flushFailure;
 };
 
 // Score files in memory. A scripted failure applies to the next read or write

@@ -36,7 +36,8 @@ struct GuitarRig : testing::FakePorts {
         dialog = std::make_unique<DrillDialog>(*kind, e->layout(), ctx);
     }
     DrillEngine& engine() { return dialog->engine(); }
-    const QImage& canvas(int id) const { return dialog->pictureWidget(id)->canvas(); }
+    CanvasWidget* widget(int id) const { return qobject_cast<CanvasWidget*>(dialog->control(id)); }
+    const QImage& canvas(int id) const { return widget(id)->canvas(); }
     QRgb pixel(int id, int x, int y) const { return canvas(id).pixel(x, y); }
     void startWith(ItemCode first) {
         for (std::uint32_t seed = 1; seed < 20000; ++seed) {
@@ -127,8 +128,8 @@ TEST(GuitarDialogs, ChartShowsEveryCellsOutlineAndTheErrorMarker) {
     const QImage cell = chart.copy(open2.x1, open2.y1, 32, 31);
     // A press on string 6 fret 1 (F3): wrong; the pause marks string 2 open.
     const Rect f3 = AnswerCell(5, 1);
-    QTest::mouseClick(rig.dialog->pictureWidget(1013), Qt::LeftButton, {},
-                      QPoint(f3.x1 + 5, f3.y1 + 5) + rig.dialog->pictureWidget(1013)->contentsRect().topLeft());
+    QTest::mouseClick(rig.widget(1013), Qt::LeftButton, {},
+                      QPoint(f3.x1 + 5, f3.y1 + 5) + rig.widget(1013)->contentsRect().topLeft());
     ASSERT_EQ(rig.engine().state(), DrillState::ErrorPause);
     EXPECT_EQ(chart.pixel(open2.x1 + 16, open2.y1 + 15), kRedInk);
     // The dialog's own timers: two ticks of the pause's 490 ms.
@@ -153,7 +154,7 @@ TEST(GuitarDialogs, StaffNotesAndTheirErasingLeaveTheStaffClean) {
     };
     for (const Case& c : cases) {
         GuitarRig rig(c.kind);
-        const int staff = rig.kind->itemPictureId();
+        const int staff = rig.kind->describedPicture();
         const QImage clean = rig.canvas(staff).copy();
         for (int row = 40; row <= 104; row += 16) ASSERT_TRUE(Rows(clean, row, row + 1, 16, 280, kInk)) << row;
         rig.startWith(c.item);
@@ -167,8 +168,11 @@ TEST(GuitarDialogs, StaffNotesAndTheirErasingLeaveTheStaffClean) {
         ASSERT_NE(rig.engine().currentItem(), c.item);
         const auto hooks = static_cast<const NoteToGuitarDrill*>(rig.kind.get());
         const int step = hooks->staffStep(hooks->positionOf(rig.engine().currentItem()));
-        CanvasPicture port(*rig.dialog->pictureWidget(staff));
-        EraseStaffNote(port, step);
+        CanvasPicture port(*rig.widget(staff));
+        for (const CellOp& op : EraseStep(step, StaffArt(hooks->lowestStep()))) {
+            const Rect r = StaffCell(op.step);
+            port.blitToRect(op.bitmap, r.x1, r.y1, r.x2, r.y2, op.op);
+        }
         EXPECT_EQ(rig.canvas(staff), clean);
     }
 }
@@ -177,14 +181,17 @@ TEST(GuitarDialogs, ChartAnsweredFromTheKeyboardWithAnOutlineOverTheCanvas) {
     GuitarRig rig(DrillKind::NoteToGuitar, [](Settings& s) { s.ErrorPause = "0:00"; });
     rig.dialog->show();
     QApplication::setActiveWindow(rig.dialog.get());
-    CanvasWidget* chart = rig.dialog->pictureWidget(1013);
+    CanvasWidget* chart = rig.widget(1013);
     rig.startWith(20);  // B4
     const QImage canvasBefore = chart->canvas().copy();
-    chart->setFocus();
+    chart->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(chart->hasFocus());
-    EXPECT_EQ(chart->accessibleDescription(), "Outlined: String 1, open");
-    QTest::keyClick(chart, Qt::Key_Down);
-    EXPECT_EQ(chart->accessibleDescription(), "Outlined: String 2, open");
+    // The outline starts in the middle of the list, string 4 open; up across
+    // two strings to string 2 open.
+    EXPECT_EQ(chart->accessibleDescription(), "Outline on string 4, open");
+    QTest::keyClick(chart, Qt::Key_Up);
+    QTest::keyClick(chart, Qt::Key_Up);
+    EXPECT_EQ(chart->accessibleDescription(), "Outline on string 2, open");
     // Drawn over the canvas while focused, never into it.
     const Rect cell = AnswerCell(1, 0);
     const QPoint edge = QPoint(cell.x1 - 2, cell.y1 + 10);
@@ -200,7 +207,7 @@ TEST(GuitarDialogs, ChartAnsweredFromTheKeyboardWithAnOutlineOverTheCanvas) {
     QTest::keyClick(chart, Qt::Key_Down);
     QTest::keyClick(chart, Qt::Key_Right);
     QTest::keyClick(chart, Qt::Key_Right);
-    EXPECT_EQ(chart->accessibleDescription(), "Outlined: String 3, fret 4");
+    EXPECT_EQ(chart->accessibleDescription(), "Outline on string 3, fret 4");
     const int answered = rig.engine().correct() + rig.engine().incorrect();
     QTest::keyClick(chart, Qt::Key_Return);
     EXPECT_EQ(rig.engine().correct() + rig.engine().incorrect(), answered + 1) << "Enter answers, not Start";
@@ -214,7 +221,7 @@ TEST(GuitarDialogs, ChartAnsweredFromTheKeyboardWithAnOutlineOverTheCanvas) {
 
 TEST(GuitarDialogs, PressesThatNeverAnswer) {
     GuitarRig rig(DrillKind::NoteToGuitar);
-    CanvasWidget* chart = rig.dialog->pictureWidget(1013);
+    CanvasWidget* chart = rig.widget(1013);
     const QPoint origin = chart->contentsRect().topLeft();
     auto click = [&](int x, int y) { QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(x, y) + origin); };
     click(32, 30);  // idle
@@ -226,11 +233,11 @@ TEST(GuitarDialogs, PressesThatNeverAnswer) {
     EXPECT_EQ(rig.engine().correct() + rig.engine().incorrect(), 0);
     EXPECT_TRUE(rig.soundLog.log.empty());
     // A press on the staff picture is outside the chart too.
-    QTest::mouseClick(rig.dialog->pictureWidget(1053), Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseClick(rig.widget(1053), Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_EQ(rig.engine().correct() + rig.engine().incorrect(), 0);
-    EXPECT_EQ(rig.dialog->pictureWidget(1053)->accessibleDescription(),
+    EXPECT_EQ(rig.widget(1053)->accessibleDescription(),
               "Whole note below the third leger line below the staff");
-    EXPECT_EQ(rig.dialog->pictureWidget(1053)->accessibleName(), "Staff");
+    EXPECT_EQ(rig.widget(1053)->accessibleName(), "Staff");
     EXPECT_EQ(chart->accessibleName(), "Fingering chart");
 }
 

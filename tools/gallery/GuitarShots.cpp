@@ -38,15 +38,15 @@ struct Scene : testing::FakePorts {
             return;
         }
         const int p = engine().currentPosition();
-        answerAt([&](const PointedPlace& place) { return right ? place.answer == p : (place.answer - p) % 7 != 0; });
+        answerAt([&](const PointingTarget& place) { return right ? place.answer == p : (place.answer - p) % 7 != 0; });
     }
     // A wrong answer with the item's letter in another octave, if a place has one.
     bool answerWrongOctave() {
         const int p = engine().currentPosition();
-        return answerAt([&](const PointedPlace& place) { return place.answer != p && (place.answer - p) % 7 == 0; });
+        return answerAt([&](const PointingTarget& place) { return place.answer != p && (place.answer - p) % 7 == 0; });
     }
-    bool answerAt(const std::function<bool(const PointedPlace&)>& fits) {
-        for (const PointedPlace& place : kind->pointedPlaces())
+    bool answerAt(const std::function<bool(const PointingTarget&)>& fits) {
+        for (const PointingTarget& place : kind->pointingTargets())
             if (fits(place)) return engine().press((place.x1 + place.x2) / 2, (place.y1 + place.y2) / 2);
         return false;
     }
@@ -73,11 +73,11 @@ void Shoot(Gallery& g, DrillKind k) {
             for (int tries = 0; tries < 20 && !run.answerWrongOctave(); ++tries) run.answer(true);
             g.save(*run.dialog, base + QStringLiteral("-wrong-octave"));
             QApplication::setActiveWindow(run.dialog.get());
-            run.dialog->pictureWidget(run.kind->pointingControl())->setFocus();
-            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QWidget* chart = run.dialog->control(run.kind->pointingControl());
+            chart->setFocus(Qt::TabFocusReason);
+            QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
             QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-            for (QKeyEvent* e : {&down, &down, &right})
-                QCoreApplication::sendEvent(run.dialog->pictureWidget(run.kind->pointingControl()), e);
+            for (QKeyEvent* e : {&up, &right}) QCoreApplication::sendEvent(chart, e);
             g.save(*run.dialog, base + QStringLiteral("-keyboard-outline"));
         }
     }

@@ -32,6 +32,8 @@ namespace tonalis {
 
 void ShootScoreDialogs(Gallery& g);  // ScoreShots.cpp
 void ShootOptionsSheet(Gallery& g);  // OptionsShots.cpp
+void ShootKeyboardDrills(Gallery& g);  // KeyboardShots.cpp
+void ShootKeySignature(Gallery& g);  // KeySignatureShots.cpp
 void ShootGuitarDrills(Gallery& g);  // GuitarShots.cpp
 
 namespace {
@@ -208,6 +210,8 @@ int main(int argc, char* argv[]) {
     using namespace tonalis;
     for (const ClefTraits* t : {&TrebleClefTraits(), &BassClefTraits(), &AltoClefTraits(), &TenorClefTraits()})
         Shoot(g, *t);
+    ShootKeyboardDrills(g);
+    ShootKeySignature(g);
     {
         Scene owner(TrebleClefTraits(), {});
         ResultDialog result(QStringLiteral("Excellent Job!"), QString::fromStdString(PercentLine(95)),

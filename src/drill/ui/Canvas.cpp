@@ -1,6 +1,7 @@
 #include "drill/ui/Canvas.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QtMath>
 #include <cmath>
 
@@ -31,16 +32,16 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), canvas_);
-    if (hasFocus() && !focusOutline_.isNull()) {
-        // Two pixels just outside the place, so the place itself stays visible.
+    if (hasFocus() && !outline_.isEmpty()) {
+        // Blue and two pixels wide: it shows on white keys, black keys and grey.
         p.setPen(QPen(QColor(0, 0, 255), 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(focusOutline_.translated(contentsRect().topLeft()).adjusted(-2, -2, 1, 1));
+        p.drawRect(QRectF(outline_.translated(contentsRect().topLeft())).adjusted(1, 1, -1, -1));
     }
 }
 
 void CanvasWidget::setFocusOutline(const QRect& r) {
-    focusOutline_ = r;
+    outline_ = r;
     update();
 }
 

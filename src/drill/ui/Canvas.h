@@ -25,11 +25,11 @@ public:
     const QImage& canvas() const { return canvas_; }
     // Repaints now from the canvas.
     void canvasChanged() { update(); }
-    // A rectangle (in canvas coordinates) outlined over the canvas while the
-    // widget has the keyboard focus; never drawn into the canvas. A null
-    // rectangle outlines nothing.
+    // A rectangle (canvas coordinates) framed over the canvas, never into
+    // it, while the widget has the keyboard focus; an empty one frames
+    // nothing.
     void setFocusOutline(const QRect& r);
-    QRect focusOutline() const { return focusOutline_; }
+    QRect focusOutline() const { return outline_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,7 +38,7 @@ protected:
 
 private:
     QImage canvas_;
-    QRect focusOutline_;
+    QRect outline_;
 };
 
 // A picture control: bitmaps by number, copied or AND-combined.

@@ -29,6 +29,9 @@ void UseDrillPalette(QWidget* dialog) {
     const QColor grey = ToQColor(kGrey);
     pal.setColor(QPalette::Window, grey);
     pal.setColor(QPalette::Button, grey);
+    // The style's greyed text is nearly this grey; a greyed radio button's
+    // label would vanish.
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     dialog->setPalette(pal);
 }
 
@@ -68,7 +71,7 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
       ctx_(context),
       timers_([this](int id) { engine_->onTimer(id); }) {
     UseDrillPalette(this);
-    setWindowTitle(QString::fromStdString(layout_.caption));
+    setWindowTitle(caption());
     built_ = BuildDialog(this, layout_);
     picture_ = qobject_cast<CanvasWidget*>(built_.find(kind_.pictureId()));
     noteBox_ = qobject_cast<CanvasWidget*>(built_.find(kNoteBox));
@@ -95,9 +98,13 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
     installEventFilter(this);
     for (const auto& c : built_.controls) c.widget->installEventFilter(this);
     picturePort_ = std::make_unique<CanvasPicture>(*picture_);
+    picture_->setAccessibleName(QString::fromStdString(kind_.pictureName(kind_.pictureId())));
     for (const int id : kind_.pictureIds()) {
         auto* w = qobject_cast<CanvasWidget*>(built_.find(id));
-        if (w && w != picture_) pictures_[id] = {w, std::make_unique<CanvasPicture>(*w)};
+        if (w && w != picture_) {
+            pictures_[id] = {w, std::make_unique<CanvasPicture>(*w)};
+            w->setAccessibleName(QString::fromStdString(kind_.pictureName(id)));
+        }
     }
     if (const int id = kind_.pointingControl()) {
         pointing_ = qobject_cast<CanvasWidget*>(built_.find(id));
@@ -105,11 +112,14 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
         // The cursor follows the pointer in every state, not only with a button down.
         setMouseTracking(true);
         for (const auto& c : built_.controls) c.widget->setMouseTracking(true);
-        places_ = kind_.pointedPlaces();
-        if (pointing_ && !places_.empty()) {
-            pointing_->setFocusPolicy(Qt::StrongFocus);
-            showPlace();
-        }
+        targets_ = kind_.pointingTargets();
+    }
+    if (pointing_ && !targets_.empty()) {
+        // Tab reaches it; a click does not take the focus, so mouse answers
+        // move the focus exactly as they would without this.
+        pointing_->setFocusPolicy(Qt::TabFocus);
+        outlined_ = targets_.size() / 2;
+        showOutline();
     }
     engine_ = std::make_unique<DrillEngine>(kind_, ctx_, *this, timers_);
     connectButtons();
@@ -134,24 +144,33 @@ void DrillDialog::prepareCanvases() {
     DrawEtchedFrame(bar_->canvas());
     noteBox_->resetCanvas(ToQColor(kGrey));
     noteBox_->setAccessibleName(tr("Note"));
-    for (const int id : kind_.pictureIds())
-        if (CanvasWidget* w = pictureWidget(id)) w->setAccessibleName(QString::fromStdString(kind_.pictureName(id)));
 }
 
 void DrillDialog::connectButtons() {
     auto on = [this](int id, auto fn) {
-        if (auto* b = qobject_cast<QPushButton*>(built_.find(id))) connect(b, &QPushButton::clicked, this, fn);
+        if (auto* b = qobject_cast<QAbstractButton*>(built_.find(id))) connect(b, &QAbstractButton::clicked, this, fn);
     };
     on(kDoneButton, [this] { engine_->done(); });
     on(kOptionsButton, [this] { engine_->openOptions(); });
     on(kStartButton, [this] { engine_->start(); });
     on(kStopButton, [this] { engine_->stop(); });
-    for (int k = 0; k < kAnswerButtonCount; ++k)
-        on(kFirstAnswerButton + k, [this, k] { engine_->answer(k); });
+    for (int k = 0; k < kind_.answerButtonCount(); ++k)
+        on(kind_.answerButtonId(k), [this, k] { engine_->answer(k); });
+    for (const int id : kind_.choiceControls()) on(id, [this, id] { engine_->choose(id); });
 }
 
 QPushButton* DrillDialog::answerButton(int slot) const {
-    return qobject_cast<QPushButton*>(built_.find(kFirstAnswerButton + slot));
+    if (slot < 0 || slot >= kind_.answerButtonCount()) return nullptr;
+    return qobject_cast<QPushButton*>(built_.find(kind_.answerButtonId(slot)));
+}
+
+QString DrillDialog::caption() const {
+    const std::string title = kind_.caption();
+    return QString::fromStdString(title.empty() ? layout_.caption : title);
+}
+
+void DrillDialog::checkControl(int id, bool checked) {
+    if (auto* b = qobject_cast<QAbstractButton*>(built_.find(id))) b->setChecked(checked);
 }
 
 void DrillDialog::enableControl(int id, bool enable) {
@@ -175,7 +194,7 @@ void DrillDialog::setText(int id, const std::string& text) {
 }
 
 void DrillDialog::enableAnswerButtons(bool enable) {
-    for (int k = 0; k < kAnswerButtonCount; ++k)
+    for (int k = 0; k < kind_.answerButtonCount(); ++k)
         if (auto* b = answerButton(k)) b->setEnabled(enable);
 }
 
@@ -187,11 +206,15 @@ void DrillDialog::setUpAnswerButtons(bool accessKeys) {
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     font.setPixelSize(std::max(1, AnswerFontPixelHeight(metricHeight, metrics_, ctx_.settings)));
-    for (int k = 0; k < kAnswerButtonCount; ++k) {
+    for (int k = 0; k < kind_.answerButtonCount(); ++k) {
         QPushButton* b = answerButton(k);
-        b->setFont(font);
-        b->setText(FromProfileText(AnswerCaption(k, ctx_.settings, accessKeys)));
-        b->setAccessibleName(FromProfileText(ctx_.settings.Label[static_cast<std::size_t>(k)]));
+        if (!b) continue;
+        // Only the letter slots carry the labels; further buttons keep theirs.
+        if (k < kAnswerButtonCount) {
+            b->setFont(font);
+            b->setText(FromProfileText(AnswerCaption(k, ctx_.settings, accessKeys)));
+        }
+        b->setAccessibleName(FromProfileText(kind_.answerButtonName(k, ctx_.settings)));
     }
 }
 
@@ -226,43 +249,63 @@ void DrillDialog::restorePicture() {
         DrawEtchedFrame(p.first->canvas());
     }
     kind_.paintBackground(*this);
-    describePicture({});
+    descriptions_.clear();
+    updateDescription(kind_.pictureId());
+    for (const auto& [id, p] : pictures_) updateDescription(id);
 }
 
-void DrillDialog::describePicture(const std::string& text) {
-    CanvasWidget* shown = pictureWidget(kind_.itemPictureId());
-    (shown ? shown : picture_)->setAccessibleDescription(QString::fromStdString(text));
+void DrillDialog::describe(int controlId, const std::string& text) {
+    descriptions_[controlId] = text;
+    updateDescription(controlId);
 }
 
-void DrillDialog::showPlace() {
-    const PointedPlace& p = places_[static_cast<std::size_t>(place_)];
-    pointing_->setFocusOutline(QRect(QPoint(p.x1, p.y1), QPoint(p.x2 - 1, p.y2 - 1)));
-    pointing_->setAccessibleDescription(tr("Outlined: %1").arg(QString::fromStdString(p.description)));
+void DrillDialog::describePicture(const std::string& text) { describe(kind_.describedPicture(), text); }
+
+void DrillDialog::updateDescription(int controlId) {
+    QWidget* w = built_.find(controlId);
+    if (!w) return;
+    const auto it = descriptions_.find(controlId);
+    QString text = it == descriptions_.end() ? QString() : QString::fromStdString(it->second);
+    if (w == pointing_ && pointing_->hasFocus() && outlined_ < targets_.size()) {
+        const QString outline = tr("Outline on %1").arg(QString::fromStdString(targets_[outlined_].place));
+        text = text.isEmpty() ? outline : text + QStringLiteral("; ") + outline;
+    }
+    w->setAccessibleDescription(text);
 }
 
-bool DrillDialog::placeKey(const QKeyEvent& event) {
+void DrillDialog::showOutline() {
+    const PointingTarget& t = targets_[outlined_];
+    pointing_->setFocusOutline(QRect(QPoint(t.x1, t.y1), QPoint(t.x2 - 1, t.y2 - 1)));
+    updateDescription(kind_.pointingControl());
+}
+
+bool DrillDialog::pointingKey(const QKeyEvent& event) {
     if (event.modifiers() & ~Qt::KeypadModifier) return false;
-    std::optional<PlaceStep> step;
+    TargetMove move;
     switch (event.key()) {
-        case Qt::Key_Up: step = PlaceStep::Up; break;
-        case Qt::Key_Down: step = PlaceStep::Down; break;
-        case Qt::Key_Left: step = PlaceStep::Left; break;
-        case Qt::Key_Right: step = PlaceStep::Right; break;
+        case Qt::Key_Left: move = TargetMove::Left; break;
+        case Qt::Key_Right: move = TargetMove::Right; break;
+        case Qt::Key_Home: move = TargetMove::Home; break;
+        case Qt::Key_End: move = TargetMove::End; break;
+        case Qt::Key_Up: move = TargetMove::Up; break;
+        case Qt::Key_Down: move = TargetMove::Down; break;
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            engine_->answerPointed(places_[static_cast<std::size_t>(place_)].answer);
+            engine_->answerPointed(targets_[outlined_].answer);
             return true;
         default: return false;
     }
-    place_ = StepPlace(places_, place_, *step);
-    showPlace();
+    const std::optional<std::size_t> to = MoveTarget(targets_, outlined_, move);
+    if (!to) return false;
+    outlined_ = *to;
+    showOutline();
     return true;
 }
 
 void DrillDialog::showTestMode(bool on) {
     testMode_ = on;
-    const QString caption = QString::fromStdString(layout_.caption);
+    const QString caption = this->caption();
     // The title bar belongs to the window manager, so test mode is named in
     // the title text and shown as a banner inside the dialog.
     setWindowTitle(on ? caption + tr(" - TEST MODE") : caption);
@@ -312,10 +355,9 @@ int DrillDialog::answerSlotForKey(const QKeyEvent& event) const {
 }
 
 void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
-    // Through the dialog: mapFrom needs an ancestor, and a press may come
-    // from a sibling of the pointing control (another picture, a button).
-    const QPoint pos = event.position().toPoint();
-    const QPoint inDialog = watched == this ? pos : watched->mapTo(this, pos);
+    // Through the dialog: mapFrom needs an ancestor, and a sibling control of
+    // the picture is none (Qt would loop for ever).
+    const QPoint inDialog = watched == this ? event.position().toPoint() : watched->mapTo(this, event.position().toPoint());
     const QPoint at = pointing_->mapFrom(this, inDialog) - pointing_->contentsRect().topLeft();
     if (event.type() == QEvent::MouseMove) {
         pointerOverTarget_ = kind_.overTarget(at.x(), at.y());
@@ -328,16 +370,25 @@ void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
     if (event.button() == Qt::LeftButton) engine_->press(at.x(), at.y());
 }
 
+bool DrillDialog::filteredBelow(QWidget* watched, QPoint pos) const {
+    for (QWidget* c = watched->childAt(pos); c && c != watched; c = c->parentWidget())
+        for (const auto& b : built_.controls)
+            if (b.widget == c) return true;
+    return false;
+}
+
 bool DrillDialog::eventFilter(QObject* watched, QEvent* event) {
     if (pointing_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && (w == this || isAncestorOf(w))) pointerEvent(w, *static_cast<QMouseEvent*>(event));
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (w && (w == this || isAncestorOf(w)) && !filteredBelow(w, mouse->position().toPoint()))
+            pointerEvent(w, *mouse);
     }
-    // The arrows, Space and Enter belong to a focused chart, not to focus
-    // moves or the default button.
-    if (pointing_ && watched == pointing_ && !places_.empty() && event->type() == QEvent::KeyPress &&
-        placeKey(*static_cast<QKeyEvent*>(event)))
-        return true;
+    if (pointing_ && watched == pointing_ && !targets_.empty()) {
+        if (event->type() == QEvent::KeyPress && pointingKey(*static_cast<QKeyEvent*>(event))) return true;
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            updateDescription(kind_.pointingControl());
+    }
     // Claim Alt+label before Qt's mnemonic shortcut does, so that a plain key
     // and Alt+key take the same immediate road.
     if (event->type() == QEvent::ShortcutOverride) {

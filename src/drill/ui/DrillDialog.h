@@ -45,10 +45,6 @@ public:
     DrillEngine& engine() { return *engine_; }
     QWidget* control(int id) const { return built_.find(id); }
     CanvasWidget* pictureWidget() const { return picture_; }
-    // Any picture control by id; nullptr for one the dialog lacks.
-    CanvasWidget* pictureWidget(int id) const { return qobject_cast<CanvasWidget*>(built_.find(id)); }
-    // The place the arrow keys have outlined on the pointing control.
-    int outlinedPlace() const { return place_; }
     CanvasWidget* noteBox() const { return noteBox_; }
     CanvasWidget* progressBar() const { return bar_; }
     QPushButton* answerButton(int slot) const;
@@ -67,7 +63,9 @@ public:
     void showTestMode(bool on) override;
     Picture& picture() override { return *picturePort_; }
     Picture& pictureOf(int controlId) override;
+    void describe(int controlId, const std::string& text) override;
     void describePicture(const std::string& text) override;
+    void checkControl(int id, bool checked) override;
     void endDialog() override;
 
 public slots:
@@ -83,13 +81,23 @@ private:
     // The answer slot a key press stands for, or -1.
     int answerSlotForKey(const QKeyEvent& event) const;
     void connectButtons();
+    // The kind's title, or the layout's caption.
+    QString caption() const;
     void prepareCanvases();
     // A press or pointer movement over any control, in the pointing
     // control's client coordinates.
     void pointerEvent(QWidget* watched, QMouseEvent& event);
-    // Arrow keys, Space and Enter on the pointing control; true when taken.
-    bool placeKey(const QKeyEvent& event);
-    void showPlace();
+    // Whether a control below watched, under pos, has seen this event already:
+    // an unaccepted press climbs to the parents, and each filters it again.
+    bool filteredBelow(QWidget* watched, QPoint pos) const;
+    // The arrow keys, Home, End and Space or Enter on the focused pointing
+    // control; false for any other key.
+    bool pointingKey(const QKeyEvent& event);
+    void showOutline();
+    // The accessible description of a picture control: what the kind said
+    // it shows, and on the pointing control the outlined answer's place
+    // while it has the focus.
+    void updateDescription(int controlId);
 
     const DrillKindHooks& kind_;
     DialogTemplate layout_;
@@ -103,11 +111,11 @@ private:
     // Every picture control, the main one included.
     std::map<int, std::pair<CanvasWidget*, std::unique_ptr<CanvasPicture>>> pictures_;
     CanvasWidget* pointing_ = nullptr;
+    std::vector<PointingTarget> targets_;
+    std::size_t outlined_ = 0;
+    std::map<int, std::string> descriptions_;
     QCursor pointingCursor_;
     bool pointerOverTarget_ = false;
-    // The places the keyboard answers at, and the outlined one.
-    std::vector<PointedPlace> places_;
-    int place_ = 0;
     std::unique_ptr<DrillEngine> engine_;
     DrillMetrics metrics_;
     QFont dialogFont_;

@@ -1,6 +1,6 @@
 #include "drills/guitar/GuitarDrills.h"
 
-#include "drills/StaffDescription.h"
+#include "drills/clef/StaffCells.h"
 #include "resources/BitmapIds.h"
 #include "resources/Strings.h"
 #include "settings/Settings.h"
@@ -61,33 +61,17 @@ Rect StaffCell(int step) {
     return {148, top, 180, top + 16};
 }
 
-void DrawStaffNote(Picture& pic, int s) {
-    if (s >= -1) {
-        Put(pic, bmp::kSmallNoteHead, StaffCell(s), And);
-        return;
-    }
-    if (s == -2) {
-        Put(pic, bmp::kSmallNoteHeadLeger, StaffCell(s), And);
-        return;
-    }
-    // Further below, the leger lines between the staff and the note are
-    // copied first; a note on a leger line brings its own.
-    const bool onLine = s % 2 == 0;
-    if (onLine) Put(pic, bmp::kSmallNoteHeadLeger, StaffCell(s), Copy);
-    for (int leger = -2; leger > s; leger -= 2) Put(pic, bmp::kSmallLineMiddle, StaffCell(leger), Copy);
-    if (!onLine) Put(pic, bmp::kSmallNoteHead, StaffCell(s), And);
+StaffCellArt StaffArt(int lowestStep) {
+    // The grand staff's cells: its lines are as thin and as far apart.
+    return {bmp::kGrandNoteHead, bmp::kGrandNoteHeadLeger, bmp::kGrandLineCell, bmp::kGrandLineAbove,
+            bmp::kGrandBlank,    bmp::kGrandLineAbove,     bmp::kGrandBlank,    lowestStep};
 }
 
-void EraseStaffNote(Picture& pic, int s) {
-    if (s >= -1 && s <= 8) {
-        // A line through the middle of a line's cell; a space's cell holds the
-        // line above it on its top row.
-        Put(pic, s % 2 == 0 ? bmp::kSmallLineMiddle : bmp::kSmallLineTop, StaffCell(s), Copy);
-        return;
-    }
-    Put(pic, bmp::kSmallBlank, StaffCell(s), Copy);
-    for (int leger = -2; leger > s; leger -= 2) Put(pic, bmp::kSmallBlank, StaffCell(leger), Copy);
+namespace {
+void Apply(Picture& pic, const CellOps& ops) {
+    for (const CellOp& op : ops) Put(pic, op.bitmap, StaffCell(op.step), op.op);
 }
+}  // namespace
 
 // ---- To-note: the marker on the fretboard ------------------------------------
 
@@ -102,7 +86,12 @@ ItemRange GuitarToNoteDrill::range(int rangeSetting) const {
 }
 
 std::vector<ItemCode> GuitarToNoteDrill::generateItems(DrillRandom& random, const Settings& s) const {
-    return GenerateItemsFrom(random, places(s.Range), s.DrillItemCount);
+    const std::span<const FretCode> codes = places(s.Range);
+    if (codes.empty()) return {};
+    return GenerateItemsBy(random, s.DrillItemCount, [&](int r) {
+        const FretCode c = codes[static_cast<std::size_t>(r) % codes.size()];
+        return DrawnItem{c, c};
+    });
 }
 
 Rect GuitarToNoteDrill::markerOf(FretCode code) const {
@@ -114,7 +103,7 @@ void GuitarToNoteDrill::paintBackground(PictureSet& pictures) const {
 }
 
 void GuitarToNoteDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const {
-    if (!s.ShowNote) return;
+    if (!itemShown(s)) return;
     Picture& board = pictures.pictureOf(t_.fretboardControl);
     if (previous != kNoItemCode)
         Put(board, FretOf(previous) == 0 ? bmp::kFretBlankRestore : bmp::kFretStringRestore, markerOf(previous), Copy);
@@ -146,14 +135,15 @@ void NoteToGuitarDrill::paintBackground(PictureSet& pictures) const {
 }
 
 void NoteToGuitarDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const {
-    if (!s.ShowNote) return;
+    if (!itemShown(s)) return;
     Picture& staff = pictures.pictureOf(t_.staffControl);
-    if (previous != kNoItemCode) EraseStaffNote(staff, staffStep(positionOf(previous)));
-    DrawStaffNote(staff, staffStep(positionOf(item)));
+    const StaffCellArt art = StaffArt(lowestStep());
+    if (previous != kNoItemCode) Apply(staff, EraseStep(staffStep(positionOf(previous)), art));
+    Apply(staff, DrawStep(staffStep(positionOf(item)), art));
 }
 
 std::string NoteToGuitarDrill::describeItem(ItemCode item) const {
-    return DescribeStaffStep(staffStep(positionOf(item)));
+    return DescribeStep(staffStep(positionOf(item)), "staff", lowestStep());
 }
 
 Pitch NoteToGuitarDrill::pitchOf(ItemCode item) const { return FretPitch(positionOf(item), t_.semitonesBelowWritten); }
@@ -200,18 +190,18 @@ void NoteToGuitarDrill::markAnswer(PictureSet& pictures, ItemCode item, bool mar
     Put(pictures.pictureOf(t_.chartControl), glyph, AnswerCell(row, column), Copy);
 }
 
-std::vector<PointedPlace> NoteToGuitarDrill::pointedPlaces() const {
-    std::vector<PointedPlace> places;
+std::vector<PointingTarget> NoteToGuitarDrill::pointingTargets() const {
+    std::vector<PointingTarget> cells;
     for (int row = 0; row < t_.stringCount; ++row)
         for (int column = 0; column < kChartFrets; ++column) {
             const StaffPosition q = cellPosition(row, column);
             if (q == kNoItem) continue;
+            // Framed just outside the cell, so that its own dotted outline
+            // and the error marker stay in sight.
             const Rect r = AnswerCell(row, column);
-            std::string text = PlaceText(row + 1, column);
-            text[0] = 'S';
-            places.push_back({q, row, column, r.x1, r.y1, r.x2, r.y2, text});
+            cells.push_back({q, r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2, PlaceText(row + 1, column), row});
         }
-    return places;
+    return cells;
 }
 
 }  // namespace tonalis

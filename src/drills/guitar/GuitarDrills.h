@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drill/DrillKindHooks.h"
+#include "drills/clef/StaffCells.h"
 #include "drills/guitar/FretTables.h"
 #include "resources/DialogLayouts.h"
 
@@ -52,10 +53,10 @@ const FretboardTraits& BassGuitarTraits();
 Pitch FretPitch(StaffPosition p, int semitonesBelowWritten);
 
 // Staff drawing of the note-to drills, by staff step s (0 = bottom line):
-// note cells 32 x 16 at x 148, their top at 96 - 8 s.
+// note cells 32 x 16 at x 148, their top at 96 - 8 s, reaching down to
+// lowestStep.
 fret::Rect StaffCell(int step);
-void DrawStaffNote(Picture& staff, int step);
-void EraseStaffNote(Picture& staff, int step);
+StaffCellArt StaffArt(int lowestStep);
 
 class GuitarToNoteDrill final : public DrillKindHooks {
 public:
@@ -97,7 +98,7 @@ public:
     int pictureId() const override { return t_.chartControl; }
     PixelSize pictureSize() const override { return t_.chartSize; }
     std::vector<int> pictureIds() const override { return {t_.chartControl, t_.staffControl}; }
-    int itemPictureId() const override { return t_.staffControl; }
+    int describedPicture() const override { return t_.staffControl; }
     std::string pictureName(int controlId) const override;
     int midiProgram() const override { return GuitarToNoteDrill::kGuitarProgram; }
     int pitchWaveStringId() const override;
@@ -117,13 +118,16 @@ public:
     Verdict judgePointed(PointedAnswer answer, ItemCode item) const override;
     void markAnswer(PictureSet& pictures, ItemCode item, bool mark) const override;
     int disableStopFocus() const override { return kStatusLine; }
-    std::vector<PointedPlace> pointedPlaces() const override;
+    std::vector<PointingTarget> pointingTargets() const override;
 
     // The chart cell at (x, y), row and column, dead ones included.
     std::optional<std::pair<int, int>> cellAt(int x, int y) const;
     // The written position a chart cell plays (kNoItem: a dead cell).
     StaffPosition cellPosition(int row, int column) const;
     int staffStep(StaffPosition p) const { return p - t_.bottomLine; }
+    // The lowest note's step: E3 below the treble staff's third leger line,
+    // E2 on the bass staff's first.
+    int lowestStep() const { return staffStep(fret::kFirstPositionLow); }
 
 private:
     const FretboardTraits& t_;
