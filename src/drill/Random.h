@@ -27,7 +27,8 @@ private:
 // Draws count items from first .. first + candidates - 1. No item repeats any
 // of the three before it, and none is a step next to the one just before it.
 // The list is presented from its last element towards the first.
-// candidates must be at least 5 so that a value is always acceptable.
+// candidates must be at least 6 so that a value is always acceptable: the
+// rules rule out at most five (the last three and the two steps beside the last).
 std::vector<NaturalIndex> GenerateItems(DrillRandom& random, int first, int candidates, int count);
 
 // One candidate of a kind that draws its own items from one random value (a
