@@ -191,6 +191,13 @@ void DrillEngine::stopRun(bool clearsResultLine) {
         ctx_.shared.shownSeconds = 0;
     }
     if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
+    // A run stopped inside an error pause takes the pause with it: its next
+    // tick would present an item of a list that is gone.
+    if (ctx_.shared.errorPauseActive) {
+        timers_.killTimer(kErrorPauseTimer);
+        ctx_.shared.errorPauseActive = false;
+        ctx_.shared.pauseTickCount[static_cast<std::size_t>(kind_.kind())] = 0;
+    }
     silencePitch();
     correct_ = 0;
     incorrect_ = 0;

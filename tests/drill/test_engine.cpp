@@ -325,6 +325,28 @@ TEST(ErrorPause, FlashesTwoNMinusOneTimesThenMovesOn) {
     }
 }
 
+TEST(ErrorPause, AStopInsideThePauseEndsItAndTheNextRunStartsClean) {
+    Rig rig([](Settings& s) { s.ErrorPause = "0:02"; });
+    rig.engine->start(9);
+    rig.answerWrong();
+    ASSERT_EQ(rig.engine->state(), DrillState::ErrorPause);
+    rig.engine->stop();
+    rig.surface.noteHistory.clear();
+    // The pause's ticks would have presented an item of the cleared list.
+    rig.time.advance(5000);
+    EXPECT_EQ(rig.engine->state(), DrillState::Idle);
+    EXPECT_TRUE(rig.surface.noteHistory.empty());
+    EXPECT_FALSE(rig.surface.isEnabled(kFirstAnswerButton));
+
+    rig.engine->start(10);
+    const auto before = rig.engine->remaining();
+    rig.answerWrong();
+    EXPECT_EQ(rig.engine->state(), DrillState::ErrorPause);
+    rig.time.advance(490u * 4u);
+    EXPECT_EQ(rig.engine->state(), DrillState::Running);
+    EXPECT_EQ(rig.engine->remaining(), before - 1);
+}
+
 TEST(ErrorPause, NeverWithTimingOnOrWithoutTheNoteName) {
     Rig timed;
     timed.s.ErrorPauseSeconds = 2;  // as if set behind the rules' back
