@@ -15,6 +15,7 @@ packages=(
   libsdl2-dev
   libsdl2-mixer-dev
   libasound2-dev
+  libsndfile1-dev
   fonts-noto-core
   fonts-liberation2
   libgtest-dev

@@ -7,41 +7,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+
+#include <sndfile.h>
 
 namespace tonalis {
 
 namespace {
 
 constexpr std::uint16_t kFormatPcm = 1;
-constexpr std::uint16_t kFormatFloat = 3;
-constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
-std::uint32_t U32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-bool Tag(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
-
-struct Format {
-    std::uint16_t tag = 0;
-    std::uint16_t channels = 0;
-    std::uint32_t rate = 0;
-    std::uint16_t blockAlign = 0;
-    std::uint16_t bits = 0;
-};
-
-int BytesPerSample(SampleFormat f) {
-    switch (f) {
-        case SampleFormat::U8: return 1;
-        case SampleFormat::S16: return 2;
-        case SampleFormat::S32:
-        case SampleFormat::F32: return 4;
-    }
-    return 2;
-}
+int BytesPerSample(SampleFormat f) { return f == SampleFormat::S16 ? 2 : 4; }
 
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
     out.push_back(static_cast<std::uint8_t>(v & 0xFF));
@@ -57,6 +33,75 @@ void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
+// libsndfile reads the image in memory through these; it never sees a file.
+struct MemoryFile {
+    std::span<const std::uint8_t> image;
+    sf_count_t at = 0;
+};
+
+sf_count_t MemLength(void* user) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->image.size()); }
+
+sf_count_t MemSeek(sf_count_t offset, int whence, void* user) {
+    auto* f = static_cast<MemoryFile*>(user);
+    const auto size = static_cast<sf_count_t>(f->image.size());
+    sf_count_t base = 0;
+    if (whence == SEEK_CUR)
+        base = f->at;
+    else if (whence == SEEK_END)
+        base = size;
+    else if (whence != SEEK_SET)
+        return -1;
+    // Offsets come from the file's own fields: guard the sum as well.
+    if ((offset > 0 && base > size - offset) || (offset < 0 && offset < -base)) return -1;
+    f->at = base + offset;
+    return f->at;
+}
+
+sf_count_t MemRead(void* buffer, sf_count_t count, void* user) {
+    auto* f = static_cast<MemoryFile*>(user);
+    const auto size = static_cast<sf_count_t>(f->image.size());
+    if (count <= 0 || f->at >= size) return 0;
+    const sf_count_t n = std::min(count, size - f->at);
+    std::memcpy(buffer, f->image.data() + f->at, static_cast<std::size_t>(n));
+    f->at += n;
+    return n;
+}
+
+sf_count_t MemWrite(const void*, sf_count_t, void*) { return 0; }
+
+sf_count_t MemTell(void* user) { return static_cast<MemoryFile*>(user)->at; }
+
+struct SndFileCloser {
+    void operator()(SNDFILE* f) const { sf_close(f); }
+};
+
+SampleFormat DecodedFormat(int format) {
+    switch (format & SF_FORMAT_SUBMASK) {
+        case SF_FORMAT_PCM_24:
+        case SF_FORMAT_PCM_32: return SampleFormat::S32;
+        case SF_FORMAT_FLOAT:
+        case SF_FORMAT_DOUBLE: return SampleFormat::F32;
+        default: return SampleFormat::S16;
+    }
+}
+
+WaveError OpenError(int code) {
+    switch (code) {
+        case SF_ERR_UNSUPPORTED_ENCODING: return WaveError::Unsupported;
+        case SF_ERR_SYSTEM: return WaveError::Unreadable;
+        default: return WaveError::NotWave;
+    }
+}
+
+sf_count_t ReadFrames(SNDFILE* f, SampleFormat format, std::uint8_t* into, sf_count_t frames) {
+    switch (format) {
+        case SampleFormat::S16: return sf_readf_short(f, reinterpret_cast<short*>(into), frames);
+        case SampleFormat::S32: return sf_readf_int(f, reinterpret_cast<int*>(into), frames);
+        case SampleFormat::F32: return sf_readf_float(f, reinterpret_cast<float*>(into), frames);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int WaveData::frameBytes() const { return BytesPerSample(format) * channels; }
@@ -67,81 +112,50 @@ std::int64_t WaveData::frames() const {
 }
 
 WaveError ParseWave(std::span<const std::uint8_t> image, const WaveLimits& limits, WaveData& out) {
-    const std::uint8_t* base = image.data();
-    const std::size_t size = image.size();
-    if (size < 12 || !Tag(base, "RIFF") || !Tag(base + 8, "WAVE")) return WaveError::NotWave;
+    MemoryFile file{image, 0};
+    SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, SndFileCloser> sf(sf_open_virtual(&io, SFM_READ, &info, &file));
+    if (!sf) return OpenError(sf_error(nullptr));
+    if (info.channels < 1 || info.channels > 8 || info.samplerate < 1000 || info.samplerate > 384000)
+        return WaveError::Unsupported;
 
-    Format fmt;
-    bool haveFormat = false;
-    std::size_t dataAt = 0, dataBytes = 0;
-    bool haveData = false;
-    std::size_t at = 12;
-    while (size - at >= 8 && !(haveFormat && haveData)) {
-        const std::uint8_t* chunk = base + at;
-        const std::uint64_t declared = U32(chunk + 4);
-        const std::size_t body = at + 8;
-        const std::size_t present = static_cast<std::size_t>(std::min<std::uint64_t>(declared, size - body));
-        if (Tag(chunk, "fmt ")) {
-            if (present < 16) return WaveError::NotWave;
-            const std::uint8_t* f = base + body;
-            fmt.tag = U16(f);
-            fmt.channels = U16(f + 2);
-            fmt.rate = U32(f + 4);
-            fmt.blockAlign = U16(f + 12);
-            fmt.bits = U16(f + 14);
-            if (fmt.tag == kFormatExtensible) {
-                // The real format is the first two bytes of the sub-format.
-                if (present < 40) return WaveError::NotWave;
-                fmt.tag = U16(f + 24);
-            }
-            haveFormat = true;
-        } else if (Tag(chunk, "data")) {
-            dataAt = body;
-            dataBytes = present;
-            haveData = true;
+    const SampleFormat format = DecodedFormat(info.format);
+    // Float sources decoded to integers saturate instead of wrapping.
+    sf_command(sf.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+
+    const auto frameBytes = static_cast<std::uint64_t>(BytesPerSample(format) * info.channels);
+    const std::uint64_t maxFrames = std::min(static_cast<std::uint64_t>(limits.maxSeconds) *
+                                                 static_cast<std::uint64_t>(info.samplerate),
+                                             limits.maxDecodedBytes / frameBytes);
+    // The declared count is only a hint (estimated for some formats, made up
+    // by a hostile file): it sizes the buffer within the limit, and the
+    // limit is checked on the frames that really come.
+    std::vector<std::uint8_t> samples;
+    if (info.frames > 0)
+        samples.reserve(static_cast<std::size_t>(
+            (std::min(static_cast<std::uint64_t>(info.frames), maxFrames) + 1) * frameBytes));
+    constexpr sf_count_t kBlockFrames = 4096;
+    std::uint64_t frames = 0;
+    for (;;) {
+        if (frames > maxFrames) {
+            return frames * frameBytes > limits.maxDecodedBytes ? WaveError::TooLarge : WaveError::TooLong;
         }
-        // Chunks are padded to an even length.
-        const std::uint64_t next = static_cast<std::uint64_t>(body) + declared + (declared & 1);
-        if (next >= size) break;
-        at = static_cast<std::size_t>(next);
+        // One frame past the limit tells a file that is exactly at it from
+        // one that goes on.
+        const auto want = static_cast<sf_count_t>(std::min<std::uint64_t>(kBlockFrames, maxFrames + 1 - frames));
+        samples.resize(static_cast<std::size_t>((frames + static_cast<std::uint64_t>(want)) * frameBytes));
+        const sf_count_t got = ReadFrames(sf.get(), format, samples.data() + frames * frameBytes, want);
+        if (got <= 0) break;
+        frames += static_cast<std::uint64_t>(got);
     }
-    if (!haveFormat || !haveData) return WaveError::NotWave;
+    samples.resize(static_cast<std::size_t>(frames * frameBytes));
+    samples.shrink_to_fit();
 
-    SampleFormat format;
-    if (fmt.tag == kFormatPcm && fmt.bits == 8)
-        format = SampleFormat::U8;
-    else if (fmt.tag == kFormatPcm && fmt.bits == 16)
-        format = SampleFormat::S16;
-    else if (fmt.tag == kFormatPcm && (fmt.bits == 24 || fmt.bits == 32))
-        format = SampleFormat::S32;
-    else if (fmt.tag == kFormatFloat && fmt.bits == 32)
-        format = SampleFormat::F32;
-    else
-        return WaveError::Unsupported;
-    if (fmt.channels < 1 || fmt.channels > 8 || fmt.rate < 1000 || fmt.rate > 384000 ||
-        fmt.blockAlign != fmt.channels * (fmt.bits / 8))
-        return WaveError::Unsupported;
-
-    const std::uint64_t frames = dataBytes / fmt.blockAlign;
-    if (frames > static_cast<std::uint64_t>(limits.maxSeconds) * fmt.rate) return WaveError::TooLong;
-
-    out.rate = static_cast<int>(fmt.rate);
-    out.channels = fmt.channels;
+    out.rate = info.samplerate;
+    out.channels = info.channels;
     out.format = format;
-    const std::uint8_t* src = base + dataAt;
-    const std::size_t sampleCount = static_cast<std::size_t>(frames) * fmt.channels;
-    if (fmt.bits == 24) {
-        out.samples.resize(sampleCount * 4);
-        std::uint8_t* dst = out.samples.data();
-        for (std::size_t i = 0; i < sampleCount; ++i, src += 3, dst += 4) {
-            dst[0] = 0;
-            dst[1] = src[0];
-            dst[2] = src[1];
-            dst[3] = src[2];
-        }
-    } else {
-        out.samples.assign(src, src + sampleCount * (fmt.bits / 8));
-    }
+    out.samples = std::move(samples);
     return WaveError::None;
 }
 
@@ -169,7 +183,7 @@ WaveError ReadWaveFile(const std::string& path, const WaveLimits& limits, WaveDa
                 result = WaveError::Unreadable;
                 break;
             }
-            if (n == 0) break;  // the file shrank under us: parse what there is
+            if (n == 0) break;  // the file shrank under us: decode what there is
             got += static_cast<std::size_t>(n);
         }
         image.resize(got);

@@ -1,7 +1,8 @@
 #pragma once
 
-// RIFF WAVE sound files: reading one into memory within fixed bounds, the
-// frames of a millisecond range, and writing a 16-bit PCM file.
+// Sound files: decoding one into memory within fixed bounds (WAV in its
+// encodings, FLAC, Ogg Vorbis, MP3, through libsndfile), the frames of a
+// millisecond range, and writing a 16-bit PCM WAV file.
 
 #include <cstdint>
 #include <span>
@@ -10,8 +11,9 @@
 
 namespace tonalis {
 
-// Little-endian, channels interleaved. 24-bit files are widened to S32.
-enum class SampleFormat { U8, S16, S32, F32 };
+// Native-endian, channels interleaved. 24- and 32-bit integer files decode
+// to S32, float ones to F32, everything else to S16.
+enum class SampleFormat { S16, S32, F32 };
 
 struct WaveData {
     int rate = 0;
@@ -27,20 +29,21 @@ enum class WaveError { None, NotFound, NotAFile, TooLarge, TooLong, Unreadable, 
 
 // What the program is prepared to hold in memory for one sound.
 // The bounds keep a file of either kind, converted for the device, within
-// some tens of megabytes.
+// some tens of megabytes. A compressed file can decode to far more than its
+// size, and its frame count may be missing or only estimated, so the decoded
+// bytes are counted while decoding.
 struct WaveLimits {
-    std::uint64_t maxFileBytes = 16u << 20;  // 95 s of CD-quality stereo
+    std::uint64_t maxFileBytes = 16u << 20;      // 95 s of CD-quality stereo
+    std::uint64_t maxDecodedBytes = 48u << 20;   // 120 s of 48 kHz stereo float
     int maxSeconds = 120;
 };
 
-// Parses a whole file image: PCM of 8, 16, 24 or 32 bits or 32-bit float,
-// plain or in the extensible header, 1 to 8 channels. Chunks other than
-// "fmt " and "data" are skipped. A data chunk that runs past the end of the
-// image keeps the whole frames that are there, so a truncated file plays what
-// it has.
+// Decodes a whole file image of any format libsndfile reads, 1 to 8
+// channels at 1 to 384 kHz. A file cut short keeps the whole frames that are
+// there, so a truncated file plays what it has.
 WaveError ParseWave(std::span<const std::uint8_t> image, const WaveLimits& limits, WaveData& out);
 
-// Reads a regular file of at most limits.maxFileBytes and parses it. Never
+// Reads a regular file of at most limits.maxFileBytes and decodes it. Never
 // opens a device, pipe or directory, and never blocks on one.
 WaveError ReadWaveFile(const std::string& path, const WaveLimits& limits, WaveData& out);
 

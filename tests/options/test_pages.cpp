@@ -423,11 +423,12 @@ TEST_F(FanfaresPageTest, BrowseStartsAtTheRowsPathAndCancelKeepsIt) {
     const auto& r = scripted.fileRequests[0];
     EXPECT_EQ(r.mode, FileDialogMode::Open);
     EXPECT_EQ(r.initialName, "/sounds/old.wav");
-    ASSERT_EQ(r.filters.size(), 2u);
+    ASSERT_EQ(r.filters.size(), 3u);
     EXPECT_EQ(r.filters[0].description, "Sound Files (*.wav)");
     EXPECT_EQ(r.filters[0].pattern, "*.wav");
-    EXPECT_EQ(r.filters[1].description, "All Files (*.*)");
-    EXPECT_EQ(r.filters[1].pattern, "*.*");
+    EXPECT_EQ(r.filters[1].pattern, "*.wav *.flac *.ogg *.oga *.mp3");
+    EXPECT_EQ(r.filters[2].description, "All Files (*.*)");
+    EXPECT_EQ(r.filters[2].pattern, "*.*");
     EXPECT_EQ(page().text(kFirstEdit + 4), "/sounds/old.wav");
 
     scripted.files.push_back("/sounds/new.wav");

@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -89,6 +93,30 @@ std::string StderrCapture::text() {
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> EncodedSound(int format, int rate, int channels, std::int64_t frames, bool tone) {
+    TempDir dir;
+    const auto path = dir / "sound";
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!f) return {};
+    std::vector<short> block(static_cast<std::size_t>(4096 * channels));
+    for (std::int64_t at = 0; at < frames; at += 4096) {
+        const std::int64_t n = std::min<std::int64_t>(4096, frames - at);
+        for (std::int64_t i = 0; i < n; ++i)
+            for (int ch = 0; ch < channels; ++ch)
+                block[static_cast<std::size_t>(i * channels + ch)] =
+                    tone ? static_cast<short>(8000 * std::sin(2 * M_PI * 440 * static_cast<double>(at + i) / rate))
+                         : short{0};
+        sf_writef_short(f, block.data(), n);
+    }
+    sf_close(f);
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 void WriteSlotWave(const std::filesystem::path& path, int rate, int slots, int slotMs,

@@ -81,6 +81,10 @@ private:
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
+// A sound file image as libsndfile writes it in `format` (SF_FORMAT_...):
+// a 440 Hz tone, or silence.
+std::vector<std::uint8_t> EncodedSound(int format, int rate, int channels, std::int64_t frames, bool tone = true);
+
 // A 16-bit stereo file of slots slots of slotMs each, every sample of slot k
 // holding value(k).
 void WriteSlotWave(const std::filesystem::path& path, int rate, int slots, int slotMs,

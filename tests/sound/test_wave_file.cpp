@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sndfile.h>
+
 #include <cstring>
 
 #include "SoundTestSupport.h"
@@ -73,7 +75,13 @@ Bytes Counting(std::size_t n) {
     return b;
 }
 
-TEST(WaveFile, ReadsTheFormatsItPlaysAndRefusesTheRest) {
+Bytes Le16(std::initializer_list<int> values) {
+    Bytes b;
+    for (const int v : values) Put16(b, static_cast<unsigned>(v) & 0xFFFF);
+    return b;
+}
+
+TEST(WaveFile, ReadsTheWaveFilesItPlaysAndRefusesTheRest) {
     const Bytes data8 = Counting(8);
     struct Case {
         const char* what;
@@ -81,56 +89,50 @@ TEST(WaveFile, ReadsTheFormatsItPlaysAndRefusesTheRest) {
         WaveError error;
         int rate, channels;
         SampleFormat format;
-        std::int64_t frames;
+        Bytes samples;
     };
     const Case cases[] = {
         {"16-bit stereo", Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16)), Chunk("data", data8)}), WaveError::None, 22050,
-         2, SampleFormat::S16, 2},
-        {"8-bit mono", Riff({Chunk("fmt ", Fmt(1, 1, 11025, 8)), Chunk("data", data8)}), WaveError::None, 11025, 1,
-         SampleFormat::U8, 8},
-        {"float", Riff({Chunk("fmt ", Fmt(3, 1, 48000, 32)), Chunk("data", data8)}), WaveError::None, 48000, 1,
-         SampleFormat::F32, 2},
-        {"extensible 16-bit",
-         Riff({Chunk("fmt ", Extensible(1, 2, 44100, 16)), Chunk("data", data8)}), WaveError::None, 44100, 2,
-         SampleFormat::S16, 2},
+         2, SampleFormat::S16, data8},
+        {"8-bit mono, widened to 16 bits", Riff({Chunk("fmt ", Fmt(1, 1, 11025, 8)), Chunk("data", Bytes{0, 128, 255})}),
+         WaveError::None, 11025, 1, SampleFormat::S16, Le16({-32768, 0, 32512})},
+        {"float", Riff({Chunk("fmt ", Fmt(3, 1, 48000, 32)), Chunk("data", Bytes{0, 0, 0x80, 0x3F, 0, 0, 0, 0xBF})}),
+         WaveError::None, 48000, 1, SampleFormat::F32, Bytes{0, 0, 0x80, 0x3F, 0, 0, 0, 0xBF}},
+        {"extensible 16-bit", Riff({Chunk("fmt ", Extensible(1, 2, 44100, 16)), Chunk("data", data8)}),
+         WaveError::None, 44100, 2, SampleFormat::S16, data8},
         {"odd-sized chunk before fmt, padded",
          Riff({Chunk("LIST", Bytes{1, 2, 3}), Chunk("fmt ", Fmt(1, 2, 22050, 16)), Chunk("data", data8)}),
-         WaveError::None, 22050, 2, SampleFormat::S16, 2},
-        {"data before fmt", Riff({Chunk("data", data8), Chunk("fmt ", Fmt(1, 2, 22050, 16))}), WaveError::None,
-         22050, 2, SampleFormat::S16, 2},
+         WaveError::None, 22050, 2, SampleFormat::S16, data8},
         {"data chunk declared longer than the file: whole frames kept",
          Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16)), Chunk("data", Counting(10), 4000000000u)}), WaveError::None,
-         22050, 2, SampleFormat::S16, 2},
-        {"empty data", Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16)), Chunk("data", {})}), WaveError::None, 22050, 2,
-         SampleFormat::S16, 0},
-        {"nothing", {}, WaveError::NotWave, 0, 0, SampleFormat::S16, 0},
+         22050, 2, SampleFormat::S16, data8},
+        {"nothing", {}, WaveError::NotWave, 0, 0, SampleFormat::S16, {}},
         {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}, WaveError::NotWave, 0, 0,
-         SampleFormat::S16, 0},
+         SampleFormat::S16, {}},
         {"header cut short", Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't'},
-         WaveError::NotWave, 0, 0, SampleFormat::S16, 0},
+         WaveError::NotWave, 0, 0, SampleFormat::S16, {}},
         {"no data chunk", Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16))}), WaveError::NotWave, 0, 0, SampleFormat::S16,
-         0},
+         {}},
         {"fmt chunk too short", Riff({Chunk("fmt ", Bytes(10)), Chunk("data", data8)}), WaveError::NotWave, 0, 0,
-         SampleFormat::S16, 0},
-        {"compressed", Riff({Chunk("fmt ", Fmt(2, 2, 22050, 4, 2048)), Chunk("data", data8)}),
-         WaveError::Unsupported, 0, 0, SampleFormat::S16, 0},
-        {"no channels", Riff({Chunk("fmt ", Fmt(1, 0, 22050, 16)), Chunk("data", data8)}), WaveError::Unsupported,
-         0, 0, SampleFormat::S16, 0},
-        {"block size that disagrees", Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16, 3)), Chunk("data", data8)}),
-         WaveError::Unsupported, 0, 0, SampleFormat::S16, 0},
-        {"rate zero", Riff({Chunk("fmt ", Fmt(1, 2, 0, 16)), Chunk("data", data8)}), WaveError::Unsupported, 0, 0,
-         SampleFormat::S16, 0},
+         SampleFormat::S16, {}},
+        {"no channels", Riff({Chunk("fmt ", Fmt(1, 0, 22050, 16)), Chunk("data", data8)}), WaveError::NotWave, 0, 0,
+         SampleFormat::S16, {}},
+        {"nine channels", Riff({Chunk("fmt ", Fmt(1, 9, 22050, 16)), Chunk("data", Counting(18))}),
+         WaveError::Unsupported, 0, 0, SampleFormat::S16, {}},
+        {"rate below 1 kHz", Riff({Chunk("fmt ", Fmt(1, 2, 500, 16)), Chunk("data", data8)}), WaveError::Unsupported,
+         0, 0, SampleFormat::S16, {}},
     };
     for (const auto& c : cases) {
         WaveData w;
         EXPECT_EQ(ParseWave(c.image, WaveLimits{}, w), c.error) << c.what;
-        if (c.error != WaveError::None) continue;
+        if (c.error != WaveError::None) {
+            EXPECT_TRUE(w.samples.empty()) << c.what;
+            continue;
+        }
         EXPECT_EQ(w.rate, c.rate) << c.what;
         EXPECT_EQ(w.channels, c.channels) << c.what;
         EXPECT_EQ(w.format, c.format) << c.what;
-        EXPECT_EQ(w.frames(), c.frames) << c.what;
-        EXPECT_EQ(w.samples, Bytes(data8.begin(), data8.begin() + static_cast<std::ptrdiff_t>(c.frames * w.frameBytes())))
-            << c.what;
+        EXPECT_EQ(w.samples, c.samples) << c.what;
     }
 }
 
@@ -141,6 +143,61 @@ TEST(WaveFile, WidensTwentyFourBitSamples) {
               WaveError::None);
     EXPECT_EQ(w.format, SampleFormat::S32);
     EXPECT_EQ(w.samples, (Bytes{0, 0x56, 0x34, 0x12, 0, 0xFF, 0xFF, 0xFF}));
+}
+
+Bytes Encoded(int format, int rate, int channels, std::int64_t frames, bool tone = true) {
+    return testing::EncodedSound(format, rate, channels, frames, tone);
+}
+
+TEST(WaveFile, ReadsTheCompressedFormatsOfFanfares) {
+    const struct {
+        const char* what;
+        int format;
+        SampleFormat decoded;
+    } cases[] = {
+        {"IMA ADPCM WAV", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, SampleFormat::S16},
+        {"24-bit WAV", SF_FORMAT_WAV | SF_FORMAT_PCM_24, SampleFormat::S32},
+        {"FLAC", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, SampleFormat::S16},
+        {"Ogg Vorbis", SF_FORMAT_OGG | SF_FORMAT_VORBIS, SampleFormat::S16},
+        {"MP3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, SampleFormat::S16},
+    };
+    for (const auto& c : cases) {
+        const Bytes image = Encoded(c.format, 22050, 2, 11025);
+        ASSERT_FALSE(image.empty()) << c.what;
+        WaveData w;
+        ASSERT_EQ(ParseWave(image, WaveLimits{}, w), WaveError::None) << c.what;
+        EXPECT_EQ(w.rate, 22050) << c.what;
+        EXPECT_EQ(w.channels, 2) << c.what;
+        EXPECT_EQ(w.format, c.decoded) << c.what;
+        // Lossy coders pad to their own frame size.
+        EXPECT_NEAR(static_cast<double>(w.frames()), 11025.0, 2400.0) << c.what;
+
+        // Cut in half, the file still plays its first part (or is refused),
+        // never more than was there.
+        WaveData half;
+        const Bytes cut(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(image.size() / 2));
+        const WaveError e = ParseWave(cut, WaveLimits{}, half);
+        if (e == WaveError::None) {
+            EXPECT_LE(half.frames(), w.frames()) << c.what;
+        }
+    }
+}
+
+TEST(WaveFile, ACompressedFileIsStoppedAtTheLimitWhileItDecodes) {
+    // 200 s of silence compresses to a few kilobytes.
+    const Bytes flac = Encoded(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 8000, 1, 200 * 8000, false);
+    ASSERT_LT(flac.size(), 200000u);
+    WaveData w;
+    EXPECT_EQ(ParseWave(flac, WaveLimits{}, w), WaveError::TooLong);
+    EXPECT_TRUE(w.samples.empty());
+
+    WaveLimits small;
+    small.maxDecodedBytes = 64 * 1024;
+    EXPECT_EQ(ParseWave(flac, small, w), WaveError::TooLarge);
+    small.maxDecodedBytes = 4u << 20;
+    small.maxSeconds = 300;
+    EXPECT_EQ(ParseWave(flac, small, w), WaveError::None);
+    EXPECT_EQ(w.frames(), 200 * 8000);
 }
 
 TEST(WaveFile, RefusesASoundLongerThanTheLimit) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sndfile.h>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,9 +144,7 @@ TEST(WavePlayer, AFileThatCannotBeOpenedIsReportedOncePerOpen) {
     const auto& d = rig.dir;
     WriteBytes(d / "text.wav", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'});
     WriteBytes(d / "cut.wav", {'R', 'I', 'F', 'F', 0x24, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0});
-    auto adpcm = EncodeWave(22050, 2, Samples(64));
-    adpcm[20] = 2;  // format tag: compressed
-    WriteBytes(d / "adpcm.wav", adpcm);
+    WriteBytes(d / "slow.wav", EncodeWave(500, 2, Samples(64)));  // below the rates a device plays
     WriteBytes(d / "huge.wav", EncodeWave(22050, 2, {}));
     ASSERT_EQ(::truncate((d / "huge.wav").c_str(), 1ll << 33), 0);  // sparse: no disk, no memory
     std::filesystem::create_directories(d / "folder.wav");
@@ -157,8 +157,8 @@ TEST(WavePlayer, AFileThatCannotBeOpenedIsReportedOncePerOpen) {
         {(d / "folder.wav").string(), "\"" + (d / "folder.wav").string() + "\" is not a sound file."},
         {(d / "text.wav").string(), "The file \"" + (d / "text.wav").string() + "\" is not a wave sound file."},
         {(d / "cut.wav").string(), "The file \"" + (d / "cut.wav").string() + "\" is not a wave sound file."},
-        {(d / "adpcm.wav").string(),
-         "The sound file \"" + (d / "adpcm.wav").string() + "\" is in a wave format that cannot be played."},
+        {(d / "slow.wav").string(),
+         "The sound file \"" + (d / "slow.wav").string() + "\" is in a wave format that cannot be played."},
         {(d / "huge.wav").string(), "The sound file \"" + (d / "huge.wav").string() + "\" is too large to play."},
     };
     for (const auto& c : cases) {
@@ -253,6 +253,21 @@ TEST(Fanfare, EachBandPlaysItsOwnFileWithPlaySoundsOff) {
             << c.correct << "/" << c.items;
         EXPECT_EQ(fanfares[0].samples.size(), 2205u * 2);
         EXPECT_EQ(mixer.entries.size(), 1u);  // no pitch, no bonk
+    }
+}
+
+TEST(Fanfare, AFileInACompressedFormatPlays) {
+    WaveRig rig;
+    for (const int format : {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, SF_FORMAT_OGG | SF_FORMAT_VORBIS,
+                             SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}) {
+        rig.mixer.entries.clear();
+        WriteBytes(rig.dir / "fanfare", testing::EncodedSound(format, 44100, 2, 22050));
+        rig.backend.playFanfare((rig.dir / "fanfare").string());
+        const auto played = rig.mixer.on(SdlAudio::kFanfareChannel);
+        ASSERT_EQ(played.size(), 1u) << std::hex << format;
+        EXPECT_GT(played[0].samples.size(), 1000u) << std::hex << format;
+        EXPECT_GT(*std::max_element(played[0].samples.begin(), played[0].samples.end()), 4000)
+            << std::hex << format;
     }
 }
 

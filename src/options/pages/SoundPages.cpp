@@ -172,7 +172,10 @@ void FanfaresPage::handle(PageControls& c, int id, ControlEvent event) {
         FileDialogRequest request;
         request.mode = FileDialogMode::Open;
         request.initialName = sound_[BandOfRow(row)];
-        request.filters = {{"Sound Files (*.wav)", "*.wav"}, {"All Files (*.*)", "*.*"}};
+        // Fanfares are read by the sound library: any of its formats will do.
+        request.filters = {{"Sound Files (*.wav)", "*.wav"},
+                           {"All Sound Files (*.wav *.flac *.ogg *.oga *.mp3)", "*.wav *.flac *.ogg *.oga *.mp3"},
+                           {"All Files (*.*)", "*.*"}};
         if (const auto chosen = prompts_.chooseFile(request)) {
             sound_[BandOfRow(row)] = *chosen;
             c.setText(kFirstEdit + row, *chosen);

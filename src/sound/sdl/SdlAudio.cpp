@@ -17,10 +17,9 @@ constexpr int kInitialChannels = 4;
 
 SDL_AudioFormat SdlFormat(SampleFormat f) {
     switch (f) {
-        case SampleFormat::U8: return AUDIO_U8;
-        case SampleFormat::S16: return AUDIO_S16LSB;
-        case SampleFormat::S32: return AUDIO_S32LSB;
-        case SampleFormat::F32: return AUDIO_F32LSB;
+        case SampleFormat::S16: return AUDIO_S16SYS;
+        case SampleFormat::S32: return AUDIO_S32SYS;
+        case SampleFormat::F32: return AUDIO_F32SYS;
     }
     return AUDIO_S16LSB;
 }
