@@ -1,10 +1,11 @@
 #include "app/BackgroundView.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 #include "app/Wallpaper.h"
+#include "app/WallpaperImage.h"
 #include "drill/ui/Canvas.h"
 #include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
@@ -23,12 +24,10 @@ const QImage& BmpCache::image(const QString& path) {
     modified_ = modified;
     image_ = QImage();
     if (size <= 0) return image_;
-    // Only the BMP decoder is ever asked, whatever the file's name or
-    // content; Qt's allocation limit guards against absurd dimensions.
-    QImageReader reader(path, "bmp");
-    reader.setAutoDetectImageFormat(false);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return image_;
     ++decodes_;
-    reader.read(&image_);
+    image_ = DecodeWallpaper(file);
     return image_;
 }
 
@@ -67,10 +66,7 @@ void PaintBackground(QPainter& p, const QRect& client, const Settings& settings,
         case WallpaperKind::File: {
             const QImage& image = cache.image(PathFromProfile(settings.BMPFilePath));
             if (image.isNull()) break;
-            if (settings.StretchImage)
-                p.drawImage(client, image);
-            else
-                Tile(p, client, image);
+            DrawWallpaperImage(p, client, image, settings.StretchImage != 0);
             return;
         }
     }

@@ -162,15 +162,14 @@ std::string RecentFileList::displayName(const std::string& path, const std::stri
     // Keep the first folder and the name; drop folders after the first until
     // it fits, showing "..." where they were.
     const auto first = path.find('/', path[0] == '/' ? 1 : 0);
+    // Lengths are counted, not built, so a long path of many folders (a
+    // hand-edited profile) costs one pass.
     if (first != std::string::npos && first < slash) {
-        const std::string head = path.substr(0, first + 1);
-        std::string rest = path.substr(first + 1);
-        while (true) {
-            const auto cut = rest.find('/');
-            if (cut == std::string::npos) break;
-            rest = rest.substr(cut + 1);
-            const std::string candidate = head + ".../" + rest;
-            if (candidate.size() <= kDisplayLength) return candidate;
+        const std::size_t head = first + 1;
+        for (auto cut = path.find('/', head); cut != std::string::npos; cut = path.find('/', cut + 1)) {
+            const std::size_t rest = cut + 1;
+            if (head + 4 + (path.size() - rest) <= kDisplayLength)
+                return path.substr(0, head) + ".../" + path.substr(rest);
         }
     }
     if (name.size() <= kDisplayLength) return name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -155,6 +157,78 @@ TEST_F(BmpFile, UnreadableFilesShowThePlainDefault) {
         EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 128)) << p.toStdString();
         EXPECT_EQ(image.pixel(199, 99), qRgb(0, 0, 128)) << p.toStdString();
     }
+}
+
+// A BMP header declaring `width` x `height` pixels of `bits` each, with no
+// pixel data behind it.
+QByteArray BmpHeader(qint32 width, qint32 height, quint16 bits) {
+    QByteArray b("BM");
+    auto put32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+    auto put16 = [&](quint16 v) { b.append(static_cast<char>(v & 0xFF)); b.append(static_cast<char>(v >> 8)); };
+    put32(0); put32(0); put32(54);  // file size (unchecked), reserved, pixel offset
+    put32(40); put32(static_cast<quint32>(width)); put32(static_cast<quint32>(height));
+    put16(1); put16(bits);
+    for (int i = 0; i < 6; ++i) put32(0);
+    return b;
+}
+
+TEST_F(BmpFile, HostilePathsShowThePlainDefaultWithoutReadingMuch) {
+    const QString fifo = path("fifo.bmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Sparse files of 1 GB: zeros, and a header in front of them declaring
+    // a bitmap as large as the file.
+    const auto sparse = [&](const char* name, const QByteArray& head) {
+        const QString p = path(name);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(head);
+        EXPECT_TRUE(f.resize(qint64{1} << 30));
+        return p;
+    };
+    const QString zeros = sparse("zeros.bmp", {});
+    const QString bigHeader = sparse("gigabyte.bmp", BmpHeader(16384, 16384, 32));
+    const QString declared = path("declared.bmp");
+    {
+        QFile f(declared);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(BmpHeader(65535, 65535, 24));
+        f.write(QByteArray(4096, '\x55'));
+    }
+    const struct {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"a named pipe nobody writes", PathToProfile(fifo)},
+        {"/dev/zero", "/dev/zero"},
+        {"a folder", PathToProfile(dir_.path())},
+        {"1 GB of zeros", PathToProfile(zeros)},
+        {"1 GB declared 16384 x 16384", PathToProfile(bigHeader)},
+        {"65535 x 65535 declared", PathToProfile(declared)},
+        {"a path of 64 KiB", std::string(64 * 1024, 'a')},
+        {"a path of control bytes", std::string("\x01\x02\x1b[2J\r\n\x7f/\x03.bmp")},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        s.WallpaperBitmap = 10;
+        s.BMPFilePath = c.path;
+        for (const bool stretch : {false, true}) {
+            s.StretchImage = stretch;
+            const QImage image = Paint(s, {200, 100});
+            EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 128)) << c.what;
+            EXPECT_EQ(image.pixel(199, 99), qRgb(0, 0, 128)) << c.what;
+        }
+    }
+}
+
+TEST_F(BmpFile, ATinyImageTilesTheWholeWindow) {
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.setPixel(0, 0, qRgb(9, 99, 199));
+    const QString p = path("dot.bmp");
+    ASSERT_TRUE(dot.save(p, "BMP"));
+    const QImage shown = Paint(file(p), {1920, 1080});
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(9, 99, 199));
+    EXPECT_EQ(shown.pixel(1919, 1079), qRgb(9, 99, 199));
+    EXPECT_EQ(shown.pixel(977, 501), qRgb(9, 99, 199));
 }
 
 TEST_F(BmpFile, DecodedOnceUntilTheFileChanges) {

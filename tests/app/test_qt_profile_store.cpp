@@ -6,7 +6,10 @@
 
 #include "../support/Fakes.h"
 #include "app/Application.h"
+#include "scores/TopScores.h"
+#include "settings/ProfileStore.h"
 #include "settings/QtProfileStore.h"
+#include "settings/Settings.h"
 
 namespace tonalis {
 namespace {
@@ -31,6 +34,70 @@ TEST(QtProfileStore, TextsKeepEveryByteFromOneTo255) {
     EXPECT_EQ(store.readText("TopScores\\TrebleClef", "TopName01", ""), "Ann");
     // The nested section is its own group, not a key of the outer one.
     EXPECT_EQ(store.readText("TopScores", "TopName01", "none"), "none");
+}
+
+// Every text of the profile, the recent-file list and a top-ten name set to
+// one hostile value, stored, read back and put to use.
+TEST(QtProfileStore, LongOrControlByteTextsComeBackWholeAndAreUsedSafely) {
+    std::string controls;
+    for (int i = 0; i < 64 * 1024; ++i) controls.push_back(static_cast<char>(1 + i % 31));
+    std::string slashes;
+    while (slashes.size() < 64 * 1024) slashes += "/d";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"64 KiB of digits", std::string(64 * 1024, '9')},
+        {"64 KiB of folders", slashes + "/x.tlx"},
+        {"64 KiB of control bytes", controls},
+        {"control bytes and a time", "\x1b[2J\r\n1:\x7f" "00\t"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("profile.ini"));
+        Settings s;
+        for (std::string* t : {&s.SecurityCode, &s.OptionsSecurity, &s.DrillTime, &s.DrillItems, &s.TestItems,
+                               &s.ErrorPause, &s.FlashPause, &s.BMPFilePath, &s.BMPFileName, &s.AnswerPause,
+                               &s.MidiInput.Source})
+            *t = c.text;
+        for (auto& t : s.Score) t = c.text;
+        for (auto& t : s.Sound) t = c.text;
+        for (auto& t : s.Label) t = c.text;
+        {
+            QtProfileStore store(file);
+            ASSERT_EQ(SaveProfile(store, s), "") << c.what;
+            ASSERT_EQ(SaveMidiInputProfile(store, s), "") << c.what;
+            RecentFileList recent;
+            for (int i = 0; i < 3; ++i) recent.add(c.text + std::to_string(i));
+            recent.save(store);
+            TopScoreTable table;
+            InsertTopScore(table, 0, 12, c.text);
+            ASSERT_EQ(SaveTopScores(store, DrillKind::BassClef, table), "") << c.what;
+        }
+        QtProfileStore store(file);
+        Settings back;
+        LoadProfile(store, back);
+        LoadMidiInputProfile(store, back);
+        EXPECT_EQ(back.BMPFilePath, c.text) << c.what;
+        EXPECT_EQ(back.Score, s.Score) << c.what;
+        EXPECT_EQ(back.Sound, s.Sound) << c.what;
+        EXPECT_EQ(back.Label, s.Label) << c.what;
+        EXPECT_EQ(back.DrillTime, c.text) << c.what;
+        EXPECT_EQ(back.MidiInput.Source, c.text) << c.what;
+        ApplyStartupSettings(back);
+        ApplyDerivedSettings(back, true);
+
+        RecentFileList recent;
+        recent.load(store);
+        ASSERT_EQ(recent.entries().size(), 3u) << c.what;
+        EXPECT_EQ(recent.entries().front(), c.text + "2") << c.what;
+        for (const std::string& e : recent.entries())
+            EXPECT_LE(RecentFileList::displayName(e, "/home").size(), RecentFileList::kDisplayLength) << c.what;
+        TopScoreTable table;
+        LoadTopScores(store, DrillKind::BassClef, table);
+        EXPECT_EQ(table.name[0], c.text) << c.what;
+        EXPECT_EQ(table.time[0], 12) << c.what;
+    }
 }
 
 TEST(QtProfileStore, IntegersAreNumbersAndBadOnesKeepTheDefault) {

@@ -191,6 +191,24 @@ TEST(WaveFile, ACompressedFileIsStoppedAtTheLimitWhileItDecodes) {
     EXPECT_EQ(ParseWave(flac, WaveLimits{}, w), WaveError::TooLong);
     EXPECT_TRUE(w.samples.empty());
 
+    // Declaring 2^36 - 1 frames changes nothing: the frames that come count.
+    Bytes lying = flac;
+    ASSERT_EQ(std::string(lying.begin(), lying.begin() + 4), "fLaC");
+    lying[21] |= 0x0F;
+    for (int i = 22; i < 26; ++i) lying[static_cast<std::size_t>(i)] = 0xFF;
+    const Bytes shortFlac = Encoded(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 8000, 1, 4000, false);
+    Bytes shortLying = shortFlac;
+    shortLying[21] |= 0x0F;
+    for (int i = 22; i < 26; ++i) shortLying[static_cast<std::size_t>(i)] = 0xFF;
+    EXPECT_EQ(ParseWave(lying, WaveLimits{}, w), WaveError::TooLong);
+    ASSERT_EQ(ParseWave(shortLying, WaveLimits{}, w), WaveError::None);
+    EXPECT_EQ(w.frames(), 4000);
+
+    // Eight channels at 48 kHz pass the decoded-size limit before the time
+    // limit.
+    const Bytes wide = Encoded(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 8, 80 * 48000, false);
+    EXPECT_EQ(ParseWave(wide, WaveLimits{}, w), WaveError::TooLarge);
+
     WaveLimits small;
     small.maxDecodedBytes = 64 * 1024;
     EXPECT_EQ(ParseWave(flac, small, w), WaveError::TooLarge);

@@ -281,9 +281,16 @@ TEST(Fanfare, ANameThatIsNotAPlayableWaveFileIsSilent) {
     cut.resize(30);
     WriteBytes(d / "cut.wav", cut);
     std::filesystem::create_directories(d / "folder.wav");
-    for (const std::string& name : {std::string(), (d / "missing.wav").string(), (d / "text.wav").string(),
-                                   (d / "huge.wav").string(), (d / "cut.wav").string(),
-                                   (d / "folder.wav").string(), std::string("/dev/zero")})
+    ASSERT_EQ(::mkfifo((d / "fifo.wav").c_str(), 0600), 0);
+    // 80 s of eight-channel silence: a few hundred kilobytes that decode to
+    // more than the decoded-size limit.
+    WriteBytes(d / "bomb.flac", testing::EncodedSound(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 8, 80 * 48000, false));
+    ASSERT_LT(std::filesystem::file_size(d / "bomb.flac"), 4u << 20);
+    for (const std::string& name :
+         {std::string(), (d / "missing.wav").string(), (d / "text.wav").string(), (d / "huge.wav").string(),
+          (d / "cut.wav").string(), (d / "folder.wav").string(), std::string("/dev/zero"),
+          (d / "fifo.wav").string(), (d / "bomb.flac").string(), std::string(64 * 1024, 'x'),
+          (d / "\x01\x1b[2J\r\n\x7f.wav").string()})
         rig.backend.playFanfare(name);
     EXPECT_TRUE(rig.mixer.entries.empty());
     EXPECT_TRUE(rig.prompts.messages.empty());
