@@ -1,13 +1,43 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (the score file loader and the MIDI byte
-# parser) with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs each for a bounded time from its seed corpus in fuzz/seeds. Exits
-# non-zero when a fuzzer finds a fault.
+# Builds the libFuzzer targets with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs the ones named (all when none is) in
+# parallel, each from its seed corpus in fuzz/seeds for a bounded time or
+# number of runs. Exits non-zero when a fuzzer finds a fault; its input is
+# left in build-fuzz/ for a regression seed.
 #
-# Usage: scripts/fuzz.sh [SECONDS]     (default 30, shared between the targets)
+# Usage: scripts/fuzz.sh [--runs N] [--workers K] [SECONDS] [TARGET...]
+#   SECONDS      time for each target (default 30); the targets run side by side
+#   --runs N     stop each target after N executions in all instead
+#   --workers K  K processes per target on one shared corpus (default 1)
+#   TARGET    score_file midi_parser sound_file wallpaper_bmp profile_values
 set -euo pipefail
 
-seconds=${1:-30}
+usage() { sed -n '2,12s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }
+
+all_targets=(score_file midi_parser sound_file wallpaper_bmp profile_values)
+seconds=30
+runs=0
+workers=1
+targets=()
+while (($# > 0)); do
+  case "$1" in
+    --runs) runs=${2:?--runs needs a count}; shift 2 ;;
+    --workers) workers=${2:?--workers needs a count}; shift 2 ;;
+    -h | --help) usage; exit 0 ;;
+    [0-9]*) seconds=$1; shift ;;
+    *)
+      if [[ " ${all_targets[*]} " != *" $1 "* ]]; then
+        echo "fuzz: unknown target: $1" >&2
+        usage >&2
+        exit 2
+      fi
+      targets+=("$1")
+      shift
+      ;;
+  esac
+done
+((${#targets[@]} > 0)) || targets=("${all_targets[@]}")
+
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
@@ -17,35 +47,96 @@ if [[ -z "$cxx" ]]; then
   exit 1
 fi
 
-out=build-fuzz
+out=${FUZZ_OUT:-build-fuzz}
 mkdir -p "$out"
+# The leaks known in the system libraries underneath, as for the test suite.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-# fuzz_target NAME DESCRIPTION SECONDS MAX-LEN SOURCES...
-fuzz_target() {
-  local name=$1 what=$2 time=$3 maxlen=$4
-  shift 4
+qt_gui() { pkg-config --cflags --libs Qt6Gui Qt6Core; }
+qt_core() { pkg-config --cflags --libs Qt6Core; }
+
+# What each target is, its longest input, and how it is built.
+describe() {
+  case "$1" in
+    score_file) echo "score file loader" ;;
+    midi_parser) echo "MIDI byte parser" ;;
+    sound_file) echo "sound file reader" ;;
+    wallpaper_bmp) echo "wallpaper bitmap path" ;;
+    profile_values) echo "profile values" ;;
+  esac
+}
+max_len() {
+  case "$1" in
+    score_file) echo 4096 ;;
+    midi_parser) echo 1024 ;;
+    sound_file) echo 65536 ;;
+    wallpaper_bmp) echo 16384 ;;
+    profile_values) echo 8192 ;;
+  esac
+}
+build() {
+  local name=$1 sources=() libs=()
+  case "$name" in
+    score_file) sources=(src/scores/ScoreFile.cpp) ;;
+    midi_parser) sources=(src/sound/MidiParser.cpp src/sound/MidiOut.cpp) ;;
+    sound_file) sources=(src/sound/WaveFile.cpp); libs=($(pkg-config --cflags --libs sndfile)) ;;
+    wallpaper_bmp) sources=(src/app/WallpaperImage.cpp); libs=(-fPIC $(qt_gui)) ;;
+    profile_values)
+      sources=(src/settings/Settings.cpp src/settings/ProfileStore.cpp src/scores/TopScores.cpp
+        src/drill/DrillTypes.cpp)
+      libs=(-fPIC $(qt_core))
+      ;;
+  esac
   "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I src "$@" -o "$out/${name}_fuzz"
-
-  # The fuzzer adds what it finds to a working corpus; the seeds stay as they are.
-  local corpus
-  corpus=$(mktemp -d)
-  cp "fuzz/seeds/$name"/* "$corpus"/
-
-  local log="$out/${name}_fuzz.log" status=0 runs
-  "$out/${name}_fuzz" -max_total_time="$time" -max_len="$maxlen" -print_final_stats=1 \
-    -artifact_prefix="$out/" "$corpus" >"$log" 2>&1 || status=$?
-  rm -rf "$corpus"
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
-  if ((status != 0)); then
-    tail -n 40 "$log" >&2
-    echo "fuzz: the $what failed after $runs runs; see $log" >&2
-    return 1
-  fi
-  echo "fuzz: $what: $runs runs in ${time} s, nothing found"
+    -I src "fuzz/${name}_fuzz.cpp" "${sources[@]}" "${libs[@]}" -o "$out/${name}_fuzz"
 }
 
-half=$(( (seconds + 1) / 2 ))
-fuzz_target score_file "score file loader" "$half" 4096 fuzz/score_file_fuzz.cpp src/scores/ScoreFile.cpp
-fuzz_target midi_parser "MIDI byte parser" "$half" 1024 fuzz/midi_parser_fuzz.cpp src/sound/MidiParser.cpp \
-  src/sound/MidiOut.cpp
+# run NAME: fuzz one target with its workers; the working corpus is a copy,
+# the seeds stay. Prints the executions of all workers together.
+run() {
+  local name=$1 corpus status=0 total=0 count w limit pids=()
+  corpus=$(mktemp -d)
+  cp "fuzz/seeds/$name"/* "$corpus"/
+  if ((runs > 0)); then limit=(-runs=$(((runs + workers - 1) / workers))); else limit=(-max_total_time="$seconds"); fi
+  for ((w = 0; w < workers; w++)); do
+    # Qt's reader warns on every damaged image: not ours to print.
+    QT_LOGGING_RULES='*.warning=false' "$out/${name}_fuzz" "${limit[@]}" -max_len="$(max_len "$name")" \
+      -seed=$((w + 1)) -print_final_stats=1 -artifact_prefix="$out/${name}-" "$corpus" \
+      >"$out/${name}_fuzz.$w.log" 2>&1 &
+    pids+=($!)
+  done
+  for w in "${!pids[@]}"; do
+    wait "${pids[$w]}" || status=$?
+    count=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/${name}_fuzz.$w.log" | grep -o '[0-9]*$' || echo 0)
+    total=$((total + count))
+  done
+  rm -rf "$corpus"
+  if ((status != 0)); then
+    for ((w = 0; w < workers; w++)); do
+      grep -q 'ERROR\|deadly signal\|Test unit written' "$out/${name}_fuzz.$w.log" && tail -n 40 "$out/${name}_fuzz.$w.log" >&2
+    done
+    echo "fuzz: the $(describe "$name") failed after $total runs; see $out/${name}_fuzz.*.log" >&2
+    return 1
+  fi
+  echo "fuzz: $(describe "$name"): $total runs in $workers worker(s), nothing found"
+}
+
+pids=()
+for name in "${targets[@]}"; do
+  build "$name" &
+  pids+=($!)
+done
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+if ((failed)); then
+  echo "fuzz: a target did not build" >&2
+  exit 1
+fi
+
+pids=()
+for name in "${targets[@]}"; do
+  run "$name" &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+exit "$failed"
