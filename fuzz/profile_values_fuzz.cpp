@@ -1,17 +1,18 @@
 // libFuzzer target over the profile's values as the program parses them:
 // every settings key, the MIDI input section, the top-ten tables and the
-// recent-file list take texts cut from the input, integers included, then the
-// derived values are computed and the texts shown as the screen shows them.
+// recent-file list take texts cut from the input, integers included; then
+// the derived values are computed, the stored password hash is parsed and
+// the texts are shown as the screen shows them.
 // Nothing may crash, overflow or take time beyond the length of the input.
 
 #include <QString>
 
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <string_view>
 
+#include "options/PasswordHash.h"
 #include "scores/TopScores.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProfileText.h"
@@ -81,6 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (shown.size() > path.size() + 4) std::abort();
         (void)tonalis::FileNameOf(path);
     }
+
+    // The options password's stored hash is parsed, never trusted: a text
+    // that parses names no more iterations than the check allows.
+    (void)tonalis::PasswordHasher::wellFormed(s.OptionsSecurity);
+    (void)tonalis::PasswordHasher::wellFormed(s.SecurityCode);
 
     // Every byte is its own character on screen, and back.
     for (const std::string* text : {&s.BMPFilePath, &s.Score[0], &s.Sound[5], &s.DrillTime}) {

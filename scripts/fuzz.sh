@@ -83,8 +83,8 @@ build() {
     wallpaper_bmp) sources=(src/app/WallpaperImage.cpp); libs=(-fPIC $(qt_gui)) ;;
     profile_values)
       sources=(src/settings/Settings.cpp src/settings/ProfileStore.cpp src/scores/TopScores.cpp
-        src/drill/DrillTypes.cpp)
-      libs=(-fPIC $(qt_core))
+        src/drill/DrillTypes.cpp src/options/PasswordHash.cpp)
+      libs=(-fPIC $(qt_core) $(pkg-config --cflags --libs libcrypto))
       ;;
   esac
   "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \

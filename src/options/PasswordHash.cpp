@@ -15,55 +15,25 @@ namespace tonalis {
 namespace {
 
 constexpr std::string_view kScheme = "pbkdf2-sha256";
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
 std::string Base64(const unsigned char* data, std::size_t size) {
-    std::string out;
-    out.reserve((size + 2) / 3 * 4);
-    for (std::size_t i = 0; i < size; i += 3) {
-        const unsigned n = static_cast<unsigned>(data[i]) << 16 |
-                           (i + 1 < size ? static_cast<unsigned>(data[i + 1]) << 8 : 0u) |
-                           (i + 2 < size ? static_cast<unsigned>(data[i + 2]) : 0u);
-        out += kAlphabet[n >> 18 & 63];
-        out += kAlphabet[n >> 12 & 63];
-        out += i + 1 < size ? kAlphabet[n >> 6 & 63] : '=';
-        out += i + 2 < size ? kAlphabet[n & 63] : '=';
-    }
+    std::string out((size + 2) / 3 * 4 + 1, '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data, static_cast<int>(size));
+    out.resize(static_cast<std::size_t>(n));
     return out;
 }
 
-int Sextet(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-// Strict: padded, canonical, and exactly `size` bytes long.
+// Strict: padded, canonical, and exactly `size` bytes long. OpenSSL decodes;
+// encoding the result again must give the text back, which refuses the
+// white space and stray padding its decoder would let through.
 bool Unbase64(std::string_view text, std::size_t size, std::vector<unsigned char>& out) {
     if (text.size() != (size + 2) / 3 * 4) return false;
-    out.clear();
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        unsigned n = 0;
-        int pad = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const char c = text[i + k];
-            if (c == '=' && i + 4 == text.size() && k >= 2) {
-                ++pad;
-                n <<= 6;
-                continue;
-            }
-            const int v = Sextet(c);
-            if (v < 0 || pad > 0) return false;
-            n = n << 6 | static_cast<unsigned>(v);
-        }
-        out.push_back(static_cast<unsigned char>(n >> 16));
-        if (pad < 2) out.push_back(static_cast<unsigned char>(n >> 8 & 255));
-        if (pad < 1) out.push_back(static_cast<unsigned char>(n & 255));
-    }
-    return out.size() == size && Base64(out.data(), out.size()) == text;
+    out.assign(text.size() / 4 * 3, 0);
+    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                  static_cast<int>(text.size()));
+    // The decoder counts the padding as zero bytes.
+    if (n < 0 || static_cast<std::size_t>(n) < size) return false;
+    out.resize(size);
+    return Base64(out.data(), out.size()) == text;
 }
 
 struct Parsed {

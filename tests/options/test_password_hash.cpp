@@ -51,7 +51,16 @@ TEST(PasswordHash, ATextThatIsNotOneOfOurHashesMatchesNothing) {
     ASSERT_EQ(parts.size(), 4u);
     const std::string& salt = parts[2];
     const std::string& hash = parts[3];
+    // The last character before the padding with its unused low bit set:
+    // the same bytes, spelled in a way no encoder writes.
+    std::string loose = hash;
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    char& last = loose[loose.find('=') - 1];
+    last = alphabet[alphabet.find(last) | 1];
     const std::string bad[] = {
+        "pbkdf2-sha256$1000$" + salt + "$" + loose,
+        "pbkdf2-sha256$1000$ " + salt.substr(1) + "$" + hash,  // white space a lenient decoder skips
+        "pbkdf2-sha256$1000$" + salt + "$" + hash.substr(0, 20) + "\n" + hash.substr(21),
         "",
         "3735928559",  // a decimal digest, as older profiles hold
         "pbkdf2-sha1$1000$" + salt + "$" + hash,
