@@ -150,6 +150,14 @@ Figures Soak(const KindEntry& entry, int answers) {
 }  // namespace
 }  // namespace tonalis
 
+// The sanitizer's quarantine and checks change both figures on purpose;
+// there only the answers and the leak check at exit count.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kFiguresCount = false;
+#else
+constexpr bool kFiguresCount = true;
+#endif
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -168,7 +176,7 @@ int main(int argc, char** argv) {
         const bool slowed = f.lastMs > f.firstMs * 1.10;
         std::printf("%-20s %7ld KB %9.1f ms %9.1f ms %7d%s%s\n", std::string(tonalis::DrillKindName(entry.kind)).c_str(),
                     f.growthKb, f.firstMs, f.lastMs, f.wrong, grew ? "  grew" : "", slowed ? "  slowed" : "");
-        failed |= grew || slowed || f.wrong != 0;
+        failed |= f.wrong != 0 || (kFiguresCount && (grew || slowed));
     }
     return failed;
 }
