@@ -152,7 +152,8 @@ void DrillDialog::connectButtons() {
     on(kStartButton, [this] { engine_->start(); });
     on(kStopButton, [this] { engine_->stop(); });
     for (int k = 0; k < kAnswerButtonCount; ++k)
-        on(kFirstAnswerButton + k, [this, k] { engine_->answer(k); });
+        on(kFirstAnswerButton + k,
+           [this, k] { engine_->answer(k, keyAnswer_ ? AnswerInput::Key : AnswerInput::Button); });
 }
 
 QPushButton* DrillDialog::answerButton(int slot) const {
@@ -384,7 +385,11 @@ void DrillDialog::keyPressEvent(QKeyEvent* event) {
     if (slot >= 0) {
         event->accept();
         QPushButton* b = answerButton(slot);
-        if (b && b->isEnabled()) b->click();
+        if (b && b->isEnabled()) {
+            keyAnswer_ = true;
+            b->click();
+            keyAnswer_ = false;
+        }
         return;
     }
     QDialog::keyPressEvent(event);
