@@ -3,6 +3,7 @@
 #include <array>
 
 #include "drills/clef/ClefDrill.h"
+#include "drills/clef/ClefPractice.h"
 
 namespace tonalis {
 
@@ -21,13 +22,18 @@ DialogTemplate ClefLayout() {
 }
 
 const std::array kKinds = {
-    KindEntry{K::TrebleClef, MakeClef<TrebleClefTraits>, ClefLayout<TrebleClefTraits>, 0},
-    KindEntry{K::BassClef, MakeClef<BassClefTraits>, ClefLayout<BassClefTraits>, 0},
-    KindEntry{K::AltoClef, MakeClef<AltoClefTraits>, ClefLayout<AltoClefTraits>, 0},
-    KindEntry{K::TenorClef, MakeClef<TenorClefTraits>, ClefLayout<TenorClefTraits>, 0},
+    KindEntry{K::TrebleClef, MakeClef<TrebleClefTraits>, ClefLayout<TrebleClefTraits>, 0, true, TrebleClefPractice},
+    KindEntry{K::BassClef, MakeClef<BassClefTraits>, ClefLayout<BassClefTraits>, 0, true, BassClefPractice},
+    KindEntry{K::AltoClef, MakeClef<AltoClefTraits>, ClefLayout<AltoClefTraits>, 0, true, AltoClefPractice},
+    KindEntry{K::TenorClef, MakeClef<TenorClefTraits>, ClefLayout<TenorClefTraits>, 0, true, TenorClefPractice},
 };
 
 }  // namespace
+
+const PracticeHooks& PracticeOf(DrillKind kind) {
+    const KindEntry* e = FindKind(kind);
+    return e ? e->practice() : DefaultPracticeHooks();
+}
 
 const KindEntry* FindKind(DrillKind kind) {
     for (const KindEntry& e : kKinds)

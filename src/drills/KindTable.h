@@ -9,6 +9,7 @@
 
 #include "drill/DrillKindHooks.h"
 #include "drill/DrillTypes.h"
+#include "drill/PracticeHooks.h"
 #include "resources/DialogLayouts.h"
 
 namespace tonalis {
@@ -21,9 +22,14 @@ struct KindEntry {
     // Signature drill sends nothing at all.
     int midiProgram;
     bool sendsMidi = true;
+    // What the practice history stores of the kind and how the Progress
+    // window shows it.
+    const PracticeHooks& (*practice)() = DefaultPracticeHooks;
 };
 
 // The kind's row, or nullptr while that drill is not available.
 const KindEntry* FindKind(DrillKind kind);
+// The kind's practice hooks; the defaults for a kind without a row.
+const PracticeHooks& PracticeOf(DrillKind kind);
 
 }  // namespace tonalis
