@@ -189,6 +189,13 @@ void HistoryDb::open() {
         problem_ = why == HistoryProblem::CannotOpen && readOnly_ ? HistoryProblem::ReadOnly : why;
         return;
     }
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        // SQLite fell back to reading: a read-only file or file system.
+        readOnly_ = true;
+        if (schemaVersion() < 1) close();
+        problem_ = HistoryProblem::ReadOnly;
+        return;
+    }
     if (!prepareSchema()) {
         if (damaged_ && recoverFromDamage()) return;
         if (problem_ == HistoryProblem::None) problem_ = HistoryProblem::CannotOpen;
