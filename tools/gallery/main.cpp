@@ -32,6 +32,7 @@ namespace tonalis {
 
 void ShootScoreDialogs(Gallery& g);  // ScoreShots.cpp
 void ShootOptionsSheet(Gallery& g);  // OptionsShots.cpp
+void ShootProgressWindow(Gallery& g);  // ProgressShots.cpp
 
 namespace {
 
@@ -222,6 +223,7 @@ int main(int argc, char* argv[]) {
     ShootMainWindow(g);
     ShootScoreDialogs(g);
     ShootOptionsSheet(g);
+    ShootProgressWindow(g);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     return g.failed ? 1 : 0;
 }
