@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 #include "../tests/support/Fakes.h"
@@ -14,7 +15,10 @@
 #include "drill/DrillEngine.h"
 #include "drill/Random.h"
 #include "drill/ui/DrillDialog.h"
+#include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
+#include "drills/keyboard/Keyboard.h"
+#include "drills/keysignature/KeySignatureDrill.h"
 #include "options/OptionsCommand.h"
 #include "resources/DialogLayouts.h"
 #include "scores/TestRecorder.h"
@@ -158,6 +162,137 @@ void OpenClefDialog(benchmark::State& state) {
     if (unpainted != 0) state.SkipWithError("a dialog opened without painting its picture");
 }
 
+// A left click on the item's white key, as the platform delivers it to the
+// keyboard picture: judged by position, the next note drawn on the grand
+// staff and the counters' texts set, all before the press returns.
+void ClickKeyToNextItem(benchmark::State& state) {
+    Ports ports;
+    const KindEntry& entry = *FindKind(DrillKind::NoteToKeyboard);
+    const auto kind = entry.makeHooks();
+    DrillDialog dialog(*kind, entry.layout(), ports.ctx);
+    dialog.show();
+    QApplication::processEvents();
+    QWidget* keys = dialog.control(kKeyboardPicture);
+    const QPoint origin = keys->contentsRect().topLeft();
+    DrillEngine& engine = dialog.engine();
+    std::uint32_t seed = 1;
+    engine.start(seed++);
+    int wrong = 0;
+    for (auto _ : state) {
+        if (engine.remaining() < kRestartBelow) {
+            state.PauseTiming();
+            Restart(engine, seed);
+            state.ResumeTiming();
+        }
+        const QPoint at = origin + QPoint(360 + 24 * engine.currentPosition(), 120);
+        QTest::mousePress(keys, Qt::LeftButton, Qt::NoModifier, at);
+        state.PauseTiming();
+        QTest::mouseRelease(keys, Qt::LeftButton, Qt::NoModifier, at);
+        state.ResumeTiming();
+        if (engine.incorrect() != 0) ++wrong;
+    }
+    if (wrong != 0) state.SkipWithError("a click on the right key was judged wrong");
+}
+
+// A left click in the right chart cell, as the platform delivers it to the
+// chart, to the next note drawn on the staff, on both fingering drills.
+void ChartClickToNextItem(benchmark::State& state, DrillKind kindId) {
+    Ports ports;
+    const KindEntry& entry = *FindKind(kindId);
+    const auto kind = entry.makeHooks();
+    DrillDialog dialog(*kind, entry.layout(), ports.ctx);
+    dialog.show();
+    QApplication::processEvents();
+    QWidget* chart = dialog.control(kind->pointingControl());
+    const QPoint origin = chart->contentsRect().topLeft();
+    const std::vector<PointingTarget> cells = kind->pointingTargets();
+    DrillEngine& engine = dialog.engine();
+    std::uint32_t seed = 1;
+    engine.start(seed++);
+    int wrong = 0;
+    for (auto _ : state) {
+        if (engine.remaining() < kRestartBelow) {
+            state.PauseTiming();
+            Restart(engine, seed);
+            state.ResumeTiming();
+        }
+        QPoint at = origin;
+        for (const PointingTarget& c : cells)
+            if (c.answer == engine.currentPosition()) {
+                at += QPoint((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+                break;
+            }
+        QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, at);
+        state.PauseTiming();
+        QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, at);
+        state.ResumeTiming();
+        if (engine.incorrect() != 0) ++wrong;
+    }
+    if (wrong != 0) state.SkipWithError("a click in the right cell was judged wrong");
+}
+
+// Key Signature: the right one of the 21 buttons, and the next signature
+// cleared and drawn (up to seven AND-combined accidentals) before click()
+// returns.
+void AnswerToNextSignature(benchmark::State& state) {
+    Ports ports;
+    KeySignatureDrill kind;
+    DrillDialog dialog(kind, KeySignatureDialogTemplate(), ports.ctx);
+    dialog.show();
+    QApplication::processEvents();
+    DrillEngine& engine = dialog.engine();
+    const auto rightSlot = [&] {
+        for (int slot = 0; slot < kKeySignatureButtonCount; ++slot)
+            if (kind.answerMatches(kind.buttonAnswer(slot), engine.expectedAnswer(), engine.currentItem(), ports.s))
+                return slot;
+        return 0;
+    };
+    std::uint32_t seed = 1;
+    engine.start(seed++);
+    int wrong = 0;
+    for (auto _ : state) {
+        if (engine.remaining() < kRestartBelow) {
+            state.PauseTiming();
+            Restart(engine, seed);
+            state.ResumeTiming();
+        }
+        dialog.answerButton(rightSlot())->click();
+        if (engine.incorrect() != 0) ++wrong;
+    }
+    if (wrong != 0) state.SkipWithError("an answer was judged wrong");
+}
+
+// From constructing the dialog of a kind to its first paint on screen, every
+// picture included. Destruction is left out of the timing.
+void OpenKindDialog(benchmark::State& state, DrillKind kindId) {
+    Ports ports;
+    const KindEntry& entry = *FindKind(kindId);
+    const auto kind = entry.makeHooks();
+    int unpainted = 0;
+    for (auto _ : state) {
+        auto dialog = std::make_unique<DrillDialog>(*kind, entry.layout(), ports.ctx);
+        std::vector<std::unique_ptr<PaintCounter>> counters;
+        for (const int id : kind->pictureIds()) {
+            counters.push_back(std::make_unique<PaintCounter>());
+            dialog->control(id)->installEventFilter(counters.back().get());
+        }
+        dialog->show();
+        QApplication::processEvents();
+        for (const auto& c : counters)
+            if (c->paints == 0) {
+                dialog->repaint();
+                break;
+            }
+        for (const auto& c : counters)
+            if (c->paints == 0) ++unpainted;
+        state.PauseTiming();
+        dialog.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (unpainted != 0) state.SkipWithError("a dialog opened without painting its pictures");
+}
+
 // Medians of nine repetitions, in microseconds.
 void Configure(benchmark::internal::Benchmark* b) {
     b->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
@@ -167,6 +302,18 @@ BENCHMARK(GenerateItems300)->Apply(Configure);
 BENCHMARK(AnswerToNextItem)->Apply(Configure);
 BENCHMARK(AnswerToNextItemPainted)->Apply(Configure);
 BENCHMARK(OpenClefDialog)->Apply(Configure);
+BENCHMARK(ClickKeyToNextItem)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, GrandStaff, DrillKind::GrandStaff)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, KeyboardToNote, DrillKind::KeyboardToNote)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, NoteToKeyboard, DrillKind::NoteToKeyboard)->Apply(Configure);
+BENCHMARK(AnswerToNextSignature)->Apply(Configure);
+BENCHMARK_CAPTURE(ChartClickToNextItem, NoteToGuitar, DrillKind::NoteToGuitar)->Apply(Configure);
+BENCHMARK_CAPTURE(ChartClickToNextItem, NoteToBassGuitar, DrillKind::NoteToBassGuitar)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, GuitarToNote, DrillKind::GuitarToNote)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, NoteToGuitar, DrillKind::NoteToGuitar)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, BassGuitarToNote, DrillKind::BassGuitarToNote)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, NoteToBassGuitar, DrillKind::NoteToBassGuitar)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, KeySignature, DrillKind::KeySignature)->Apply(Configure);
 
 }  // namespace
 }  // namespace tonalis

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "app/Shell.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
 #include "resources/BitmapIds.h"
@@ -19,19 +20,25 @@ namespace tonalis {
 AppServices::AppServices(AppParts parts)
     : backend(std::move(parts.backend)),
       sound(*backend, settings),
+      midiIn(std::make_unique<NoMidiInput>()),
+      midiAnswers(settings, *backend),
       prompts(std::move(parts.prompts)),
       store(std::move(parts.store)),
+      profileWarning(*prompts),
       files(parts.files ? std::move(parts.files) : std::make_unique<QtScoreFiles>()),
       document(parts.document ? std::move(parts.document)
                               : std::make_unique<ScoreCommands>(doc, topScores, settings, *prompts, *files,
                                                                 recentFiles, *store)),
-      recorder(doc, topScores, settings, *store, *prompts),
+      recorder(doc, topScores, settings, *store, *prompts, profileWarning),
       options(
-          settings, *prompts, *store, CurrentSystemKind(), [this] { ClearAllTopScores(*store, topScores); },
+          settings, *prompts, *store, profileWarning, CurrentSystemKind(),
+          [this] { profileWarning.report(ClearAllTopScores(*store, topScores)); },
           [this](const std::string& path) { backend->playFanfare(path); },
           [this] {
+              midiIn->choose(MidiInputChoiceOf(settings));
               if (settingsApplied) settingsApplied();
-          }),
+          },
+          PasswordHasher(), [this] { return midiIn->sources(); }),
       history({DefaultHistoryPath(),
                {},
                [] { return QDateTime::currentSecsSinceEpoch(); },
@@ -52,6 +59,7 @@ void LoadStartupState(AppServices& app) {
     app.systemKind = CurrentSystemKind();
     app.settings.Sound = {};
     LoadProfile(*app.store, app.settings);
+    LoadMidiInputProfile(*app.store, app.settings);
     ApplyStartupSettings(app.settings);
 }
 
@@ -63,10 +71,15 @@ void FinishStartup(AppServices& app, int screenWidth, int screenHeight) {
     app.backend->loadBonkClips();
     app.sound.openMidiOut();
     app.sound.startupProgramChange();
+    app.midiIn->setListener([&app](const MidiMessage& m) { app.midiAnswers.onMessage(m); });
+    app.midiIn->choose(MidiInputChoiceOf(app.settings));
 }
+
+MidiInputChoice MidiInputChoiceOf(const Settings& s) { return {s.MidiInput.Enabled != 0, s.MidiInput.Source}; }
 
 void ShutDown(AppServices& app) {
     app.sound.closeMidiOut();
+    // Silent: the exit goes on, and a failed write leaves the profile whole.
     app.recentFiles.save(*app.store);
 }
 
@@ -76,13 +89,30 @@ void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent) {
     const KindEntry* entry = FindKind(launch.kind);
     if (!entry) return;
     const std::unique_ptr<DrillKindHooks> hooks = entry->makeHooks();
-    DrillDialog dialog(*hooks, entry->layout(), app.context, parent);
-    if (entry->sendsMidi) {
-        app.sound.resetMidiChannel(entry->midiProgram);
-        app.sound.programChange(entry->midiProgram);
+    const auto run = [&] {
+        DrillDialog dialog(*hooks, entry->layout(), app.context, parent);
+        if (entry->sendsMidi) {
+            app.sound.resetMidiChannel(entry->midiProgram);
+            app.sound.programChange(entry->midiProgram);
+        }
+        app.midiAnswers.attach(dialog.engine(), entry->keyAnswering, entry->sendsMidi);
+        dialog.exec();
+        app.midiAnswers.detach();
+        if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
+    };
+    if (!entry->savesChoices) {
+        run();
+        return;
     }
-    dialog.exec();
-    if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
+    LaunchKeySignature(app.settings, *app.store, app.profileWarning, [&](int& clef, int& scaleMode) {
+        hooks->setChoices({clef, scaleMode});
+        run();
+        const std::vector<int> back = hooks->choices();
+        if (back.size() == 2) {
+            clef = back[0];
+            scaleMode = back[1];
+        }
+    });
 }
 
 }  // namespace tonalis

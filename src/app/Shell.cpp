@@ -29,7 +29,8 @@ std::string FrameTitle(const std::string& documentTitle) {
     return documentTitle + " - " + LoadString(kIdsAppTitle);
 }
 
-void LaunchKeySignature(Settings& settings, ProfileStore& store, const KeySignatureRunner& run) {
+void LaunchKeySignature(Settings& settings, ProfileStore& store, ProfileSaveWarning& warning,
+                        const KeySignatureRunner& run) {
     const int clef = settings.KeySignatureDrillClef;
     const int mode = settings.KeySignatureDrillScaleMode;
     int newClef = clef;
@@ -37,7 +38,7 @@ void LaunchKeySignature(Settings& settings, ProfileStore& store, const KeySignat
     run(newClef, newMode);
     settings.KeySignatureDrillClef = newClef;
     settings.KeySignatureDrillScaleMode = newMode;
-    if (newClef != clef || newMode != mode) SaveProfile(store, settings);
+    if (newClef != clef || newMode != mode) warning.report(SaveProfile(store, settings));
 }
 
 }  // namespace tonalis

@@ -15,6 +15,7 @@ class ScoreDocument;
 class Prompts;
 class SoundOps;
 class ProfileStore;
+class ProfileSaveWarning;
 
 // The save question in test mode with unsaved scores, then "Exit Tonalis?"
 // when ConfirmExit is on, then CloseMidiOut. True when the program is to end;
@@ -29,8 +30,10 @@ std::string FrameTitle(const std::string& documentTitle);
 
 
 // Runs the Key Signature dialog on copies of the clef and scale-mode choices,
-// takes them back, and saves the profile only when one of them changed.
+// takes them back, and saves the profile only when one of them changed; a
+// save that fails goes to `warning`.
 using KeySignatureRunner = std::function<void(int& clef, int& scaleMode)>;
-void LaunchKeySignature(Settings& settings, ProfileStore& store, const KeySignatureRunner& run);
+void LaunchKeySignature(Settings& settings, ProfileStore& store, ProfileSaveWarning& warning,
+                        const KeySignatureRunner& run);
 
 }  // namespace tonalis

@@ -1,5 +1,7 @@
 #include "drill/DrillEngine.h"
 
+#include <algorithm>
+
 #include "drill/Prompts.h"
 #include "drill/Result.h"
 #include "drill/TimeText.h"
@@ -29,8 +31,8 @@ DrillState DrillEngine::state() const {
 
 void DrillEngine::initDialog() {
     surface_.showTestMode(s_.TestMode != 0);
-    if (kind_.answerButtonCount() > 0) surface_.setUpAnswerButtons(s_.KeyboardAccelerator != 0);
-    currentPosition_ = kNoItem;
+    if (kind_.answerButtonCount() > 0) surface_.setUpAnswerButtons(kind_.answerAccessKeys(s_));
+    currentPosition_ = kind_.initialPosition();
     currentItem_ = kNoItemCode;
     clickOpen_ = false;
     expectedAnswer_ = kNoAnswer;
@@ -38,12 +40,39 @@ void DrillEngine::initDialog() {
     ctx_.shared.shownSeconds = 0;
     if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
     surface_.setText(kStatusLine, LoadString(kIdsPressGo));
+    showChoices();
     showIdleControls();
     ctx_.shared.focusControl = s_.DisableStop ? kind_.disableStopFocus() : kStopButton;
 }
 
 void DrillEngine::openPitchWave() {
+    if (!kind_.hasPitch()) return;
     if (const int name = kind_.pitchWaveStringId()) pitchWave_->open(LoadString(name));
+}
+
+void DrillEngine::silencePitch() {
+    if (!kind_.hasPitch()) return;
+    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    pitchWave_->stop();
+}
+
+void DrillEngine::closePitchWave() {
+    if (kind_.hasPitch()) pitchWave_->close();
+}
+
+void DrillEngine::showChoices() {
+    for (const int id : kind_.choiceControls()) surface_.checkControl(id, kind_.chosen(id));
+    for (const auto& [id, text] : kind_.labelTexts()) surface_.setText(id, text);
+}
+
+void DrillEngine::choose(int controlId) {
+    if (state() != DrillState::Idle) return;
+    const std::vector<int> ids = kind_.choiceControls();
+    if (std::find(ids.begin(), ids.end(), controlId) == ids.end()) return;
+    kind_.choose(controlId);
+    surface_.restorePicture();
+    showChoices();
+    surface_.showTestMode(s_.TestMode != 0);
 }
 
 void DrillEngine::start() { start(ctx_.clock.calendarSeconds()); }
@@ -72,6 +101,7 @@ void DrillEngine::start(std::uint32_t seed) {
     surface_.enableControl(kDoneButton, false);
     surface_.enableControl(kStartButton, false);
     surface_.enableControl(kOptionsButton, false);
+    for (const int id : kind_.choiceControls()) surface_.enableControl(id, false);
     enableAnswerButtons(true);
     if (s_.DisableStop) {
         surface_.enableControl(kStopButton, false);
@@ -81,12 +111,12 @@ void DrillEngine::start(std::uint32_t seed) {
         surface_.setFocus(kStopButton);
     }
     const ResultLineRules resultLine = kind_.resultLine();
-    if (resultLine.clearAtStartAlways) clearResultLine();
+    if (resultLine.clearAtStart && resultLine.clearAtStartAlways) clearResultLine();
     if (s_.ShowTimeBar || s_.DisableStop) {
         surface_.drawProgressBar(0, 0, true);
     } else {
         surface_.setText(kStatusLine, LoadString(kIdsPressStop));
-        clearResultLine();
+        if (resultLine.clearAtStart) clearResultLine();
     }
 
     surface_.setText(kCorrectBox, "0");
@@ -113,14 +143,14 @@ void DrillEngine::nextItem() {
     --remaining_;
     const ItemCode item = items_[static_cast<std::size_t>(remaining_)];
     kind_.showItem(surface_, item, currentItem_, s_);
-    if (s_.ShowNote) surface_.describePicture(kind_.describeItem(item));
+    if (kind_.itemShown(s_)) surface_.describePicture(kind_.describeItem(item));
     if (s_.FlashPauseSeconds > 0) {
         surface_.drawProgressBar(0, 0, true);
         timers_.startTimer(kFlashTimer, kFlashPeriodMs);
         ctx_.shared.flashStartTick = ctx_.clock.tickCount();
         clickOpen_ = true;
     }
-    if (s_.PlaySounds) {
+    if (s_.PlaySounds && kind_.hasPitch()) {
         const Pitch pitch = kind_.pitchOf(item);
         if (s_.SoundType == 0)
             pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
@@ -144,6 +174,7 @@ void DrillEngine::showIdleControls() {
     surface_.enableControl(kDoneButton, true);
     surface_.enableControl(kOptionsButton, true);
     surface_.enableControl(kStartButton, true);
+    for (const int id : kind_.choiceControls()) surface_.enableControl(id, true);
     surface_.setFocus(kStartButton);
     surface_.enableControl(kStopButton, false);
     enableAnswerButtons(false);
@@ -173,8 +204,7 @@ void DrillEngine::stopRun(bool clearsResultLine) {
         ctx_.shared.shownSeconds = 0;
     }
     if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
-    pitchWave_->stop();
+    silencePitch();
     correct_ = 0;
     incorrect_ = 0;
     surface_.drawProgressBar(0, 0, true);
@@ -189,8 +219,8 @@ void DrillEngine::stopRun(bool clearsResultLine) {
 void DrillEngine::done() {
     if (s_.TimeDrills) timers_.killTimer(kElapsedTimer);
     if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
-    pitchWave_->close();
+    if (kind_.hasPitch()) ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    closePitchWave();
     items_.clear();
     running_ = false;
     surface_.endDialog();
@@ -198,7 +228,7 @@ void DrillEngine::done() {
 
 void DrillEngine::openOptions() {
     if (running_) return;
-    pitchWave_->close();
+    closePitchWave();
     ctx_.options.runOptions();
     // The sheet may have changed what the picture shows (display, clef
     // choice); start the next run from a clean background.
@@ -209,10 +239,9 @@ void DrillEngine::openOptions() {
 
 void DrillEngine::answer(int slot, AnswerInput input) {
     if (state() != DrillState::Running || slot < 0 || slot >= kind_.answerButtonCount()) return;
-    ctx_.shared.focusControl = kFirstAnswerButton + slot;
+    ctx_.shared.focusControl = kind_.answerButtonId(slot);
     keepFocus_ = false;
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
-    pitchWave_->stop();
+    silencePitch();
     if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
     judgeAnswer(kind_.buttonAnswer(slot), input);
     surface_.setFocus(s_.DisableStop ? ctx_.shared.focusControl : kStopButton);
@@ -233,8 +262,7 @@ bool DrillEngine::answerPointed(PointedAnswer answer) {
 
 bool DrillEngine::pointedAnswer(PointedAnswer answer, bool moveFocus) {
     keepFocus_ = !moveFocus;
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
-    pitchWave_->stop();
+    silencePitch();
     // With a per-item time one press answers; the rest wait for the next item.
     if (s_.FlashPauseSeconds > 0) {
         timers_.killTimer(kFlashTimer);
@@ -246,8 +274,28 @@ bool DrillEngine::pointedAnswer(PointedAnswer answer, bool moveFocus) {
     return true;
 }
 
+bool DrillEngine::answerKey(int noteNumber, KeyAnswering mode) {
+    if (mode == KeyAnswering::None || state() != DrillState::Running || !clickOpen_) return false;
+    const bool byLetter = mode == KeyAnswering::ByLetter;
+    const KeyAnswer key = JudgeKey(mode, noteNumber, kind_.pitchOf(currentItem_).noteNumber, expectedAnswer_,
+                                   s_.NoteNameStyle, byLetter && s_.MidiInput.ExactOctave != 0);
+    // As the button of the key's letter would; as a press for a pointing kind.
+    if (byLetter && key.slot) ctx_.shared.focusControl = kFirstAnswerButton + *key.slot;
+    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    pitchWave_->stop();
+    if (s_.FlashPauseSeconds > 0) {
+        timers_.killTimer(kFlashTimer);
+        if (!byLetter) clickOpen_ = false;
+    }
+    judge(key.verdict, AnswerInput::Midi, noteNumber);
+    if (byLetter) surface_.setFocus(s_.DisableStop ? ctx_.shared.focusControl : kStopButton);
+    nextItem();
+    return true;
+}
+
 void DrillEngine::judgeAnswer(AnswerCode code, AnswerInput input) {
-    judge(code == expectedAnswer_ ? Verdict::Right : Verdict::Wrong, input, code);
+    judge(kind_.answerMatches(code, expectedAnswer_, currentItem_, s_) ? Verdict::Right : Verdict::Wrong, input,
+          code);
 }
 
 void DrillEngine::judgePointed(PointedAnswer answer, AnswerInput input) {
@@ -267,7 +315,7 @@ void DrillEngine::judge(Verdict verdict, AnswerInput input, int given) {
         ctx_.observer->itemAnswered({currentItem_, input, input == AnswerInput::Timeout ? 0 : given, verdict,
                                      ctx_.clock.tickCount() - presentedTick_});
     judgedAnswer_ = expectedAnswer_;
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    if (kind_.hasPitch()) ctx_.sound.resetMidiChannel(kind_.midiProgram());
     const bool right = verdict == Verdict::Right;
     showVerdict(verdict);
     Rgb colour;
@@ -353,7 +401,7 @@ void DrillEngine::onErrorPauseTick() {
     // At or past the end: a pause can only outlast its length if the setting
     // changed under it, and it must still end.
     if (sh.pauseElapsed >= s_.ErrorPauseSeconds) {
-        ctx_.sound.silenceBonks();
+        if (kind_.hasPitch()) ctx_.sound.silenceBonks();
         timers_.killTimer(kErrorPauseTimer);
         if (!s_.DisableStop) surface_.enableControl(kStopButton, true);
         if (kind_.pointingControl() != 0)
@@ -368,7 +416,7 @@ void DrillEngine::onErrorPauseTick() {
 }
 
 void DrillEngine::finishDrill() {
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    if (kind_.hasPitch()) ctx_.sound.resetMidiChannel(kind_.midiProgram());
     if (s_.TimeDrills || s_.SetTimeLimit) {
         timers_.killTimer(kElapsedTimer);
         ctx_.shared.shownSeconds = 0;
@@ -397,7 +445,7 @@ void DrillEngine::finishDrill() {
 void DrillEngine::timeUp() {
     stopRun(false);
     endRun(RunOutcome::TimeUp);
-    pitchWave_->close();
+    closePitchWave();
     ctx_.prompts.showResult(kTimeUpMessage, kTimeUpSecond);
     if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
 }

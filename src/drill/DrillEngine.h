@@ -12,6 +12,7 @@
 
 #include "drill/DrillKindHooks.h"
 #include "drill/DrillTypes.h"
+#include "drill/KeyAnswer.h"
 #include "drill/Ports.h"
 #include "drill/Random.h"
 #include "drill/RunObserver.h"
@@ -79,13 +80,20 @@ public:
     void stop();
     void done();
     void openOptions();
-    void answer(int slot, AnswerInput input = AnswerInput::Button);  // answer button 1002 + slot
+    // Answer slot `slot` (button 1002 + slot for letters).
+    void answer(int slot, AnswerInput input = AnswerInput::Button);
+    // A radio button of the kind's own: the choice is made only while Idle.
+    void choose(int controlId);
     // A left press at (x, y) of the kind's pointing control. True when it
     // answered the item on display.
     bool press(int x, int y);
     // An answer chosen on the pointing control without the mouse: judged
     // like a press there, but the focus stays where it is.
     bool answerPointed(PointedAnswer answer);
+    // A key pressed on a MIDI keyboard, answered the way the kind's row
+    // says. Only when a button or a press could answer the item on display;
+    // true when it did.
+    bool answerKey(int noteNumber, KeyAnswering mode);
     void onTimer(int id);
 
     DrillState state() const;
@@ -120,6 +128,10 @@ private:
     void finishDrill();
     void timeUp();
     void showIdleControls();
+    void showChoices();
+    // A kind without pitches touches neither the MIDI channel nor a recording.
+    void silencePitch();
+    void closePitchWave();
     void showCounters();
     void openPitchWave();
 

@@ -2,8 +2,10 @@
 
 // What one drill family adds to the shared run cycle.
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drill/DrillTypes.h"
@@ -52,7 +54,20 @@ struct PointingTarget {
     PointedAnswer answer = kNoPointedAnswer;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string place;
+    // Its row for Up and Down, 0 at the top: a chart's string. Targets that
+    // all share one row leave Up and Down alone.
+    int row = 0;
 };
+
+enum class TargetMove { Left, Right, Home, End, Up, Down };
+
+// Where a key moves the outline from targets[from]. Left and Right go to the
+// previous and next target of the same row in the list's order, Home and End
+// to the row's first and last, staying at the row's ends. Up and Down go to
+// the nearest row that way, at its target nearest across (the left one on a
+// tie), staying at the top and bottom rows. nullopt: the key moves nothing
+// on this picture (Up and Down with a single row, `from` out of range).
+std::optional<std::size_t> MoveTarget(const std::vector<PointingTarget>& targets, std::size_t from, TargetMove move);
 
 // When a kind's result line (control 1048) is cleared. The end of a run
 // never clears it.
@@ -61,6 +76,8 @@ struct ResultLineRules {
     bool clearAtStop = true;
     // At Start: always, or only when Start shows "Press STOP to end drill.".
     bool clearAtStartAlways = false;
+    // False: Start leaves it alone whatever the status line shows.
+    bool clearAtStart = true;
 };
 
 class DrillKindHooks {
@@ -81,6 +98,15 @@ public:
     // Range 0 is the full range; every other value is the in-staff range.
     virtual ItemRange range(int rangeSetting) const = 0;
     virtual std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const;
+    // Whether an item is drawn when it is presented; by default ShowNote
+    // decides, and with it off the item is only heard.
+    virtual bool itemShown(const Settings& s) const;
+    // False for a kind without pitches: it never plays an item, never resets
+    // the MIDI channel, opens no recording and ends an error pause without
+    // silencing the bonks.
+    virtual bool hasPitch() const { return true; }
+    // currentPosition after the dialog's opening steps.
+    virtual StaffPosition initialPosition() const { return kNoItem; }
 
     // The static pictures under every item; by default paintPicture on the
     // scaling target.
@@ -104,10 +130,38 @@ public:
     virtual AnswerCode expectedAnswer(ItemCode item, const Settings& s) const;
     virtual Pitch pitchOf(ItemCode item) const;
 
-    // Answer buttons 1002 on; 0 for a kind answered only by pointing.
+    // Answer buttons 1002 on; 0 for a kind answered only by pointing. Slots
+    // from 0 to 6 are the letter buttons whose captions follow the labels; a
+    // kind may add more.
     virtual int answerButtonCount() const { return kAnswerButtonCount; }
+    // The control id of answer slot `slot`.
+    virtual int answerButtonId(int slot) const { return kFirstAnswerButton + slot; }
     // The code answer button `slot` gives.
     virtual AnswerCode buttonAnswer(int slot) const { return 'A' + slot; }
+    // What a screen reader says for answer button `slot`: by default its label.
+    virtual std::string answerButtonName(int slot, const Settings& s) const;
+    // Whether the labels' first characters answer from the keyboard.
+    virtual bool answerAccessKeys(const Settings& s) const;
+    // Whether code answers item, whose expected answer is expected: by
+    // default the two codes are equal.
+    virtual bool answerMatches(AnswerCode code, AnswerCode expected, ItemCode /*item*/, const Settings&) const {
+        return code == expected;
+    }
+
+    // Radio buttons of the kind's own dialog (the key-signature drill's clef
+    // and mode), enabled only while Idle. A click makes that choice at once;
+    // the dialog then redraws its background, title and labels. The choices
+    // are the dialog's: they live in the kind object while it is open, handed
+    // in and taken back by the launcher, one value per group.
+    virtual std::vector<int> choiceControls() const { return {}; }
+    virtual bool chosen(int /*controlId*/) const { return false; }
+    virtual void choose(int /*controlId*/) const {}
+    virtual std::vector<int> choices() const { return {}; }
+    virtual void setChoices(const std::vector<int>&) {}
+    // The dialog title; empty: the layout's caption.
+    virtual std::string caption() const { return {}; }
+    // Texts of the kind's own labels, set at the opening and after a choice.
+    virtual std::vector<std::pair<int, std::string>> labelTexts() const { return {}; }
 
     virtual ResultLineRules resultLine() const { return {}; }
 
@@ -124,7 +178,8 @@ public:
     // mark away again.
     virtual void markAnswer(PictureSet&, ItemCode, bool /*mark*/) const {}
     // The answers the keyboard can step through on the pointing control, in
-    // order from the first to the last; none: the control takes no focus.
+    // order from the first to the last (row by row, left to right, on a
+    // picture of several rows); none: the control takes no focus.
     virtual std::vector<PointingTarget> pointingTargets() const { return {}; }
     // The focus with DisableStop on, until an answer button is pressed.
     virtual int disableStopFocus() const { return kFirstAnswerButton; }

@@ -118,6 +118,8 @@ public:
     Picture& pictureOf(int) override { return picture(); }
     // Accessible description of what the picture shows now.
     virtual void describePicture(const std::string& text) = 0;
+    // Checks or unchecks a radio button.
+    virtual void checkControl(int /*id*/, bool /*checked*/) {}
     // Ends the modal dialog (Done).
     virtual void endDialog() = 0;
 };

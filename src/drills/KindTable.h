@@ -9,6 +9,7 @@
 
 #include "drill/DrillKindHooks.h"
 #include "drill/DrillTypes.h"
+#include "drill/KeyAnswer.h"
 #include "drill/PracticeHooks.h"
 #include "resources/DialogLayouts.h"
 
@@ -22,6 +23,13 @@ struct KindEntry {
     // Signature drill sends nothing at all.
     int midiProgram;
     bool sendsMidi = true;
+    // The kind's own dialog choices (the Key Signature drill's clef and mode)
+    // come from the profile and go back to it when the dialog closes, saved
+    // only when one of them changed.
+    bool savesChoices = false;
+    // What a key of a MIDI keyboard answers: by default the letter button
+    // of its note; the pointing drills judge it by pitch.
+    KeyAnswering keyAnswering = KeyAnswering::ByLetter;
     // What the practice history stores of the kind and how the Progress
     // window shows it.
     const PracticeHooks& (*practice)() = DefaultPracticeHooks;

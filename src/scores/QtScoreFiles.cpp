@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 
+#include "settings/ReplaceFile.h"
 #include "settings/QtProfileStore.h"
 
 namespace tonalis {
@@ -13,25 +13,8 @@ namespace tonalis {
 namespace {
 
 FileError FromErrno(int e, QFileDevice::FileError qtError, const QString& name) {
-    switch (e) {
-        // A missing folder makes the path itself wrong, not just the file.
-        case ENOENT: return QFileInfo(name).dir().exists() ? FileError::NotFound : FileError::BadPath;
-        case ENOTDIR:
-        case ENAMETOOLONG:
-        case ELOOP: return FileError::BadPath;
-        case EMFILE:
-        case ENFILE: return FileError::TooManyOpenFiles;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-        case EISDIR: return FileError::AccessDenied;
-        case ENOSPC:
-        case EDQUOT: return FileError::DiskFull;
-        case EIO: return FileError::HardwareIo;
-        case EBUSY:
-        case ETXTBSY: return FileError::SharingViolation;
-        default: break;
-    }
+    const FileError byErrno = FileErrorOfErrno(e, QFileInfo(name).dir().exists());
+    if (byErrno != FileError::Unknown) return byErrno;
     switch (qtError) {
         case QFileDevice::PermissionsError: return FileError::AccessDenied;
         case QFileDevice::ResourceError: return FileError::DiskFull;
@@ -75,22 +58,12 @@ FileWriteResult QtScoreFiles::write(const std::string& path, const std::vector<s
         result.created = false;
         return result;
     }
-    QSaveFile file(name);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = FromErrno(errno, file.error(), name);
-        result.created = false;
-        return result;
+    const WriteOutcome outcome =
+        ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), steps_);
+    if (!outcome.ok()) {
+        result.error = FromErrno(outcome.error, QFileDevice::NoError, name);
+        result.created = outcome.step != WriteStep::Open;
     }
-    const auto size = static_cast<qint64>(data.size());
-    errno = 0;
-    if (file.write(reinterpret_cast<const char*>(data.data()), size) != size) {
-        result.error = FromErrno(errno, file.error(), name);
-        file.cancelWriting();
-        return result;
-    }
-    errno = 0;
-    if (!file.commit()) result.error = FromErrno(errno, file.error(), name);
     return result;
 }
 

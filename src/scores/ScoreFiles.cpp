@@ -1,5 +1,7 @@
 #include "scores/ScoreFiles.h"
 
+#include <cerrno>
+
 namespace tonalis {
 
 namespace {
@@ -25,6 +27,28 @@ const char* PatternOf(FileError e) {
     return nullptr;
 }
 }  // namespace
+
+FileError FileErrorOfErrno(int error, bool folderExists) {
+    switch (error) {
+        // A missing folder makes the path itself wrong, not just the file.
+        case ENOENT: return folderExists ? FileError::NotFound : FileError::BadPath;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP: return FileError::BadPath;
+        case EMFILE:
+        case ENFILE: return FileError::TooManyOpenFiles;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR: return FileError::AccessDenied;
+        case ENOSPC:
+        case EDQUOT: return FileError::DiskFull;
+        case EIO: return FileError::HardwareIo;
+        case EBUSY:
+        case ETXTBSY: return FileError::SharingViolation;
+        default: return FileError::Unknown;
+    }
+}
 
 std::string FileErrorText(FileError error, const std::string& fileName, FileAction action, bool created) {
     if (const char* pattern = PatternOf(error)) {

@@ -47,6 +47,10 @@ public:
     virtual FileWriteResult write(const std::string& path, const std::vector<std::uint8_t>& data) = 0;
 };
 
+// The failure an errno names; Unknown for one the reports have no text for.
+// ENOENT is NotFound when the file's folder exists, else BadPath.
+FileError FileErrorOfErrno(int error, bool folderExists);
+
 enum class FileAction { Load, Save };
 
 // The error report for a failure: the error's own text with the file's name,

@@ -24,7 +24,7 @@ void ScoreRecorder::recordTestResult(DrillKind kind, int correct, int elapsedSec
             const std::string name = prompts_.enterName(NamePrefill(doc_.StudentName())).name;
             InsertTopScore(table_, place, elapsedSeconds, name);
             doc_.StudentName() = name;
-            SaveTopScores(store_, kind, table_);
+            warning_.report(SaveTopScores(store_, kind, table_));
         }
     }
     const int percent = static_cast<int>(static_cast<long long>(correct) * 100 / items);

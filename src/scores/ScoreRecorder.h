@@ -11,6 +11,7 @@ namespace tonalis {
 
 class Prompts;
 class ProfileStore;
+class ProfileSaveWarning;
 struct Settings;
 
 // The name the name entry dialog starts with: the student's, unless it is
@@ -20,8 +21,8 @@ std::string NamePrefill(const std::string& studentName);
 class ScoreRecorder final : public TestRecorder {
 public:
     ScoreRecorder(CTonalisDoc& doc, TopScoreTable& table, const Settings& settings, ProfileStore& store,
-                  Prompts& prompts)
-        : doc_(doc), table_(table), settings_(settings), store_(store), prompts_(prompts) {}
+                  Prompts& prompts, ProfileSaveWarning& warning)
+        : doc_(doc), table_(table), settings_(settings), store_(store), prompts_(prompts), warning_(warning) {}
 
     // RecordTestResult. A test length below 1 (only from a hand-edited
     // profile) records nothing rather than dividing by it.
@@ -33,6 +34,7 @@ private:
     const Settings& settings_;
     ProfileStore& store_;
     Prompts& prompts_;
+    ProfileSaveWarning& warning_;
 };
 
 }  // namespace tonalis

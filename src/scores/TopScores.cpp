@@ -22,19 +22,27 @@ void LoadTopScores(const ProfileStore& store, DrillKind drill, TopScoreTable& ta
     for (int k = 0; k < kTopScoreRows; ++k) table.name[k] = store.readText(section, Key("TopName", k), "");
 }
 
-void SaveTopScores(ProfileStore& store, DrillKind drill, const TopScoreTable& table) {
+namespace {
+void WriteTopScores(ProfileStore& store, DrillKind drill, const TopScoreTable& table) {
     const std::string section = TopScoreSection(drill);
     for (int k = 0; k < kTopScoreRows; ++k) store.writeInteger(section, Key("TopTime", k), table.time[k]);
     for (int k = 0; k < kTopScoreRows; ++k) store.writeText(section, Key("TopName", k), table.name[k]);
 }
+}  // namespace
 
-void ClearAllTopScores(ProfileStore& store, TopScoreTable& table) {
+std::string SaveTopScores(ProfileStore& store, DrillKind drill, const TopScoreTable& table) {
+    WriteTopScores(store, drill, table);
+    return store.flush();
+}
+
+std::string ClearAllTopScores(ProfileStore& store, TopScoreTable& table) {
     table = TopScoreTable{};
     using D = DrillKind;
     for (const D d : {D::TrebleClef, D::BassClef, D::AltoClef, D::TenorClef, D::GrandStaff, D::KeyboardToNote,
                       D::NoteToKeyboard, D::GuitarToNote, D::NoteToGuitar, D::BassGuitarToNote,
                       D::NoteToBassGuitar, D::KeySignature})
-        SaveTopScores(store, d, table);
+        WriteTopScores(store, d, table);
+    return store.flush();
 }
 
 int TopScorePlace(const TopScoreTable& table, int seconds) {

@@ -23,10 +23,11 @@ struct TopScoreTable {
 std::string TopScoreSection(DrillKind drill);
 
 void LoadTopScores(const ProfileStore& store, DrillKind drill, TopScoreTable& table);
-// All twenty keys: the ten times, then the ten names.
-void SaveTopScores(ProfileStore& store, DrillKind drill, const TopScoreTable& table);
+// All twenty keys: the ten times, then the ten names, flushed at once. Both
+// give flush()'s answer: empty when stored, else why not.
+std::string SaveTopScores(ProfileStore& store, DrillKind drill, const TopScoreTable& table);
 // Empties the table and writes it as every drill's table.
-void ClearAllTopScores(ProfileStore& store, TopScoreTable& table);
+std::string ClearAllTopScores(ProfileStore& store, TopScoreTable& table);
 
 // The row a new time of `seconds` takes: the first empty one or the first
 // whose time is not below it, so that it goes above an equal time; -1 when all

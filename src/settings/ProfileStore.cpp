@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "drill/Prompts.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -76,7 +77,7 @@ void LoadProfile(const ProfileStore& store, Settings& s) {
         });
 }
 
-void SaveProfile(ProfileStore& store, const Settings& settings) {
+std::string SaveProfile(ProfileStore& store, const Settings& settings) {
     // The walk takes a mutable record only so that loading can share it.
     Settings s = settings;
     WalkProfile(
@@ -87,7 +88,36 @@ void SaveProfile(ProfileStore& store, const Settings& settings) {
         [&](const char* section, const char* key, std::int32_t& field, std::int32_t) {
             store.writeInteger(section, key, field);
         });
-    store.flush();
+    return store.flush();
+}
+
+void ProfileSaveWarning::report(const std::string& reason) {
+    if (reason.empty() || shown_) return;
+    shown_ = true;
+    prompts_.message(std::string(kSettingsNotSaved) + "\n" + reason, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+namespace {
+constexpr const char* kMidiInputSection = "MidiInput";
+}  // namespace
+
+void LoadMidiInputProfile(const ProfileStore& store, Settings& s) {
+    const Settings::MidiInputSection d;
+    auto& m = s.MidiInput;
+    // Flags out of range read as on, like any non-zero flag.
+    m.Enabled = store.readInteger(kMidiInputSection, "Enabled", d.Enabled) != 0 ? 1 : 0;
+    m.ExactOctave = store.readInteger(kMidiInputSection, "ExactOctave", d.ExactOctave) != 0 ? 1 : 0;
+    m.Echo = store.readInteger(kMidiInputSection, "Echo", d.Echo) != 0 ? 1 : 0;
+    m.Source = store.readText(kMidiInputSection, "Source", d.Source);
+}
+
+std::string SaveMidiInputProfile(ProfileStore& store, const Settings& s) {
+    const auto& m = s.MidiInput;
+    store.writeInteger(kMidiInputSection, "Enabled", m.Enabled);
+    store.writeInteger(kMidiInputSection, "ExactOctave", m.ExactOctave);
+    store.writeInteger(kMidiInputSection, "Echo", m.Echo);
+    store.writeText(kMidiInputSection, "Source", m.Source);
+    return store.flush();
 }
 
 void RecentFileList::load(const ProfileStore& store) {
@@ -103,7 +133,7 @@ void RecentFileList::save(ProfileStore& store) const {
     std::size_t n = 0;
     for (const auto& path : entries_)
         if (!path.empty()) store.writeText(kRecentFileSection, "File" + std::to_string(++n), path);
-    store.flush();
+    (void)store.flush();
 }
 
 void RecentFileList::add(const std::string& path) {

@@ -106,8 +106,10 @@ TEST(KeySignatureLauncher, SavesTheProfileOnlyWhenClefOrModeChanged) {
         s.KeySignatureDrillClef = 2;
         s.KeySignatureDrillScaleMode = 1;
         MemoryProfileStore store;
+        ScriptedPrompts prompts;
+        ProfileSaveWarning warning{prompts};
         int seenClef = -1, seenMode = -1;
-        LaunchKeySignature(s, store, [&](int& clef, int& mode) {
+        LaunchKeySignature(s, store, warning, [&](int& clef, int& mode) {
             seenClef = clef;
             seenMode = mode;
             clef = c.clef;

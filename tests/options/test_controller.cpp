@@ -19,7 +19,7 @@ protected:
     OptionsController controller(SystemKind kind = SystemKind::Other,
                                  PasswordHasher hasher = QuickHasher()) {
         return OptionsController(
-            s, prompts, store, kind, [this] { ++topScoreClears; }, [](const std::string&) {},
+            s, prompts, store, warning, kind, [this] { ++topScoreClears; }, [](const std::string&) {},
             [this] { ++afterOks; }, std::move(hasher));
     }
     // The next sheet runs `act` on its pages, then OK (true) or Cancel.
@@ -49,6 +49,7 @@ protected:
     ScriptedPrompts scripted;
     MessageLog prompts{scripted};
     MemoryProfileStore store;
+    ProfileSaveWarning warning{prompts};
     int topScoreClears = 0;
     int afterOks = 0;
 };
@@ -80,7 +81,11 @@ TEST_F(OptionsControllerTest, OkWritesTheProfileReappliesTheDerivedRulesAndRefre
     EXPECT_EQ(s.TimeDrills, 1);
     EXPECT_EQ(s.MidiVelocity, 125);
     EXPECT_EQ(afterOks, 1);
-    EXPECT_EQ(store.writes.size(), 54u);
+    // The 54 values of the nine pages' sections, then the MidiInput section.
+    ASSERT_EQ(store.writes.size(), 58u);
+    EXPECT_EQ(std::vector<std::string>(store.writes.begin() + 54, store.writes.end()),
+              (std::vector<std::string>{"MidiInput/Enabled", "MidiInput/ExactOctave", "MidiInput/Echo",
+                                        "MidiInput/Source"}));
     EXPECT_EQ(std::get<std::int32_t>(store.sections.at("Settings").at("TimeDrills")), 1);
 
     // Win32s neither saves nor re-docks; the window still repaints.
@@ -262,6 +267,20 @@ TEST_F(OptionsControllerTest, WithoutARandomSaltTheLockStaysAsItWas) {
     EXPECT_EQ(s.SecurityCode, code);
     ASSERT_EQ(prompts.entries.size(), 1u);
     EXPECT_EQ(prompts.entries[0].icon, MessageIcon::Warning);
+}
+
+TEST_F(OptionsControllerTest, AProfileThatCannotBeWrittenIsToldOnceAndTheSettingsStay) {
+    store.flushFailure = "Disk full while accessing /home/ada/.config/p.ini.";
+    s.MidiVolume = 4;
+    onSheet(nullptr);
+    controller().runOptions();
+    controller().runOptions();
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Your settings could not be saved:\n"
+                                                        "Disk full while accessing /home/ada/.config/p.ini."});
+    ASSERT_FALSE(prompts.entries.empty());
+    EXPECT_EQ(prompts.entries[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(s.MidiVelocity, 125) << "the accepted settings are in force";
+    EXPECT_EQ(afterOks, 2);
 }
 
 }  // namespace

@@ -37,9 +37,10 @@ struct Recording {
     Settings settings;
     MemoryProfileStore store;
     ScriptedPrompts prompts;
+    ProfileSaveWarning warning{prompts};
     CTonalisDoc doc;
     TopScoreTable table;
-    ScoreRecorder recorder{doc, table, settings, store, prompts};
+    ScoreRecorder recorder{doc, table, settings, store, prompts, warning};
 };
 
 TEST(TopScores, SectionsHoldAllTwentyKeysTimesFirst) {
@@ -186,6 +187,19 @@ TEST(RecordTestResult, TheTestLengthIsReadWhenTheRunEnds) {
     r.record(5, 20, DrillKind::BassClef);
     EXPECT_EQ(r.doc.score(DrillKind::BassClef), CScore{});
     EXPECT_TRUE(r.stored(DrillKind::BassClef).time[0] == 0);
+}
+
+TEST(TopScores, AnEntryThatCannotBeStoredIsToldOncePerSession) {
+    Recording r;
+    r.store.flushFailure = "Disk full while accessing p.ini.";
+    r.prompts.names = {std::string("Ann"), std::string("Bob")};
+    r.record(20, 40);
+    r.record(20, 35, DrillKind::BassClef);
+    r.warning.report(ClearAllTopScores(r.store, r.table));
+    EXPECT_EQ(r.prompts.messages,
+              std::vector<std::string>{"Your settings could not be saved:\nDisk full while accessing p.ini."});
+    EXPECT_EQ(r.stored(DrillKind::BassClef).name[0], "") << "cleared in memory all the same";
+    EXPECT_TRUE(r.doc.modified) << "the score document is not the profile";
 }
 
 }  // namespace

@@ -84,6 +84,9 @@ public:
     void restorePicture() override { ++pictureRestores; }
     void showTestMode(bool on) override { testMode = on; }
     Picture& picture() override { return pic; }
+    // With picturesByControl set, each control id records into its own
+    // picture in `controls`; otherwise every id draws on pic.
+    Picture& pictureOf(int id) override { return picturesByControl ? controls[id] : pic; }
     void describePicture(const std::string& t) override { pictureText = t; }
     void endDialog() override { ended = true; }
 
@@ -114,6 +117,8 @@ public:
     bool testMode = false;
     bool ended = false;
     RecordingPicture pic;
+    bool picturesByControl = false;
+    std::map<int, RecordingPicture> controls;
 };
 
 // Records every sound call in order, as text: "midi b0 7b 00", "bonk high",
@@ -253,11 +258,16 @@ public:
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value) override;
     void writeText(std::string_view section, std::string_view key, const std::string& text) override;
     void removeSection(std::string_view section) override;
-    void flush() override { ++flushes; }
+    // Gives `flushFailure`: empty, or the reason a failing store would give.
+    std::string flush() override {
+        ++flushes;
+        return flushFailure;
+    }
 
     std::map<std::string, std::map<std::string, Value>> sections;
     std::vector<std::string> writes;  // "Section/Key" in order
     int flushes = 0;
+    std::string flushFailure;
 };
 
 // Score files in memory. A scripted failure applies to the next read or write

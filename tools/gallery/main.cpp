@@ -33,6 +33,9 @@ namespace tonalis {
 void ShootScoreDialogs(Gallery& g);  // ScoreShots.cpp
 void ShootOptionsSheet(Gallery& g);  // OptionsShots.cpp
 void ShootProgressWindow(Gallery& g);  // ProgressShots.cpp
+void ShootKeyboardDrills(Gallery& g);  // KeyboardShots.cpp
+void ShootKeySignature(Gallery& g);  // KeySignatureShots.cpp
+void ShootGuitarDrills(Gallery& g);  // GuitarShots.cpp
 
 namespace {
 
@@ -208,6 +211,8 @@ int main(int argc, char* argv[]) {
     using namespace tonalis;
     for (const ClefTraits* t : {&TrebleClefTraits(), &BassClefTraits(), &AltoClefTraits(), &TenorClefTraits()})
         Shoot(g, *t);
+    ShootKeyboardDrills(g);
+    ShootKeySignature(g);
     {
         Scene owner(TrebleClefTraits(), {});
         ResultDialog result(QStringLiteral("Excellent Job!"), QString::fromStdString(PercentLine(95)),
@@ -224,6 +229,7 @@ int main(int argc, char* argv[]) {
     ShootScoreDialogs(g);
     ShootOptionsSheet(g);
     ShootProgressWindow(g);
+    ShootGuitarDrills(g);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     return g.failed ? 1 : 0;
 }

@@ -7,20 +7,22 @@
 //       renders PIANO.WAV and GUITAR.WAV from a General MIDI soundfont, one
 //       natural note per fixed slot.
 //
-// Every file is written under a temporary name and renamed into place, so an
-// interrupted build leaves no half file behind.
+// Every file is written under a temporary name, flushed, synced and checked,
+// and only then renamed into place, so a full disk or an interrupted build
+// leaves no half file behind; a file that cannot be written fails the tool.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "drill/DrillTypes.h"
+#include "settings/ReplaceFile.h"
 #include "sound/WaveFile.h"
 #include "sound/fluid/FluidEngine.h"
 
@@ -30,20 +32,11 @@ using tonalis::EncodeWave;
 using tonalis::FluidEngine;
 using tonalis::NaturalIndex;
 
+// A file that cannot be written whole leaves the old one (or none) behind.
 bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    const std::filesystem::path tmp = path.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::cerr << "tonalis_soundgen: cannot write " << tmp << "\n";
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) std::cerr << "tonalis_soundgen: cannot rename " << tmp << ": " << ec.message() << "\n";
-    return !ec;
+    const tonalis::WriteOutcome out = tonalis::ReplaceFile(path.string(), bytes);
+    if (!out.ok()) std::cerr << "tonalis_soundgen: cannot write " << path << ": " << std::strerror(out.error) << "\n";
+    return out.ok();
 }
 
 std::string AsString(const std::vector<std::uint8_t>& v) { return {v.begin(), v.end()}; }
@@ -192,6 +185,10 @@ int MakePitches(const std::string& soundFont, const std::filesystem::path& dir) 
     }
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::cerr << "tonalis_soundgen: cannot create " << dir << ": " << ec.message() << "\n";
+        return 1;
+    }
     for (const auto& r : kRecordings)
         if (!Render(*synth, r, dir)) return 1;
     return 0;

@@ -29,6 +29,9 @@ void UseDrillPalette(QWidget* dialog) {
     const QColor grey = ToQColor(kGrey);
     pal.setColor(QPalette::Window, grey);
     pal.setColor(QPalette::Button, grey);
+    // The style's greyed text is nearly this grey; a greyed radio button's
+    // label would vanish.
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     dialog->setPalette(pal);
 }
 
@@ -68,7 +71,7 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
       ctx_(context),
       timers_([this](int id) { engine_->onTimer(id); }) {
     UseDrillPalette(this);
-    setWindowTitle(QString::fromStdString(layout_.caption));
+    setWindowTitle(caption());
     built_ = BuildDialog(this, layout_);
     picture_ = qobject_cast<CanvasWidget*>(built_.find(kind_.pictureId()));
     noteBox_ = qobject_cast<CanvasWidget*>(built_.find(kNoteBox));
@@ -145,19 +148,30 @@ void DrillDialog::prepareCanvases() {
 
 void DrillDialog::connectButtons() {
     auto on = [this](int id, auto fn) {
-        if (auto* b = qobject_cast<QPushButton*>(built_.find(id))) connect(b, &QPushButton::clicked, this, fn);
+        if (auto* b = qobject_cast<QAbstractButton*>(built_.find(id))) connect(b, &QAbstractButton::clicked, this, fn);
     };
     on(kDoneButton, [this] { engine_->done(); });
     on(kOptionsButton, [this] { engine_->openOptions(); });
     on(kStartButton, [this] { engine_->start(); });
     on(kStopButton, [this] { engine_->stop(); });
-    for (int k = 0; k < kAnswerButtonCount; ++k)
-        on(kFirstAnswerButton + k,
+    for (int k = 0; k < kind_.answerButtonCount(); ++k)
+        on(kind_.answerButtonId(k),
            [this, k] { engine_->answer(k, keyAnswer_ ? AnswerInput::Key : AnswerInput::Button); });
+    for (const int id : kind_.choiceControls()) on(id, [this, id] { engine_->choose(id); });
 }
 
 QPushButton* DrillDialog::answerButton(int slot) const {
-    return qobject_cast<QPushButton*>(built_.find(kFirstAnswerButton + slot));
+    if (slot < 0 || slot >= kind_.answerButtonCount()) return nullptr;
+    return qobject_cast<QPushButton*>(built_.find(kind_.answerButtonId(slot)));
+}
+
+QString DrillDialog::caption() const {
+    const std::string title = kind_.caption();
+    return QString::fromStdString(title.empty() ? layout_.caption : title);
+}
+
+void DrillDialog::checkControl(int id, bool checked) {
+    if (auto* b = qobject_cast<QAbstractButton*>(built_.find(id))) b->setChecked(checked);
 }
 
 void DrillDialog::enableControl(int id, bool enable) {
@@ -181,7 +195,7 @@ void DrillDialog::setText(int id, const std::string& text) {
 }
 
 void DrillDialog::enableAnswerButtons(bool enable) {
-    for (int k = 0; k < kAnswerButtonCount; ++k)
+    for (int k = 0; k < kind_.answerButtonCount(); ++k)
         if (auto* b = answerButton(k)) b->setEnabled(enable);
 }
 
@@ -193,11 +207,15 @@ void DrillDialog::setUpAnswerButtons(bool accessKeys) {
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     font.setPixelSize(std::max(1, AnswerFontPixelHeight(metricHeight, metrics_, ctx_.settings)));
-    for (int k = 0; k < kAnswerButtonCount; ++k) {
+    for (int k = 0; k < kind_.answerButtonCount(); ++k) {
         QPushButton* b = answerButton(k);
-        b->setFont(font);
-        b->setText(FromProfileText(AnswerCaption(k, ctx_.settings, accessKeys)));
-        b->setAccessibleName(FromProfileText(ctx_.settings.Label[static_cast<std::size_t>(k)]));
+        if (!b) continue;
+        // Only the letter slots carry the labels; further buttons keep theirs.
+        if (k < kAnswerButtonCount) {
+            b->setFont(font);
+            b->setText(FromProfileText(AnswerCaption(k, ctx_.settings, accessKeys)));
+        }
+        b->setAccessibleName(FromProfileText(kind_.answerButtonName(k, ctx_.settings)));
     }
 }
 
@@ -264,12 +282,14 @@ void DrillDialog::showOutline() {
 
 bool DrillDialog::pointingKey(const QKeyEvent& event) {
     if (event.modifiers() & ~Qt::KeypadModifier) return false;
-    const std::size_t last = targets_.size() - 1;
+    TargetMove move;
     switch (event.key()) {
-        case Qt::Key_Left: outlined_ = outlined_ > 0 ? outlined_ - 1 : 0; break;
-        case Qt::Key_Right: outlined_ = std::min(outlined_ + 1, last); break;
-        case Qt::Key_Home: outlined_ = 0; break;
-        case Qt::Key_End: outlined_ = last; break;
+        case Qt::Key_Left: move = TargetMove::Left; break;
+        case Qt::Key_Right: move = TargetMove::Right; break;
+        case Qt::Key_Home: move = TargetMove::Home; break;
+        case Qt::Key_End: move = TargetMove::End; break;
+        case Qt::Key_Up: move = TargetMove::Up; break;
+        case Qt::Key_Down: move = TargetMove::Down; break;
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -277,13 +297,16 @@ bool DrillDialog::pointingKey(const QKeyEvent& event) {
             return true;
         default: return false;
     }
+    const std::optional<std::size_t> to = MoveTarget(targets_, outlined_, move);
+    if (!to) return false;
+    outlined_ = *to;
     showOutline();
     return true;
 }
 
 void DrillDialog::showTestMode(bool on) {
     testMode_ = on;
-    const QString caption = QString::fromStdString(layout_.caption);
+    const QString caption = this->caption();
     // The title bar belongs to the window manager, so test mode is named in
     // the title text and shown as a banner inside the dialog.
     setWindowTitle(on ? caption + tr(" - TEST MODE") : caption);
@@ -333,7 +356,10 @@ int DrillDialog::answerSlotForKey(const QKeyEvent& event) const {
 }
 
 void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
-    const QPoint at = pointing_->mapFrom(watched, event.position().toPoint()) - pointing_->contentsRect().topLeft();
+    // Through the dialog: mapFrom needs an ancestor, and a sibling control of
+    // the picture is none (Qt would loop for ever).
+    const QPoint inDialog = watched == this ? event.position().toPoint() : watched->mapTo(this, event.position().toPoint());
+    const QPoint at = pointing_->mapFrom(this, inDialog) - pointing_->contentsRect().topLeft();
     if (event.type() == QEvent::MouseMove) {
         pointerOverTarget_ = kind_.overTarget(at.x(), at.y());
         if (pointerOverTarget_)

@@ -65,6 +65,7 @@ public:
     Picture& pictureOf(int controlId) override;
     void describe(int controlId, const std::string& text) override;
     void describePicture(const std::string& text) override;
+    void checkControl(int id, bool checked) override;
     void endDialog() override;
 
 public slots:
@@ -80,6 +81,8 @@ private:
     // The answer slot a key press stands for, or -1.
     int answerSlotForKey(const QKeyEvent& event) const;
     void connectButtons();
+    // The kind's title, or the layout's caption.
+    QString caption() const;
     void prepareCanvases();
     // A press or pointer movement over any control, in the pointing
     // control's client coordinates.
@@ -87,7 +90,7 @@ private:
     // Whether a control below watched, under pos, has seen this event already:
     // an unaccepted press climbs to the parents, and each filters it again.
     bool filteredBelow(QWidget* watched, QPoint pos) const;
-    // Left, Right, Home, End and Space or Enter on the focused pointing
+    // The arrow keys, Home, End and Space or Enter on the focused pointing
     // control; false for any other key.
     bool pointingKey(const QKeyEvent& event);
     void showOutline();

@@ -1,5 +1,6 @@
 #include "drills/clef/ClefDrill.h"
 
+#include "drills/clef/StaffCells.h"
 #include "resources/BitmapIds.h"
 
 namespace tonalis {
@@ -15,6 +16,9 @@ const ClefTraits kAlto{DrillKind::AltoClef, 175, "Alto Clef", 1061, kCClef, 48, 
                        {6, 17}, {10, 9}};
 const ClefTraits kTenor{DrillKind::TenorClef, 176, "Tenor Clef", 1062, kCClef, 48, 74, -6,
                         {4, 17}, {8, 9}};
+
+const StaffCellArt kClefCells{kNoteHead, kNoteHeadLeger, kLineCell, kSpaceLines,
+                              kTopHalfLine, kBottomHalfLine, kBlank};
 
 void Put(Picture& pic, int bitmap, int step, RasterOp op) {
     const CellRect c = NoteCell(step);
@@ -38,79 +42,14 @@ void ClefDrill::paintPicture(Picture& picture) const {
     picture.blitAtOffset(t_.clefBitmap, t_.clefX, t_.clefY, RasterOp::And);
 }
 
-std::string ClefDrill::describePosition(StaffPosition p) const {
-    const int s = stepOf(p);
-    const std::string note = std::string("Whole note ");
-    if (s >= 0 && s <= 8) {
-        if (s % 2 == 0) return note + "on line " + std::to_string(s / 2 + 1) + " of the staff";
-        return note + "in space " + std::to_string((s + 1) / 2) + " of the staff";
-    }
-    switch (s) {
-        case 9: return note + "in the space above the staff";
-        case 10: return note + "on the first leger line above the staff";
-        case 11: return note + "above the first leger line above the staff";
-        case 12: return note + "on the second leger line above the staff";
-        case -1: return note + "in the space below the staff";
-        case -2: return note + "on the first leger line below the staff";
-        case -3: return note + "below the first leger line below the staff";
-        case -4: return note + "on the second leger line below the staff";
-        default: return note + (s > 0 ? "high above the staff" : "far below the staff");
-    }
-}
+std::string ClefDrill::describePosition(StaffPosition p) const { return DescribeStep(stepOf(p), "staff"); }
 
 void ClefDrill::drawItem(Picture& pic, StaffPosition p, StaffPosition previous,
                          bool erasePrevious) const {
-    constexpr auto Copy = RasterOp::Copy;
-    constexpr auto And = RasterOp::And;
-    if (erasePrevious && previous != kNoItem) {
-        const int s = stepOf(previous);
-        if (s >= 12) {
-            Put(pic, kBlank, 12, Copy);
-            Put(pic, kBlank, 10, Copy);
-        } else if (s == 11) {
-            Put(pic, kBlank, 11, Copy);
-            Put(pic, kBlank, 10, Copy);
-        } else if (s == 10) {
-            Put(pic, kBlank, 10, Copy);
-        } else if (s == 9) {
-            Put(pic, kTopHalfLine, 9, Copy);
-        } else if (s >= 0) {
-            Put(pic, s % 2 ? kSpaceLines : kLineCell, s, Copy);
-        } else if (s == -1) {
-            Put(pic, kBottomHalfLine, -1, Copy);
-        } else if (s == -2) {
-            Put(pic, kBlank, -2, Copy);
-        } else if (s == -3) {
-            Put(pic, kBlank, -3, Copy);
-            Put(pic, kBlank, -2, Copy);
-        } else {
-            Put(pic, kBlank, -4, Copy);
-            Put(pic, kBlank, -2, Copy);
-        }
-    }
+    if (erasePrevious && previous != kNoItem)
+        for (const CellOp& op : EraseStep(stepOf(previous), kClefCells)) Put(pic, op.bitmap, op.step, op.op);
     if (p == kNoItem) return;
-    const int s = stepOf(p);
-    // Steps beyond two leger lines never come from the ranges; they are drawn
-    // like the outermost ones so a stray value still shows a note.
-    if (s >= 12) {
-        Put(pic, kNoteHeadLeger, 12, Copy);
-        Put(pic, kLineCell, 10, Copy);
-    } else if (s == 11) {
-        Put(pic, kLineCell, 10, Copy);
-        Put(pic, kNoteHead, 11, And);
-    } else if (s == 10) {
-        Put(pic, kNoteHeadLeger, 10, And);
-    } else if (s >= -1) {
-        Put(pic, kNoteHead, s, And);
-    } else if (s == -2) {
-        Put(pic, kNoteHeadLeger, -2, And);
-    } else if (s == -3) {
-        Put(pic, kLineCell, -2, Copy);
-        Put(pic, kNoteHead, -3, And);
-    } else {
-        Put(pic, kNoteHeadLeger, -4, Copy);
-        Put(pic, kLineCell, -2, Copy);
-    }
+    for (const CellOp& op : DrawStep(stepOf(p), kClefCells)) Put(pic, op.bitmap, op.step, op.op);
 }
 
 }  // namespace tonalis

@@ -7,8 +7,11 @@
 // device resolution. Only the solid lines are placed by hand, on device rows.
 
 #include <QImage>
+#include <QPainterPath>
 #include <QSize>
 #include <QString>
+
+#include <span>
 
 #include "resources/artwork/Artwork.h"
 
@@ -29,6 +32,14 @@ int deviceEdge(qreal logical, qreal dpr);
 // with the lines of neighbouring cells. A band reaching the logical bottom
 // runs to the last device row.
 void inkRows(QImage& img, int top, int bottom);
+
+// Outlines are fetched this many pixels to the em, so that scaling them down
+// loses nothing.
+inline constexpr qreal kGlyphEm = 1000.0;
+// The outline of one music symbol with its baseline at y = 0, or an empty
+// path when the family lacks it (no substitutes from other fonts: their
+// proportions would not match the anchoring of the caller).
+QPainterPath glyphOutline(const QString& family, char32_t codePoint);
 
 // Clefs, positioned for the staff in clef-bitmap coordinates.
 // An empty family draws the hand-made outlines.
@@ -68,5 +79,12 @@ QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour,
 // Every family's bitmap table, searched by number after the shared bitmaps;
 // nullptr for a number no family draws.
 const FamilyBitmap* findFamilyBitmap(int id);
+
+// The families' tables (GrandStaffArt.cpp, GuitarArt.cpp, KeyboardArt.cpp,
+// KeySignatureArt.cpp).
+std::span<const FamilyBitmap> grandStaffBitmaps();
+std::span<const FamilyBitmap> guitarBitmaps();
+std::span<const FamilyBitmap> keyboardBitmaps();
+std::span<const FamilyBitmap> keySignatureBitmaps();
 
 } // namespace tonalis::art::detail

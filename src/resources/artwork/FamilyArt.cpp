@@ -4,18 +4,17 @@
 
 namespace tonalis::art::detail {
 
-namespace {
-
-// One table per drill family that draws pictures of its own; a new family
-// adds its table here.
-const std::span<const FamilyBitmap> kFamilyTables[] = {
-    std::span<const FamilyBitmap>(),
-};
-
-} // namespace
-
 const FamilyBitmap* findFamilyBitmap(int id)
 {
+    // One table per drill family that draws pictures of its own; a new
+    // family adds its table here. Built on first use, after every table's
+    // own initialisation.
+    static const std::span<const FamilyBitmap> kFamilyTables[] = {
+        grandStaffBitmaps(),
+        guitarBitmaps(),
+        keyboardBitmaps(),
+        keySignatureBitmaps(),
+    };
     for (const auto table : kFamilyTables)
         for (const FamilyBitmap& b : table)
             if (b.id == id)

@@ -20,8 +20,7 @@ namespace tonalis::art::detail {
 
 namespace {
 
-// Outlines are fetched this large so that scaling them down loses nothing.
-constexpr qreal kEm = 1000.0;
+constexpr qreal kEm = kGlyphEm;
 
 void fillInk(QImage& img, const QPainterPath& path)
 {
@@ -30,9 +29,8 @@ void fillInk(QImage& img, const QPainterPath& path)
     p.fillPath(path, QColor(kInk));
 }
 
-// The outline of one music symbol with its baseline at y = 0, or an empty
-// path when the family lacks it (no substitutes from other fonts: their
-// proportions would not match the anchoring below).
+} // namespace
+
 QPainterPath glyphOutline(const QString& family, char32_t codePoint)
 {
     if (family.isEmpty() || !fontsAvailable())
@@ -47,6 +45,8 @@ QPainterPath glyphOutline(const QString& family, char32_t codePoint)
     path.addText(QPointF(0, 0), font, QString::fromUcs4(&codePoint, 1));
     return path;
 }
+
+namespace {
 
 std::vector<QPainterPath> subpaths(const QPainterPath& path)
 {

@@ -1,0 +1,76 @@
+#pragma once
+
+// The grand staff, a treble staff above a bass staff: the Grand Staff drill,
+// and the staff on which Note-to-Keyboard shows its notes. An item is a staff
+// and a note, both chosen from one random value.
+
+#include <string>
+#include <vector>
+
+#include "drill/DrillKindHooks.h"
+#include "resources/DialogLayouts.h"
+
+namespace tonalis {
+
+enum class Staff : int { Treble = 0, Bass = 1 };
+
+inline constexpr int kGrandStaffPicture = 1011;
+inline constexpr PixelSize kGrandStaffPictureSize{296, 304};
+
+// An item packs its staff above its NaturalIndex.
+constexpr ItemCode GrandStaffItem(Staff staff, NaturalIndex v) { return static_cast<int>(staff) << 8 | v; }
+constexpr NaturalIndex IndexOf(ItemCode item) { return static_cast<NaturalIndex>(item & 0xFF); }
+// The staff of the note on display: treble while none is (kNoItemCode), as
+// the dialog starts.
+constexpr Staff StaffOf(ItemCode item) {
+    return item != kNoItemCode && (item >> 8) == 1 ? Staff::Bass : Staff::Treble;
+}
+
+// The candidates of one staff: Range 0 is the full range, every other value
+// the in-staff one.
+ItemRange GrandStaffRange(Staff staff, int rangeSetting);
+// The run's items: each NextRandom() value r gives the bass staff when
+// r >= 16383, else the treble, and the note first + r mod count of that
+// staff's range; the no-repeat rules compare the notes only.
+std::vector<ItemCode> GenerateGrandStaffItems(DrillRandom& random, int rangeSetting, int count);
+
+// Step of a position on a staff, counted up from its bottom line.
+constexpr int GrandStaffStep(Staff staff, StaffPosition p) { return staff == Staff::Treble ? p - 2 : p + 10; }
+
+struct GrandStaffCell {
+    int x1, y1, x2, y2;
+};
+// The 32 x 16 note cell of step s on a staff: row 8 is the line of an even
+// step, row 0 the line above a space.
+constexpr GrandStaffCell GrandStaffCellOf(Staff staff, int step) {
+    const int top = ((staff == Staff::Treble ? 14 : 30) - step) * 8;
+    return {148, top, 180, top + 16};
+}
+
+// Both staves with their clefs, at (8, 8) of the picture.
+void PaintGrandStaff(Picture& picture);
+// Erases previous on its own staff, leger lines included, whether or not the
+// new note is shown; then, with showNote, draws item on its staff.
+void ShowOnGrandStaff(Picture& picture, ItemCode item, ItemCode previous, bool showNote);
+// "Whole note on the first leger line below the treble staff".
+std::string DescribeGrandStaffItem(ItemCode item);
+
+class GrandStaffDrill final : public DrillKindHooks {
+public:
+    DrillKind kind() const override { return DrillKind::GrandStaff; }
+    int pictureId() const override { return kGrandStaffPicture; }
+    PixelSize pictureSize() const override { return kGrandStaffPictureSize; }
+    ItemRange range(int rangeSetting) const override { return GrandStaffRange(Staff::Treble, rangeSetting); }
+    std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
+    void paintPicture(Picture& picture) const override { PaintGrandStaff(picture); }
+    void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
+    std::string describeItem(ItemCode item) const override { return DescribeGrandStaffItem(item); }
+    StaffPosition positionOf(ItemCode item) const override { return ToStaffPosition(IndexOf(item)); }
+    Pitch pitchOf(ItemCode item) const override { return DrillKindHooks::pitchOf(IndexOf(item)); }
+    std::string pictureName(int) const override { return "Grand staff"; }
+};
+
+// Dialog 133.
+DialogTemplate GrandStaffDialogTemplate();
+
+}  // namespace tonalis

@@ -1,0 +1,109 @@
+#pragma once
+
+// The two piano-keyboard drills on 29 white keys, C2 to C6: Keyboard-to-Note
+// marks a key to be named with the letter buttons, Note-to-Keyboard shows a
+// note on the grand staff to be answered by clicking its key. Only white
+// keys are ever items or answers.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drill/DrillKindHooks.h"
+#include "resources/DialogLayouts.h"
+
+namespace tonalis {
+
+inline constexpr int kKeyboardPicture = 1014;
+inline constexpr PixelSize kKeyboardPictureSize{721, 160};
+inline constexpr int kWhiteKeys = 29;
+// The keyboard bitmap's top-left in the picture, and the width of a key.
+inline constexpr int kKeyboardX = 12;
+inline constexpr int kKeyboardY = 16;
+inline constexpr int kKeyPitch = 24;
+// The band below the black keys, where only white keys show: a press
+// strictly between these rows answers, and the hand cursor shows from the
+// first row up to the second, excluded.
+inline constexpr int kWhiteBandTop = 96;
+inline constexpr int kWhiteBandBottom = 144;
+// The keys' span in the picture, left inclusive, right exclusive.
+inline constexpr int kKeysLeft = kKeyboardX;
+inline constexpr int kKeysRight = kKeyboardX + kWhiteKeys * kKeyPitch;  // 708
+
+// The key disc of a StaffPosition: the box its ellipse fills, right and
+// bottom excluded, wholly inside the white part of the key.
+struct DiscBox {
+    int x1, y1, x2, y2;
+};
+constexpr DiscBox KeyDisc(StaffPosition p) { return {352 + 24 * p, 116, 370 + 24 * p, 134}; }
+
+// The StaffPosition of the white key under x of the picture: -14 (C2) to 14
+// (C6) over the keys, -15 and 15 in the side margins, which are no key.
+constexpr int KeyAtX(int x) {
+    const int c = x / 12;
+    return (c + 1) / 2 - 15;
+}
+
+// What a press at (x, y) of the keyboard picture answers: nothing outside
+// the picture or outside the white-only band, else the key (or margin) under
+// the pointer.
+std::optional<PointedAnswer> KeyboardAnswerAt(int x, int y);
+// The pointer over the keys' white-only band.
+bool OverKeyboard(int x, int y);
+// A clicked position against the item's: right, the right letter in another
+// octave (a key of the keyboard only), or wrong.
+Verdict JudgeKey(PointedAnswer clicked, StaffPosition item);
+// "Red dot on white key 15 of 29, counted from the left".
+std::string DescribeKeyDisc(StaffPosition p);
+
+void PaintKeyboard(Picture& picture);
+// The red disc marks a key, the white one takes the mark away again.
+void MarkKey(Picture& picture, StaffPosition p, bool mark);
+
+class KeyboardToNoteDrill final : public DrillKindHooks {
+public:
+    DrillKind kind() const override { return DrillKind::KeyboardToNote; }
+    int pictureId() const override { return kKeyboardPicture; }
+    PixelSize pictureSize() const override { return kKeyboardPictureSize; }
+    // All 29 keys whatever Range says.
+    ItemRange range(int) const override { return {0, kWhiteKeys}; }
+    void paintPicture(Picture& picture) const override { PaintKeyboard(picture); }
+    void drawItem(Picture& picture, StaffPosition p, StaffPosition previous, bool erasePrevious) const override;
+    std::string describePosition(StaffPosition p) const override { return DescribeKeyDisc(p); }
+    std::string pictureName(int) const override { return "Keyboard"; }
+    ResultLineRules resultLine() const override { return {true, true, false}; }
+};
+
+class NoteToKeyboardDrill final : public DrillKindHooks {
+public:
+    DrillKind kind() const override { return DrillKind::NoteToKeyboard; }
+    int pictureId() const override { return kKeyboardPicture; }
+    PixelSize pictureSize() const override { return kKeyboardPictureSize; }
+    std::vector<int> pictureIds() const override;
+    ItemRange range(int rangeSetting) const override;
+    std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
+    void paintBackground(PictureSet& pictures) const override;
+    void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
+    std::string describeItem(ItemCode item) const override;
+    int describedPicture() const override;
+    std::string pictureName(int controlId) const override;
+    StaffPosition positionOf(ItemCode item) const override;
+    Pitch pitchOf(ItemCode item) const override;
+
+    int answerButtonCount() const override { return 0; }
+    ResultLineRules resultLine() const override { return {true, true, true}; }
+    int pointingControl() const override { return kKeyboardPicture; }
+    std::optional<PointedAnswer> answerAt(int x, int y) const override { return KeyboardAnswerAt(x, y); }
+    bool overTarget(int x, int y) const override { return OverKeyboard(x, y); }
+    int pointingCursor() const override;
+    Verdict judgePointed(PointedAnswer answer, ItemCode item) const override;
+    void markAnswer(PictureSet& pictures, ItemCode item, bool mark) const override;
+    std::vector<PointingTarget> pointingTargets() const override;
+    int disableStopFocus() const override { return kStatusLine; }
+};
+
+// Dialogs 135 and 163.
+DialogTemplate KeyboardToNoteDialogTemplate();
+DialogTemplate NoteToKeyboardDialogTemplate();
+
+}  // namespace tonalis

@@ -1,0 +1,203 @@
+#include "drills/keysignature/KeySignatureDrill.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "resources/BitmapIds.h"
+#include "settings/NoteNames.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+
+namespace {
+
+struct ClefArt {
+    const char* title;  // as the dialog title names it
+    const char* name;   // as the picture's description names it
+    int bitmap;
+    int y;
+};
+constexpr ClefArt kClefs[kKeySignatureClefCount] = {
+    {"Treble Clef - ", "treble clef", bmp::kGClef, 45},
+    {"Bass Clef - ", "bass clef", bmp::kFClef, 105},
+    {"Alto Clef - ", "alto clef", bmp::kCClef, 105},
+    {"Tenor Clef - ", "tenor clef", bmp::kCClef, 74},
+};
+constexpr int kClefX = 32;
+
+// Where the staff and the signature area go in the picture.
+constexpr int kStaffX = 24;
+constexpr int kStaffY = 15;
+constexpr int kStaffWidth = 272;
+constexpr int kStaffHeight = 300;
+constexpr int kSignatureX = 128;
+constexpr int kSignatureWidth = 168;
+constexpr int kAccidentalAdvance = 24;
+// Rows of the accidental bitmaps' tops at step 0; each step is 15 pixels.
+constexpr int kSharpTop = 35;
+constexpr int kFlatTop = 20;
+constexpr int kStepHeight = 15;
+
+bool ValidIndex(ItemCode item) { return item >= 1 && item < kKeySignatureCount; }
+
+}  // namespace
+
+int UsableClef(int clef) { return clef >= 0 && clef < kKeySignatureClefCount ? clef : kTrebleClef; }
+int UsableMode(int mode) { return mode == kMinorMode ? kMinorMode : kMajorMode; }
+
+const std::array<AnswerCode, kKeySignatureCount>& KeyTable(int mode) {
+    return UsableMode(mode) == kMinorMode ? MinorKeyTable : MajorKeyTable;
+}
+
+KeySignatureRange KeySignatureRangeOf(int scope, int rangeCount) {
+    // A hand-edited count beyond the page's choices would reach past the
+    // tables; it is held to them.
+    const int n = std::clamp(rangeCount, 0, 6);
+    return {scope & 2 ? kNoAccidentals - 1 - n : kNoAccidentals, scope & 1 ? kNoAccidentals + 1 + n : kNoAccidentals};
+}
+
+std::vector<KeySignatureIndex> GenerateKeySignatures(DrillRandom& random, KeySignatureRange range, int count) {
+    std::vector<KeySignatureIndex> items;
+    const int m = range.values();
+    if (count <= 0 || m <= 0) return items;
+    items.reserve(static_cast<std::size_t>(count));
+    int last = 99, second = 99, third = 99;
+    while (static_cast<int>(items.size()) < count) {
+        const int v = range.low + random.next() % m;
+        // A scope with neither sharps nor flats leaves the one signature
+        // without accidentals; refusing its repeat would never end the run.
+        if (m > 1) {
+            if (v == last) continue;
+            if (m >= 5 && (v == second || std::abs(v - last) == 1)) continue;
+            if (m >= 9 && v == third) continue;
+        }
+        items.push_back(v);
+        third = second;
+        second = last;
+        last = v;
+    }
+    return items;
+}
+
+bool KeySignatureAnswerRight(AnswerCode code, AnswerCode entry, int noteNameStyle) {
+    if (code == kNoAnswer || entry == kNoAnswer) return false;
+    const int slot = (code & 0xFF) - 'A';
+    if (slot < 0 || slot > 6) return false;
+    const AnswerCode accidental = code & (kFlatBit | kSharpBit);
+    return (SlotToLetter(slot, noteNameStyle) | accidental) == entry;
+}
+
+AnswerCode KeySignatureNoteBoxCode(AnswerCode entry, int noteNameStyle) {
+    if (entry == kNoAnswer || (entry & (kFlatBit | kSharpBit))) return entry;
+    return 'A' + LetterToSlot(static_cast<char>(entry), noteNameStyle);
+}
+
+void DrawStaff(Picture& picture, int clef) {
+    const ClefArt& c = kClefs[UsableClef(clef)];
+    picture.blitToRect(bmp::kStaff, kStaffX, kStaffY, kStaffX + kStaffWidth, kStaffY + kStaffHeight, RasterOp::Copy);
+    picture.blitAtOffset(c.bitmap, kClefX, c.y, RasterOp::And);
+}
+
+void DrawKeySignature(Picture& picture, int clef, KeySignatureIndex index) {
+    picture.blitToRect(bmp::kStaff, kSignatureX, kStaffY, kSignatureX + kSignatureWidth, kStaffY + kStaffHeight,
+                       RasterOp::Copy);
+    if (!ValidIndex(index) || index == kNoAccidentals) return;
+    const int c = UsableClef(clef);
+    const bool sharps = index > kNoAccidentals;
+    const int n = std::abs(index - kNoAccidentals);
+    for (int j = 0; j < n; ++j) {
+        const int x = kSignatureX + kAccidentalAdvance * j;
+        if (sharps)
+            picture.blitAtOffset(bmp::kSharp, x, kSharpTop + kStepHeight * SharpPositions[c][j], RasterOp::And);
+        else
+            picture.blitAtOffset(bmp::kFlat, x, kFlatTop + kStepHeight * FlatPositions[c][j], RasterOp::And);
+    }
+}
+
+std::string ModeLabel(int mode) { return UsableMode(mode) == kMinorMode ? "Minor Key" : "Major Key"; }
+
+std::string KeySignatureTitle(int clef, int mode) {
+    return std::string("Key Signature - ") + kClefs[UsableClef(clef)].title + ModeLabel(mode);
+}
+
+std::string DescribeKeySignature(KeySignatureIndex index, int clef) {
+    const std::string clefName = kClefs[UsableClef(clef)].name;
+    if (!ValidIndex(index)) return {};
+    if (index == kNoAccidentals) return "Key signature without sharps or flats, " + clefName;
+    constexpr const char* kCounts[] = {"", "one", "two", "three", "four", "five", "six", "seven"};
+    const int n = std::abs(index - kNoAccidentals);
+    const char* kind = index > kNoAccidentals ? (n == 1 ? "sharp" : "sharps") : (n == 1 ? "flat" : "flats");
+    return std::string("Key signature of ") + kCounts[n] + " " + kind + ", " + clefName;
+}
+
+std::vector<ItemCode> KeySignatureDrill::generateItems(DrillRandom& random, const Settings& s) const {
+    return GenerateKeySignatures(random, KeySignatureRangeOf(s.KeySignatureScope, s.KeySignatureRangeCount),
+                                 s.DrillItemCount);
+}
+
+void KeySignatureDrill::paintBackground(PictureSet& pictures) const {
+    DrawStaff(pictures.pictureOf(kKeySignaturePicture), clef_);
+}
+
+void KeySignatureDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode, const Settings&) const {
+    DrawKeySignature(pictures.pictureOf(kKeySignaturePicture), clef_, item);
+}
+
+std::string KeySignatureDrill::describeItem(ItemCode item) const { return DescribeKeySignature(item, clef_); }
+
+AnswerCode KeySignatureDrill::expectedAnswer(ItemCode item, const Settings& s) const {
+    if (!ValidIndex(item)) return kNoAnswer;
+    return KeySignatureNoteBoxCode(KeyTable(mode_)[static_cast<std::size_t>(item)], s.NoteNameStyle);
+}
+
+bool KeySignatureDrill::answerMatches(AnswerCode code, AnswerCode, ItemCode item, const Settings& s) const {
+    if (!ValidIndex(item)) return false;
+    return KeySignatureAnswerRight(code, KeyTable(mode_)[static_cast<std::size_t>(item)], s.NoteNameStyle);
+}
+
+// Slots 0 to 6 are the letter buttons, 7 to 13 the sharps above them and 14
+// to 20 the flats below.
+int KeySignatureDrill::answerButtonId(int slot) const {
+    if (slot < kAnswerButtonCount) return kFirstAnswerButton + slot;
+    if (slot < 2 * kAnswerButtonCount) return kFirstSharpButton + slot - kAnswerButtonCount;
+    return kFirstFlatButton + slot - 2 * kAnswerButtonCount;
+}
+
+AnswerCode KeySignatureDrill::buttonAnswer(int slot) const {
+    const int letter = 'A' + slot % kAnswerButtonCount;
+    if (slot < kAnswerButtonCount) return letter;
+    return letter | (slot < 2 * kAnswerButtonCount ? kSharpBit : kFlatBit);
+}
+
+std::string KeySignatureDrill::answerButtonName(int slot, const Settings& s) const {
+    if (slot < kAnswerButtonCount) return DrillKindHooks::answerButtonName(slot, s);
+    const char letter = SlotToLetter(slot % kAnswerButtonCount, s.NoteNameStyle);
+    return std::string(1, letter) + (slot < 2 * kAnswerButtonCount ? " sharp" : " flat");
+}
+
+std::vector<int> KeySignatureDrill::choiceControls() const {
+    return {kFirstClefRadio, kFirstClefRadio + 1, kFirstClefRadio + 2, kFirstClefRadio + 3, kMajorRadio, kMinorRadio};
+}
+
+bool KeySignatureDrill::chosen(int id) const {
+    if (id >= kFirstClefRadio && id < kFirstClefRadio + kKeySignatureClefCount) return clef_ == id - kFirstClefRadio;
+    if (id == kMajorRadio || id == kMinorRadio) return mode_ == id - kMajorRadio;
+    return false;
+}
+
+void KeySignatureDrill::choose(int id) const {
+    if (id >= kFirstClefRadio && id < kFirstClefRadio + kKeySignatureClefCount) {
+        clef_ = clefRead_ = id - kFirstClefRadio;
+    } else if (id == kMajorRadio || id == kMinorRadio) {
+        mode_ = modeRead_ = id - kMajorRadio;
+    }
+}
+
+void KeySignatureDrill::setChoices(const std::vector<int>& values) {
+    if (values.size() > 0) clefRead_ = values[0];
+    if (values.size() > 1) modeRead_ = values[1];
+    clef_ = UsableClef(clefRead_);
+    mode_ = UsableMode(modeRead_);
+}
+
+}  // namespace tonalis

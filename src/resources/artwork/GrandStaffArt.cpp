@@ -1,0 +1,108 @@
+// The grand staff (148) and its note cells (143 to 147): one-pixel lines 16
+// pixels apart, the clefs of the clef drills from the music font scaled to
+// that spacing.
+
+#include "resources/artwork/Artwork.h"
+#include "resources/artwork/ArtworkDetail.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+namespace tonalis::art::detail {
+
+namespace {
+
+constexpr int kLineSpace = 16;
+constexpr int kTrebleLines[5] = {48, 64, 80, 96, 112};
+constexpr int kBassLines[5] = {176, 192, 208, 224, 240};
+constexpr int kLineLeft = 8;
+constexpr int kLineRight = 272;  // exclusive
+
+// Solid ink over the logical rectangle, snapped to whole device pixels so
+// lines of neighbouring bitmaps join wherever they are placed.
+void inkRect(QImage& img, int x1, int y1, int x2, int y2)
+{
+    const qreal dpr = img.devicePixelRatio();
+    const int left = std::clamp(deviceEdge(x1, dpr), 0, img.width());
+    const int right = std::clamp(deviceEdge(x2, dpr), left, img.width());
+    const int top = std::clamp(deviceEdge(y1, dpr), 0, img.height());
+    const int bottom = std::clamp(deviceEdge(y2, dpr), top, img.height());
+    for (int y = top; y < bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        std::fill(line + left, line + right, kInk);
+    }
+}
+
+// A clef bitmap of the clef drills, scaled from their 30-pixel spacing to
+// this one, with its staff line (clef row lineRow) on picture row onRow.
+void drawClef(QImage& img, int clefId, const QString& family, qreal x, qreal lineRow, int onRow)
+{
+    const qreal k = qreal(kLineSpace) / kStaffSpace;
+    // Darkened a little: hairlines thinner than a pixel would fade to grey.
+    const QImage ink = clefInk(clefId, family, k * img.devicePixelRatio(), kInk, 1.5);
+    const QSizeF size = QSizeF(drillBitmapSize(clefId)) * k;
+    QPainter p(&img);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF(x, onRow + 0.5 - lineRow * k), size), ink);
+}
+
+QImage grandStaff(const QString& family, qreal dpr)
+{
+    QImage img = greyCanvas({280, 288}, dpr);
+    for (const int* rows : {kTrebleLines, kBassLines})
+        for (int i = 0; i < 5; ++i)
+            inkRect(img, kLineLeft, rows[i], kLineRight, rows[i] + 1);
+    // The system line joining the two staves.
+    inkRect(img, kLineLeft, kTrebleLines[0], kLineLeft + 1, kBassLines[4] + 1);
+    // The G clef curls round the second line from the bottom, the F clef's
+    // dots straddle the second line from the top.
+    drawClef(img, static_cast<int>(BitmapId::GClef), family, 16, 149.5, kTrebleLines[3]);
+    drawClef(img, static_cast<int>(BitmapId::FClef), family, 16, 29.5, kBassLines[1]);
+    return img;
+}
+
+QImage cell(bool head, bool lineAt8, bool lineAt0, qreal dpr)
+{
+    QImage img = greyCanvas({32, 16}, dpr);
+    if (lineAt8)
+        inkRect(img, 0, 8, 32, 9);
+    if (lineAt0)
+        inkRect(img, 0, 0, 32, 1);
+    if (head) {
+        // The clef drills' whole note at this spacing: a wide oval whose
+        // counter leans to the right, clear of rows 0 and 15.
+        const QPointF centre(16, 8.5);
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addEllipse(centre, 11, 6.3);
+        QPainterPath counter;
+        counter.addEllipse(QPointF(0, 0), 3.7, 5.2);
+        QTransform t;
+        t.translate(centre.x(), centre.y());
+        t.rotate(22);
+        path.addPath(t.map(counter));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(path, QColor(kInk));
+    }
+    return img;
+}
+
+const FamilyBitmap kBitmaps[] = {
+    {bmp::kGrandStaff, {280, 288}, grandStaff},
+    {bmp::kGrandNoteHead, {32, 16}, [](const QString&, qreal dpr) { return cell(true, false, false, dpr); }},
+    {bmp::kGrandNoteHeadLeger, {32, 16}, [](const QString&, qreal dpr) { return cell(true, true, false, dpr); }},
+    {bmp::kGrandLineCell, {32, 16}, [](const QString&, qreal dpr) { return cell(false, true, false, dpr); }},
+    {bmp::kGrandLineAbove, {32, 16}, [](const QString&, qreal dpr) { return cell(false, false, true, dpr); }},
+    {bmp::kGrandBlank, {32, 16}, [](const QString&, qreal dpr) { return cell(false, false, false, dpr); }},
+};
+
+} // namespace
+
+std::span<const FamilyBitmap> grandStaffBitmaps()
+{
+    return kBitmaps;
+}
+
+} // namespace tonalis::art::detail

@@ -1,0 +1,355 @@
+// The grand staff and keyboard kinds on the engine, with recorded ports.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "../support/Fakes.h"
+#include "drill/DrillEngine.h"
+#include "drills/grandstaff/GrandStaff.h"
+#include "drills/keyboard/Keyboard.h"
+#include "resources/Strings.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// A drill of any kind in virtual time, with every port recorded.
+struct KindRig : testing::FakePorts {
+    KindRig(std::unique_ptr<DrillKindHooks> k, const std::function<void(Settings&)>& configure = {})
+        : kind(std::move(k)) {
+        if (configure) configure(s);
+        ApplyStartupSettings(s);
+        engine = std::make_unique<DrillEngine>(*kind, ctx, surface, time);
+        time.setSink([this](int id) { engine->onTimer(id); });
+        engine->initDialog();
+    }
+    // The middle of a key's white-only band.
+    bool click(StaffPosition q) { return engine->press(360 + 24 * q, 120); }
+    StaffPosition item() const { return engine->currentPosition(); }
+    std::string resultLine() { return surface.text[kResultLine]; }
+
+    std::unique_ptr<DrillKindHooks> kind;
+    testing::RecordingSurface surface;
+    std::unique_ptr<DrillEngine> engine;
+};
+
+std::unique_ptr<DrillKindHooks> NoteToKeyboard() { return std::make_unique<NoteToKeyboardDrill>(); }
+std::unique_ptr<DrillKindHooks> KeyboardToNote() { return std::make_unique<KeyboardToNoteDrill>(); }
+
+TEST(GrandStaffItems, OneRandomValueChoosesTheStaffAndTheNote) {
+    // Seed 1 gives 41 (treble, 12 + 41 mod 17 = 19), 18467 (bass, 18467 mod
+    // 17 = 5) and 6334 (treble, 12 + 6334 mod 17 = 22).
+    DrillRandom r;
+    r.seed(1);
+    EXPECT_EQ(GenerateGrandStaffItems(r, 0, 3),
+              (std::vector<ItemCode>{GrandStaffItem(Staff::Treble, 19), GrandStaffItem(Staff::Bass, 5),
+                                     GrandStaffItem(Staff::Treble, 22)}));
+}
+
+TEST(GrandStaffItems, RangesPerStaffAndNoRepeatAcrossStaves) {
+    struct Case {
+        int range;
+        int trebleLow, trebleHigh, bassLow, bassHigh;
+    } cases[] = {{0, 12, 28, 0, 16}, {1, 16, 24, 4, 12}, {7, 16, 24, 4, 12}, {-3, 16, 24, 4, 12}};
+    for (const Case& c : cases) {
+        int lows[2] = {99, 99}, highs[2] = {-1, -1}, counts[2] = {0, 0};
+        for (std::uint32_t seed = 0; seed < 40; ++seed) {
+            DrillRandom r;
+            r.seed(seed);
+            const auto items = GenerateGrandStaffItems(r, c.range, 300);
+            ASSERT_EQ(items.size(), 300u);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const int staff = static_cast<int>(StaffOf(items[i]));
+                const int v = IndexOf(items[i]);
+                lows[staff] = std::min(lows[staff], v);
+                highs[staff] = std::max(highs[staff], v);
+                ++counts[staff];
+                // The same note on the other staff counts as a repeat.
+                for (std::size_t back = 1; back <= 3 && back <= i; ++back)
+                    ASSERT_NE(IndexOf(items[i - back]), v) << seed << " at " << i;
+                if (i > 0) {
+                    ASSERT_NE(std::abs(IndexOf(items[i - 1]) - v), 1) << seed << " at " << i;
+                }
+            }
+        }
+        EXPECT_EQ(lows[0], c.trebleLow) << c.range;
+        EXPECT_EQ(highs[0], c.trebleHigh) << c.range;
+        EXPECT_EQ(lows[1], c.bassLow) << c.range;
+        EXPECT_EQ(highs[1], c.bassHigh) << c.range;
+        // r >= 16383 is about half of 0 .. 32767.
+        EXPECT_NEAR(double(counts[1]) / (counts[0] + counts[1]), 0.5, 0.05) << c.range;
+    }
+}
+
+TEST(KeyboardItems, KeyboardToNoteDrillsAllKeysWhateverTheRange) {
+    for (int range : {0, 1, 5}) {
+        KindRig rig(KeyboardToNote(), [&](Settings& s) {
+            s.Range = range;
+            s.DrillItems = "300";
+        });
+        rig.engine->start(3);
+        const auto& items = rig.engine->items();
+        EXPECT_EQ(*std::min_element(items.begin(), items.end()), 0) << range;
+        EXPECT_EQ(*std::max_element(items.begin(), items.end()), 28) << range;
+    }
+}
+
+TEST(KeyboardItems, NoteToKeyboardInStaffNeverAsksForTheMiddleKeys) {
+    KindRig rig(NoteToKeyboard(), [](Settings& s) {
+        s.Range = 1;
+        s.DrillItems = "300";
+    });
+    rig.engine->start(9);
+    for (ItemCode item : rig.engine->items()) {
+        const int v = IndexOf(item);
+        EXPECT_TRUE(v < 13 || v > 15) << v;
+    }
+}
+
+TEST(KeyboardClick, PressesBecomeKeysByPosition) {
+    struct Case {
+        int x, y;
+        std::optional<PointedAnswer> answer;
+    } cases[] = {
+        {12, 120, -14},  {35, 120, -14},  {36, 120, -13},  {707, 120, 14},  // key edges
+        {30, 120, -14},  {40, 120, -13},                                    // below the C#2 black key
+        {0, 120, -15},   {11, 120, -15},  {708, 120, 15},  {720, 120, 15},  // the side margins
+        {100, 97, -11},  {100, 143, -11},                                   // the white-only band's edges
+        {100, 96, {}},   {100, 144, {}},  {100, 40, {}},                    // on black keys, below, above
+        {-1, 120, {}},   {721, 120, {}},  {100, 160, {}},                   // outside the picture
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeyboardAnswerAt(c.x, c.y), c.answer) << c.x << "," << c.y;
+
+    // The hand cursor's rectangle: left and top inclusive.
+    struct Over {
+        int x, y;
+        bool over;
+    } overs[] = {{12, 96, true},    {707, 143, true},  {360, 120, true}, {11, 100, false},
+                 {708, 100, false}, {100, 95, false},  {100, 144, false}};
+    for (const Over& o : overs) EXPECT_EQ(OverKeyboard(o.x, o.y), o.over) << o.x << "," << o.y;
+}
+
+TEST(KeyboardClick, VerdictsAndTheirResultLines) {
+    struct Case {
+        PointedAnswer clicked;
+        StaffPosition item;
+        Verdict verdict;
+    } cases[] = {
+        {0, 0, Verdict::Right},        {7, 0, Verdict::WrongOctave},  {-14, 0, Verdict::WrongOctave},
+        {1, 0, Verdict::Wrong},        {15, 8, Verdict::Wrong},       {-15, -8, Verdict::Wrong},
+        {kNoPointedAnswer, 0, Verdict::Wrong}, {14, 0, Verdict::WrongOctave},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JudgeKey(c.clicked, c.item), c.verdict) << c.clicked << " " << c.item;
+
+    // On the engine: the wrong octave counts as incorrect.
+    KindRig rig(NoteToKeyboard());
+    rig.engine->start(4);
+    const StaffPosition p = rig.item();
+    rig.click(p + 7 <= 14 ? p + 7 : p - 7);
+    EXPECT_EQ(rig.resultLine(), LoadString(kIdsWrongOctave));
+    EXPECT_EQ(rig.engine->incorrect(), 1);
+    rig.click(rig.item());
+    EXPECT_EQ(rig.resultLine(), LoadString(kIdsCorrect));
+    rig.engine->press(5, 120);  // the left margin
+    EXPECT_EQ(rig.resultLine(), LoadString(kIdsIncorrect));
+    EXPECT_EQ(rig.engine->correct(), 1);
+    EXPECT_EQ(rig.engine->incorrect(), 2);
+}
+
+TEST(KeyboardClick, ClickOpenFollowsTheRunAndTheFlashCardItems) {
+    KindRig rig(NoteToKeyboard(), [](Settings& s) { s.FlashPause = "0:05"; });
+    EXPECT_FALSE(rig.engine->clickOpen());
+    EXPECT_FALSE(rig.click(0));  // Idle
+    rig.engine->start(2);
+    EXPECT_TRUE(rig.engine->clickOpen());
+    // The first press answers, and the next item opens the clicks again.
+    EXPECT_TRUE(rig.click(rig.item() == 0 ? 1 : 0));
+    EXPECT_TRUE(rig.engine->clickOpen());
+    EXPECT_EQ(rig.engine->remaining(), 18);
+    rig.engine->stop();
+    EXPECT_FALSE(rig.engine->clickOpen());
+    EXPECT_FALSE(rig.click(0));
+    EXPECT_EQ(rig.engine->incorrect(), 0);  // Stop zeroed it; nothing more was judged
+}
+
+TEST(KeyboardClick, WithAFlashCardTimeASecondPressOnTheSameItemIsIgnored) {
+    // The error pause holds the item after the first press, so a second
+    // press meets the closed ClickOpen rather than the next item.
+    KindRig paused(NoteToKeyboard(), [](Settings& s) {
+        s.FlashPause = "0:05";
+        s.ErrorPause = "0:02";
+    });
+    paused.engine->start(2);
+    const StaffPosition shown = paused.item();
+    ASSERT_TRUE(paused.click(shown == 0 ? 1 : 0));
+    EXPECT_FALSE(paused.engine->clickOpen());
+    EXPECT_FALSE(paused.click(shown));
+    EXPECT_EQ(paused.engine->correct() + paused.engine->incorrect(), 1);
+}
+
+TEST(KeyboardErrorPause, TheRightKeyIsRedUntilThePauseEnds) {
+    KindRig rig(NoteToKeyboard(), [](Settings& s) { s.ErrorPause = "0:01"; });
+    rig.engine->start(6);
+    const StaffPosition p = rig.item();
+    const DiscBox d = KeyDisc(p);
+    const std::string box = std::to_string(d.x1) + "," + std::to_string(d.y1) + "," + std::to_string(d.x2) + "," +
+                            std::to_string(d.y2);
+    rig.surface.pic.ops.clear();
+    rig.surface.focus = 0;
+    ASSERT_TRUE(rig.click(p == 0 ? 1 : 0));
+    EXPECT_EQ(rig.surface.pic.ops, Strings{"ellipse " + box + " rgb 255,0,0"});
+    EXPECT_EQ(rig.engine->state(), DrillState::ErrorPause);
+    EXPECT_FALSE(rig.surface.isEnabled(kStopButton));
+    // Presses during the pause are refused.
+    EXPECT_FALSE(rig.click(p));
+    rig.surface.pic.ops.clear();
+    rig.time.advance(2 * 490);
+    ASSERT_FALSE(rig.surface.pic.ops.empty());
+    EXPECT_EQ(rig.surface.pic.ops.front(), "ellipse " + box + " rgb 255,255,255");
+    EXPECT_EQ(rig.engine->state(), DrillState::Running);
+    EXPECT_EQ(rig.surface.focus, kStopButton);
+}
+
+TEST(KeyboardFocus, MouseAnswersMoveTheFocusAndKeyboardAnswersKeepIt) {
+    struct Case {
+        bool disableStop;
+        bool byKeyboard;
+        int focusAfterAnswer;  // 0: not moved
+        int focusAfterPause;
+    } cases[] = {
+        {false, false, kStopButton, kStopButton},
+        {true, false, 0, kStatusLine},
+        {false, true, 0, 0},
+        {true, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        KindRig rig(NoteToKeyboard(), [&](Settings& s) {
+            s.DisableStop = c.disableStop;
+            s.ErrorPause = "0:01";
+        });
+        rig.engine->start(8);
+        const StaffPosition wrong = rig.item() == 0 ? 1 : 0;
+        rig.surface.focus = 0;
+        if (c.byKeyboard)
+            rig.engine->answerPointed(wrong);
+        else
+            rig.click(wrong);
+        EXPECT_EQ(rig.surface.focus, c.focusAfterAnswer) << c.disableStop << c.byKeyboard;
+        rig.surface.focus = 0;
+        rig.time.advance(2 * 490);
+        EXPECT_EQ(rig.surface.focus, c.focusAfterPause) << c.disableStop << c.byKeyboard;
+        EXPECT_EQ(rig.engine->incorrect(), 1);
+    }
+}
+
+TEST(KeyboardResultLine, ClearingRulesOfTheTwoDrills) {
+    struct Case {
+        bool noteToKeyboard;
+        bool showTimeBar;
+        bool clearedAtStart;
+    } cases[] = {{false, false, true}, {false, true, false}, {true, false, true}, {true, true, true}};
+    for (const Case& c : cases) {
+        KindRig rig(c.noteToKeyboard ? NoteToKeyboard() : KeyboardToNote(),
+                    [&](Settings& s) { s.ShowTimeBar = c.showTimeBar; });
+        rig.engine->start(1);
+        if (c.noteToKeyboard)
+            rig.click(rig.item() == 0 ? 1 : 0);
+        else
+            rig.engine->answer((rig.engine->expectedAnswer() - 'A' + 1) % 7);
+        EXPECT_EQ(rig.resultLine(), LoadString(kIdsIncorrect));
+        rig.engine->stop();
+        EXPECT_EQ(rig.resultLine(), "");
+        rig.surface.text[kResultLine] = "kept";
+        rig.engine->start(2);
+        EXPECT_EQ(rig.resultLine(), c.clearedAtStart ? "" : "kept") << c.noteToKeyboard << c.showTimeBar;
+    }
+    // The end of a run leaves the last verdict.
+    KindRig rig(KeyboardToNote(), [](Settings& s) { s.DrillItems = "1"; });
+    rig.engine->start(1);
+    rig.engine->answer(rig.engine->expectedAnswer() - 'A');
+    EXPECT_EQ(rig.engine->state(), DrillState::Idle);
+    EXPECT_EQ(rig.resultLine(), LoadString(kIdsCorrect));
+}
+
+TEST(KeyboardFlashCards, ATimeOutIsAWrongAnswerOnNoKey) {
+    KindRig rig(NoteToKeyboard(), [](Settings& s) { s.FlashPause = "0:02"; });
+    rig.engine->start(1);
+    rig.time.advance(2000);
+    EXPECT_EQ(rig.engine->incorrect(), 1);
+    EXPECT_EQ(rig.resultLine(), LoadString(kIdsIncorrect));
+    EXPECT_TRUE(rig.engine->clickOpen());
+}
+
+TEST(KeyboardDrills, NoAnswerButtonsAndTheItemStillSoundsWithShowNoteOff) {
+    KindRig rig(NoteToKeyboard(), [](Settings& s) {
+        s.ShowNote = 0;
+        s.PlaySounds = 1;
+        s.SoundType = 1;
+    });
+    EXPECT_EQ(rig.surface.answerSetups, 0);
+    rig.engine->start(5);
+    EXPECT_EQ(rig.surface.enabled.count(kFirstAnswerButton), 0u);
+    rig.engine->answer(0);  // no buttons: nothing happens
+    EXPECT_EQ(rig.engine->incorrect() + rig.engine->correct(), 0);
+    const int note = NoteNumber(IndexOf(rig.engine->currentItem()));
+    const auto midi = rig.soundLog.only("midi 90");
+    ASSERT_FALSE(midi.empty());
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "midi 90 %02x", note);
+    EXPECT_EQ(midi.back().substr(0, 10), expected);
+    // Nothing drawn on the staff, but the previous note would be erased.
+    for (const std::string& op : rig.surface.pic.ops) EXPECT_EQ(op.find("and"), std::string::npos) << op;
+}
+
+TEST(KeyboardDrills, PressesInAnyStateNeverCrashOrAnswerTwice) {
+    KindRig rig(NoteToKeyboard(), [](Settings& s) {
+        s.ErrorPause = "0:01";
+        s.FlashPause = "0:03";
+        s.DrillItems = "10";
+    });
+    DrillRandom r;
+    r.seed(77);
+    int judged = 0;
+    for (int step = 0; step < 4000; ++step) {
+        const int what = r.next() % 10;
+        if (what == 0) rig.engine->start(static_cast<std::uint32_t>(step));
+        else if (what == 1) rig.engine->stop();
+        else if (what == 2) rig.time.advance(static_cast<std::uint32_t>(r.next() % 1200));
+        else if (what == 3) rig.engine->answerPointed(r.next() % 40 - 20);
+        else {
+            const int before = rig.engine->correct() + rig.engine->incorrect();
+            const bool answered = rig.engine->press(r.next() % 760 - 20, r.next() % 200 - 20);
+            const int after = rig.engine->correct() + rig.engine->incorrect();
+            ASSERT_LE(after - before, answered ? 1 : 0);
+            judged += after - before;
+        }
+    }
+    EXPECT_GT(judged, 0);
+}
+
+TEST(KeyboardToNote, TheDiscMovesFromKeyToKey) {
+    KindRig rig(KeyboardToNote());
+    rig.engine->start(12);
+    const StaffPosition first = rig.item();
+    rig.surface.pic.ops.clear();
+    rig.engine->answer(rig.engine->expectedAnswer() - 'A');
+    const StaffPosition second = rig.item();
+    const DiscBox a = KeyDisc(first), b = KeyDisc(second);
+    auto op = [](const DiscBox& d, const char* rgb) {
+        return "ellipse " + std::to_string(d.x1) + "," + std::to_string(d.y1) + "," + std::to_string(d.x2) + "," +
+               std::to_string(d.y2) + " rgb " + rgb;
+    };
+    EXPECT_EQ(rig.surface.pic.ops, (Strings{op(a, "255,255,255"), op(b, "255,0,0")}));
+    EXPECT_EQ(rig.surface.pictureText, "Red dot on white key " + std::to_string(second + 15) +
+                                           " of 29, counted from the left");
+    EXPECT_EQ(rig.resultLine(), LoadString(kIdsCorrect));
+}
+
+}  // namespace
+}  // namespace tonalis
