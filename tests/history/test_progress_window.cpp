@@ -4,9 +4,15 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "../support/FailingFileSteps.h"
 #include "../support/Fakes.h"
 #include "HistoryFixture.h"
 #include "drills/clef/ClefPractice.h"
@@ -137,6 +143,52 @@ TEST(ProgressWindow, ExportWritesEveryAnswerAndClearAsksFirst) {
     w.clearButton()->click();
     EXPECT_TRUE(w.percentChart()->values().empty());
     EXPECT_EQ(h.history.database()->runSeries("TrebleClef", {}).size(), 0u);
+}
+
+// An export over an earlier one that fails at any step says why and leaves
+// the earlier file as it was; a read-only file is not replaced.
+TEST(ProgressWindow, AFailedExportKeepsTheEarlierFile) {
+    Seeded h;
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    const std::string csv = h.dir.file("out.csv");
+    {
+        std::ofstream(csv) << "earlier\n";
+    }
+    auto contents = [&] {
+        std::ifstream in(csv);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const struct {
+        WriteStep step;
+        int error;
+    } cases[] = {{WriteStep::Open, EACCES}, {WriteStep::Write, ENOSPC}, {WriteStep::Flush, ENOSPC},
+                 {WriteStep::Sync, EIO},    {WriteStep::Close, EDQUOT}, {WriteStep::Rename, EXDEV}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        testing::FailingFileSteps steps(c.step, c.error);
+        w.useFileSteps(steps);
+        h.prompts.messages.clear();
+        h.prompts.files.push_back(csv);
+        w.exportCsv();
+        ASSERT_EQ(h.prompts.messages.size(), 1u);
+        EXPECT_NE(h.prompts.messages[0].find(std::strerror(c.error)), std::string::npos) << h.prompts.messages[0];
+        EXPECT_EQ(contents(), "earlier\n");
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(h.dir.path))
+        EXPECT_NE(entry.path().string().rfind(TemporaryPrefixFor(csv), 0), 0u) << entry.path();
+
+    testing::FailingFileSteps none(WriteStep::None, 0);
+    w.useFileSteps(none);
+    std::filesystem::permissions(csv, std::filesystem::perms::owner_read);
+    h.prompts.messages.clear();
+    h.prompts.files.push_back(csv);
+    w.exportCsv();
+    if (::geteuid() != 0) {
+        ASSERT_EQ(h.prompts.messages.size(), 1u);
+        EXPECT_EQ(contents(), "earlier\n");
+    }
 }
 
 }  // namespace

@@ -11,14 +11,15 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <cstring>
 
 #include "drill/Prompts.h"
 #include "drill/ui/Canvas.h"
 #include "drills/KindTable.h"
-#include "history/ExportFile.h"
 #include "history/PracticeHistory.h"
 #include "resources/CommandTable.h"
+#include "settings/ReplaceFile.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -200,7 +201,8 @@ void InstrumentMap::paintEvent(QPaintEvent*) {
 
 ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const Settings& settings,
                                std::function<std::int64_t()> now, QWidget* parent)
-    : QWidget(parent, Qt::Window), history_(history), prompts_(prompts), settings_(settings), now_(std::move(now)) {
+    : QWidget(parent, Qt::Window), history_(history), prompts_(prompts), settings_(settings), now_(std::move(now)),
+      fileSteps_(&SystemFileSteps()) {
     setWindowTitle(tr("Progress"));
     setObjectName(QStringLiteral("progress"));
 
@@ -359,7 +361,12 @@ void ProgressWindow::exportCsv() {
     request.confirmOverwrite = true;
     const std::optional<std::string> path = prompts_.chooseFile(request);
     if (!path) return;
-    if (const int error = WriteExportFile(*path, HistoryCsv(*db)))
+    // A file marked read-only would be replaced all the same through its
+    // folder; it is refused, as writing it in place would be.
+    const QFileInfo target(QString::fromStdString(*path));
+    int error = target.exists() && !target.isWritable() ? EACCES : 0;
+    if (!error) error = ReplaceFile(*path, HistoryCsv(*db), *fileSteps_).error;
+    if (error)
         prompts_.message("The practice history could not be exported to " + *path + ":\n" + std::strerror(error),
                          MessageIcon::Stop, MessageButtons::Ok);
 }

@@ -21,6 +21,7 @@ class QLabel;
 
 namespace tonalis {
 
+class FileSteps;
 class PracticeHistory;
 class Prompts;
 struct Settings;
@@ -54,6 +55,8 @@ public:
 
     // Export CSV and Clear history, as their buttons run them.
     void exportCsv();
+    // The file steps Export CSV writes through; the system's by default.
+    void useFileSteps(FileSteps& steps) { fileSteps_ = &steps; }
     void clearHistory();
 
 private:
@@ -63,6 +66,7 @@ private:
     Prompts& prompts_;
     const Settings& settings_;
     std::function<std::int64_t()> now_;
+    FileSteps* fileSteps_;
     ProgressData data_;
     QComboBox* drills_ = nullptr;
     QComboBox* periods_ = nullptr;
