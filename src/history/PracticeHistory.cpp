@@ -49,21 +49,6 @@ std::vector<int> PracticeWeights(std::span<const std::string> items, std::span<c
     return weights;
 }
 
-std::vector<ItemCode> GenerateWeightedItems(DrillRandom& random, std::span<const DrawnItem> candidates,
-                                            std::span<const int> weights, int count) {
-    std::vector<int> cumulative;
-    cumulative.reserve(weights.size());
-    int total = 0;
-    for (const int w : weights) cumulative.push_back(total += std::max(1, w));
-    // One NextRandom() value picks a candidate: each weight unit owns about
-    // 32768 / total of the values, and every candidate at least one.
-    return GenerateItemsBy(random, count, [&](int r) {
-        const long x = static_cast<long>(r) * total / 32768;
-        const auto at = std::upper_bound(cumulative.begin(), cumulative.end(), x) - cumulative.begin();
-        return candidates[static_cast<std::size_t>(at)];
-    });
-}
-
 Period LastDays(std::int64_t now, int days) { return {IsoUtc(now - static_cast<std::int64_t>(days) * 86400)}; }
 
 PracticeHistory::PracticeHistory(Env env) : env_(std::move(env)) {}
@@ -126,7 +111,7 @@ void PracticeHistory::runStarted(const DrillKindHooks& kind, const Settings& s) 
     if (s.SetTimeLimit) r.timeLimitS = s.DrillTimeSeconds;
     r.flashS = s.FlashPauseSeconds;
     r.showNote = s.ShowNote != 0;
-    if (const auto cm = PracticeOf(kind.kind()).clefAndMode(s)) {
+    if (const auto cm = PracticeOf(kind.kind()).clefAndMode(kind, s)) {
         r.clef = cm->first;
         r.mode = cm->second;
     }
@@ -180,7 +165,7 @@ std::optional<std::vector<ItemCode>> PracticeHistory::planItems(const DrillKindH
     if (s.TestMode || !practisesWeakNotes(kind.kind())) return std::nullopt;
     const PracticeHooks& hooks = PracticeOf(kind.kind());
     const std::vector<DrawnItem> candidates = hooks.practiceCandidates(kind, s);
-    if (candidates.size() < 5) return std::nullopt;
+    if (candidates.empty()) return std::nullopt;
     HistoryDb* db = database();
     if (!db) return std::nullopt;
     std::vector<std::string> texts;
@@ -189,7 +174,7 @@ std::optional<std::vector<ItemCode>> PracticeHistory::planItems(const DrillKindH
     const std::vector<ItemStat> stats =
         db->itemStats(std::string(DrillKindName(kind.kind())), LastDays(env_.now(), kWeakNoteDays));
     const std::vector<int> weights = PracticeWeights(texts, stats);
-    return GenerateWeightedItems(random, candidates, weights, s.DrillItemCount);
+    return hooks.drawWeighted(kind, random, candidates, weights, s);
 }
 
 }  // namespace tonalis

@@ -30,12 +30,6 @@ class ProfileStore;
 // Items without answers weigh 100.
 std::vector<int> PracticeWeights(std::span<const std::string> items, std::span<const ItemStat> stats);
 
-// count items from candidates, each drawn with its weight, under the drill's
-// no-repeat rules. Reproducible from the generator's seed. Every weight must
-// be at least 1 and there must be at least five candidates.
-std::vector<ItemCode> GenerateWeightedItems(DrillRandom& random, std::span<const DrawnItem> candidates,
-                                            std::span<const int> weights, int count);
-
 // The start of the last `days` days before now, as the period filter takes it.
 Period LastDays(std::int64_t now, int days);
 

@@ -20,6 +20,30 @@ const ItemStat* ProgressData::statOf(const std::string& item) const {
     return it == items.end() ? nullptr : &*it;
 }
 
+std::optional<ItemStat> ProgressData::combinedStat(const std::vector<std::string>& names) const {
+    std::optional<ItemStat> out;
+    double timedSum = 0;
+    int timed = 0;
+    for (const std::string& name : names) {
+        const ItemStat* s = statOf(name);
+        if (!s) continue;
+        if (!out) {
+            out.emplace();
+            out->item = name;
+        }
+        out->answers += s->answers;
+        out->wrong += s->wrong;
+        // The mean is over the answers that have a time; time-outs have none,
+        // so each item's mean is weighted by its answers as the best guess.
+        if (s->meanMs) {
+            timedSum += *s->meanMs * s->answers;
+            timed += s->answers;
+        }
+    }
+    if (out && timed > 0) out->meanMs = timedSum / timed;
+    return out;
+}
+
 ProgressData LoadProgress(HistoryDb& db, const std::string& drill, const Period& period) {
     return {db.runSeries(drill, period), db.itemStats(drill, period), db.confusions(drill, period, kConfusionsShown)};
 }

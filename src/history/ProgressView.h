@@ -22,6 +22,9 @@ struct ProgressData {
     std::vector<ItemStat> items;
     std::vector<Confusion> confusions;
     const ItemStat* statOf(const std::string& item) const;
+    // The statistics of several items taken together; nothing when none of
+    // them was answered.
+    std::optional<ItemStat> combinedStat(const std::vector<std::string>& items) const;
 };
 
 inline constexpr int kConfusionsShown = 10;

@@ -221,7 +221,7 @@ TEST(WeakNotePractice, WeightsNormalRunsOnlyAndNeverTestRuns) {
 TEST(ClefPracticeMap, EveryNoteOfTheFullRangeHasItsColumnAndCell) {
     const auto& hooks = static_cast<const ClefPractice&>(BassClefPractice());
     testing::RecordingPicture picture;
-    const std::vector<PracticeCell> cells = hooks.drawMap(picture);
+    const std::vector<PracticeCell> cells = hooks.drawMap(picture, Settings{});
     ASSERT_EQ(cells.size(), 17u);
     EXPECT_EQ(cells.front().item, "C2 bass");
     EXPECT_EQ(cells.back().item, "E4 bass");

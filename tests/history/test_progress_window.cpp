@@ -55,7 +55,7 @@ struct Seeded {
 };
 
 QColor CellColour(const ProgressWindow& w, const std::string& item) {
-    for (const PracticeCell& c : BassClefPractice().drawMap(*std::make_unique<testing::RecordingPicture>()))
+    for (const PracticeCell& c : BassClefPractice().drawMap(*std::make_unique<testing::RecordingPicture>(), Settings{}))
         if (c.item == item) return w.instrument()->image().pixelColor(c.x1 + 2, c.y1 + 2);
     return {};
 }

@@ -1,6 +1,7 @@
-// The Progress window on a seeded history: a clef drill's staff coloured by
-// error rate, the charts and the confusions; kinds without a map of their
-// own show their items as boxes.
+// The Progress window on a seeded history: a clef drill's staff, the grand
+// staff and keyboard of Note-to-Keyboard and the fingering chart of
+// Note-to-Guitar coloured by error rate, the charts and the confusions; and
+// the instrument of every other drill on its own.
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -8,14 +9,53 @@
 #include "../../tests/support/Fakes.h"
 #include "Gallery.h"
 #include "drill/PracticeHooks.h"
+#include "drills/KindTable.h"
 #include "history/PracticeHistory.h"
 #include "history/ui/ProgressWindow.h"
 
 namespace tonalis {
 
+namespace {
+
+constexpr std::int64_t kNow = 1'800'000'000;
+
+// Twelve runs over three weeks, getting better; every third item of the
+// map stays weak and slow, the rest are mostly right.
+void Seed(HistoryDb& db, DrillKind kind, const Settings& settings) {
+    testing::RecordingPicture sink;
+    const std::vector<PracticeCell> cells = PracticeOf(kind).drawMap(sink, settings);
+    std::vector<std::pair<std::string, std::string>> items;  // item and its name
+    for (const PracticeCell& c : cells) {
+        items.emplace_back(c.item, c.name);
+        for (const std::string& more : c.moreItems) items.emplace_back(more, c.name);
+    }
+    std::vector<RunRecord> runs;
+    for (int run = 0; run < 12; ++run) {
+        RunRecord r;
+        r.drill = std::string(DrillKindName(kind));
+        r.startedAt = IsoUtc(kNow - (24 - 2 * run) * 86400);
+        r.outcome = "finished";
+        r.naming = "letters";
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const bool weak = i % 3 == 0;
+            const bool wrong = (weak && run % 2 == 0) || (!weak && (run + static_cast<int>(i)) % 11 == 0);
+            const int ms = 900 + (weak ? 1400 : 0) - run * 30 + static_cast<int>(i % 4) * 120;
+            const auto& [item, name] = items[i];
+            r.answers.push_back({item, name, wrong ? items[(i + 1) % items.size()].second : name, !wrong, ms,
+                                 "button"});
+            r.correct += wrong ? 0 : 1;
+            r.seconds += ms / 1000.0;
+        }
+        r.items = static_cast<int>(r.answers.size());
+        runs.push_back(std::move(r));
+    }
+    db.write(runs);
+}
+
+}  // namespace
+
 void ShootProgressWindow(Gallery& g) {
     QTemporaryDir dir;
-    constexpr std::int64_t kNow = 1'800'000'000;
     testing::MemoryProfileStore profile;
     PracticeHistory history({QDir(dir.path()).filePath(QStringLiteral("history.sqlite")).toStdString(),
                              {},
@@ -24,37 +64,33 @@ void ShootProgressWindow(Gallery& g) {
                              &profile});
     HistoryDb* db = history.database();
     if (!db) return;
-    std::vector<RunRecord> runs;
-    // Twelve runs of the Treble Clef over three weeks, getting better: the
-    // notes above the staff stay weak and slow.
-    for (int run = 0; run < 12; ++run) {
-        RunRecord r;
-        r.drill = "TrebleClef";
-        r.startedAt = IsoUtc(kNow - (24 - 2 * run) * 86400);
-        r.outcome = "finished";
-        r.naming = "letters";
-        for (int v = 12; v < 29; ++v) {
-            const std::string name = PitchName(static_cast<NaturalIndex>(v));
-            const bool high = v >= 25, low = v <= 13;
-            const bool wrong = (high && run % 2 == 0) || (low && run % 4 == 0) || (v == 18 && run < 3);
-            const std::string given = wrong ? PitchName(static_cast<NaturalIndex>(v + 1)).substr(0, 1) : name.substr(0, 1);
-            const int ms = 900 + (high ? 1600 : low ? 900 : 0) - run * 30 + (v % 3) * 120;
-            r.answers.push_back({name + " treble", name, given, !wrong, ms, "button"});
-            r.correct += wrong ? 0 : 1;
-            r.seconds += ms / 1000.0;
-        }
-        r.items = static_cast<int>(r.answers.size());
-        runs.push_back(std::move(r));
-    }
-    db->write(runs);
-    testing::ScriptedPrompts prompts;
     Settings settings;
     ApplyStartupSettings(settings);
+    for (int k = 0; k < kDrillKindCount; ++k)
+        if (FindKind(static_cast<DrillKind>(k))) Seed(*db, static_cast<DrillKind>(k), settings);
+
+    testing::ScriptedPrompts prompts;
     ProgressWindow window(history, prompts, settings, [] { return kNow; });
     window.resize(900, 760);
     window.show();
-    g.save(window, QStringLiteral("progress-treble-clef"));
-    g.save(window.instrument()->image(), QStringLiteral("progress-treble-clef-staff"));
+    const struct {
+        DrillKind kind;
+        const char* name;
+    } windows[] = {{DrillKind::TrebleClef, "treble-clef"},
+                   {DrillKind::NoteToKeyboard, "note-to-keyboard"},
+                   {DrillKind::NoteToGuitar, "note-to-guitar"}};
+    for (const auto& w : windows) {
+        window.selectDrill(w.kind);
+        g.save(window, QStringLiteral("progress-%1").arg(QLatin1String(w.name)));
+    }
+    for (int k = 0; k < kDrillKindCount; ++k) {
+        const auto kind = static_cast<DrillKind>(k);
+        if (!FindKind(kind)) continue;
+        window.selectDrill(kind);
+        g.save(window.instrument()->image(),
+               QStringLiteral("progress-map-%1")
+                   .arg(QString::fromUtf8(DrillKindName(kind).data(), qsizetype(DrillKindName(kind).size()))));
+    }
 }
 
 }  // namespace tonalis

@@ -21,21 +21,11 @@ std::string ClefPractice::itemText(const DrillKindHooks&, ItemCode item) const {
     return PitchName(static_cast<NaturalIndex>(item)) + " " + clefWord();
 }
 
-std::vector<DrawnItem> ClefPractice::practiceCandidates(const DrillKindHooks&, const Settings& s) const {
-    const ItemRange r = s.Range == 0 ? t_.fullRange : t_.inStaffRange;
-    std::vector<DrawnItem> out;
-    for (int i = 0; i < r.candidates; ++i) {
-        const auto v = static_cast<NaturalIndex>(r.first + i);
-        out.push_back({v, v});
-    }
-    return out;
-}
-
 PixelSize ClefPractice::mapSize() const {
     return {kClefMapFirstColumn + t_.fullRange.candidates * kClefMapColumnWidth + 16, kClefMapHeight};
 }
 
-std::vector<PracticeCell> ClefPractice::drawMap(Picture& pic) const {
+std::vector<PracticeCell> ClefPractice::drawMap(Picture& pic, const Settings&) const {
     const PixelSize size = mapSize();
     // The drill's staff, repeated to the map's width, and its clef.
     constexpr int kStaffShown = 256;
@@ -47,19 +37,16 @@ std::vector<PracticeCell> ClefPractice::drawMap(Picture& pic) const {
     const ClefDrill drill(t_);
     for (int i = 0; i < t_.fullRange.candidates; ++i) {
         const auto v = static_cast<NaturalIndex>(t_.fullRange.first + i);
-        const int step = drill.stepOf(ToStaffPosition(v));
+        const StaffPosition p = ToStaffPosition(v);
         const int x1 = kClefMapFirstColumn + i * kClefMapColumnWidth;
+        // The drill's own note with its leger lines, moved from its cell
+        // column to this one.
+        const CellRect home = NoteCell(0);
+        ShiftedPicture column(pic, x1 + (kClefMapColumnWidth - (home.x2 - home.x1)) / 2 - home.x1, 0);
+        drill.drawItem(column, p, kNoItem, false);
+        const CellRect c = NoteCell(drill.stepOf(p));
         const int x2 = x1 + kClefMapColumnWidth;
-        auto put = [&](int bitmap, int s) {
-            const CellRect c = NoteCell(s);
-            pic.blitToRect(bitmap, x1, c.y1, x2, c.y2, RasterOp::And);
-        };
-        // Every leger line between the note and the staff, as the drill shows it.
-        for (int s = 10; s <= step; s += 2) put(kLineCell, s);
-        for (int s = -2; s >= step; s -= 2) put(kLineCell, s);
-        put(kNoteHead, step);
-        const CellRect c = NoteCell(step);
-        cells.push_back({itemText(drill, v), PitchName(v), x1 + 4, c.y1, x2 - 4, c.y2, x1, 304, x2, 356});
+        cells.push_back({itemText(drill, v), {}, PitchName(v), x1 + 8, c.y1, x2 - 8, c.y2, x1, 304, x2, 356});
     }
     return cells;
 }

@@ -131,7 +131,7 @@ InstrumentMap::InstrumentMap(QWidget* parent) : QWidget(parent) {
     setSizePolicy(policy);
 }
 
-void InstrumentMap::show(DrillKind kind, const ProgressData& progress) {
+void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Settings& settings) {
     const PracticeHooks& hooks = PracticeOf(kind);
     const PixelSize size = hooks.mapSize();
     QStringList described;
@@ -141,12 +141,15 @@ void InstrumentMap::show(DrillKind kind, const ProgressData& progress) {
         canvas.resize(size.width, size.height);
         canvas.resetCanvas(ToQColor(kGrey));
         CanvasPicture picture(canvas);
-        const std::vector<PracticeCell> cells = hooks.drawMap(picture);
+        const std::vector<PracticeCell> cells = hooks.drawMap(picture, settings);
         image_ = canvas.canvas().copy();
         image_.setDevicePixelRatio(1);
         QPainter p(&image_);
         for (const PracticeCell& c : cells) {
-            const ItemStat* stat = progress.statOf(c.item);
+            std::vector<std::string> items{c.item};
+            items.insert(items.end(), c.moreItems.begin(), c.moreItems.end());
+            const std::optional<ItemStat> combined = progress.combinedStat(items);
+            const ItemStat* stat = combined ? &*combined : nullptr;
             const QRect cell(QPoint(c.x1, c.y1), QPoint(c.x2 - 1, c.y2 - 1));
             if (stat && stat->answers > 0) {
                 // Multiplied in, so the lines and the note stay black.
@@ -316,7 +319,7 @@ void ProgressWindow::refresh() {
     }
     percentChart_->setValues(std::move(percents), 100);
     timeChart_->setValues(std::move(seconds), 1);
-    map_->show(kind, data_);
+    map_->show(kind, data_, settings_);
 
     int answers = 0, wrong = 0;
     for (const ItemStat& s : data_.items) {

@@ -106,7 +106,7 @@ class InstrumentMap : public QWidget {
     Q_OBJECT
 public:
     explicit InstrumentMap(QWidget* parent = nullptr);
-    void show(DrillKind kind, const ProgressData& progress);
+    void show(DrillKind kind, const ProgressData& progress, const Settings& settings);
     // The drawing at its own pixel size, the colours and labels on it.
     const QImage& image() const { return image_; }
     QSize sizeHint() const override { return {640, 200}; }
