@@ -49,7 +49,7 @@ private:
 
 // The fretboard map's table of names: a row per string under the board.
 inline constexpr int kFretMapLabelHeight = 34;
-inline constexpr int kFretMapLabelWidth = 46;
+inline constexpr int kFretMapLabelWidth = 38;  // frets 9 and 10 are 38 pixels apart
 
 const PracticeHooks& GuitarToNotePracticeHooks();
 const PracticeHooks& NoteToGuitarPracticeHooks();
