@@ -24,6 +24,7 @@ packages=(
   clang
   libclang-rt-14-dev
   libssl-dev
+  libsqlite3-dev
   xvfb
   xauth
 )

@@ -1,5 +1,9 @@
 #include "app/Application.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
+
 #include "app/Shell.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
@@ -9,6 +13,7 @@
 #include "resources/Strings.h"
 #include "scores/QtScoreFiles.h"
 #include "scores/ScoreCommands.h"
+#include "settings/ProfileText.h"
 
 namespace tonalis {
 
@@ -34,7 +39,20 @@ AppServices::AppServices(AppParts parts)
               if (settingsApplied) settingsApplied();
           },
           PasswordHasher(), [this] { return midiIn->sources(); }),
-      context{settings, shared, clock, sound, *prompts, recorder, options} {}
+      history({DefaultHistoryPath(),
+               {},
+               [] { return QDateTime::currentSecsSinceEpoch(); },
+               [this]() -> std::optional<std::string> {
+                   if (doc.StudentName().empty()) return std::nullopt;
+                   return FromProfileText(doc.StudentName()).toStdString();
+               },
+               store.get()}),
+      context{settings, shared, clock, sound, *prompts, recorder, options, &history, &history} {}
+
+std::string DefaultHistoryPath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir(folder).filePath(QStringLiteral("history.sqlite")).toStdString();
+}
 
 void LoadStartupState(AppServices& app) {
     app.recentFiles.load(*app.store);

@@ -11,6 +11,7 @@
 #include "app/Shell.h"
 #include "drill/DrillEngine.h"
 #include "drill/ui/QtPorts.h"
+#include "history/PracticeHistory.h"
 #include "options/OptionsController.h"
 #include "resources/CommandTable.h"
 #include "scores/ScoreDocument.h"
@@ -39,6 +40,9 @@ struct AppParts {
     // put a recording document here.
     std::unique_ptr<ScoreDocument> document;
 };
+
+// history.sqlite in the per-user data folder.
+std::string DefaultHistoryPath();
 
 struct AppServices {
     explicit AppServices(AppParts parts);
@@ -69,6 +73,8 @@ struct AppServices {
     // and the background.
     std::function<void()> settingsApplied;
     OptionsController options;
+    // Hears every run through the context; opens its file at first use.
+    PracticeHistory history;
     DrillContext context;
 };
 

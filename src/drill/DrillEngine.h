@@ -15,6 +15,7 @@
 #include "drill/KeyAnswer.h"
 #include "drill/Ports.h"
 #include "drill/Random.h"
+#include "drill/RunObserver.h"
 
 namespace tonalis {
 
@@ -51,6 +52,10 @@ struct DrillContext {
     Prompts& prompts;
     TestRecorder& recorder;
     OptionsCommand& options;
+    // Optional: told of every run, and choosing a run's items in place of
+    // the kind. Without them a drill runs as it always has.
+    RunObserver* observer = nullptr;
+    ItemPlanner* planner = nullptr;
 };
 
 enum class DrillState { Idle, Running, ErrorPause };
@@ -75,7 +80,8 @@ public:
     void stop();
     void done();
     void openOptions();
-    void answer(int slot);  // answer slot `slot` (button 1002 + slot for letters)
+    // Answer slot `slot` (button 1002 + slot for letters).
+    void answer(int slot, AnswerInput input = AnswerInput::Button);
     // A radio button of the kind's own: the choice is made only while Idle.
     void choose(int controlId);
     // A left press at (x, y) of the kind's pointing control. True when it
@@ -107,9 +113,10 @@ public:
 
 private:
     void nextItem();
-    void judgeAnswer(AnswerCode code);
-    void judgePointed(PointedAnswer answer);
-    void judge(Verdict verdict);
+    void judgeAnswer(AnswerCode code, AnswerInput input);
+    void judgePointed(PointedAnswer answer, AnswerInput input);
+    void judge(Verdict verdict, AnswerInput input, int given);
+    void endRun(RunOutcome outcome);
     void showVerdict(Verdict verdict);
     void stopRun(bool clearsResultLine);
     bool pointedAnswer(PointedAnswer answer, bool moveFocus);
@@ -143,6 +150,10 @@ private:
     // The last answer came from the keyboard on the pointing control: the
     // focus stays there, also when that answer's error pause ends.
     bool keepFocus_ = false;
+    // For the observer: when the run began and when the item on display
+    // was presented.
+    std::uint32_t runStartTick_ = 0;
+    std::uint32_t presentedTick_ = 0;
     AnswerCode expectedAnswer_ = kNoAnswer;
     AnswerCode judgedAnswer_ = kNoAnswer;
     int remaining_ = 0;

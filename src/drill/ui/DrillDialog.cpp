@@ -155,7 +155,8 @@ void DrillDialog::connectButtons() {
     on(kStartButton, [this] { engine_->start(); });
     on(kStopButton, [this] { engine_->stop(); });
     for (int k = 0; k < kind_.answerButtonCount(); ++k)
-        on(kind_.answerButtonId(k), [this, k] { engine_->answer(k); });
+        on(kind_.answerButtonId(k),
+           [this, k] { engine_->answer(k, keyAnswer_ ? AnswerInput::Key : AnswerInput::Button); });
     for (const int id : kind_.choiceControls()) on(id, [this, id] { engine_->choose(id); });
 }
 
@@ -410,7 +411,11 @@ void DrillDialog::keyPressEvent(QKeyEvent* event) {
     if (slot >= 0) {
         event->accept();
         QPushButton* b = answerButton(slot);
-        if (b && b->isEnabled()) b->click();
+        if (b && b->isEnabled()) {
+            keyAnswer_ = true;
+            b->click();
+            keyAnswer_ = false;
+        }
         return;
     }
     QDialog::keyPressEvent(event);

@@ -122,6 +122,8 @@ private:
     bool accessKeys_ = false;
     bool testMode_ = false;
     bool closing_ = false;
+    // An answer button is being clicked for a typed key.
+    bool keyAnswer_ = false;
 };
 
 }  // namespace tonalis
