@@ -9,12 +9,12 @@
 #   SECONDS      time for each target (default 30); the targets run side by side
 #   --runs N     stop each target after N executions in all instead
 #   --workers K  K processes per target on one shared corpus (default 1)
-#   TARGET    score_file midi_parser sound_file wallpaper_bmp profile_values
+#   TARGET       score_file midi_parser sound_file wallpaper_bmp profile_values history_db
 set -euo pipefail
 
 usage() { sed -n '2,12s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }
 
-all_targets=(score_file midi_parser sound_file wallpaper_bmp profile_values)
+all_targets=(score_file midi_parser sound_file wallpaper_bmp profile_values history_db)
 seconds=30
 runs=0
 workers=1
@@ -63,6 +63,7 @@ describe() {
     sound_file) echo "sound file reader" ;;
     wallpaper_bmp) echo "wallpaper bitmap path" ;;
     profile_values) echo "profile values" ;;
+    history_db) echo "practice history file" ;;
   esac
 }
 max_len() {
@@ -72,6 +73,7 @@ max_len() {
     sound_file) echo 65536 ;;
     wallpaper_bmp) echo 16384 ;;
     profile_values) echo 8192 ;;
+    history_db) echo 65536 ;;
   esac
 }
 build() {
@@ -86,6 +88,7 @@ build() {
         src/drill/DrillTypes.cpp src/options/PasswordHash.cpp)
       libs=(-fPIC $(qt_core) $(pkg-config --cflags --libs libcrypto))
       ;;
+    history_db) sources=(src/history/HistoryDb.cpp); libs=($(pkg-config --cflags --libs sqlite3)) ;;
   esac
   "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I src "fuzz/${name}_fuzz.cpp" "${sources[@]}" "${libs[@]}" -o "$out/${name}_fuzz"

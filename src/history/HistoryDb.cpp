@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace tonalis {
@@ -202,7 +203,27 @@ void HistoryDb::open() {
         // Keep the connection for reading when it can still read.
         if (schemaVersion() < 1) close();
         readOnly_ = true;
+        return;
     }
+    // SQLite finds damage only on the pages a statement touches: a broken
+    // page of an index took new runs while they stayed out of every chart.
+    // The structure is checked once here, before anything is written.
+    if (!readOnly_ && !structureIntact()) {
+        damaged_ = true;
+        if (!recoverFromDamage() && problem_ == HistoryProblem::None) problem_ = HistoryProblem::CannotOpen;
+    }
+}
+
+bool HistoryDb::structureIntact() {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    const unsigned char* verdict = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_text(st, 0) : nullptr;
+    const bool ok = verdict && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
+    sqlite3_finalize(st);
+    return ok;
 }
 
 bool HistoryDb::prepareSchema() {

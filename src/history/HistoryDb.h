@@ -157,6 +157,8 @@ private:
     // Sets a damaged file aside and starts a fresh one; false when that
     // failed too.
     bool recoverFromDamage();
+    // SQLite's check of every page's structure (not of index contents).
+    bool structureIntact();
     // Records the problem of an SQLite result code; true when it was damage.
     bool noteFailure(int rc);
     bool exec(const char* sql);

@@ -170,6 +170,37 @@ TEST(HistoryFailure, ADamagedFileIsSetAsideAndAFreshOneBegun) {
     }
 }
 
+// A damaged page that no statement of the opening reads: SQLite reports
+// nothing, and the runs written afterwards went missing from the charts.
+TEST(HistoryFailure, ADamagedIndexPageIsFoundAtOpeningAndTheFileSetAside) {
+    TempFolder dir;
+    const std::string path = dir.file("history.sqlite");
+    {
+        HistoryDb db(path);
+        const std::vector<RunRecord> runs(6, MakeRun("TrebleClef", "2026-05-01T10:00:00Z", 3));
+        ASSERT_TRUE(db.write(runs));
+    }
+    // Closing checkpointed the journal: every page is in the file.
+    ASSERT_FALSE(std::filesystem::exists(path + "-wal"));
+    const int page = std::stoi(Query(path, "SELECT rootpage FROM sqlite_master WHERE name = 'runs_by_drill'"));
+    const int pageSize = std::stoi(Query(path, "PRAGMA page_size"));
+    {
+        // The leaf's cell pointers, after its 8-byte header, all set to 0.
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(page - 1) * pageSize + 8);
+        const std::string zeros(12, '\0');
+        f.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    }
+    ASSERT_NE(Query(path, "PRAGMA quick_check"), "ok");
+
+    HistoryDb db(path);
+    ASSERT_FALSE(db.setAsidePath().empty());
+    EXPECT_EQ(db.problem(), HistoryProblem::None);
+    const RunRecord r = MakeRun("TrebleClef", "2026-05-02T10:00:00Z", 2);
+    EXPECT_TRUE(db.write(std::span(&r, 1)));
+    EXPECT_EQ(db.runSeries("TrebleClef", {}).size(), 1u);
+}
+
 TEST(HistoryFailure, ALockHeldPastTheWaitFailsTheWriteWhichSucceedsLater) {
     TempFolder dir;
     const std::string path = dir.file("history.sqlite");
