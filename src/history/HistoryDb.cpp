@@ -206,8 +206,9 @@ void HistoryDb::open() {
         return;
     }
     // SQLite finds damage only on the pages a statement touches: a broken
-    // page of an index took new runs while they stayed out of every chart.
-    // The structure is checked once here, before anything is written.
+    // index took new runs while they stayed out of every chart. The file is
+    // checked once here, before anything is written (some 20 ms for years
+    // of practice).
     if (!readOnly_ && !structureIntact()) {
         damaged_ = true;
         if (!recoverFromDamage() && problem_ == HistoryProblem::None) problem_ = HistoryProblem::CannotOpen;
@@ -216,7 +217,7 @@ void HistoryDb::open() {
 
 bool HistoryDb::structureIntact() {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &st, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &st, nullptr) != SQLITE_OK) {
         sqlite3_finalize(st);
         return false;
     }

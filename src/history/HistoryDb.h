@@ -157,7 +157,7 @@ private:
     // Sets a damaged file aside and starts a fresh one; false when that
     // failed too.
     bool recoverFromDamage();
-    // SQLite's check of every page's structure (not of index contents).
+    // SQLite's check of every page and of the indexes against their tables.
     bool structureIntact();
     // Records the problem of an SQLite result code; true when it was damage.
     bool noteFailure(int rc);

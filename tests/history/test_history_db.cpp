@@ -191,11 +191,41 @@ TEST(HistoryFailure, ADamagedIndexPageIsFoundAtOpeningAndTheFileSetAside) {
         const std::string zeros(12, '\0');
         f.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
     }
-    ASSERT_NE(Query(path, "PRAGMA quick_check"), "ok");
+    ASSERT_NE(Query(path, "PRAGMA integrity_check"), "ok");
 
     HistoryDb db(path);
     ASSERT_FALSE(db.setAsidePath().empty());
     EXPECT_EQ(db.problem(), HistoryProblem::None);
+    const RunRecord r = MakeRun("TrebleClef", "2026-05-02T10:00:00Z", 2);
+    EXPECT_TRUE(db.write(std::span(&r, 1)));
+    EXPECT_EQ(db.runSeries("TrebleClef", {}).size(), 1u);
+}
+
+// Pages whole, but a run's drill changed behind its index's back (as a
+// hand edit without the index, or a torn copy, leaves it).
+TEST(HistoryFailure, AnIndexThatDisagreesWithItsTableIsFoundAtOpening) {
+    TempFolder dir;
+    const std::string path = dir.file("history.sqlite");
+    {
+        HistoryDb db(path);
+        const std::vector<RunRecord> runs(3, MakeRun("BassClef", "2026-05-01T10:00:00Z", 3));
+        ASSERT_TRUE(db.write(runs));
+    }
+    // The table's text, changed in place: same length, so no page moves.
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto tableAt = bytes.find("BassClef");
+    ASSERT_NE(tableAt, std::string::npos);
+    bytes.replace(tableAt, 8, "TrebClef");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    ASSERT_EQ(Query(path, "PRAGMA quick_check"), "ok");
+    ASSERT_NE(Query(path, "PRAGMA integrity_check"), "ok");
+
+    HistoryDb db(path);
+    EXPECT_FALSE(db.setAsidePath().empty());
     const RunRecord r = MakeRun("TrebleClef", "2026-05-02T10:00:00Z", 2);
     EXPECT_TRUE(db.write(std::span(&r, 1)));
     EXPECT_EQ(db.runSeries("TrebleClef", {}).size(), 1u);
