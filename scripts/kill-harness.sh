@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Kills a program that saves score files and top-ten entries in a loop with
-# SIGKILL at random moments, KILLS times (default 200), and checks after each
-# kill that the score file loads and holds the last finished or the
-# in-progress generation, and that the profile reads with one of them too.
+# Kills a program that saves score files, top-ten entries and practice
+# history runs in a loop with SIGKILL at random moments, KILLS times (default
+# 200), and checks after each kill that the score file loads and holds the
+# last finished or the in-progress generation, that the profile reads with
+# one of them too, and that the history opens undamaged with every finished
+# run and at most the one in progress besides.
 # A leftover temporary file is allowed and counted.
 #
 # Usage: scripts/kill-harness.sh [KILLS] [BUILD-DIR]   (default 200 build-test)
@@ -37,8 +39,9 @@ for ((i = 1; i <= kills; i++)); do
     failures=$((failures + 1))
   fi
   # The kill landed after a save and before its generation was counted.
-  [[ "$line" =~ done=([0-9]+)\ scores=([0-9]+)\ table=([0-9]+) ]] &&
-    { ((BASH_REMATCH[2] != BASH_REMATCH[1] || BASH_REMATCH[3] != BASH_REMATCH[1])) && in_progress=$((in_progress + 1)); }
+  [[ "$line" =~ done=([0-9]+)\ scores=([0-9]+)\ table=([0-9]+)\ history=([0-9]+) ]] &&
+    { ((BASH_REMATCH[2] != BASH_REMATCH[1] || BASH_REMATCH[3] != BASH_REMATCH[1] ||
+      BASH_REMATCH[4] != BASH_REMATCH[1])) && in_progress=$((in_progress + 1)); }
 done
 
 echo "kill-harness: $kills kills, $(sed -n 's/ *//p' "$dir/progress" 2>/dev/null || echo 0) generations saved;" \

@@ -1,5 +1,5 @@
-// The kill harness's child: saves a score file and a top-ten entry in a loop
-// through the program's own writers, one numbered generation after another,
+// The kill harness's child: saves a score file, a top-ten entry and a
+// practice history run in a loop through the program's own writers, one numbered generation after another,
 // until it is killed. Its check mode then says whether what is on disk is
 // whole and of the last finished generation or the one in progress.
 //
@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "history/HistoryDb.h"
 #include "scores/QtScoreFiles.h"
 #include "scores/ScoreFile.h"
 #include "scores/TopScores.h"
@@ -27,11 +28,25 @@ namespace tonalis {
 namespace {
 
 struct Paths {
-    std::string scores, profile, progress;
+    std::string scores, profile, history, progress;
 };
 
 Paths PathsIn(const std::string& dir) {
-    return {dir + "/scores.tlx", dir + "/profile.ini", dir + "/progress"};
+    return {dir + "/scores.tlx", dir + "/profile.ini", dir + "/history.sqlite", dir + "/progress"};
+}
+
+RunRecord RunOf(long generation) {
+    RunRecord r;
+    r.student = "Student " + std::to_string(generation);
+    r.drill = "TrebleClef";
+    r.startedAt = IsoUtc(1767225600 + generation);
+    r.outcome = "finished";
+    r.naming = "letters";
+    for (int i = 0; i < 20; ++i) r.answers.push_back({"E4 treble", "E4", "E", true, 700 + i, "button"});
+    r.items = 20;
+    r.correct = 20;
+    r.seconds = 14;
+    return r;
 }
 
 // The last generation whose saves all returned. Written with one small
@@ -67,12 +82,16 @@ int Run(const std::string& dir) {
     const int progress = ::open(p.progress.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (progress < 0) return 2;
     QtScoreFiles files;
+    HistoryDb history(p.history);
+    if (!history.writable()) return 6;
     for (long g = ReadProgress(p.progress) + 1;; ++g) {
         if (files.write(p.scores, EncodeScoreFile(RecordOf(g))).error != FileError::None) return 3;
         QtProfileStore store(QString::fromStdString(p.profile));
         TopScoreTable table;
         InsertTopScore(table, 0, static_cast<int>(g % 1000 + 1), "Runner " + std::to_string(g));
         if (!SaveTopScores(store, DrillKind::TrebleClef, table).empty()) return 4;
+        const RunRecord run = RunOf(g);
+        if (!history.write(std::span(&run, 1))) return 7;
         char line[24];
         std::snprintf(line, sizeof line, "%20ld\n", g);
         if (::pwrite(progress, line, 21, 0) != 21) return 5;
@@ -103,12 +122,39 @@ int Check(const std::string& dir) {
         if (tableGen >= 0 && table.time[0] != static_cast<int>(tableGen % 1000 + 1)) tableGen = -1;
     }
 
-    int leftovers = 0;
-    for (const QString& name : QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden))
-        if (name != "scores.tlx" && name != "profile.ini" && name != "progress") ++leftovers;
+    // The history: every finished generation's run, and at most the one in
+    // progress besides; opened without finding damage.
+    long runs = -1;
+    bool setAside = false;
+    {
+        HistoryDb history(p.history, {.busyTimeoutMs = 2000, .vfs = ""});
+        setAside = !history.setAsidePath().empty();
+        if (history.readable()) {
+            runs = 0;
+            long last = 0;
+            bool ordered = true;
+            history.exportRows([&](const ExportRow& row) {
+                if (row.seq != 1) return;
+                ++runs;
+                const long g = row.student ? std::strtol(row.student->c_str() + 8, nullptr, 10) : -1;
+                ordered = ordered && g == last + 1;
+                last = g;
+            });
+            if (!ordered) runs = -1;
+        }
+    }
 
-    std::printf("done=%ld scores=%ld table=%ld leftovers=%d\n", done, scoreGen, tableGen, leftovers);
-    return fits(scoreGen) && fits(tableGen) ? 0 : 1;
+    // Files of neither the writers nor SQLite's own journal: the temporary
+    // files of saves that were cut short.
+    int leftovers = 0;
+    const QStringList ours{"scores.tlx", "profile.ini", "progress", "history.sqlite", "history.sqlite-wal",
+                           "history.sqlite-shm", "history.sqlite-journal"};
+    for (const QString& name : QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden))
+        if (!ours.contains(name)) ++leftovers;
+
+    std::printf("done=%ld scores=%ld table=%ld history=%ld leftovers=%d%s\n", done, scoreGen, tableGen, runs,
+                leftovers, setAside ? " set-aside" : "");
+    return fits(scoreGen) && fits(tableGen) && fits(runs) && !setAside ? 0 : 1;
 }
 
 }  // namespace
