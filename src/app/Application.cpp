@@ -9,6 +9,7 @@
 #include "resources/Strings.h"
 #include "scores/QtScoreFiles.h"
 #include "scores/ScoreCommands.h"
+#include "settings/MicrophoneProfile.h"
 
 namespace tonalis {
 
@@ -37,6 +38,7 @@ void LoadStartupState(AppServices& app) {
     app.systemKind = CurrentSystemKind();
     app.settings.Sound = {};
     LoadProfile(*app.store, app.settings);
+    LoadMicrophoneProfile(*app.store, app.settings);
     ApplyStartupSettings(app.settings);
 }
 
