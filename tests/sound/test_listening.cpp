@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "settings/Settings.h"
+#include "sound/listen/GatedSoundBackend.h"
 #include "sound/listen/ListenGate.h"
 #include "sound/listen/NoteTracker.h"
 #include "support/Fakes.h"
@@ -194,6 +197,41 @@ TEST_F(Gate, TicksWrapAround) {
     EXPECT_FALSE(accepts(0x00000010u, 0x00000050u));
     EXPECT_FALSE(accepts(0x000000C1u, 0x00000110u));
     EXPECT_TRUE(accepts(0x000000C2u, 0x00000110u));
+}
+
+// Every sound the program makes closes the gate for its length and 150 ms,
+// and still reaches the device.
+TEST_F(Gate, EverySoundOfTheProgramClosesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(SoundOps&, WavePlayer&)> play;
+        std::uint32_t closedMs;  // from the call to the gate's opening
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"a MIDI pitch", [](SoundOps& o, WavePlayer&) { o.playPitchMidi(60); }, 1150, "midi 90 3c 55"},
+        {"a MIDI bonk", [](SoundOps& o, WavePlayer&) { o.playBonk(Bonk::High); }, 300, "midi 99 4c 55"},
+        {"a wave excerpt", [](SoundOps&, WavePlayer& w) { w.play(5600, 5975); }, 525, "wave play 5600 5975"},
+        {"a fanfare", [](SoundOps& o, WavePlayer&) { o.playFanfare(10, 10); }, 5150, "fanfare /f.wav"},
+    };
+    for (const Case& c : cases) {
+        testing::RecordingSound device;
+        GatedSoundBackend gated(device, gate);
+        Settings s;
+        s.SoundType = 1;
+        s.Sound[5] = "/f.wav";
+        SoundOps ops(gated, s);
+        auto wave = gated.newWavePlayer();
+        wave->open("PIANO.WAV");
+        const std::uint32_t now = time.tickCount();
+        c.play(ops, *wave);
+        EXPECT_FALSE(accepts(now + c.closedMs - 1, now + c.closedMs + 60)) << c.what;
+        EXPECT_TRUE(accepts(now + c.closedMs, now + c.closedMs + 60)) << c.what;
+        EXPECT_EQ(device.log.back(), c.logged) << c.what;
+        time.advance(c.closedMs + 100);
+        gate.itemShown();
+        time.advance(100);
+    }
 }
 
 }  // namespace
