@@ -14,6 +14,7 @@
 #include "resources/BitmapIds.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/QtProfileStore.h"
+#include "sound/SystemMidiInput.h"
 #include "sound/SystemSound.h"
 
 int main(int argc, char* argv[]) {
@@ -29,10 +30,11 @@ int main(int argc, char* argv[]) {
 
     tonalis::AppParts parts;
     parts.prompts = std::make_unique<tonalis::QtPrompts>();
-    parts.backend = tonalis::CreateSystemSoundBackend(tonalis::SoundConfigFromCommandLine(argc, argv),
-                                                      *parts.prompts);
+    const tonalis::SoundConfig soundConfig = tonalis::SoundConfigFromCommandLine(argc, argv);
+    parts.backend = tonalis::CreateSystemSoundBackend(soundConfig, *parts.prompts);
     parts.store = std::make_unique<tonalis::QtProfileStore>();
     tonalis::AppServices app(std::move(parts));
+    app.midiIn = tonalis::CreateSystemMidiInput(soundConfig);
     tonalis::LoadStartupState(app);
 
     tonalis::MainWindow window(app);

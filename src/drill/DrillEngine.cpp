@@ -107,12 +107,12 @@ void DrillEngine::start(std::uint32_t seed) {
         surface_.setFocus(kStopButton);
     }
     const ResultLineRules resultLine = kind_.resultLine();
-    if (resultLine.clearAtStartAlways) clearResultLine();
+    if (resultLine.clearAtStart && resultLine.clearAtStartAlways) clearResultLine();
     if (s_.ShowTimeBar || s_.DisableStop) {
         surface_.drawProgressBar(0, 0, true);
     } else {
         surface_.setText(kStatusLine, LoadString(kIdsPressStop));
-        clearResultLine();
+        if (resultLine.clearAtStart) clearResultLine();
     }
 
     surface_.setText(kCorrectBox, "0");
@@ -257,6 +257,25 @@ bool DrillEngine::pointedAnswer(PointedAnswer answer, bool moveFocus) {
     }
     judgePointed(answer);
     if (moveFocus && !s_.DisableStop) surface_.setFocus(kStopButton);
+    nextItem();
+    return true;
+}
+
+bool DrillEngine::answerKey(int noteNumber, KeyAnswering mode) {
+    if (mode == KeyAnswering::None || state() != DrillState::Running || !clickOpen_) return false;
+    const bool byLetter = mode == KeyAnswering::ByLetter;
+    const KeyAnswer key = JudgeKey(mode, noteNumber, kind_.pitchOf(currentItem_).noteNumber, expectedAnswer_,
+                                   s_.NoteNameStyle, byLetter && s_.MidiInput.ExactOctave != 0);
+    // As the button of the key's letter would; as a press for a pointing kind.
+    if (byLetter && key.slot) ctx_.shared.focusControl = kFirstAnswerButton + *key.slot;
+    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    pitchWave_->stop();
+    if (s_.FlashPauseSeconds > 0) {
+        timers_.killTimer(kFlashTimer);
+        if (!byLetter) clickOpen_ = false;
+    }
+    judge(key.verdict);
+    if (byLetter) surface_.setFocus(s_.DisableStop ? ctx_.shared.focusControl : kStopButton);
     nextItem();
     return true;
 }

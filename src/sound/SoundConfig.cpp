@@ -49,23 +49,33 @@ SoundConfig DefaultSoundConfig() {
     return c;
 }
 
-SoundConfig SoundConfigFromArguments(const std::vector<std::string>& args, const char* envMidiPort) {
-    SoundConfig c = DefaultSoundConfig();
-    if (envMidiPort && *envMidiPort) c.midiPort = envMidiPort;
-    const std::string option = kMidiPortOption;
+namespace {
+// The value of "OPTION VALUE" or "OPTION=VALUE" among args, the last one
+// given winning, else of the variable when it is set and not empty.
+std::string OptionValue(const std::vector<std::string>& args, const std::string& option, const char* variable) {
+    std::string value = variable && *variable ? variable : "";
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == option && i + 1 < args.size())
-            c.midiPort = args[++i];
+            value = args[++i];
         else if (args[i].rfind(option + "=", 0) == 0)
-            c.midiPort = args[i].substr(option.size() + 1);
+            value = args[i].substr(option.size() + 1);
     }
+    return value;
+}
+}  // namespace
+
+SoundConfig SoundConfigFromArguments(const std::vector<std::string>& args, const char* envMidiPort,
+                                     const char* envMidiIn) {
+    SoundConfig c = DefaultSoundConfig();
+    c.midiPort = OptionValue(args, kMidiPortOption, envMidiPort);
+    c.midiIn = OptionValue(args, kMidiInOption, envMidiIn);
     return c;
 }
 
 SoundConfig SoundConfigFromCommandLine(int argc, const char* const* argv) {
     std::vector<std::string> args;
     for (int i = 0; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
-    return SoundConfigFromArguments(args, std::getenv(kMidiPortVariable));
+    return SoundConfigFromArguments(args, std::getenv(kMidiPortVariable), std::getenv(kMidiInVariable));
 }
 
 std::string FindSoundFile(const std::string& name, const std::vector<std::string>& dirs) {
