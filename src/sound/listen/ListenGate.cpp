@@ -25,9 +25,11 @@ void ListenGate::soundFor(std::uint32_t ms) {
     spans_.push_back({now, now + ms + kAfterSoundMs});
 }
 
-void ListenGate::itemShown() {
+void ListenGate::itemShown() { itemShownAt(clock_.tickCount()); }
+
+void ListenGate::itemShownAt(std::uint32_t tick) {
     item_ = true;
-    itemTick_ = clock_.tickCount();
+    itemTick_ = tick;
 }
 
 void ListenGate::itemGone() { item_ = false; }

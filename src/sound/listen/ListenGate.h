@@ -31,8 +31,9 @@ public:
     // A sound of known length that starts now.
     void soundFor(std::uint32_t ms);
 
-    // A new item appeared now.
+    // A new item appeared now, or at tick.
     void itemShown();
+    void itemShownAt(std::uint32_t tick);
     // No item on display: nothing answers until the next one.
     void itemGone();
 

@@ -6,41 +6,31 @@
 // on a queue that a Qt program does not read, so the status is polled.
 
 #include <cstdint>
-#include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
+#include "sound/Capture.h"
+
 namespace tonalis {
 
-class SdlCapture {
+class SdlCapture final : public CaptureDevice {
 public:
-    using Sink = std::function<void(std::span<const std::int16_t>)>;
-    static constexpr int kRate = 44100;
     // Samples per callback: 11.6 ms.
     static constexpr int kBufferSamples = 512;
 
-    enum class Status {
-        Closed,     // never opened, closed, or the open failed
-        Capturing,  // samples are arriving
-        Lost,       // the device failed or was unplugged
-    };
-
     SdlCapture() = default;
-    ~SdlCapture();
+    ~SdlCapture() override;
     SdlCapture(const SdlCapture&) = delete;
     SdlCapture& operator=(const SdlCapture&) = delete;
 
     // The capture devices SDL finds, by name.
     static std::vector<std::string> DeviceNames();
 
-    // Opens device (empty: the system's default) and starts capturing into
-    // sink. False, with the reason in error(), when there is no such device,
-    // no device at all, or the system refuses it.
-    bool open(const std::string& device, Sink sink);
-    void close();
-    Status status() const;
-    const std::string& error() const { return error_; }
+    std::vector<std::string> deviceNames() override { return DeviceNames(); }
+    bool open(const std::string& device, Sink sink) override;
+    void close() override;
+    Status status() const override;
+    const std::string& error() const override { return error_; }
 
 private:
     static void Callback(void* self, std::uint8_t* stream, int len);
