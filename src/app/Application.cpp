@@ -15,9 +15,12 @@ namespace tonalis {
 
 AppServices::AppServices(AppParts parts)
     : backend(std::move(parts.backend)),
-      sound(*backend, settings),
+      listenGate(clock),
+      gatedBackend(*backend, listenGate),
+      sound(gatedBackend, settings),
       midiIn(std::make_unique<NoMidiInput>()),
-      midiAnswers(settings, *backend),
+      midiAnswers(settings, gatedBackend),
+      microphone(settings, clock, listenGate),
       prompts(std::move(parts.prompts)),
       store(std::move(parts.store)),
       profileWarning(*prompts),
@@ -29,12 +32,13 @@ AppServices::AppServices(AppParts parts)
       options(
           settings, *prompts, *store, profileWarning, CurrentSystemKind(),
           [this] { profileWarning.report(ClearAllTopScores(*store, topScores)); },
-          [this](const std::string& path) { backend->playFanfare(path); },
+          [this](const std::string& path) { gatedBackend.playFanfare(path); },
           [this] {
               midiIn->choose(MidiInputChoiceOf(settings));
+              microphone.follow();
               if (settingsApplied) settingsApplied();
           },
-          PasswordHasher(), [this] { return midiIn->sources(); }),
+          PasswordHasher(), [this] { return midiIn->sources(); }, &microphone),
       context{settings, shared, clock, sound, *prompts, recorder, options} {}
 
 void LoadStartupState(AppServices& app) {
@@ -80,7 +84,10 @@ void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent) {
             app.sound.programChange(entry->midiProgram);
         }
         app.midiAnswers.attach(dialog.engine(), entry->keyAnswering, entry->sendsMidi);
+        dialog.setTakesHeardNotes(entry->keyAnswering != KeyAnswering::None);
+        app.microphone.attach(dialog.engine(), entry->keyAnswering);
         dialog.exec();
+        app.microphone.detach();
         app.midiAnswers.detach();
         if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
     };
