@@ -155,7 +155,8 @@ TEST(ListeningRun, ATrebleClefRunAnsweredThroughTheDiskCaptureDriver) {
     a.launch(kCmdTrebleClef, [&](DrillDialog* d) {
         EXPECT_TRUE(d->windowTitle().endsWith(QStringLiteral(" - Listening"))) << d->windowTitle().toStdString();
         ASSERT_TRUE(WaitFor([&] { return a.app->microphone.capturing(); })) << a.app->microphone.problem();
-        EXPECT_TRUE(feeder.opened());
+        // SDL's open returns as the feeder's does; the feeder may not know yet.
+        EXPECT_TRUE(WaitFor([&] { return feeder.opened(); }));
         // Idle: a note is heard, as the meter shows, and answers nothing.
         feeder.play(testing::MakeSignal(testing::Source::Plucked, 64, 250, 300)->samples);
         ASSERT_TRUE(WaitFor([&] { return a.app->microphone.meter().pitch.has_value(); }));
