@@ -14,14 +14,18 @@
 #include "scores/QtScoreFiles.h"
 #include "scores/ScoreCommands.h"
 #include "settings/ProfileText.h"
+#include "settings/MicrophoneProfile.h"
 
 namespace tonalis {
 
 AppServices::AppServices(AppParts parts)
     : backend(std::move(parts.backend)),
-      sound(*backend, settings),
+      listenGate(clock),
+      gatedBackend(*backend, listenGate),
+      sound(gatedBackend, settings),
       midiIn(std::make_unique<NoMidiInput>()),
-      midiAnswers(settings, *backend),
+      midiAnswers(settings, gatedBackend),
+      microphone(settings, clock, listenGate),
       prompts(std::move(parts.prompts)),
       store(std::move(parts.store)),
       profileWarning(*prompts),
@@ -33,12 +37,13 @@ AppServices::AppServices(AppParts parts)
       options(
           settings, *prompts, *store, profileWarning, CurrentSystemKind(),
           [this] { profileWarning.report(ClearAllTopScores(*store, topScores)); },
-          [this](const std::string& path) { backend->playFanfare(path); },
+          [this](const std::string& path) { gatedBackend.playFanfare(path); },
           [this] {
               midiIn->choose(MidiInputChoiceOf(settings));
+              microphone.follow();
               if (settingsApplied) settingsApplied();
           },
-          PasswordHasher(), [this] { return midiIn->sources(); }),
+          PasswordHasher(), [this] { return midiIn->sources(); }, &microphone),
       history({DefaultHistoryPath(),
                {},
                [] { return QDateTime::currentSecsSinceEpoch(); },
@@ -60,6 +65,7 @@ void LoadStartupState(AppServices& app) {
     app.settings.Sound = {};
     LoadProfile(*app.store, app.settings);
     LoadMidiInputProfile(*app.store, app.settings);
+    LoadMicrophoneProfile(*app.store, app.settings);
     ApplyStartupSettings(app.settings);
 }
 
@@ -96,7 +102,10 @@ void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent) {
             app.sound.programChange(entry->midiProgram);
         }
         app.midiAnswers.attach(dialog.engine(), entry->keyAnswering, entry->sendsMidi);
+        dialog.setTakesHeardNotes(entry->keyAnswering != KeyAnswering::None);
+        app.microphone.attach(dialog.engine(), entry->keyAnswering);
         dialog.exec();
+        app.microphone.detach();
         app.midiAnswers.detach();
         if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
     };

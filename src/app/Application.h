@@ -21,9 +21,12 @@
 #include "scores/TopScores.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
+#include "app/Microphone.h"
 #include "app/MidiAnswers.h"
 #include "sound/MidiIn.h"
 #include "sound/Sound.h"
+#include "sound/listen/GatedSoundBackend.h"
+#include "sound/listen/ListenGate.h"
 
 class QWidget;
 
@@ -51,10 +54,16 @@ struct AppServices {
     DrillShared shared;
     QtClock clock;
     std::unique_ptr<SoundBackend> backend;
+    // What the microphone must not take for an answer: everything the
+    // program plays goes through here.
+    ListenGate listenGate;
+    GatedSoundBackend gatedBackend;
     SoundOps sound;
     // None until the program (or a test) puts one here, before FinishStartup.
     std::unique_ptr<MidiInput> midiIn;
     MidiAnswers midiAnswers;
+    // No capture device until the program (or a test) gives it one.
+    Microphone microphone;
     std::unique_ptr<Prompts> prompts;
     std::unique_ptr<ProfileStore> store;
     // Once per session, whichever write of the profile failed first.
@@ -84,7 +93,7 @@ void LoadStartupState(AppServices& app);
 
 // Start-up once the main window is shown on a screen of that size: the
 // screen warning, the cursors, the bonk clips, the MIDI output and its first
-// message, and the MIDI input.
+// message, and the MIDI input. The microphone waits for a drill.
 void FinishStartup(AppServices& app, int screenWidth, int screenHeight);
 
 // After the message loop: the second, silent CloseMidiOut and the

@@ -15,6 +15,7 @@
 #include "resources/artwork/Artwork.h"
 #include "settings/QtProfileStore.h"
 #include "sound/SystemMidiInput.h"
+#include "sound/sdl/SdlCapture.h"
 #include "sound/SystemSound.h"
 
 int main(int argc, char* argv[]) {
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     parts.store = std::make_unique<tonalis::QtProfileStore>();
     tonalis::AppServices app(std::move(parts));
     app.midiIn = tonalis::CreateSystemMidiInput(soundConfig);
+    app.microphone.setCapture([] { return std::make_unique<tonalis::SdlCapture>(); });
     tonalis::LoadStartupState(app);
 
     tonalis::MainWindow window(app);

@@ -143,6 +143,7 @@ void DrillEngine::nextItem() {
     --remaining_;
     const ItemCode item = items_[static_cast<std::size_t>(remaining_)];
     kind_.showItem(surface_, item, currentItem_, s_);
+    itemShownTick_ = ctx_.clock.tickCount();
     if (kind_.itemShown(s_)) surface_.describePicture(kind_.describeItem(item));
     if (s_.FlashPauseSeconds > 0) {
         surface_.drawProgressBar(0, 0, true);
@@ -281,11 +282,12 @@ bool DrillEngine::pointedAnswer(PointedAnswer answer, bool moveFocus) {
     return true;
 }
 
-bool DrillEngine::answerKey(int noteNumber, KeyAnswering mode) {
+bool DrillEngine::answerKey(int noteNumber, KeyAnswering mode, KeySource source) {
     if (mode == KeyAnswering::None || state() != DrillState::Running || !clickOpen_) return false;
     const bool byLetter = mode == KeyAnswering::ByLetter;
+    const int exactOctave = source == KeySource::Microphone ? s_.Microphone.ExactOctave : s_.MidiInput.ExactOctave;
     const KeyAnswer key = JudgeKey(mode, noteNumber, kind_.pitchOf(currentItem_).noteNumber, expectedAnswer_,
-                                   s_.NoteNameStyle, byLetter && s_.MidiInput.ExactOctave != 0);
+                                   s_.NoteNameStyle, byLetter && exactOctave != 0);
     // As the button of the key's letter would; as a press for a pointing kind.
     if (byLetter && key.slot) ctx_.shared.focusControl = kFirstAnswerButton + *key.slot;
     ctx_.sound.resetMidiChannel(kind_.midiProgram());
@@ -294,7 +296,7 @@ bool DrillEngine::answerKey(int noteNumber, KeyAnswering mode) {
         timers_.killTimer(kFlashTimer);
         if (!byLetter) clickOpen_ = false;
     }
-    judge(key.verdict, AnswerInput::Midi, noteNumber);
+    judge(key.verdict, source == KeySource::Microphone ? AnswerInput::Microphone : AnswerInput::Midi, noteNumber);
     if (byLetter) surface_.setFocus(s_.DisableStop ? ctx_.shared.focusControl : kStopButton);
     nextItem();
     return true;

@@ -90,16 +90,19 @@ public:
     // An answer chosen on the pointing control without the mouse: judged
     // like a press there, but the focus stays where it is.
     bool answerPointed(PointedAnswer answer);
-    // A key pressed on a MIDI keyboard, answered the way the kind's row
-    // says. Only when a button or a press could answer the item on display;
-    // true when it did.
-    bool answerKey(int noteNumber, KeyAnswering mode);
+    // A key pressed on a MIDI keyboard, or a note heard by the microphone,
+    // answered the way the kind's row says, with the source's own "Exact
+    // octave". Only when a button or a press could answer the item on
+    // display; true when it did.
+    bool answerKey(int noteNumber, KeyAnswering mode, KeySource source = KeySource::Midi);
     void onTimer(int id);
 
     DrillState state() const;
     const DrillKindHooks& kind() const { return kind_; }
     StaffPosition currentPosition() const { return currentPosition_; }
     ItemCode currentItem() const { return currentItem_; }
+    // The clock's tick when the item on display appeared.
+    std::uint32_t itemShownTick() const { return itemShownTick_; }
     // Whether a press may answer the item on display (pointing kinds).
     bool clickOpen() const { return clickOpen_; }
     AnswerCode expectedAnswer() const { return expectedAnswer_; }
@@ -145,6 +148,7 @@ private:
     bool running_ = false;
 
     StaffPosition currentPosition_ = kNoItem;
+    std::uint32_t itemShownTick_ = 0;
     ItemCode currentItem_ = kNoItemCode;
     bool clickOpen_ = false;
     // The last answer came from the keyboard on the pointing control: the

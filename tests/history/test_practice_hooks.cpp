@@ -272,24 +272,27 @@ TEST(AnswerInputs, PointingKeyboardAndMidiAnswersAreRecordedWithTheirInput) {
     EXPECT_EQ(answers.events[2].given, keys[3].answer);
 }
 
-TEST(AnswerInputs, AMidiKeyOnALetterDrillIsRecordedAsItsNote) {
-    testing::FakePorts ports;
-    ports.s.DrillItems = "4";
-    ApplyStartupSettings(ports.s);
-    Answers answers;
-    ports.ctx.observer = &answers;
-    const auto kind = HooksOf(DrillKind::TrebleClef);
-    testing::RecordingSurface surface;
-    DrillEngine engine(*kind, ports.ctx, surface, ports.time);
-    engine.initDialog();
-    engine.start(3);
-    const int note = kind->pitchOf(engine.currentItem()).noteNumber;
-    ASSERT_TRUE(engine.answerKey(note, KeyAnswering::ByLetter));
-    ASSERT_EQ(answers.events.size(), 1u);
-    EXPECT_EQ(answers.events[0].input, AnswerInput::Midi);
-    EXPECT_EQ(answers.events[0].given, note);
-    EXPECT_EQ(PracticeOf(DrillKind::TrebleClef).givenText(*kind, answers.events[0], ports.s),
-              std::optional<std::string>(MidiPitchName(note)));
+TEST(AnswerInputs, AKeyOrAHeardNoteOnALetterDrillIsRecordedAsItsNoteAndItsSource) {
+    for (const auto& [source, input] : {std::pair{KeySource::Midi, AnswerInput::Midi},
+                                       std::pair{KeySource::Microphone, AnswerInput::Microphone}}) {
+        testing::FakePorts ports;
+        ports.s.DrillItems = "4";
+        ApplyStartupSettings(ports.s);
+        Answers answers;
+        ports.ctx.observer = &answers;
+        const auto kind = HooksOf(DrillKind::TrebleClef);
+        testing::RecordingSurface surface;
+        DrillEngine engine(*kind, ports.ctx, surface, ports.time);
+        engine.initDialog();
+        engine.start(3);
+        const int note = kind->pitchOf(engine.currentItem()).noteNumber;
+        ASSERT_TRUE(engine.answerKey(note, KeyAnswering::ByLetter, source));
+        ASSERT_EQ(answers.events.size(), 1u);
+        EXPECT_EQ(answers.events[0].input, input);
+        EXPECT_EQ(answers.events[0].given, note);
+        EXPECT_EQ(PracticeOf(DrillKind::TrebleClef).givenText(*kind, answers.events[0], ports.s),
+                  std::optional<std::string>(MidiPitchName(note)));
+    }
 }
 
 }  // namespace

@@ -306,11 +306,19 @@ bool DrillDialog::pointingKey(const QKeyEvent& event) {
 
 void DrillDialog::showTestMode(bool on) {
     testMode_ = on;
-    const QString caption = this->caption();
+    QString title = this->caption();
     // The title bar belongs to the window manager, so test mode is named in
     // the title text and shown as a banner inside the dialog.
-    setWindowTitle(on ? caption + tr(" - TEST MODE") : caption);
+    if (on) title += tr(" - TEST MODE");
+    // Nobody is heard without knowing it.
+    if (takesHeardNotes_ && ctx_.settings.Microphone.Listen != 0) title += tr(" - Listening");
+    setWindowTitle(title);
     update();
+}
+
+void DrillDialog::setTakesHeardNotes(bool takes) {
+    takesHeardNotes_ = takes;
+    showTestMode(testMode_);
 }
 
 QRect DrillDialog::bannerRect() const {
