@@ -1,10 +1,11 @@
 #include "sound/SoundConfig.h"
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "app/CommandLine.h"
 
 namespace tonalis {
 
@@ -52,13 +53,9 @@ SoundConfig DefaultSoundConfig() {
 SoundConfig SoundConfigFromArguments(const std::vector<std::string>& args, const char* envMidiPort) {
     SoundConfig c = DefaultSoundConfig();
     if (envMidiPort && *envMidiPort) c.midiPort = envMidiPort;
-    const std::string option = kMidiPortOption;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == option && i + 1 < args.size())
-            c.midiPort = args[++i];
-        else if (args[i].rfind(option + "=", 0) == 0)
-            c.midiPort = args[i].substr(option.size() + 1);
-    }
+    // The program's one reading of its command line.
+    const CommandLine line = ParseCommandLine(args);
+    if (line.midiPortGiven) c.midiPort = line.midiPort;
     return c;
 }
 
