@@ -4,8 +4,13 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "app/Application.h"
 #include "app/BackgroundView.h"
+#include "app/CommandLine.h"
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
 #include "app/QtPrompts.h"
@@ -17,7 +22,29 @@
 #include "sound/SystemSound.h"
 
 int main(int argc, char* argv[]) {
-    QApplication qapp(argc, argv);
+    const std::vector<std::string> args(argv, argv + argc);
+    const tonalis::CommandLine line = tonalis::ParseCommandLine(args);
+    const std::string program = args.empty() ? "tonalis" : args[0];
+    switch (line.action) {
+        case tonalis::CommandLine::Action::Help:
+            std::fputs(tonalis::UsageText(program).c_str(), stdout);
+            return 0;
+        case tonalis::CommandLine::Action::Version:
+            std::fputs(tonalis::VersionText().c_str(), stdout);
+            return 0;
+        case tonalis::CommandLine::Action::Error:
+            std::fprintf(stderr, "%s: %s\n\n%s", program.c_str(), line.error.c_str(),
+                         tonalis::UsageText(program).c_str());
+            return 1;
+        case tonalis::CommandLine::Action::Run: break;
+    }
+    // Qt sees only its own options; it must keep argc and argv for the run.
+    std::vector<std::string> qtStrings = line.qtArguments;
+    std::vector<char*> qtArgv;
+    for (std::string& a : qtStrings) qtArgv.push_back(a.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtStrings.size());
+    QApplication qapp(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Tonalis Music Drills"));
     QApplication::setOrganizationName(QStringLiteral("Ardenvale"));
     QApplication::setApplicationVersion(QString::fromLatin1(tonalis::ProgramVersion()));
@@ -46,6 +73,10 @@ int main(int argc, char* argv[]) {
         finished = true;
         const QSize screen = window.screen() ? window.screen()->size() : QSize(800, 600);
         tonalis::FinishStartup(app, screen.width(), screen.height());
+        // A file named on the command line (or by a file manager) opens once
+        // start-up is done, as File > Open would open it.
+        if (!line.scoreFile.empty())
+            QTimer::singleShot(0, &window, [&window, &line] { window.openFile(line.scoreFile); });
     };
     QObject::connect(window.view(), &tonalis::BackgroundView::firstPaintDone, &window, finish);
     QTimer::singleShot(1000, &window, finish);
