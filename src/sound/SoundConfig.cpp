@@ -16,31 +16,11 @@ bool Exists(const fs::path& p) {
     std::error_code ec;
     return fs::exists(p, ec);
 }
-
-void AddOnce(std::vector<std::string>& dirs, const fs::path& dir) {
-    if (dir.empty()) return;
-    const std::string s = dir.lexically_normal().string();
-    if (std::find(dirs.begin(), dirs.end(), s) == dirs.end()) dirs.push_back(s);
-}
 }  // namespace
 
 std::vector<std::string> SystemSoundFonts() {
     return {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
             "/usr/share/soundfonts/default.sf2"};
-}
-
-std::vector<std::string> ProgramDataDirs() {
-    std::vector<std::string> dirs;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) AddOnce(dirs, exe.parent_path().parent_path() / "share" / "tonalis");
-#ifdef TONALIS_INSTALL_DATA_DIR
-    AddOnce(dirs, TONALIS_INSTALL_DATA_DIR);
-#endif
-#ifdef TONALIS_BUILD_DATA_DIR
-    AddOnce(dirs, TONALIS_BUILD_DATA_DIR);
-#endif
-    return dirs;
 }
 
 SoundConfig DefaultSoundConfig() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "SoundTestSupport.h"
@@ -128,6 +130,22 @@ TEST(SoundConfig, DataDirectoriesAreBesideTheInstalledProgramThenInTheBuildTree)
     ASSERT_FALSE(dirs.empty());
     EXPECT_EQ(dirs.front(), (exe.parent_path().parent_path() / "share" / "tonalis").lexically_normal().string());
     EXPECT_EQ(dirs.back(), std::filesystem::path(TONALIS_TEST_DATA_DIR).lexically_normal().string());
+}
+
+TEST(SoundConfig, TheFanfaresFolderIsTheFirstDataDirectoryHoldingOne) {
+    const std::string dir = FanfareDirectory();
+#ifdef TONALIS_PITCH_RECORDINGS
+    // Built here from the soundfont, six of them.
+    ASSERT_FALSE(dir.empty());
+    EXPECT_EQ(std::filesystem::path(dir).filename(), "fanfares");
+    int waves = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) waves += entry.path().extension() == ".wav";
+    EXPECT_EQ(waves, 6);
+#endif
+    if (dir.empty()) return;
+    const auto dirs = ProgramDataDirs();
+    const auto parent = std::filesystem::path(dir).parent_path().string();
+    EXPECT_NE(std::find(dirs.begin(), dirs.end(), parent), dirs.end());
 }
 
 TEST(SoundConfig, ABareNameIsLookedForInTheWorkingDirectoryFirst) {

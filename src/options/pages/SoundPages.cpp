@@ -8,6 +8,7 @@
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
 #include "resources/BitmapIds.h"
+#include "settings/DataDirs.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -172,6 +173,8 @@ void FanfaresPage::handle(PageControls& c, int id, ControlEvent event) {
         FileDialogRequest request;
         request.mode = FileDialogMode::Open;
         request.initialName = sound_[BandOfRow(row)];
+        // The program's own fanfares are a choice out of the box.
+        request.directory = FanfareDirectory();
         request.filters = {{"Sound Files (*.wav)", "*.wav"}, {"All Files (*.*)", "*.*"}};
         if (const auto chosen = prompts_.chooseFile(request)) {
             sound_[BandOfRow(row)] = *chosen;
