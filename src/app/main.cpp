@@ -51,8 +51,10 @@ int main(int argc, char* argv[]) {
     // The window's close request runs the exit questions; only their answer ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     tonalis::InstallFonts();
-    // The logo tile doubles as the program's icon: windows, task bar, About box.
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tonalis::art::drillBitmap(tonalis::bmp::kLogo))));
+    // The program's icon, from the logo: windows, task bar, About box.
+    QIcon icon(QPixmap::fromImage(tonalis::art::programIcon(64)));
+    icon.addPixmap(QPixmap::fromImage(tonalis::art::programIcon(128)));
+    QApplication::setWindowIcon(icon);
 
     tonalis::AppParts parts;
     parts.prompts = std::make_unique<tonalis::QtPrompts>();
