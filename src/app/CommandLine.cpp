@@ -27,11 +27,12 @@ constexpr OptionRow kOptions[] = {
     {"-h", "", Owner::Program, Meaning::Help, ""},
     {"--version", "", Owner::Program, Meaning::Version, "show the version and exit"},
     {"--midi-port", "PORT", Owner::Program, Meaning::MidiPort,
-     "send MIDI to this ALSA sequencer port (CLIENT:PORT or a client name)\n"
-     "instead of the built-in synthesiser; also TONALIS_MIDI_PORT"},
+     "send MIDI to this ALSA sequencer port (CLIENT:PORT or\n"
+     "a client name) instead of the built-in synthesiser;\n"
+     "also TONALIS_MIDI_PORT"},
     {"--midi-in", "SOURCE", Owner::Program, Meaning::MidiIn,
-     "read notes from this MIDI input (a sequencer port, or a raw MIDI\n"
-     "device file) for this run; also TONALIS_MIDI_IN"},
+     "read notes from this MIDI input (a sequencer port, or\n"
+     "a raw MIDI device file) for this run; also TONALIS_MIDI_IN"},
     {"-platform", "NAME", Owner::Qt, Meaning::QtOption, "Qt's platform plugin (xcb, wayland, offscreen, ...)"},
     {"-platformpluginpath", "DIR", Owner::Qt, Meaning::QtOption, ""},
     {"-platformtheme", "NAME", Owner::Qt, Meaning::QtOption, ""},
@@ -156,6 +157,13 @@ std::string UsageText(const std::string& program) {
             out += head + std::string(help) + "\n";
         }
     }
+    return out;
+}
+
+std::string DataFilesText(const std::string& recordingsDir, const std::string& fanfareDir) {
+    std::string out = "\nRecordings (PIANO.WAV, GUITAR.WAV): the working directory, then ";
+    out += recordingsDir.empty() ? "none installed" : recordingsDir;
+    out += "\nFanfares: " + (fanfareDir.empty() ? std::string("none installed") : fanfareDir) + "\n";
     return out;
 }
 

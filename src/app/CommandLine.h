@@ -38,5 +38,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 // The option table rendered as help text, for a program called `program`.
 std::string UsageText(const std::string& program);
 std::string VersionText();
+// The closing lines of the help: where the recordings and the fanfares were
+// found (empty when none were).
+std::string DataFilesText(const std::string& recordingsDir, const std::string& fanfareDir);
 
 }  // namespace tonalis

@@ -18,16 +18,20 @@
 #include "app/Version.h"
 #include "resources/BitmapIds.h"
 #include "resources/artwork/Artwork.h"
+#include "settings/DataDirs.h"
 #include "settings/QtProfileStore.h"
 #include "sound/SystemSound.h"
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv, argv + argc);
     const tonalis::CommandLine line = tonalis::ParseCommandLine(args);
-    const std::string program = args.empty() ? "tonalis" : args[0];
+    const std::string full = args.empty() ? "tonalis" : args[0];
+    const std::string program = full.substr(full.rfind('/') + 1);
     switch (line.action) {
         case tonalis::CommandLine::Action::Help:
             std::fputs(tonalis::UsageText(program).c_str(), stdout);
+            std::fputs(tonalis::DataFilesText(tonalis::RecordingsDirectory(), tonalis::FanfareDirectory()).c_str(),
+                       stdout);
             return 0;
         case tonalis::CommandLine::Action::Version:
             std::fputs(tonalis::VersionText().c_str(), stdout);
@@ -48,6 +52,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tonalis Music Drills"));
     QApplication::setOrganizationName(QStringLiteral("Ardenvale"));
     QApplication::setApplicationVersion(QString::fromLatin1(tonalis::ProgramVersion()));
+    // Lets the desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TONALIS_APP_ID));
     // The window's close request runs the exit questions; only their answer ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     tonalis::InstallFonts();

@@ -30,6 +30,14 @@ std::vector<std::string> ProgramDataDirs() {
     return dirs;
 }
 
+std::string RecordingsDirectory() {
+    for (const std::string& dir : ProgramDataDirs()) {
+        std::error_code ec;
+        if (fs::is_regular_file(fs::path(dir) / "PIANO.WAV", ec)) return dir;
+    }
+    return {};
+}
+
 std::string FanfareDirectory() {
     for (const std::string& dir : ProgramDataDirs()) {
         const fs::path p = fs::path(dir) / "fanfares";

@@ -13,6 +13,10 @@ namespace tonalis {
 // build tree's.
 std::vector<std::string> ProgramDataDirs();
 
+// The first of ProgramDataDirs() that holds PIANO.WAV, or empty: where a
+// recording missing from the working directory is read from.
+std::string RecordingsDirectory();
+
 // The first "fanfares" folder among ProgramDataDirs(), or empty when there
 // is none: where the Fanfares page's Browse starts.
 std::string FanfareDirectory();

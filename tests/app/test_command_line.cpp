@@ -81,6 +81,9 @@ TEST(CommandLine, TheHelpListsTheOptionsAndTheVersionNamesTheProgram) {
                                "-style STYLE"})
         EXPECT_NE(usage.find(std::string("  ") + option), std::string::npos) << option;
     EXPECT_EQ(VersionText(), std::string("Tonalis Music Drills ") + ProgramVersion() + "\n");
+    EXPECT_EQ(DataFilesText("/usr/share/tonalis", ""),
+              "\nRecordings (PIANO.WAV, GUITAR.WAV): the working directory, then /usr/share/tonalis\n"
+              "Fanfares: none installed\n");
 }
 
 }  // namespace
