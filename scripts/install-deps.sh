@@ -25,6 +25,10 @@ packages=(
   libssl-dev
   xvfb
   xauth
+  dpkg-dev
+  file
+  desktop-file-utils
+  appstream
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
