@@ -194,6 +194,43 @@ void ClickKeyToNextItem(benchmark::State& state) {
     if (wrong != 0) state.SkipWithError("a click on the right key was judged wrong");
 }
 
+// A left click in the right chart cell, as the platform delivers it to the
+// chart, to the next note drawn on the staff, on both fingering drills.
+void ChartClickToNextItem(benchmark::State& state, DrillKind kindId) {
+    Ports ports;
+    const KindEntry& entry = *FindKind(kindId);
+    const auto kind = entry.makeHooks();
+    DrillDialog dialog(*kind, entry.layout(), ports.ctx);
+    dialog.show();
+    QApplication::processEvents();
+    QWidget* chart = dialog.control(kind->pointingControl());
+    const QPoint origin = chart->contentsRect().topLeft();
+    const std::vector<PointingTarget> cells = kind->pointingTargets();
+    DrillEngine& engine = dialog.engine();
+    std::uint32_t seed = 1;
+    engine.start(seed++);
+    int wrong = 0;
+    for (auto _ : state) {
+        if (engine.remaining() < kRestartBelow) {
+            state.PauseTiming();
+            Restart(engine, seed);
+            state.ResumeTiming();
+        }
+        QPoint at = origin;
+        for (const PointingTarget& c : cells)
+            if (c.answer == engine.currentPosition()) {
+                at += QPoint((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+                break;
+            }
+        QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, at);
+        state.PauseTiming();
+        QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, at);
+        state.ResumeTiming();
+        if (engine.incorrect() != 0) ++wrong;
+    }
+    if (wrong != 0) state.SkipWithError("a click in the right cell was judged wrong");
+}
+
 // Key Signature: the right one of the 21 buttons, and the next signature
 // cleared and drawn (up to seven AND-combined accidentals) before click()
 // returns.
@@ -270,6 +307,12 @@ BENCHMARK_CAPTURE(OpenKindDialog, GrandStaff, DrillKind::GrandStaff)->Apply(Conf
 BENCHMARK_CAPTURE(OpenKindDialog, KeyboardToNote, DrillKind::KeyboardToNote)->Apply(Configure);
 BENCHMARK_CAPTURE(OpenKindDialog, NoteToKeyboard, DrillKind::NoteToKeyboard)->Apply(Configure);
 BENCHMARK(AnswerToNextSignature)->Apply(Configure);
+BENCHMARK_CAPTURE(ChartClickToNextItem, NoteToGuitar, DrillKind::NoteToGuitar)->Apply(Configure);
+BENCHMARK_CAPTURE(ChartClickToNextItem, NoteToBassGuitar, DrillKind::NoteToBassGuitar)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, GuitarToNote, DrillKind::GuitarToNote)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, NoteToGuitar, DrillKind::NoteToGuitar)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, BassGuitarToNote, DrillKind::BassGuitarToNote)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenKindDialog, NoteToBassGuitar, DrillKind::NoteToBassGuitar)->Apply(Configure);
 BENCHMARK_CAPTURE(OpenKindDialog, KeySignature, DrillKind::KeySignature)->Apply(Configure);
 
 }  // namespace

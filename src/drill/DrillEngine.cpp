@@ -107,12 +107,12 @@ void DrillEngine::start(std::uint32_t seed) {
         surface_.setFocus(kStopButton);
     }
     const ResultLineRules resultLine = kind_.resultLine();
-    if (resultLine.clearAtStartAlways) clearResultLine();
+    if (resultLine.clearAtStart && resultLine.clearAtStartAlways) clearResultLine();
     if (s_.ShowTimeBar || s_.DisableStop) {
         surface_.drawProgressBar(0, 0, true);
     } else {
         surface_.setText(kStatusLine, LoadString(kIdsPressStop));
-        clearResultLine();
+        if (resultLine.clearAtStart) clearResultLine();
     }
 
     surface_.setText(kCorrectBox, "0");

@@ -1,5 +1,9 @@
 #include "drill/DrillKindHooks.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
 #include "resources/Strings.h"
 #include "settings/Settings.h"
 
@@ -33,6 +37,39 @@ std::string DrillKindHooks::describeItem(ItemCode item) const { return describeP
 
 AnswerCode DrillKindHooks::expectedAnswer(ItemCode item, const Settings& s) const {
     return 'A' + LetterToSlot(NoteLetter(positionOf(item)), s.NoteNameStyle);
+}
+
+std::optional<std::size_t> MoveTarget(const std::vector<PointingTarget>& targets, std::size_t from, TargetMove move) {
+    if (from >= targets.size()) return std::nullopt;
+    const PointingTarget& here = targets[from];
+    const std::size_t n = targets.size();
+    if (move == TargetMove::Up || move == TargetMove::Down) {
+        const auto otherRow = [&](const PointingTarget& t) { return t.row != here.row; };
+        if (std::none_of(targets.begin(), targets.end(), otherRow)) return std::nullopt;
+        const int sign = move == TargetMove::Down ? 1 : -1;
+        // Twice the centre, so that ties stay whole numbers.
+        const int centre = here.x1 + here.x2;
+        std::size_t best = from;
+        auto key = [&](const PointingTarget& t) {
+            return std::tuple(sign * (t.row - here.row), std::abs(t.x1 + t.x2 - centre), t.x1);
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            if (sign * (targets[i].row - here.row) <= 0) continue;
+            if (best == from || key(targets[i]) < key(targets[best])) best = i;
+        }
+        return best;
+    }
+    // Within the row, in the list's order.
+    std::vector<std::size_t> row;
+    for (std::size_t i = 0; i < n; ++i)
+        if (targets[i].row == here.row) row.push_back(i);
+    const auto at = static_cast<std::size_t>(std::find(row.begin(), row.end(), from) - row.begin());
+    switch (move) {
+        case TargetMove::Left: return row[at > 0 ? at - 1 : 0];
+        case TargetMove::Right: return row[std::min(at + 1, row.size() - 1)];
+        case TargetMove::Home: return row.front();
+        default: return row.back();
+    }
 }
 
 Pitch DrillKindHooks::pitchOf(ItemCode item) const {

@@ -2,6 +2,7 @@
 
 // What one drill family adds to the shared run cycle.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,7 +54,20 @@ struct PointingTarget {
     PointedAnswer answer = kNoPointedAnswer;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string place;
+    // Its row for Up and Down, 0 at the top: a chart's string. Targets that
+    // all share one row leave Up and Down alone.
+    int row = 0;
 };
+
+enum class TargetMove { Left, Right, Home, End, Up, Down };
+
+// Where a key moves the outline from targets[from]. Left and Right go to the
+// previous and next target of the same row in the list's order, Home and End
+// to the row's first and last, staying at the row's ends. Up and Down go to
+// the nearest row that way, at its target nearest across (the left one on a
+// tie), staying at the top and bottom rows. nullopt: the key moves nothing
+// on this picture (Up and Down with a single row, `from` out of range).
+std::optional<std::size_t> MoveTarget(const std::vector<PointingTarget>& targets, std::size_t from, TargetMove move);
 
 // When a kind's result line (control 1048) is cleared. The end of a run
 // never clears it.
@@ -62,6 +76,8 @@ struct ResultLineRules {
     bool clearAtStop = true;
     // At Start: always, or only when Start shows "Press STOP to end drill.".
     bool clearAtStartAlways = false;
+    // False: Start leaves it alone whatever the status line shows.
+    bool clearAtStart = true;
 };
 
 class DrillKindHooks {
@@ -162,7 +178,8 @@ public:
     // mark away again.
     virtual void markAnswer(PictureSet&, ItemCode, bool /*mark*/) const {}
     // The answers the keyboard can step through on the pointing control, in
-    // order from the first to the last; none: the control takes no focus.
+    // order from the first to the last (row by row, left to right, on a
+    // picture of several rows); none: the control takes no focus.
     virtual std::vector<PointingTarget> pointingTargets() const { return {}; }
     // The focus with DisableStop on, until an answer button is pressed.
     virtual int disableStopFocus() const { return kFirstAnswerButton; }

@@ -1,12 +1,17 @@
 #include "drill/Random.h"
 
+#include <limits>
+
 namespace tonalis {
 
 std::vector<int> GenerateItemsBy(DrillRandom& random, int count, const std::function<DrawnItem(int)>& draw) {
     std::vector<int> items;
     if (count <= 0) return items;
     items.reserve(static_cast<std::size_t>(count));
-    int last = 99, second = 99, third = 99;
+    // Nothing drawn yet: a value no item neighbours (99 would keep fret code
+    // 100, string 1 open, from starting a run).
+    constexpr int kNone = std::numeric_limits<int>::min() / 2;
+    int last = kNone, second = kNone, third = kNone;
     while (static_cast<int>(items.size()) < count) {
         const DrawnItem d = draw(random.next());
         const int v = d.index;

@@ -27,19 +27,20 @@ private:
 // Draws count items from first .. first + candidates - 1. No item repeats any
 // of the three before it, and none is a step next to the one just before it.
 // The list is presented from its last element towards the first.
-// candidates must be at least 5 so that a value is always acceptable.
+// candidates must be at least 6 so that a value is always acceptable: the
+// rules rule out at most five (the last three and the two steps beside the last).
 std::vector<NaturalIndex> GenerateItems(DrillRandom& random, int first, int candidates, int count);
 
-// One candidate of a kind that chooses more than the note from one random
-// value (a staff, say): the note the no-repeat rules look at, and the code
-// that goes into the list.
+// One candidate of a kind that draws its own items from one random value (a
+// staff and note, a string and fret): the number the no-repeat rules look at
+// (a NaturalIndex, a fret code), and the code that goes into the list.
 struct DrawnItem {
-    NaturalIndex index;
+    int index;
     int code;
 };
 
 // The same rules over a kind's own draw, which turns one NextRandom() value
-// into a candidate. Only the indices are compared.
+// into a candidate. Only the indices are compared, as numbers.
 std::vector<int> GenerateItemsBy(DrillRandom& random, int count, const std::function<DrawnItem(int)>& draw);
 
 }  // namespace tonalis

@@ -4,6 +4,7 @@
 
 #include "drills/clef/ClefDrill.h"
 #include "drills/grandstaff/GrandStaff.h"
+#include "drills/guitar/GuitarDrills.h"
 #include "drills/keyboard/Keyboard.h"
 #include "drills/keysignature/KeySignatureDrill.h"
 
@@ -28,6 +29,19 @@ std::unique_ptr<DrillKindHooks> Make() {
     return std::make_unique<Drill>();
 }
 
+// The guitar family: one pair of hooks for both instruments.
+template <class Drill, const FretboardTraits& (*Traits)()>
+std::unique_ptr<DrillKindHooks> MakeFretboard() {
+    return std::make_unique<Drill>(Traits());
+}
+
+template <DialogTemplate (*Layout)(const FretboardTraits&), const FretboardTraits& (*Traits)()>
+DialogTemplate FretboardLayout() {
+    return Layout(Traits());
+}
+
+constexpr int kGuitarProgram = GuitarToNoteDrill::kGuitarProgram;
+
 const std::array kKinds = {
     KindEntry{K::TrebleClef, MakeClef<TrebleClefTraits>, ClefLayout<TrebleClefTraits>, 0},
     KindEntry{K::BassClef, MakeClef<BassClefTraits>, ClefLayout<BassClefTraits>, 0},
@@ -36,6 +50,14 @@ const std::array kKinds = {
     KindEntry{K::GrandStaff, Make<GrandStaffDrill>, GrandStaffDialogTemplate, 0},
     KindEntry{K::KeyboardToNote, Make<KeyboardToNoteDrill>, KeyboardToNoteDialogTemplate, 0},
     KindEntry{K::NoteToKeyboard, Make<NoteToKeyboardDrill>, NoteToKeyboardDialogTemplate, 0},
+    KindEntry{K::GuitarToNote, MakeFretboard<GuitarToNoteDrill, GuitarTraits>,
+              FretboardLayout<GuitarToNoteTemplate, GuitarTraits>, kGuitarProgram},
+    KindEntry{K::NoteToGuitar, MakeFretboard<NoteToGuitarDrill, GuitarTraits>,
+              FretboardLayout<NoteToGuitarTemplate, GuitarTraits>, kGuitarProgram},
+    KindEntry{K::BassGuitarToNote, MakeFretboard<GuitarToNoteDrill, BassGuitarTraits>,
+              FretboardLayout<GuitarToNoteTemplate, BassGuitarTraits>, kGuitarProgram},
+    KindEntry{K::NoteToBassGuitar, MakeFretboard<NoteToGuitarDrill, BassGuitarTraits>,
+              FretboardLayout<NoteToGuitarTemplate, BassGuitarTraits>, kGuitarProgram},
     KindEntry{K::KeySignature, Make<KeySignatureDrill>, KeySignatureDialogTemplate, 0, false, true},
 };
 

@@ -86,13 +86,11 @@ TEST(MainWindow, MenusFollowTheCommandTable) {
     EXPECT_EQ(w.action(kCmdTrebleClef)->toolTip(), QStringLiteral("Treble Clef"));
     EXPECT_EQ(w.action(kCmdViewToolbar)->statusTip(), QStringLiteral("Show or hide the toolbar"));
 
-    // Until their dialogs exist, the drills are greyed; the recent-file placeholder always is.
-    EXPECT_TRUE(w.action(kCmdTrebleClef)->isEnabled());
-    EXPECT_TRUE(w.action(kCmdGrandStaff)->isEnabled());
-    EXPECT_TRUE(w.action(kCmdKeyboardToNote)->isEnabled());
-    EXPECT_TRUE(w.action(kCmdNoteToKeyboard)->isEnabled());
-    EXPECT_TRUE(w.action(kCmdKeySignature)->isEnabled());
-    EXPECT_FALSE(w.action(kCmdGuitarToNote)->isEnabled());
+    // Every drill has its dialog; the recent-file placeholder is always greyed.
+    for (int id : {kCmdTrebleClef, kCmdBassClef, kCmdGrandStaff, kCmdAltoClef, kCmdTenorClef, kCmdKeyboardToNote,
+                   kCmdNoteToKeyboard, kCmdGuitarToNote, kCmdNoteToGuitar, kCmdBassGuitarToNote, kCmdNoteToBassGuitar,
+                   kCmdKeySignature})
+        EXPECT_TRUE(w.action(id)->isEnabled()) << id;
     EXPECT_TRUE(w.action(kCmdSave)->isEnabled());
     EXPECT_TRUE(w.action(kCmdTopTenScores)->isEnabled());
     EXPECT_FALSE(w.action(kCmdRecentFile)->isEnabled());

@@ -167,7 +167,7 @@ TEST(DrillBitmaps, HaveTheirFixedSizeFormatAndGreyGround)
 TEST(DrillBitmaps, UnknownNumbersGiveNullImages)
 {
     // The cursor numbers name cursors, not bitmaps.
-    for (int id : {0, -1, -175, 127, 129, 130, 131, 136, 138, 151, 154, 169, 173, 177, 199, 201, 214, 239, 241,
+    for (int id : {0, -1, -175, 127, 129, 130, 131, 136, 138, 151, 167, 154, 169, 173, 177, 199, 201, 214, 239, 241,
                    247, 100000}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(drillBitmap(id).isNull());

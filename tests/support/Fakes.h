@@ -84,6 +84,9 @@ public:
     void restorePicture() override { ++pictureRestores; }
     void showTestMode(bool on) override { testMode = on; }
     Picture& picture() override { return pic; }
+    // With picturesByControl set, each control id records into its own
+    // picture in `controls`; otherwise every id draws on pic.
+    Picture& pictureOf(int id) override { return picturesByControl ? controls[id] : pic; }
     void describePicture(const std::string& t) override { pictureText = t; }
     void endDialog() override { ended = true; }
 
@@ -114,6 +117,8 @@ public:
     bool testMode = false;
     bool ended = false;
     RecordingPicture pic;
+    bool picturesByControl = false;
+    std::map<int, RecordingPicture> controls;
 };
 
 // Records every sound call in order, as text: "midi b0 7b 00", "bonk high",

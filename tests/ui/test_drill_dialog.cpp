@@ -431,7 +431,9 @@ TEST(MainWindow, DigitKeysOpenTheDrillsWithTheirMidiBrackets) {
     } cases[] = {
         {Qt::Key_1, "Treble Clef"},    {Qt::Key_2, "Bass Clef"},      {Qt::Key_4, "Alto Clef"},
         {Qt::Key_5, "Tenor Clef"},     {Qt::Key_3, "Grand Staff"},    {Qt::Key_6, "Piano Keyboard"},
-        {Qt::Key_6, "Piano Keyboard", Qt::AltModifier},               {Qt::Key_7, nullptr},
+        {Qt::Key_6, "Piano Keyboard", Qt::AltModifier},               {Qt::Key_7, "Guitar Tablature"},
+        {Qt::Key_7, "Guitar Fingering", Qt::AltModifier},             {Qt::Key_8, "Bass Guitar"},
+        {Qt::Key_8, "Bass Guitar Fingering", Qt::AltModifier},        {Qt::Key_0, nullptr},
         {Qt::Key_9, "Key Signature - Treble Clef - Major Key"},
     };
     for (const auto& c : cases) {
@@ -461,8 +463,10 @@ TEST(MainWindow, DigitKeysOpenTheDrillsWithTheirMidiBrackets) {
             EXPECT_TRUE(log->log.empty());
         } else if (c.title) {
             EXPECT_EQ(opened, c.title);
-            EXPECT_EQ(log->log, (Strings{"midi b0 7b 00", "midi c0 00 00", "midi c0 00 00", "midi b0 7b 00",
-                                         "midi c0 00 00", "midi b0 7b 00", "midi c0 00 00"}))
+            // The guitar drills bracket with their program, 24; the others with 0.
+            const std::string program = c.key == Qt::Key_7 || c.key == Qt::Key_8 ? "midi c0 18 00" : "midi c0 00 00";
+            EXPECT_EQ(log->log, (Strings{"midi b0 7b 00", program, program, "midi b0 7b 00", program,
+                                         "midi b0 7b 00", program}))
                 << c.title;
         } else {
             EXPECT_TRUE(opened.isEmpty());

@@ -34,6 +34,7 @@ void ShootScoreDialogs(Gallery& g);  // ScoreShots.cpp
 void ShootOptionsSheet(Gallery& g);  // OptionsShots.cpp
 void ShootKeyboardDrills(Gallery& g);  // KeyboardShots.cpp
 void ShootKeySignature(Gallery& g);  // KeySignatureShots.cpp
+void ShootGuitarDrills(Gallery& g);  // GuitarShots.cpp
 
 namespace {
 
@@ -226,6 +227,7 @@ int main(int argc, char* argv[]) {
     ShootMainWindow(g);
     ShootScoreDialogs(g);
     ShootOptionsSheet(g);
+    ShootGuitarDrills(g);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     return g.failed ? 1 : 0;
 }

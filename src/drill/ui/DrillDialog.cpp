@@ -281,12 +281,14 @@ void DrillDialog::showOutline() {
 
 bool DrillDialog::pointingKey(const QKeyEvent& event) {
     if (event.modifiers() & ~Qt::KeypadModifier) return false;
-    const std::size_t last = targets_.size() - 1;
+    TargetMove move;
     switch (event.key()) {
-        case Qt::Key_Left: outlined_ = outlined_ > 0 ? outlined_ - 1 : 0; break;
-        case Qt::Key_Right: outlined_ = std::min(outlined_ + 1, last); break;
-        case Qt::Key_Home: outlined_ = 0; break;
-        case Qt::Key_End: outlined_ = last; break;
+        case Qt::Key_Left: move = TargetMove::Left; break;
+        case Qt::Key_Right: move = TargetMove::Right; break;
+        case Qt::Key_Home: move = TargetMove::Home; break;
+        case Qt::Key_End: move = TargetMove::End; break;
+        case Qt::Key_Up: move = TargetMove::Up; break;
+        case Qt::Key_Down: move = TargetMove::Down; break;
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -294,6 +296,9 @@ bool DrillDialog::pointingKey(const QKeyEvent& event) {
             return true;
         default: return false;
     }
+    const std::optional<std::size_t> to = MoveTarget(targets_, outlined_, move);
+    if (!to) return false;
+    outlined_ = *to;
     showOutline();
     return true;
 }

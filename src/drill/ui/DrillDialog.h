@@ -90,7 +90,7 @@ private:
     // Whether a control below watched, under pos, has seen this event already:
     // an unaccepted press climbs to the parents, and each filters it again.
     bool filteredBelow(QWidget* watched, QPoint pos) const;
-    // Left, Right, Home, End and Space or Enter on the focused pointing
+    // The arrow keys, Home, End and Space or Enter on the focused pointing
     // control; false for any other key.
     bool pointingKey(const QKeyEvent& event);
     void showOutline();

@@ -1,13 +1,24 @@
 #include "drills/clef/StaffCells.h"
 
+#include <algorithm>
+
 namespace tonalis {
 
 namespace {
 constexpr auto Copy = RasterOp::Copy;
 constexpr auto And = RasterOp::And;
 
-CellOps One(int bitmap, int step, RasterOp op) { return {{{bitmap, step, op}, {}}, 1}; }
+CellOps One(int bitmap, int step, RasterOp op) { return {{{bitmap, step, op}}, 1}; }
 CellOps Two(CellOp a, CellOp b) { return {{a, b}, 2}; }
+
+void Add(CellOps& ops, CellOp op) { ops.ops[ops.count++] = op; }
+
+int Lowest(int lowestStep) { return std::clamp(lowestStep, kLowestStaffStep, -2); }
+
+const char* Ordinal(int n) {
+    constexpr const char* kOrdinals[] = {"first", "second", "third"};
+    return n >= 1 && n <= 3 ? kOrdinals[n - 1] : nullptr;
+}
 }  // namespace
 
 CellOps EraseStep(int s, const StaffCellArt& a) {
@@ -17,9 +28,11 @@ CellOps EraseStep(int s, const StaffCellArt& a) {
     if (s == 9) return One(a.aboveTop, 9, Copy);
     if (s >= 0) return One(s % 2 ? a.emptySpace : a.emptyLine, s, Copy);
     if (s == -1) return One(a.belowBottom, -1, Copy);
-    if (s == -2) return One(a.blank, -2, Copy);
-    if (s == -3) return Two({a.blank, -3, Copy}, {a.blank, -2, Copy});
-    return Two({a.blank, -4, Copy}, {a.blank, -2, Copy});
+    // Below: the note's cell, then every leger line between it and the staff.
+    s = std::max(s, Lowest(a.lowestStep));
+    CellOps ops = One(a.blank, s, Copy);
+    for (int leger = -2; leger > s; leger -= 2) Add(ops, {a.blank, leger, Copy});
+    return ops;
 }
 
 CellOps DrawStep(int s, const StaffCellArt& a) {
@@ -28,27 +41,33 @@ CellOps DrawStep(int s, const StaffCellArt& a) {
     if (s == 10) return One(a.headLeger, 10, And);
     if (s >= -1) return One(a.head, s, And);
     if (s == -2) return One(a.headLeger, -2, And);
-    if (s == -3) return Two({a.emptyLine, -2, Copy}, {a.head, -3, And});
-    return Two({a.headLeger, -4, Copy}, {a.emptyLine, -2, Copy});
+    // Further below, the leger lines between the staff and the note; a note
+    // on a leger line brings its own, copied first.
+    s = std::max(s, Lowest(a.lowestStep));
+    const bool onLine = s % 2 == 0;
+    CellOps ops;
+    if (onLine) Add(ops, {a.headLeger, s, Copy});
+    for (int leger = -2; leger > s; leger -= 2) Add(ops, {a.emptyLine, leger, Copy});
+    if (!onLine) Add(ops, {a.head, s, And});
+    return ops;
 }
 
-std::string DescribeStep(int s, const std::string& staff) {
+std::string DescribeStep(int s, const std::string& staff, int lowestStep) {
     const std::string note = "Whole note ";
     if (s >= 0 && s <= 8) {
         if (s % 2 == 0) return note + "on line " + std::to_string(s / 2 + 1) + " of the " + staff;
         return note + "in space " + std::to_string((s + 1) / 2) + " of the " + staff;
     }
-    switch (s) {
-        case 9: return note + "in the space above the " + staff;
-        case 10: return note + "on the first leger line above the " + staff;
-        case 11: return note + "above the first leger line above the " + staff;
-        case 12: return note + "on the second leger line above the " + staff;
-        case -1: return note + "in the space below the " + staff;
-        case -2: return note + "on the first leger line below the " + staff;
-        case -3: return note + "below the first leger line below the " + staff;
-        case -4: return note + "on the second leger line below the " + staff;
-        default: return note + (s > 0 ? "high above the " : "far below the ") + staff;
-    }
+    if (s == 9) return note + "in the space above the " + staff;
+    if (s == -1) return note + "in the space below the " + staff;
+    // Leger lines: above the staff at steps 10 and 12; below at -2, -4 ...
+    const bool above = s > 8;
+    if (above ? s > 12 : s < Lowest(lowestStep)) return note + (above ? "high above the " : "far below the ") + staff;
+    const int beyond = above ? s - 8 : -s;
+    const char* ordinal = Ordinal(beyond / 2);
+    const std::string line = std::string(ordinal) + " leger line" + (above ? " above the " : " below the ") + staff;
+    if (beyond % 2 == 0) return note + "on the " + line;
+    return note + (above ? "above the " : "below the ") + line;
 }
 
 }  // namespace tonalis

@@ -2,9 +2,10 @@
 
 // The note-cell rules every staff drawing shares: which cell bitmaps restore
 // the staff under a note at step s (counted up from the bottom line, the
-// lines at 0, 2 ... 8, two leger lines either side), which draw a note there
-// with its leger lines, and how a sighted student would say where it sits.
-// Staves differ only in their cell bitmaps and cell geometry.
+// lines at 0, 2 ... 8, two leger lines above and two or more below), which
+// draw a note there with its leger lines, and how a sighted student would
+// say where it sits. Staves differ only in their cell bitmaps, cell geometry
+// and how far below they reach.
 
 #include <string>
 
@@ -21,7 +22,12 @@ struct StaffCellArt {
     int aboveTop;     // the space above the top line, empty
     int belowBottom;  // the space below the bottom line, empty
     int blank;        // nothing at all
+    // The lowest step its ranges reach, no lower than kLowestStaffStep: a
+    // note on the second leger line below, or the guitar's E3 below the third.
+    int lowestStep = -4;
 };
+
+inline constexpr int kLowestStaffStep = -7;
 
 struct CellOp {
     int bitmap;
@@ -29,22 +35,25 @@ struct CellOp {
     RasterOp op;
 };
 
-// At most two cells change for one step, in this order.
+// The cells that change for one step, in this order: at most two above the
+// staff, one more than the leger lines below it.
 struct CellOps {
-    CellOp ops[2];
+    CellOp ops[4];
     int count = 0;
     const CellOp* begin() const { return ops; }
     const CellOp* end() const { return ops + count; }
 };
 
 // Restores the cells under a note at step s. Steps beyond two leger lines
-// never come from the ranges; they are treated as the outermost ones.
+// above or below the staff's lowest step never come from the ranges; they
+// are treated as the outermost ones.
 CellOps EraseStep(int s, const StaffCellArt& art);
 // Draws a note at step s with every leger line between it and the staff.
 CellOps DrawStep(int s, const StaffCellArt& art);
 
 // "Whole note on line 1 of the " + staff, "... on the first leger line below
-// the " + staff, and so on: the place, never the note's name.
-std::string DescribeStep(int s, const std::string& staff);
+// the " + staff, and so on: the place, never the note's name. Beyond the
+// second leger line above or below lowestStep: "high above", "far below".
+std::string DescribeStep(int s, const std::string& staff, int lowestStep = -4);
 
 }  // namespace tonalis

@@ -104,9 +104,10 @@ QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour,
 // nullptr for a number no family draws.
 const FamilyBitmap* findFamilyBitmap(int id);
 
-// The families' tables (GrandStaffArt.cpp, KeyboardArt.cpp,
+// The families' tables (GrandStaffArt.cpp, GuitarArt.cpp, KeyboardArt.cpp,
 // KeySignatureArt.cpp).
 std::span<const FamilyBitmap> grandStaffBitmaps();
+std::span<const FamilyBitmap> guitarBitmaps();
 std::span<const FamilyBitmap> keyboardBitmaps();
 std::span<const FamilyBitmap> keySignatureBitmaps();
 

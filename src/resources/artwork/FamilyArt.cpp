@@ -11,6 +11,7 @@ const FamilyBitmap* findFamilyBitmap(int id)
     // own initialisation.
     static const std::span<const FamilyBitmap> kFamilyTables[] = {
         grandStaffBitmaps(),
+        guitarBitmaps(),
         keyboardBitmaps(),
         keySignatureBitmaps(),
     };

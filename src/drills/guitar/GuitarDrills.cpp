@@ -1,0 +1,207 @@
+#include "drills/guitar/GuitarDrills.h"
+
+#include "drills/clef/StaffCells.h"
+#include "resources/BitmapIds.h"
+#include "resources/Strings.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+
+using namespace fret;
+
+namespace {
+
+constexpr auto Copy = RasterOp::Copy;
+constexpr auto And = RasterOp::And;
+
+const FretboardTraits kGuitar{
+    "guitar", 1, 6, 12,
+    DrillKind::GuitarToNote, 1074, {688, 168}, bmp::kGuitarFretboard,
+    std::span<const FretCode>(kAllNaturals), std::span<const FretCode>(kFirstPosition),
+    DrillKind::NoteToGuitar, 1013, {528, 285}, bmp::kGuitarChart, 1053, bmp::kGuitarStaff, 17, 2,
+    {16, 15, 448, 270},
+};
+
+// The bass's strings are the guitar's 3 to 6: its lists are the guitar's
+// first 32 and first 11 entries.
+const FretboardTraits kBass{
+    "bass guitar", 3, 4, 24,
+    DrillKind::BassGuitarToNote, 1103, {688, 120}, bmp::kBassFretboard,
+    std::span<const FretCode>(kAllNaturals).first(32), std::span<const FretCode>(kFirstPosition).first(11),
+    DrillKind::NoteToBassGuitar, 1105, {528, 198}, bmp::kBassChart, 1104, bmp::kBassGuitarStaff, 11, -3,
+    {16, 15, 448, 183},
+};
+
+void Put(Picture& pic, int bitmap, Rect r, RasterOp op) { pic.blitToRect(bitmap, r.x1, r.y1, r.x2, r.y2, op); }
+
+std::string PlaceText(int pictureString, int fretNumber) {
+    std::string s = "string " + std::to_string(pictureString);
+    return fretNumber == 0 ? s + ", open" : s + ", fret " + std::to_string(fretNumber);
+}
+
+// The wave recording's slots: one per written position from -5, 250 ms apart.
+constexpr int kSlotLow = -5;
+constexpr int kSlotMs = 250;
+constexpr int kSlotLength = 200;
+
+}  // namespace
+
+const FretboardTraits& GuitarTraits() { return kGuitar; }
+const FretboardTraits& BassGuitarTraits() { return kBass; }
+
+Pitch FretPitch(StaffPosition p, int semitonesBelowWritten) {
+    const int start = (p - kSlotLow) * kSlotMs;
+    return {NoteNumber(static_cast<NaturalIndex>(p + kMiddleC)) - semitonesBelowWritten, start, start + kSlotLength};
+}
+
+// ---- The staff of the note-to drills ---------------------------------------
+
+Rect StaffCell(int step) {
+    const int top = 96 - 8 * step;
+    return {148, top, 180, top + 16};
+}
+
+StaffCellArt StaffArt(int lowestStep) {
+    // The grand staff's cells: its lines are as thin and as far apart.
+    return {bmp::kGrandNoteHead, bmp::kGrandNoteHeadLeger, bmp::kGrandLineCell, bmp::kGrandLineAbove,
+            bmp::kGrandBlank,    bmp::kGrandLineAbove,     bmp::kGrandBlank,    lowestStep};
+}
+
+namespace {
+void Apply(Picture& pic, const CellOps& ops) {
+    for (const CellOp& op : ops) Put(pic, op.bitmap, StaffCell(op.step), op.op);
+}
+}  // namespace
+
+// ---- To-note: the marker on the fretboard ------------------------------------
+
+int GuitarToNoteDrill::pitchWaveStringId() const { return kIdsGuitarWave; }
+
+std::span<const FretCode> GuitarToNoteDrill::places(int rangeSetting) const {
+    return rangeSetting == 0 ? t_.allPlaces : t_.firstPlaces;
+}
+
+ItemRange GuitarToNoteDrill::range(int rangeSetting) const {
+    return {0, static_cast<int>(places(rangeSetting).size())};
+}
+
+std::vector<ItemCode> GuitarToNoteDrill::generateItems(DrillRandom& random, const Settings& s) const {
+    const std::span<const FretCode> codes = places(s.Range);
+    if (codes.empty()) return {};
+    return GenerateItemsBy(random, s.DrillItemCount, [&](int r) {
+        const FretCode c = codes[static_cast<std::size_t>(r) % codes.size()];
+        return DrawnItem{c, c};
+    });
+}
+
+Rect GuitarToNoteDrill::markerOf(FretCode code) const {
+    return MarkerRect(StringOf(code) - t_.firstString + 1, FretOf(code));
+}
+
+void GuitarToNoteDrill::paintBackground(PictureSet& pictures) const {
+    pictures.pictureOf(t_.fretboardControl).blitAtOffset(t_.fretboardBitmap, 8, 8, Copy);
+}
+
+void GuitarToNoteDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const {
+    if (!itemShown(s)) return;
+    Picture& board = pictures.pictureOf(t_.fretboardControl);
+    if (previous != kNoItemCode)
+        Put(board, FretOf(previous) == 0 ? bmp::kFretBlankRestore : bmp::kFretStringRestore, markerOf(previous), Copy);
+    Put(board, bmp::kFretMarker, markerOf(item), Copy);
+}
+
+std::string GuitarToNoteDrill::describeItem(ItemCode item) const {
+    return "Red dot on " + PlaceText(StringOf(item) - t_.firstString + 1, FretOf(item));
+}
+
+Pitch GuitarToNoteDrill::pitchOf(ItemCode item) const { return FretPitch(positionOf(item), t_.semitonesBelowWritten); }
+
+// ---- Note-to: the staff and the fingering chart ------------------------------
+
+int NoteToGuitarDrill::pitchWaveStringId() const { return kIdsGuitarWave; }
+
+std::string NoteToGuitarDrill::pictureName(int controlId) const {
+    return controlId == t_.staffControl ? "Staff" : "Fingering chart";
+}
+
+void NoteToGuitarDrill::paintBackground(PictureSet& pictures) const {
+    pictures.pictureOf(t_.staffControl).blitAtOffset(t_.staffBitmap, 8, 8, Copy);
+    Picture& chart = pictures.pictureOf(t_.chartControl);
+    chart.blitAtOffset(t_.chartBitmap, 32, 15, Copy);
+    // Every cell shows its outline, the dead ones too.
+    for (int row = 0; row < t_.stringCount; ++row)
+        for (int column = 0; column < kChartFrets; ++column)
+            Put(chart, column == 0 ? bmp::kChartCell : bmp::kChartStringCell, AnswerCell(row, column), Copy);
+}
+
+void NoteToGuitarDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const {
+    if (!itemShown(s)) return;
+    Picture& staff = pictures.pictureOf(t_.staffControl);
+    const StaffCellArt art = StaffArt(lowestStep());
+    if (previous != kNoItemCode) Apply(staff, EraseStep(staffStep(positionOf(previous)), art));
+    Apply(staff, DrawStep(staffStep(positionOf(item)), art));
+}
+
+std::string NoteToGuitarDrill::describeItem(ItemCode item) const {
+    return DescribeStep(staffStep(positionOf(item)), "staff", lowestStep());
+}
+
+Pitch NoteToGuitarDrill::pitchOf(ItemCode item) const { return FretPitch(positionOf(item), t_.semitonesBelowWritten); }
+
+std::optional<std::pair<int, int>> NoteToGuitarDrill::cellAt(int x, int y) const {
+    // From the top string down and, within a string, from the open string on:
+    // the first cell that holds the point.
+    for (int row = 0; row < t_.stringCount; ++row)
+        for (int column = 0; column < kChartFrets; ++column)
+            if (AnswerCell(row, column).contains(x, y)) return std::pair(row, column);
+    return std::nullopt;
+}
+
+StaffPosition NoteToGuitarDrill::cellPosition(int row, int column) const {
+    return FretPosition(MakeFretCode(t_.firstString + row, column));
+}
+
+std::optional<PointedAnswer> NoteToGuitarDrill::answerAt(int x, int y) const {
+    const auto cell = cellAt(x, y);
+    if (!cell) return std::nullopt;
+    const StaffPosition q = cellPosition(cell->first, cell->second);
+    // A sharp or flat fret is dead: like a press beside the cells.
+    if (q == kNoItem) return std::nullopt;
+    return q;
+}
+
+int NoteToGuitarDrill::pointingCursor() const { return bmp::kCursorRing; }
+
+Verdict NoteToGuitarDrill::judgePointed(PointedAnswer answer, ItemCode item) const {
+    const StaffPosition p = positionOf(item);
+    if (answer == p) return Verdict::Right;
+    // The flash-card time-out answers no place at all.
+    if (answer != kNoPointedAnswer && (answer - p) % 7 == 0) return Verdict::WrongOctave;
+    return Verdict::Wrong;
+}
+
+void NoteToGuitarDrill::markAnswer(PictureSet& pictures, ItemCode item, bool mark) const {
+    const auto fingering = FirstPositionFingering(positionOf(item));
+    if (!fingering) return;
+    const int row = StringOf(*fingering) - t_.firstString;
+    const int column = FretOf(*fingering);
+    if (row < 0 || row >= t_.stringCount) return;
+    const int glyph = mark ? bmp::kChartMarker : column == 0 ? bmp::kChartCell : bmp::kChartStringCell;
+    Put(pictures.pictureOf(t_.chartControl), glyph, AnswerCell(row, column), Copy);
+}
+
+std::vector<PointingTarget> NoteToGuitarDrill::pointingTargets() const {
+    std::vector<PointingTarget> cells;
+    for (int row = 0; row < t_.stringCount; ++row)
+        for (int column = 0; column < kChartFrets; ++column) {
+            const StaffPosition q = cellPosition(row, column);
+            if (q == kNoItem) continue;
+            // Framed just outside the cell, so that its own dotted outline
+            // and the error marker stay in sight.
+            const Rect r = AnswerCell(row, column);
+            cells.push_back({q, r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2, PlaceText(row + 1, column), row});
+        }
+    return cells;
+}
+
+}  // namespace tonalis

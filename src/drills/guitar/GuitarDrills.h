@@ -1,0 +1,139 @@
+#pragma once
+
+// The guitar and bass-guitar drills: a string and fret named with the letter
+// buttons (to-note), or a written note answered on the fingering chart
+// (note-to). One pair of hook classes serves both instruments; what differs
+// is a row of FretboardTraits.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "drill/DrillKindHooks.h"
+#include "drills/clef/StaffCells.h"
+#include "drills/guitar/FretTables.h"
+#include "resources/DialogLayouts.h"
+
+namespace tonalis {
+
+struct FretboardTraits {
+    const char* instrument;  // "guitar", "bass guitar"
+    // FretCode string of the top string of the pictures: the bass's G is the
+    // guitar's string 3.
+    int firstString;
+    int stringCount;
+    // The written note sounds this many semitones higher than it plays.
+    int semitonesBelowWritten;
+
+    // To-note: a red marker on the fretboard.
+    DrillKind toNoteKind;
+    int fretboardControl;
+    PixelSize fretboardSize;
+    int fretboardBitmap;
+    std::span<const fret::FretCode> allPlaces;    // Range 0
+    std::span<const fret::FretCode> firstPlaces;  // any other Range
+
+    // Note-to: the note on a staff, answered on the chart.
+    DrillKind noteToKind;
+    int chartControl;
+    PixelSize chartSize;
+    int chartBitmap;
+    int staffControl;
+    int staffBitmap;
+    int noteCandidates;        // written positions -5 on
+    StaffPosition bottomLine;  // written position of the staff's bottom line
+    fret::Rect pointerArea;    // where the ring cursor shows, on the chart
+};
+
+const FretboardTraits& GuitarTraits();
+const FretboardTraits& BassGuitarTraits();
+
+// The sounding pitch of written position p: MIDI note and its slot of the
+// guitar recording (one slot per written position from -5, 250 ms apart).
+Pitch FretPitch(StaffPosition p, int semitonesBelowWritten);
+
+// Staff drawing of the note-to drills, by staff step s (0 = bottom line):
+// note cells 32 x 16 at x 148, their top at 96 - 8 s, reaching down to
+// lowestStep.
+fret::Rect StaffCell(int step);
+StaffCellArt StaffArt(int lowestStep);
+
+class GuitarToNoteDrill final : public DrillKindHooks {
+public:
+    explicit GuitarToNoteDrill(const FretboardTraits& t) : t_(t) {}
+    const FretboardTraits& traits() const { return t_; }
+
+    DrillKind kind() const override { return t_.toNoteKind; }
+    int pictureId() const override { return t_.fretboardControl; }
+    PixelSize pictureSize() const override { return t_.fretboardSize; }
+    std::string pictureName(int) const override { return "Fretboard"; }
+    int midiProgram() const override { return kGuitarProgram; }
+    int pitchWaveStringId() const override;
+    ItemRange range(int rangeSetting) const override;
+    std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
+    void paintBackground(PictureSet& pictures) const override;
+    void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
+    std::string describeItem(ItemCode item) const override;
+    StaffPosition positionOf(ItemCode item) const override { return fret::FretPosition(item); }
+    Pitch pitchOf(ItemCode item) const override;
+    ResultLineRules resultLine() const override { return {true, true, false}; }
+
+    // The marker's box of a place, for probes and the gallery.
+    fret::Rect markerOf(fret::FretCode code) const;
+    // The places Range chooses from.
+    std::span<const fret::FretCode> places(int rangeSetting) const;
+
+    static constexpr int kGuitarProgram = 24;
+
+private:
+    const FretboardTraits& t_;
+};
+
+class NoteToGuitarDrill final : public DrillKindHooks {
+public:
+    explicit NoteToGuitarDrill(const FretboardTraits& t) : t_(t) {}
+    const FretboardTraits& traits() const { return t_; }
+
+    DrillKind kind() const override { return t_.noteToKind; }
+    int pictureId() const override { return t_.chartControl; }
+    PixelSize pictureSize() const override { return t_.chartSize; }
+    std::vector<int> pictureIds() const override { return {t_.chartControl, t_.staffControl}; }
+    int describedPicture() const override { return t_.staffControl; }
+    std::string pictureName(int controlId) const override;
+    int midiProgram() const override { return GuitarToNoteDrill::kGuitarProgram; }
+    int pitchWaveStringId() const override;
+    ItemRange range(int) const override { return {kMiddleC + fret::kFirstPositionLow, t_.noteCandidates}; }
+    void paintBackground(PictureSet& pictures) const override;
+    void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
+    std::string describeItem(ItemCode item) const override;
+    Pitch pitchOf(ItemCode item) const override;
+    int answerButtonCount() const override { return 0; }
+    // Written down, and never cleared by Start or Stop.
+    ResultLineRules resultLine() const override { return {true, false, false, false}; }
+
+    int pointingControl() const override { return t_.chartControl; }
+    std::optional<PointedAnswer> answerAt(int x, int y) const override;
+    bool overTarget(int x, int y) const override { return t_.pointerArea.contains(x, y); }
+    int pointingCursor() const override;
+    Verdict judgePointed(PointedAnswer answer, ItemCode item) const override;
+    void markAnswer(PictureSet& pictures, ItemCode item, bool mark) const override;
+    int disableStopFocus() const override { return kStatusLine; }
+    std::vector<PointingTarget> pointingTargets() const override;
+
+    // The chart cell at (x, y), row and column, dead ones included.
+    std::optional<std::pair<int, int>> cellAt(int x, int y) const;
+    // The written position a chart cell plays (kNoItem: a dead cell).
+    StaffPosition cellPosition(int row, int column) const;
+    int staffStep(StaffPosition p) const { return p - t_.bottomLine; }
+    // The lowest note's step: E3 below the treble staff's third leger line,
+    // E2 on the bass staff's first.
+    int lowestStep() const { return staffStep(fret::kFirstPositionLow); }
+
+private:
+    const FretboardTraits& t_;
+};
+
+DialogTemplate GuitarToNoteTemplate(const FretboardTraits& t);
+DialogTemplate NoteToGuitarTemplate(const FretboardTraits& t);
+
+}  // namespace tonalis

@@ -1,0 +1,219 @@
+// The guitar family's pictures: the six- and four-string fretboards, the
+// fingering charts, the two small staves and the glyphs that mark and
+// restore them. Strings, nut, frets and dots sit on the rows and columns the
+// drills place their markers and cells by, so a restoring glyph joins the
+// picture seamlessly.
+
+#include "resources/artwork/Artwork.h"
+#include "resources/artwork/ArtworkDetail.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <vector>
+
+namespace tonalis::art::detail {
+
+namespace {
+
+constexpr QRgb kFretGrey = qRgb(128, 128, 128);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kRed = qRgb(255, 0, 0);
+
+// Logical pixels [x1, x2) x [y1, y2) in one colour, snapped to device pixels
+// by the same rule as the lines, never antialiased.
+void block(QImage& img, int x1, int y1, int x2, int y2, QRgb colour)
+{
+    const qreal dpr = img.devicePixelRatio();
+    const int left = std::clamp(deviceEdge(x1, dpr), 0, img.width());
+    const int right = std::clamp(deviceEdge(x2, dpr), left, img.width());
+    const int top = std::clamp(deviceEdge(y1, dpr), 0, img.height());
+    const int bottom = std::clamp(deviceEdge(y2, dpr), top, img.height());
+    for (int y = top; y < bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        std::fill(line + left, line + right, colour);
+    }
+}
+
+// The string numbers beside the right end of the strings.
+void stringNumbers(QImage& img, int x1, int x2, const std::vector<int>& centreRows)
+{
+    if (!fontsAvailable())
+        return;
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(13);
+    p.setFont(font);
+    p.setPen(QColor(kInk));
+    for (std::size_t i = 0; i < centreRows.size(); ++i)
+        p.drawText(QRect(x1, centreRows[i] - 8, x2 - x1, 16), Qt::AlignCenter, QString::number(i + 1));
+}
+
+struct Fretboard {
+    QSize size;
+    int strings;
+    int nutBottom;   // last row of the nut
+    int wireBottom;  // last row of the fret wires
+    std::vector<QRect> dots;
+};
+
+// Columns of the twelve fret wires, two pixels wide.
+constexpr int kWireX[12] = {111, 179, 243, 303, 359, 411, 459, 503, 543, 579, 611, 639};
+constexpr int kBoardLeft = 32;   // the nut's first column, where the strings start
+constexpr int kBoardRight = 645; // the strings end where the numbers begin
+
+QImage fretboard(const Fretboard& f, qreal dpr)
+{
+    QImage img = greyCanvas(f.size, dpr);
+    for (int x : kWireX)
+        block(img, x, 13, x + 2, f.wireBottom + 1, kFretGrey);
+    for (const QRect& d : f.dots)
+        block(img, d.left(), d.top(), d.right() + 1, d.bottom() + 1, kWhite);
+    block(img, kBoardLeft, 12, kBoardLeft + 8, f.nutBottom + 1, kInk);
+    std::vector<int> centres;
+    for (int s = 0; s < f.strings; ++s) {
+        const int row = 15 + 24 * s;
+        block(img, kBoardLeft, row, kBoardRight, row + 2, kInk);
+        centres.push_back(row + 1);
+    }
+    stringNumbers(img, 645, 667, centres);
+    return img;
+}
+
+// The dots of the fret spaces 3, 5, 7 and 9 on one row band, and of fret 12
+// on two.
+std::vector<QRect> inlays(int top, int twelveTop, int twelveBottom)
+{
+    std::vector<QRect> d;
+    for (int x : {208, 328, 432, 520})
+        d.emplace_back(x, top, 8, 8);
+    d.emplace_back(622, twelveTop, 8, 8);
+    d.emplace_back(622, twelveBottom, 8, 8);
+    return d;
+}
+
+struct Chart {
+    QSize size;
+    int strings;
+    int nutBottom;
+    int fretBottom;
+};
+
+constexpr int kChartLeft = 40;
+constexpr int kChartRight = 450;
+constexpr int kChartFretX[4] = {142, 238, 334, 430};
+
+QImage chart(const Chart& c, qreal dpr)
+{
+    QImage img = greyCanvas(c.size, dpr);
+    for (int x : kChartFretX)
+        block(img, x, 12, x + 4, c.fretBottom + 1, kFretGrey);
+    block(img, kChartLeft, 10, kChartLeft + 8, c.nutBottom + 1, kInk);
+    std::vector<int> centres;
+    for (int s = 0; s < c.strings; ++s) {
+        const int row = 14 + 45 * s;
+        block(img, kChartLeft, row, kChartRight, row + 3, kInk);
+        centres.push_back(row + 1);
+    }
+    stringNumbers(img, 454, 476, centres);
+    return img;
+}
+
+// A five-line staff, lines one pixel thick 16 apart from row 32, with its
+// clef anchored on the clef's own line (the clef bitmaps are drawn for lines
+// 30 pixels apart).
+QImage smallStaff(const QString& family, int clefId, qreal clefLineRow, qreal staffLineRow, qreal dpr)
+{
+    QImage img = greyCanvas({280, 176}, dpr);
+    for (int row = 32; row <= 96; row += 16)
+        block(img, 8, row, 272, row + 1, kInk);
+    const qreal k = 16.0 / kStaffSpace;
+    const QImage ink = clefInk(clefId, family, k * dpr, kInk, 1.6);
+    const QSizeF size = QSizeF(drillBitmapSize(clefId)) * k;
+    QPainter p(&img);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF(14, staffLineRow - clefLineRow * k), size), ink);
+    return img;
+}
+
+QImage glyph(QSize size, qreal dpr, void (*paint)(QImage&))
+{
+    QImage img = greyCanvas(size, dpr);
+    paint(img);
+    return img;
+}
+
+void redDisc(QImage& img, QRectF box)
+{
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(kRed));
+    p.drawEllipse(box);
+}
+
+// A dotted grey outline along the cell's border, every other pixel.
+void dottedOutline(QImage& img)
+{
+    const QSize s = img.deviceIndependentSize().toSize();
+    for (int x = 0; x < s.width(); ++x)
+        for (int y : {0, s.height() - 1})
+            if ((x + y) % 2 == 0)
+                block(img, x, y, x + 1, y + 1, kFretGrey);
+    for (int y = 1; y < s.height() - 1; ++y)
+        for (int x : {0, s.width() - 1})
+            if ((x + y) % 2 == 0)
+                block(img, x, y, x + 1, y + 1, kFretGrey);
+}
+
+constexpr QSize kMarker(16, 16);
+constexpr QSize kCell(32, 31);
+
+const FamilyBitmap kBitmaps[] = {
+    {bmp::kGuitarFretboard, {672, 152},
+     [](const QString&, qreal dpr) {
+         return fretboard({{672, 152}, 6, 139, 138, inlays(72, 48, 96)}, dpr);
+     }},
+    {bmp::kBassFretboard, {672, 104},
+     [](const QString&, qreal dpr) {
+         return fretboard({{672, 104}, 4, 91, 90, inlays(48, 24, 72)}, dpr);
+     }},
+    {bmp::kGuitarChart, {480, 255}, [](const QString&, qreal dpr) { return chart({{480, 255}, 6, 245, 243}, dpr); }},
+    {bmp::kBassChart, {480, 168}, [](const QString&, qreal dpr) { return chart({{480, 168}, 4, 155, 153}, dpr); }},
+    // The G clef's line (clef row 150) on the staff's G line, row 80; the F
+    // clef's (row 30) on the F line, row 48.
+    {bmp::kGuitarStaff, {280, 176},
+     [](const QString& family, qreal dpr) { return smallStaff(family, bmp::kGClef, 150, 80, dpr); }},
+    {bmp::kBassGuitarStaff, {280, 176},
+     [](const QString& family, qreal dpr) { return smallStaff(family, bmp::kFClef, 30, 48, dpr); }},
+    {bmp::kFretMarker, kMarker,
+     [](const QString&, qreal dpr) {
+         return glyph(kMarker, dpr, [](QImage& img) { redDisc(img, QRectF(1, 1, 14, 14)); });
+     }},
+    {bmp::kFretStringRestore, kMarker,
+     [](const QString&, qreal dpr) { return glyph(kMarker, dpr, [](QImage& img) { inkRows(img, 7, 9); }); }},
+    {bmp::kFretBlankRestore, kMarker, [](const QString&, qreal dpr) { return greyCanvas(kMarker, dpr); }},
+    {bmp::kChartCell, kCell, [](const QString&, qreal dpr) { return glyph(kCell, dpr, dottedOutline); }},
+    {bmp::kChartStringCell, kCell,
+     [](const QString&, qreal dpr) {
+         return glyph(kCell, dpr, [](QImage& img) {
+             dottedOutline(img);
+             inkRows(img, 14, 17);
+         });
+     }},
+    {bmp::kChartMarker, kCell,
+     [](const QString&, qreal dpr) {
+         return glyph(kCell, dpr, [](QImage& img) { redDisc(img, QRectF(0, 0, 32, 31)); });
+     }},
+};
+
+} // namespace
+
+std::span<const FamilyBitmap> guitarBitmaps()
+{
+    return kBitmaps;
+}
+
+} // namespace tonalis::art::detail
