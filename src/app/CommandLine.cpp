@@ -144,11 +144,19 @@ std::string UsageText(const std::string& program) {
         out += section == Owner::Program ? "\nOptions:\n" : "\nQt's options, among others:\n";
         for (const OptionRow& row : kOptions) {
             if (row.owner != section || row.help.empty()) continue;
-            std::string head = "  " + std::string(row.name);
-            if (!row.value.empty()) head += " " + std::string(row.value);
             constexpr std::size_t kColumn = 22;
-            head += head.size() < kColumn ? std::string(kColumn - head.size(), ' ') : std::string("\n") +
-                                                                                          std::string(kColumn, ' ');
+            std::string head(2, ' ');
+            head += row.name;
+            if (!row.value.empty()) {
+                head += ' ';
+                head += row.value;
+            }
+            if (head.size() < kColumn) {
+                head.append(kColumn - head.size(), ' ');
+            } else {
+                head += '\n';
+                head.append(kColumn, ' ');
+            }
             std::string_view help = row.help;
             for (std::size_t nl; (nl = help.find('\n')) != std::string_view::npos; help.remove_prefix(nl + 1)) {
                 out += head + std::string(help.substr(0, nl)) + "\n";
