@@ -39,8 +39,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMinRuns = 5;
-constexpr double kTimeGoal = 1.3;           // program start-up / bare start-up
-constexpr long long kRssGoalKb = 60 * 1024;  // 60 MB
+constexpr double kTimeGoal = 1.15;          // program start-up / bare start-up
+constexpr long long kRssGoalKb = 45 * 1024;  // 45 MB
 
 struct Options {
     int runs = 7;
