@@ -1,0 +1,33 @@
+#pragma once
+
+// The sound libraries live in a module of their own, loaded once the program
+// first makes a sound: linked into the program they would be mapped and
+// relocated before its window could show.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sound/Sound.h"
+#include "sound/SoundConfig.h"
+
+namespace tonalis {
+
+class Prompts;
+
+// The module's one export: the program's backend for this configuration,
+// owned by the caller.
+extern "C" using CreateSoundBackendFunction = SoundBackend* (*)(const SoundConfig* config, Prompts* prompts);
+inline constexpr const char* kSoundModuleEntry = "tonalis_create_sound_backend";
+inline constexpr const char* kSoundModuleName = "tonalis-sound.so";
+
+// Where the module is looked for, in order: beside an installed program
+// (BIN/../LIBDIR/tonalis), the install prefix's, and the build tree's.
+std::vector<std::string> SoundModuleCandidates();
+
+// Loads the first module of `candidates` that loads and makes its backend;
+// null when none does, with the reason on standard error.
+std::unique_ptr<SoundBackend> LoadSoundModule(const std::vector<std::string>& candidates, const SoundConfig& config,
+                                              Prompts& prompts);
+
+}  // namespace tonalis
