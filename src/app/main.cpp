@@ -20,7 +20,8 @@
 #include "resources/artwork/Artwork.h"
 #include "settings/DataDirs.h"
 #include "settings/QtProfileStore.h"
-#include "sound/SystemSound.h"
+#include "sound/DeferredSound.h"
+#include "sound/SoundModule.h"
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv, argv + argc);
@@ -64,8 +65,11 @@ int main(int argc, char* argv[]) {
 
     tonalis::AppParts parts;
     parts.prompts = std::make_unique<tonalis::QtPrompts>();
-    parts.backend = tonalis::CreateSystemSoundBackend(tonalis::SoundConfigFromCommandLine(argc, argv),
-                                                      *parts.prompts);
+    // The sound libraries load with the first sound, after the first frame.
+    parts.backend = std::make_unique<tonalis::DeferredSoundBackend>(
+        [config = tonalis::SoundConfigFromCommandLine(argc, argv), &prompts = *parts.prompts] {
+            return tonalis::LoadSoundModule(tonalis::SoundModuleCandidates(), config, prompts);
+        });
     parts.store = std::make_unique<tonalis::QtProfileStore>();
     tonalis::AppServices app(std::move(parts));
     tonalis::LoadStartupState(app);
