@@ -47,6 +47,13 @@ for f in "${expected[@]}"; do
   [[ -s "$root/$f" ]] || fail "missing $prefix/$f"
 done
 [[ -x "$root/bin/tonalis" ]] || fail "the program is not executable"
+module=$(find "$root/lib" -name tonalis-sound.so -path '*/tonalis/*' 2>/dev/null | head -n 1)
+[[ -n "$module" ]] || fail "the sound module is not installed under $prefix/lib"
+# The sound libraries load with the module, after the first frame.
+if command -v readelf >/dev/null 2>&1; then
+  readelf -d "$root/bin/tonalis" | grep -Eq 'NEEDED.*(fluidsynth|SDL2|asound)' &&
+    fail "the program links a sound library itself"
+fi
 
 # The PNG icons are the sizes their folders say.
 if command -v file >/dev/null 2>&1; then
@@ -104,6 +111,13 @@ done
 XDG_CONFIG_HOME=$scratch/config QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TONALIS_STARTUP_PROBE=settle:0 \
   timeout 60 "$root/bin/tonalis" >"$scratch/run.log" 2>&1 || { cat "$scratch/run.log" >&2; fail "the installed program did not start"; }
 grep -q '^first-paint-ms=' "$scratch/run.log" || fail "the installed program painted no window"
+# Long enough after the first frame for the first sound: the module beside
+# the installed program is the one loaded.
+XDG_CONFIG_HOME=$scratch/config QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TONALIS_STARTUP_PROBE=settle:300 \
+  LD_DEBUG=files LD_DEBUG_OUTPUT=$scratch/ld timeout 60 "$root/bin/tonalis" >/dev/null 2>&1 ||
+  fail "the installed program did not start with its sound"
+grep -qs "file=$module \[0\];  dynamically loaded" "$scratch"/ld.* ||
+  fail "the installed program did not load its own sound module"
 ls "$elsewhere" | grep -q . && fail "the program left files in its working directory"
 
 if ((failures > 0)); then
