@@ -4,7 +4,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <dlfcn.h>
+
 #include <array>
+#include <cstdio>
 #include <charconv>
 #include <climits>
 #include <string_view>
@@ -15,6 +18,42 @@ namespace tonalis {
 namespace {
 
 constexpr std::string_view kScheme = "pbkdf2-sha256";
+
+// OpenSSL's crypto library is loaded the first time a password is hashed or
+// checked: linked, it would be mapped and relocated at every start-up, and
+// stay resident, for a lock that most runs never touch.
+struct Crypto {
+    decltype(&PKCS5_PBKDF2_HMAC) pbkdf2 = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
+    decltype(&RAND_bytes) randomBytes = nullptr;
+    decltype(&CRYPTO_memcmp) compare = nullptr;
+    decltype(&OPENSSL_cleanse) cleanse = nullptr;
+    bool loaded() const { return pbkdf2 && sha256 && randomBytes && compare && cleanse; }
+};
+
+template <typename F>
+void Bind(void* library, const char* name, F& into) {
+    into = reinterpret_cast<F>(dlsym(library, name));
+}
+
+const Crypto& LoadedCrypto() {
+    static const Crypto crypto = [] {
+        Crypto c;
+        void* library = dlopen(TONALIS_CRYPTO_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (library) {
+            Bind(library, "PKCS5_PBKDF2_HMAC", c.pbkdf2);
+            Bind(library, "EVP_sha256", c.sha256);
+            Bind(library, "RAND_bytes", c.randomBytes);
+            Bind(library, "CRYPTO_memcmp", c.compare);
+            Bind(library, "OPENSSL_cleanse", c.cleanse);
+        }
+        if (!c.loaded())
+            std::fprintf(stderr, "tonalis: %s cannot be loaded; no password can be set or checked\n",
+                         TONALIS_CRYPTO_LIBRARY);
+        return c;
+    }();
+    return crypto;
+}
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string Base64(const unsigned char* data, std::size_t size) {
@@ -96,14 +135,15 @@ std::optional<Parsed> Parse(const std::string& stored) {
 
 bool Derive(const std::string& password, const unsigned char* salt, std::size_t saltSize, int iterations,
             unsigned char* out) {
-    if (password.size() > static_cast<std::size_t>(INT_MAX)) return false;
-    return PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt,
-                             static_cast<int>(saltSize), iterations, EVP_sha256(),
-                             static_cast<int>(PasswordHasher::kHashBytes), out) == 1;
+    const Crypto& c = LoadedCrypto();
+    if (!c.loaded() || password.size() > static_cast<std::size_t>(INT_MAX)) return false;
+    return c.pbkdf2(password.data(), static_cast<int>(password.size()), salt, static_cast<int>(saltSize), iterations,
+                    c.sha256(), static_cast<int>(PasswordHasher::kHashBytes), out) == 1;
 }
 
 bool SystemRandom(unsigned char* out, std::size_t size) {
-    return size <= static_cast<std::size_t>(INT_MAX) && RAND_bytes(out, static_cast<int>(size)) == 1;
+    const Crypto& c = LoadedCrypto();
+    return c.loaded() && size <= static_cast<std::size_t>(INT_MAX) && c.randomBytes(out, static_cast<int>(size)) == 1;
 }
 
 }  // namespace
@@ -123,7 +163,7 @@ std::optional<std::string> PasswordHasher::hash(const std::string& password) con
     out += Base64(salt.data(), salt.size());
     out += '$';
     out += Base64(derived.data(), derived.size());
-    OPENSSL_cleanse(derived.data(), derived.size());
+    LoadedCrypto().cleanse(derived.data(), derived.size());
     return out;
 }
 
@@ -132,8 +172,9 @@ bool PasswordHasher::verify(const std::string& password, const std::string& stor
     if (!p) return false;
     std::array<unsigned char, kHashBytes> derived{};
     if (!Derive(password, p->salt.data(), p->salt.size(), p->iterations, derived.data())) return false;
-    const bool same = CRYPTO_memcmp(derived.data(), p->hash.data(), kHashBytes) == 0;
-    OPENSSL_cleanse(derived.data(), derived.size());
+    const Crypto& c = LoadedCrypto();
+    const bool same = c.compare(derived.data(), p->hash.data(), kHashBytes) == 0;
+    c.cleanse(derived.data(), derived.size());
     return same;
 }
 
