@@ -1,6 +1,7 @@
 #include "sound/fluid/FluidEngine.h"
 
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <filesystem>
@@ -44,6 +45,9 @@ std::unique_ptr<FluidEngine> FluidEngine::Create(const std::string& soundFont, i
     fluid_settings_setint(e->settings_, "synth.lock-memory", 0);
     e->synth_ = new_fluid_synth(e->settings_);
     if (!e->synth_ || fluid_synth_sfload(e->synth_, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
+    // Loading the soundfont leaves megabytes of freed scratch memory in the
+    // heap, which would stay resident for the whole run.
+    malloc_trim(0);
     return e;
 }
 
