@@ -2,7 +2,7 @@
 # Builds and tests Tonalis Music Drills twice: build-test (RelWithDebInfo) and
 # build-asan (Debug with AddressSanitizer and UndefinedBehaviorSanitizer),
 # renders the dialog gallery into build-test/gallery when the tool is built,
-# and fuzzes the score file loader for 20 seconds.
+# and fuzzes the score file loader and the MIDI byte parser for 20 seconds.
 # Exits non-zero if any step fails.
 set -euo pipefail
 
@@ -11,7 +11,7 @@ usage() {
 Usage: scripts/test.sh [--no-asan] [--no-fuzz]
 
   --no-asan   skip the sanitizer build (build-asan)
-  --no-fuzz   skip the short fuzzing run of the score file loader
+  --no-fuzz   skip the short fuzzing run of the score file loader and MIDI parser
 EOF
 }
 
@@ -108,7 +108,7 @@ fi
 if ((fuzz)); then
   echo "== fuzz"
   if ! scripts/fuzz.sh 20; then
-    failures+=("fuzz: the score file loader failed")
+    failures+=("fuzz: a fuzz target failed")
   fi
 fi
 

@@ -15,6 +15,8 @@ namespace tonalis {
 AppServices::AppServices(AppParts parts)
     : backend(std::move(parts.backend)),
       sound(*backend, settings),
+      midiIn(std::make_unique<NoMidiInput>()),
+      midiAnswers(settings, *backend),
       prompts(std::move(parts.prompts)),
       store(std::move(parts.store)),
       profileWarning(*prompts),
@@ -28,8 +30,10 @@ AppServices::AppServices(AppParts parts)
           [this] { profileWarning.report(ClearAllTopScores(*store, topScores)); },
           [this](const std::string& path) { backend->playFanfare(path); },
           [this] {
+              midiIn->choose(MidiInputChoiceOf(settings));
               if (settingsApplied) settingsApplied();
-          }),
+          },
+          PasswordHasher(), [this] { return midiIn->sources(); }),
       context{settings, shared, clock, sound, *prompts, recorder, options} {}
 
 void LoadStartupState(AppServices& app) {
@@ -37,6 +41,7 @@ void LoadStartupState(AppServices& app) {
     app.systemKind = CurrentSystemKind();
     app.settings.Sound = {};
     LoadProfile(*app.store, app.settings);
+    LoadMidiInputProfile(*app.store, app.settings);
     ApplyStartupSettings(app.settings);
 }
 
@@ -48,7 +53,11 @@ void FinishStartup(AppServices& app, int screenWidth, int screenHeight) {
     app.backend->loadBonkClips();
     app.sound.openMidiOut();
     app.sound.startupProgramChange();
+    app.midiIn->setListener([&app](const MidiMessage& m) { app.midiAnswers.onMessage(m); });
+    app.midiIn->choose(MidiInputChoiceOf(app.settings));
 }
+
+MidiInputChoice MidiInputChoiceOf(const Settings& s) { return {s.MidiInput.Enabled != 0, s.MidiInput.Source}; }
 
 void ShutDown(AppServices& app) {
     app.sound.closeMidiOut();
@@ -68,7 +77,9 @@ void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent) {
             app.sound.resetMidiChannel(entry->midiProgram);
             app.sound.programChange(entry->midiProgram);
         }
+        app.midiAnswers.attach(dialog.engine(), entry->keyAnswering, entry->sendsMidi);
         dialog.exec();
+        app.midiAnswers.detach();
         if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
     };
     if (!entry->savesChoices) {

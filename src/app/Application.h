@@ -20,6 +20,8 @@
 #include "scores/TopScores.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
+#include "app/MidiAnswers.h"
+#include "sound/MidiIn.h"
 #include "sound/Sound.h"
 
 class QWidget;
@@ -46,6 +48,9 @@ struct AppServices {
     QtClock clock;
     std::unique_ptr<SoundBackend> backend;
     SoundOps sound;
+    // None until the program (or a test) puts one here, before FinishStartup.
+    std::unique_ptr<MidiInput> midiIn;
+    MidiAnswers midiAnswers;
     std::unique_ptr<Prompts> prompts;
     std::unique_ptr<ProfileStore> store;
     // Once per session, whichever write of the profile failed first.
@@ -73,12 +78,15 @@ void LoadStartupState(AppServices& app);
 
 // Start-up once the main window is shown on a screen of that size: the
 // screen warning, the cursors, the bonk clips, the MIDI output and its first
-// message.
+// message, and the MIDI input.
 void FinishStartup(AppServices& app, int screenWidth, int screenHeight);
 
 // After the message loop: the second, silent CloseMidiOut and the
 // recent-file list. The settings are never written here.
 void ShutDown(AppServices& app);
+
+// What the options choose for the MIDI input.
+MidiInputChoice MidiInputChoiceOf(const Settings& s);
 
 // Whether the drill's dialog exists in this build.
 bool DrillAvailable(DrillKind kind);

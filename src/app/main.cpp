@@ -65,13 +65,16 @@ int main(int argc, char* argv[]) {
 
     tonalis::AppParts parts;
     parts.prompts = std::make_unique<tonalis::QtPrompts>();
-    // The sound libraries load with the first sound, after the first frame.
-    parts.backend = std::make_unique<tonalis::DeferredSoundBackend>(
-        [config = tonalis::SoundConfigFromCommandLine(argc, argv), &prompts = *parts.prompts] {
-            return tonalis::LoadSoundModule(tonalis::SoundModuleCandidates(), config, prompts);
-        });
+    // The sound libraries load with the first sound, after the first frame,
+    // and the MIDI input with them.
+    const tonalis::SoundConfig soundConfig = tonalis::SoundConfigFromCommandLine(argc, argv);
+    parts.backend = std::make_unique<tonalis::DeferredSoundBackend>([&soundConfig, &prompts = *parts.prompts] {
+        return tonalis::LoadSoundModule(tonalis::SoundModuleCandidates(), soundConfig, prompts);
+    });
     parts.store = std::make_unique<tonalis::QtProfileStore>();
     tonalis::AppServices app(std::move(parts));
+    app.midiIn = std::make_unique<tonalis::DeferredMidiInput>(
+        [&soundConfig] { return tonalis::LoadMidiInputModule(tonalis::SoundModuleCandidates(), soundConfig); });
     tonalis::LoadStartupState(app);
 
     tonalis::MainWindow window(app);

@@ -261,6 +261,25 @@ bool DrillEngine::pointedAnswer(PointedAnswer answer, bool moveFocus) {
     return true;
 }
 
+bool DrillEngine::answerKey(int noteNumber, KeyAnswering mode) {
+    if (mode == KeyAnswering::None || state() != DrillState::Running || !clickOpen_) return false;
+    const bool byLetter = mode == KeyAnswering::ByLetter;
+    const KeyAnswer key = JudgeKey(mode, noteNumber, kind_.pitchOf(currentItem_).noteNumber, expectedAnswer_,
+                                   s_.NoteNameStyle, byLetter && s_.MidiInput.ExactOctave != 0);
+    // As the button of the key's letter would; as a press for a pointing kind.
+    if (byLetter && key.slot) ctx_.shared.focusControl = kFirstAnswerButton + *key.slot;
+    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    pitchWave_->stop();
+    if (s_.FlashPauseSeconds > 0) {
+        timers_.killTimer(kFlashTimer);
+        if (!byLetter) clickOpen_ = false;
+    }
+    judge(key.verdict);
+    if (byLetter) surface_.setFocus(s_.DisableStop ? ctx_.shared.focusControl : kStopButton);
+    nextItem();
+    return true;
+}
+
 void DrillEngine::judgeAnswer(AnswerCode code) {
     judge(kind_.answerMatches(code, expectedAnswer_, currentItem_, s_) ? Verdict::Right : Verdict::Wrong);
 }

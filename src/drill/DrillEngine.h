@@ -12,6 +12,7 @@
 
 #include "drill/DrillKindHooks.h"
 #include "drill/DrillTypes.h"
+#include "drill/KeyAnswer.h"
 #include "drill/Ports.h"
 #include "drill/Random.h"
 
@@ -83,6 +84,10 @@ public:
     // An answer chosen on the pointing control without the mouse: judged
     // like a press there, but the focus stays where it is.
     bool answerPointed(PointedAnswer answer);
+    // A key pressed on a MIDI keyboard, answered the way the kind's row
+    // says. Only when a button or a press could answer the item on display;
+    // true when it did.
+    bool answerKey(int noteNumber, KeyAnswering mode);
     void onTimer(int id);
 
     DrillState state() const;

@@ -49,16 +49,21 @@ const std::array kKinds = {
     KindEntry{K::TenorClef, MakeClef<TenorClefTraits>, ClefLayout<TenorClefTraits>, 0},
     KindEntry{K::GrandStaff, Make<GrandStaffDrill>, GrandStaffDialogTemplate, 0},
     KindEntry{K::KeyboardToNote, Make<KeyboardToNoteDrill>, KeyboardToNoteDialogTemplate, 0},
-    KindEntry{K::NoteToKeyboard, Make<NoteToKeyboardDrill>, NoteToKeyboardDialogTemplate, 0},
+    KindEntry{K::NoteToKeyboard, Make<NoteToKeyboardDrill>, NoteToKeyboardDialogTemplate, 0, true, false,
+              KeyAnswering::ByPitch},
     KindEntry{K::GuitarToNote, MakeFretboard<GuitarToNoteDrill, GuitarTraits>,
               FretboardLayout<GuitarToNoteTemplate, GuitarTraits>, kGuitarProgram},
     KindEntry{K::NoteToGuitar, MakeFretboard<NoteToGuitarDrill, GuitarTraits>,
-              FretboardLayout<NoteToGuitarTemplate, GuitarTraits>, kGuitarProgram},
+              FretboardLayout<NoteToGuitarTemplate, GuitarTraits>, kGuitarProgram, true, false,
+              KeyAnswering::ByPitch},
     KindEntry{K::BassGuitarToNote, MakeFretboard<GuitarToNoteDrill, BassGuitarTraits>,
               FretboardLayout<GuitarToNoteTemplate, BassGuitarTraits>, kGuitarProgram},
     KindEntry{K::NoteToBassGuitar, MakeFretboard<NoteToGuitarDrill, BassGuitarTraits>,
-              FretboardLayout<NoteToGuitarTemplate, BassGuitarTraits>, kGuitarProgram},
-    KindEntry{K::KeySignature, Make<KeySignatureDrill>, KeySignatureDialogTemplate, 0, false, true},
+              FretboardLayout<NoteToGuitarTemplate, BassGuitarTraits>, kGuitarProgram, true, false,
+              KeyAnswering::ByPitch},
+    // One key cannot tell F sharp from G flat: no answers from a MIDI keyboard.
+    KindEntry{K::KeySignature, Make<KeySignatureDrill>, KeySignatureDialogTemplate, 0, false, true,
+              KeyAnswering::None},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "drill/DrillKindHooks.h"
 #include "drill/DrillTypes.h"
+#include "drill/KeyAnswer.h"
 #include "resources/DialogLayouts.h"
 
 namespace tonalis {
@@ -25,6 +26,9 @@ struct KindEntry {
     // come from the profile and go back to it when the dialog closes, saved
     // only when one of them changed.
     bool savesChoices = false;
+    // What a key of a MIDI keyboard answers: by default the letter button
+    // of its note; the pointing drills judge it by pitch.
+    KeyAnswering keyAnswering = KeyAnswering::ByLetter;
 };
 
 // The kind's row, or nullptr while that drill is not available.

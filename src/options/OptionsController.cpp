@@ -10,7 +10,7 @@ namespace tonalis {
 std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
                                                std::function<void()> clearAllTopScores,
                                                std::function<void(const std::string&)> playFanfare,
-                                               PasswordHasher hasher) {
+                                               PasswordHasher hasher, const MidiSourceList& midiSources) {
     std::vector<std::unique_ptr<OptionsPage>> pages;
     pages.push_back(std::make_unique<GeneralPage>(live, prompts));
     pages.push_back(std::make_unique<DrillPage>(live, prompts, std::move(clearAllTopScores)));
@@ -21,6 +21,7 @@ std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
     pages.push_back(std::make_unique<KeySignaturePage>(live));
     pages.push_back(std::make_unique<NoteNamesPage>(live, prompts));
     pages.push_back(std::make_unique<SecurityPage>(live, prompts, std::move(hasher)));
+    pages.push_back(std::make_unique<MidiInputPage>(live, midiSources ? midiSources() : std::vector<std::string>{}));
     return std::make_unique<OptionsSheet>(std::move(pages));
 }
 
@@ -28,7 +29,8 @@ OptionsController::OptionsController(Settings& settings, Prompts& prompts, Profi
                                      ProfileSaveWarning& warning, SystemKind system,
                                      std::function<void()> clearAllTopScores,
                                      std::function<void(const std::string&)> playFanfare,
-                                     std::function<void()> afterOk, PasswordHasher hasher)
+                                     std::function<void()> afterOk, PasswordHasher hasher,
+                                     MidiSourceList midiSources)
     : settings_(settings),
       prompts_(prompts),
       store_(store),
@@ -37,7 +39,8 @@ OptionsController::OptionsController(Settings& settings, Prompts& prompts, Profi
       clearAllTopScores_(std::move(clearAllTopScores)),
       playFanfare_(std::move(playFanfare)),
       afterOk_(std::move(afterOk)),
-      hasher_(std::move(hasher)) {}
+      hasher_(std::move(hasher)),
+      midiSources_(std::move(midiSources)) {}
 
 void OptionsController::runOptions() {
     // With no stored hash the lock is off: deleting the SecurityCode line of
@@ -48,12 +51,15 @@ void OptionsController::runOptions() {
         if (!typed || !PasswordHasher::verify(*typed, settings_.SecurityCode)) return;
     }
 
-    const auto sheet = MakeOptionsSheet(settings_, prompts_, clearAllTopScores_, playFanfare_, hasher_);
+    const auto sheet = MakeOptionsSheet(settings_, prompts_, clearAllTopScores_, playFanfare_, hasher_, midiSources_);
     if (!prompts_.runOptionsSheet(*sheet)) return;
 
     sheet->apply(settings_);
     ApplyDerivedSettings(settings_, true);
-    if (SavesProfileAfterOptions(system_)) warning_.report(SaveProfile(store_, settings_));
+    if (SavesProfileAfterOptions(system_)) {
+        warning_.report(SaveProfile(store_, settings_));
+        warning_.report(SaveMidiInputProfile(store_, settings_));
+    }
     if (afterOk_) afterOk_();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-// The Options command: the options lock, the nine-page sheet on copies of
-// the settings, and on OK the copies back, the derived values, the profile
+// The Options command: the options lock, the sheet on copies of the settings, and on OK the copies back, the derived values, the profile
 // and the main window's refresh.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "settings/SystemKind.h"
 #include "options/OptionsCommand.h"
@@ -20,18 +20,21 @@ class ProfileStore;
 class ProfileSaveWarning;
 struct Settings;
 
-// The nine pages in tab order (General, Drill, Timer, Sound, Messages,
-// Fanfares, Key Signature, Note Names, Security), each with its copy taken
+// The pages in tab order (General, Drill, Timer, Sound, Messages, Fanfares,
+// Key Signature, Note Names, Security, then MIDI Input), each with its copy taken
 // from `live` now. The Drill and Timer pages change a few live settings at
 // once while the sheet runs (Test Mode, Test Items, Show Note Letter), so
 // `live`, `prompts` and the callbacks must outlive the sheet. Either callback
 // may be empty (then nothing happens).
 //   clearAllTopScores: empty every drill's top-ten table and write them.
 //   playFanfare: play a wave file now, whatever the sound settings say.
+//   midiSources: the MIDI inputs to be found now, by name.
+using MidiSourceList = std::function<std::vector<std::string>()>;
 std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
                                                std::function<void()> clearAllTopScores = {},
                                                std::function<void(const std::string&)> playFanfare = {},
-                                               PasswordHasher hasher = PasswordHasher());
+                                               PasswordHasher hasher = PasswordHasher(),
+                                               const MidiSourceList& midiSources = {});
 
 class OptionsController final : public OptionsCommand {
 public:
@@ -42,7 +45,8 @@ public:
     OptionsController(Settings& settings, Prompts& prompts, ProfileStore& store, ProfileSaveWarning& warning,
                       SystemKind system,
                       std::function<void()> clearAllTopScores, std::function<void(const std::string&)> playFanfare,
-                      std::function<void()> afterOk, PasswordHasher hasher = PasswordHasher());
+                      std::function<void()> afterOk, PasswordHasher hasher = PasswordHasher(),
+                      MidiSourceList midiSources = {});
 
     // With the lock on, asks for the password first: Cancel or a wrong one
     // ends it silently. Returns when the sheet has closed; Cancel copies
@@ -59,6 +63,7 @@ private:
     std::function<void(const std::string&)> playFanfare_;
     std::function<void()> afterOk_;
     PasswordHasher hasher_;
+    MidiSourceList midiSources_;
 };
 
 }  // namespace tonalis

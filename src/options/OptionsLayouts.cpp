@@ -165,6 +165,21 @@ DialogTemplate SecurityPageTemplate() {
                 });
 }
 
+DialogTemplate MidiInputPageTemplate(const std::vector<std::string>& sources) {
+    using namespace midi_input_page;
+    std::string items = kAllDevices;
+    for (const std::string& name : sources) items += "\n" + name;
+    return Page(kDialogId, "MIDI Input",
+                {
+                    {kEnabled, K::CheckBox, "&Answer from a MIDI keyboard", 14, 10, 160, 10},
+                    {kStaticId, K::LeftLabel, "&Source", 26, 28, 40, 8},
+                    {kSource, K::DropDownList, items, 26, 38, 160, 60},
+                    {kNoneFound, K::LeftLabel, "", 26, 54, 160, 8},
+                    {kExactOctave, K::CheckBox, "E&xact octave", 26, 72, 120, 10},
+                    {kEcho, K::CheckBox, "&Play the keys I press", 26, 86, 120, 10},
+                });
+}
+
 DialogTemplate PasswordDialogTemplate() {
     using namespace password_dialog;
     return {kDialogId, "Options Password", 160, 75, kFont, kFontPoints,

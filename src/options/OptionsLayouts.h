@@ -106,6 +106,18 @@ inline constexpr int kEnable = 1155;
 inline constexpr int kMaxLength = 32;
 }  // namespace security_page
 
+// The tenth page, after the nine: answering from a MIDI keyboard.
+namespace midi_input_page {
+inline constexpr int kDialogId = 268;
+inline constexpr int kEnabled = 1170;
+inline constexpr int kSource = 1171;
+inline constexpr int kNoneFound = 1172;
+inline constexpr int kExactOctave = 1173;
+inline constexpr int kEcho = 1174;
+inline constexpr const char* kAllDevices = "All connected devices";
+inline constexpr const char* kNoneFoundText = "No MIDI input was found.";
+}  // namespace midi_input_page
+
 namespace password_dialog {
 inline constexpr int kDialogId = 254;
 inline constexpr int kPassword = 1152;
@@ -125,6 +137,8 @@ DialogTemplate FanfaresPageTemplate();
 DialogTemplate KeySignaturePageTemplate();
 DialogTemplate NoteNamesPageTemplate();
 DialogTemplate SecurityPageTemplate();
+// Its source list: "All connected devices", then the sources given.
+DialogTemplate MidiInputPageTemplate(const std::vector<std::string>& sources);
 // "Options Password" (254), 160 x 75.
 DialogTemplate PasswordDialogTemplate();
 

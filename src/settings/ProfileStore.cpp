@@ -97,6 +97,29 @@ void ProfileSaveWarning::report(const std::string& reason) {
     prompts_.message(std::string(kSettingsNotSaved) + "\n" + reason, MessageIcon::Warning, MessageButtons::Ok);
 }
 
+namespace {
+constexpr const char* kMidiInputSection = "MidiInput";
+}  // namespace
+
+void LoadMidiInputProfile(const ProfileStore& store, Settings& s) {
+    const Settings::MidiInputSection d;
+    auto& m = s.MidiInput;
+    // Flags out of range read as on, like any non-zero flag.
+    m.Enabled = store.readInteger(kMidiInputSection, "Enabled", d.Enabled) != 0 ? 1 : 0;
+    m.ExactOctave = store.readInteger(kMidiInputSection, "ExactOctave", d.ExactOctave) != 0 ? 1 : 0;
+    m.Echo = store.readInteger(kMidiInputSection, "Echo", d.Echo) != 0 ? 1 : 0;
+    m.Source = store.readText(kMidiInputSection, "Source", d.Source);
+}
+
+std::string SaveMidiInputProfile(ProfileStore& store, const Settings& s) {
+    const auto& m = s.MidiInput;
+    store.writeInteger(kMidiInputSection, "Enabled", m.Enabled);
+    store.writeInteger(kMidiInputSection, "ExactOctave", m.ExactOctave);
+    store.writeInteger(kMidiInputSection, "Echo", m.Echo);
+    store.writeText(kMidiInputSection, "Source", m.Source);
+    return store.flush();
+}
+
 void RecentFileList::load(const ProfileStore& store) {
     entries_.clear();
     for (std::size_t i = 1; i <= kSize; ++i) {

@@ -53,6 +53,12 @@ private:
     bool shown_ = false;
 };
 
+// The MidiInput section, read at start-up and written with the others after
+// the options' OK: Enabled, ExactOctave, Echo, Source. Saving gives
+// flush()'s answer.
+void LoadMidiInputProfile(const ProfileStore& store, Settings& s);
+std::string SaveMidiInputProfile(ProfileStore& store, const Settings& s);
+
 // The last part of a path: the file's name.
 std::string FileNameOf(const std::string& path);
 

@@ -64,6 +64,16 @@ struct Settings {
     std::int32_t SetIndex = 0;
     std::int32_t NoteNameRotateIndex = 0;
 
+    // Section MidiInput: answering from a MIDI keyboard. Kept apart from the
+    // walk of the other sections (see LoadMidiInputProfile).
+    struct MidiInputSection {
+        std::int32_t Enabled = 1;
+        std::int32_t ExactOctave = 0;  // the naming drills want the item's own key
+        std::int32_t Echo = 0;         // play the keys pressed through the MIDI output
+        std::string Source;            // empty: all connected devices
+    };
+    MidiInputSection MidiInput;
+
     // Not stored: derived by applyDerivedSettings() or owned for the run.
     std::int32_t DrillItemCount = 20;
     std::int32_t DrillTimeSeconds = 60;

@@ -50,4 +50,21 @@ void DeferredSoundBackend::playBonkClip(Bonk which) { real().playBonkClip(which)
 void DeferredSoundBackend::playFanfare(const std::string& fileName) { real().playFanfare(fileName); }
 std::unique_ptr<WavePlayer> DeferredSoundBackend::newWavePlayer() { return real().newWavePlayer(); }
 
+DeferredMidiInput::DeferredMidiInput(std::function<std::unique_ptr<MidiInput>()> make) : make_(std::move(make)) {}
+
+DeferredMidiInput::~DeferredMidiInput() = default;
+
+MidiInput& DeferredMidiInput::real() {
+    if (!made_) {
+        made_ = true;
+        if (make_) real_ = make_();
+        if (!real_) real_ = std::make_unique<NoMidiInput>();
+    }
+    return *real_;
+}
+
+void DeferredMidiInput::setListener(Listener listener) { real().setListener(std::move(listener)); }
+void DeferredMidiInput::choose(const MidiInputChoice& choice) { real().choose(choice); }
+std::vector<std::string> DeferredMidiInput::sources() { return real().sources(); }
+
 }  // namespace tonalis

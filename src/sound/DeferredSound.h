@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "sound/MidiIn.h"
 #include "sound/Sound.h"
 
 namespace tonalis {
@@ -38,6 +39,27 @@ private:
     std::function<std::unique_ptr<SoundBackend>()> make_;
     bool made_ = false;
     std::unique_ptr<SoundBackend> real_;
+};
+
+// The same for the MIDI input: made on the first call, none at all when
+// `make` gives nothing.
+class DeferredMidiInput final : public MidiInput {
+public:
+    explicit DeferredMidiInput(std::function<std::unique_ptr<MidiInput>()> make);
+    ~DeferredMidiInput() override;
+
+    void setListener(Listener listener) override;
+    void choose(const MidiInputChoice& choice) override;
+    std::vector<std::string> sources() override;
+
+    bool made() const { return made_; }
+
+private:
+    MidiInput& real();
+
+    std::function<std::unique_ptr<MidiInput>()> make_;
+    bool made_ = false;
+    std::unique_ptr<MidiInput> real_;
 };
 
 }  // namespace tonalis

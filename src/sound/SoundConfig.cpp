@@ -30,19 +30,22 @@ SoundConfig DefaultSoundConfig() {
     return c;
 }
 
-SoundConfig SoundConfigFromArguments(const std::vector<std::string>& args, const char* envMidiPort) {
+SoundConfig SoundConfigFromArguments(const std::vector<std::string>& args, const char* envMidiPort,
+                                     const char* envMidiIn) {
     SoundConfig c = DefaultSoundConfig();
     if (envMidiPort && *envMidiPort) c.midiPort = envMidiPort;
+    if (envMidiIn && *envMidiIn) c.midiIn = envMidiIn;
     // The program's one reading of its command line.
     const CommandLine line = ParseCommandLine(args);
     if (line.midiPortGiven) c.midiPort = line.midiPort;
+    if (line.midiInGiven) c.midiIn = line.midiIn;
     return c;
 }
 
 SoundConfig SoundConfigFromCommandLine(int argc, const char* const* argv) {
     std::vector<std::string> args;
     for (int i = 0; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
-    return SoundConfigFromArguments(args, std::getenv(kMidiPortVariable));
+    return SoundConfigFromArguments(args, std::getenv(kMidiPortVariable), std::getenv(kMidiInVariable));
 }
 
 std::string FindSoundFile(const std::string& name, const std::vector<std::string>& dirs) {

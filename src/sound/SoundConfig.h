@@ -13,6 +13,9 @@ struct SoundConfig {
     // ALSA sequencer port ("CLIENT:PORT" or a client name) to send MIDI to in
     // place of the built-in synthesiser; empty for the synthesiser.
     std::string midiPort;
+    // "--midi-in SOURCE": the one MIDI input to read for this run; empty
+    // for the one the options choose.
+    std::string midiIn;
     // General MIDI soundfonts for the synthesiser; the first present is used.
     std::vector<std::string> soundFonts;
     // Looked in for a pitch recording that is not in the working directory.
@@ -23,6 +26,9 @@ struct SoundConfig {
 // external MIDI port; the option wins.
 inline constexpr const char* kMidiPortOption = "--midi-port";
 inline constexpr const char* kMidiPortVariable = "TONALIS_MIDI_PORT";
+// The same for the MIDI input: a path (it holds a '/') or a sequencer port.
+inline constexpr const char* kMidiInOption = "--midi-in";
+inline constexpr const char* kMidiInVariable = "TONALIS_MIDI_IN";
 
 // The synthesiser with the system's soundfonts and the program's data
 // directories.
@@ -30,8 +36,10 @@ SoundConfig DefaultSoundConfig();
 
 // DefaultSoundConfig with the port of "--midi-port PORT" or
 // "--midi-port=PORT" among args (args[0] is the program), else of
-// envMidiPort when that is set and not empty. Other arguments are left alone.
-SoundConfig SoundConfigFromArguments(const std::vector<std::string>& args, const char* envMidiPort);
+// envMidiPort when that is set and not empty; the input's source the same
+// way from "--midi-in" and envMidiIn. Other arguments are left alone.
+SoundConfig SoundConfigFromArguments(const std::vector<std::string>& args, const char* envMidiPort,
+                                     const char* envMidiIn = nullptr);
 
 // The same from main's arguments and the process environment.
 SoundConfig SoundConfigFromCommandLine(int argc, const char* const* argv);

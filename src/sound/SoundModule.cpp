@@ -11,6 +11,33 @@ namespace tonalis {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The entry `name` of the first candidate that loads and has it; null, with
+// the reasons on standard error, when none does. A module stays loaded until
+// the process ends: its threads and the objects it made may outlive any
+// handle we could close.
+void* FindEntry(const std::vector<std::string>& candidates, const char* name) {
+    std::string reasons;
+    for (const std::string& path : candidates) {
+        std::error_code ec;
+        if (!fs::exists(path, ec)) continue;
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            reasons += std::string("\n  ") + (why ? why : path);
+            continue;
+        }
+        if (void* entry = dlsym(handle, name)) return entry;
+        reasons += "\n  " + path + ": no " + name;
+    }
+    if (reasons.empty()) reasons = "\n  " + std::string(kSoundModuleName) + " is not installed";
+    std::fprintf(stderr, "tonalis: no sound, the sound module could not be loaded:%s\n", reasons.c_str());
+    return nullptr;
+}
+
+}  // namespace
+
 std::vector<std::string> SoundModuleCandidates() {
     std::vector<std::string> paths;
     const auto add = [&](const fs::path& p) {
@@ -19,12 +46,8 @@ std::vector<std::string> SoundModuleCandidates() {
     };
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-#ifdef TONALIS_MODULE_SUBDIR
     if (!ec) add(exe.parent_path().parent_path() / TONALIS_MODULE_SUBDIR / kSoundModuleName);
-#endif
-#ifdef TONALIS_INSTALL_MODULE_DIR
     add(fs::path(TONALIS_INSTALL_MODULE_DIR) / kSoundModuleName);
-#endif
 #ifdef TONALIS_BUILD_MODULE_DIR
     add(fs::path(TONALIS_BUILD_MODULE_DIR) / kSoundModuleName);
 #endif
@@ -33,29 +56,13 @@ std::vector<std::string> SoundModuleCandidates() {
 
 std::unique_ptr<SoundBackend> LoadSoundModule(const std::vector<std::string>& candidates, const SoundConfig& config,
                                               Prompts& prompts) {
-    std::string reasons;
-    for (const std::string& path : candidates) {
-        std::error_code ec;
-        if (!fs::exists(path, ec)) continue;
-        // Kept loaded until the process ends: its threads and the objects it
-        // made may outlive any handle we could close.
-        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            reasons += std::string("\n  ") + (why ? why : path);
-            continue;
-        }
-        const auto create = reinterpret_cast<CreateSoundBackendFunction>(dlsym(handle, kSoundModuleEntry));
-        if (!create) {
-            reasons += "\n  " + path + ": no " + kSoundModuleEntry;
-            continue;
-        }
-        if (SoundBackend* backend = create(&config, &prompts)) return std::unique_ptr<SoundBackend>(backend);
-        reasons += "\n  " + path + ": made no backend";
-    }
-    if (reasons.empty()) reasons = "\n  " + std::string(kSoundModuleName) + " is not installed";
-    std::fprintf(stderr, "tonalis: no sound, the sound module could not be loaded:%s\n", reasons.c_str());
-    return nullptr;
+    const auto create = reinterpret_cast<CreateSoundBackendFunction>(FindEntry(candidates, kSoundModuleEntry));
+    return std::unique_ptr<SoundBackend>(create ? create(&config, &prompts) : nullptr);
+}
+
+std::unique_ptr<MidiInput> LoadMidiInputModule(const std::vector<std::string>& candidates, const SoundConfig& config) {
+    const auto create = reinterpret_cast<CreateMidiInputFunction>(FindEntry(candidates, kMidiInputEntry));
+    return std::unique_ptr<MidiInput>(create ? create(&config) : nullptr);
 }
 
 }  // namespace tonalis

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/MidiIn.h"
 #include "sound/Sound.h"
 #include "sound/SoundConfig.h"
 
@@ -15,10 +16,12 @@ namespace tonalis {
 
 class Prompts;
 
-// The module's one export: the program's backend for this configuration,
-// owned by the caller.
+// The module's exports: the program's backend and its MIDI input for this
+// configuration, owned by the caller.
 extern "C" using CreateSoundBackendFunction = SoundBackend* (*)(const SoundConfig* config, Prompts* prompts);
+extern "C" using CreateMidiInputFunction = MidiInput* (*)(const SoundConfig* config);
 inline constexpr const char* kSoundModuleEntry = "tonalis_create_sound_backend";
+inline constexpr const char* kMidiInputEntry = "tonalis_create_midi_input";
 inline constexpr const char* kSoundModuleName = "tonalis-sound.so";
 
 // Where the module is looked for, in order: beside an installed program
@@ -29,5 +32,8 @@ std::vector<std::string> SoundModuleCandidates();
 // null when none does, with the reason on standard error.
 std::unique_ptr<SoundBackend> LoadSoundModule(const std::vector<std::string>& candidates, const SoundConfig& config,
                                               Prompts& prompts);
+// The MIDI input from the same module; null, with the reason on standard
+// error, when it cannot be loaded.
+std::unique_ptr<MidiInput> LoadMidiInputModule(const std::vector<std::string>& candidates, const SoundConfig& config);
 
 }  // namespace tonalis

@@ -332,7 +332,7 @@ TEST(OptionsFlow, OkStoresTheSettingsAndRedocksTheToolbar) {
     // The sheet takes its copies when it opens; OK hands them back.
     shell.app->settings.ToolbarAlign = 2;
     shell.prompts->onSheet = [](OptionsSheet& sheet) {
-        EXPECT_EQ(sheet.size(), 9u);
+        EXPECT_EQ(sheet.size(), 10u);  // the nine, then MIDI Input
         return true;
     };
     shell.store->writes.clear();

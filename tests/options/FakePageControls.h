@@ -151,7 +151,7 @@ private:
     std::deque<FakePageControls> pages_;  // stable addresses
 };
 
-// Tab indexes of the nine pages.
-enum Tab : std::size_t { kGeneral, kDrill, kTimer, kSound, kMessages, kFanfares, kKeySignature, kNoteNames, kSecurity };
+// Tab indexes of the pages.
+enum Tab : std::size_t { kGeneral, kDrill, kTimer, kSound, kMessages, kFanfares, kKeySignature, kNoteNames, kSecurity, kMidiInput };
 
 }  // namespace tonalis::testing

@@ -1,6 +1,6 @@
 #pragma once
 
-// A sheet of all nine pages on a settings record, driven as the user would,
+// A sheet of all its pages on a settings record, driven as the user would,
 // with every message, its icon and its buttons on record.
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ protected:
     void openSheet(std::size_t tab = kGeneral) {
         sheet = MakeOptionsSheet(
             s, prompts, [this] { ++topScoreClears; }, [this](const std::string& p) { played.push_back(p); },
-            QuickHasher());
+            QuickHasher(), [this] { return midiSources; });
         ui = std::make_unique<SheetDriver>(*sheet);
         if (tab != kGeneral) {
             ASSERT_TRUE(ui->tab(tab));
@@ -75,6 +75,7 @@ protected:
     MessageLog prompts{scripted};
     int topScoreClears = 0;
     std::vector<std::string> played;
+    std::vector<std::string> midiSources;  // what the MIDI input finds
     std::unique_ptr<OptionsSheet> sheet;
     std::unique_ptr<SheetDriver> ui;
 };

@@ -1,4 +1,4 @@
-// The rules of the nine pages, each driven on a full sheet.
+// The rules of the pages, each driven on a full sheet.
 
 #include <gtest/gtest.h>
 
@@ -602,6 +602,69 @@ TEST_F(SecurityPageTest, ATickedBoxWithNoPasswordDoesNotSurviveLeavingWhileTheLo
     ASSERT_TRUE(ui->ok());
     EXPECT_EQ(applied().SecurityCheck, 0);
     EXPECT_TRUE(prompts.entries.empty());
+}
+
+// ---- MIDI Input --------------------------------------------------------------
+
+using MidiInputPageTest = SheetFixture;
+
+TEST_F(MidiInputPageTest, ListsTheSourcesFoundAndSaysWhenThereIsNone) {
+    using namespace midi_input_page;
+    openSheet(kMidiInput);
+    EXPECT_EQ(sheet->page(kMidiInput).layout().caption, "MIDI Input");
+    EXPECT_TRUE(page().checked(kEnabled));
+    EXPECT_EQ(page().text(kSource), kAllDevices);
+    EXPECT_EQ(DropDownItems(*FindControl(sheet->page(kMidiInput).layout(), kSource)),
+              (std::vector<std::string>{kAllDevices}));
+    EXPECT_EQ(page().text(kNoneFound), kNoneFoundText);
+
+    midiSources = {"Keystation 49: Keystation 49 MIDI 1", "USB Piano"};
+    openSheet(kMidiInput);
+    EXPECT_EQ(page().text(kNoneFound), "");
+    ui->choose(kSource, "USB Piano");
+    ui->click(kExactOctave);
+    ui->click(kEcho);
+    ASSERT_TRUE(ui->ok());
+    const Settings out = applied();
+    EXPECT_EQ(out.MidiInput.Source, "USB Piano");
+    EXPECT_EQ(out.MidiInput.ExactOctave, 1);
+    EXPECT_EQ(out.MidiInput.Echo, 1);
+    EXPECT_EQ(out.MidiInput.Enabled, 1);
+}
+
+TEST_F(MidiInputPageTest, KeepsAChosenSourceThatIsNotPluggedIn) {
+    using namespace midi_input_page;
+    s.MidiInput.Source = "USB Piano";
+    midiSources = {"Keystation 49"};
+    openSheet(kMidiInput);
+    EXPECT_EQ(page().text(kSource), "USB Piano");
+    EXPECT_EQ(page().text(kNoneFound), "");
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().MidiInput.Source, "USB Piano");
+
+    openSheet(kMidiInput);
+    ui->choose(kSource, kAllDevices);
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().MidiInput.Source, "");
+}
+
+TEST_F(MidiInputPageTest, InputOffGreysTheRestAndAPageNeverShownKeepsItsValues) {
+    using namespace midi_input_page;
+    s.MidiInput = {0, 1, 1, "USB Piano"};
+    openSheet();
+    ASSERT_TRUE(ui->ok());
+    const Settings kept = applied();
+    EXPECT_EQ(kept.MidiInput.Enabled, 0);
+    EXPECT_EQ(kept.MidiInput.ExactOctave, 1);
+    EXPECT_EQ(kept.MidiInput.Echo, 1);
+    EXPECT_EQ(kept.MidiInput.Source, "USB Piano");
+
+    openSheet(kMidiInput);
+    for (int id : {kSource, kExactOctave, kEcho}) EXPECT_FALSE(page().enabled(id)) << id;
+    ui->click(kEnabled);
+    for (int id : {kSource, kExactOctave, kEcho}) EXPECT_TRUE(page().enabled(id)) << id;
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().MidiInput.Enabled, 1);
 }
 
 }  // namespace

@@ -187,11 +187,11 @@ struct RealSheet : ::testing::Test {
 
 constexpr std::size_t kMessages = 4, kFanfares = 5, kKeySignature = 6, kSecurity = 8;
 
-TEST_F(RealSheet, NineTabsInOrderEachShowingItsPage) {
-    const char* names[] = {"General",  "Drill",         "Timer",      "Sound",   "Messages",
-                           "Fanfares", "Key Signature", "Note Names", "Security"};
-    ASSERT_EQ(dialog->tabs()->count(), 9);
-    for (int i = 0; i < 9; ++i) {
+TEST_F(RealSheet, TenTabsInOrderEachShowingItsPage) {
+    const char* names[] = {"General",  "Drill",         "Timer",      "Sound",    "Messages",
+                           "Fanfares", "Key Signature", "Note Names", "Security", "MIDI Input"};
+    ASSERT_EQ(dialog->tabs()->count(), 10);
+    for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(dialog->tabs()->tabText(i), QString::fromLatin1(names[i]));
         // Messages is left last: its over-long message would hold the sheet.
         if (i == static_cast<int>(kMessages)) continue;

@@ -94,6 +94,37 @@ TEST(Profile, EveryValueRoundTripsWithItsKind) {
     EXPECT_EQ(r.NoteNameRotateIndex, -1);
 }
 
+TEST(Profile, TheMidiInputSectionStandsApartFromTheWalk) {
+    MemoryProfileStore store;
+    Settings s;
+    LoadMidiInputProfile(store, s);
+    EXPECT_EQ(s.MidiInput.Enabled, 1);
+    EXPECT_EQ(s.MidiInput.ExactOctave, 0);
+    EXPECT_EQ(s.MidiInput.Echo, 0);
+    EXPECT_EQ(s.MidiInput.Source, "");
+    EXPECT_TRUE(store.sections.empty());
+
+    s.MidiInput = {0, 1, 1, "Keystation 49: Keystation 49 MIDI 1"};
+    SaveMidiInputProfile(store, s);
+    EXPECT_EQ(store.writes, (Strings{"MidiInput/Enabled", "MidiInput/ExactOctave", "MidiInput/Echo",
+                                     "MidiInput/Source"}));
+    Settings r;
+    LoadMidiInputProfile(store, r);
+    EXPECT_EQ(r.MidiInput.Enabled, 0);
+    EXPECT_EQ(r.MidiInput.ExactOctave, 1);
+    EXPECT_EQ(r.MidiInput.Echo, 1);
+    EXPECT_EQ(r.MidiInput.Source, s.MidiInput.Source);
+    // The other sections' walk neither reads nor writes it.
+    store.writes.clear();
+    SaveProfile(store, Settings{});
+    EXPECT_EQ(store.writes, kProfileOrder);
+
+    // A hand-edited flag out of range reads as on.
+    store.writeInteger("MidiInput", "ExactOctave", 7);
+    LoadMidiInputProfile(store, r);
+    EXPECT_EQ(r.MidiInput.ExactOctave, 1);
+}
+
 TEST(RecentFiles, LoadSkipsGapsAndSaveRewritesTheSectionCompactly) {
     MemoryProfileStore store;
     store.writeText(kRecentFileSection, "File1", "/a.tlx");

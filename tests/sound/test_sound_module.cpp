@@ -54,6 +54,19 @@ TEST(DeferredSound, WithoutAModuleTheProgramIsSilentAndGoesOn) {
     EXPECT_FALSE(player->isOpen());
 }
 
+TEST(DeferredSound, TheMidiInputIsMadeOnItsFirstUseOrIsNone) {
+    int made = 0;
+    DeferredMidiInput input([&] {
+        ++made;
+        return std::unique_ptr<MidiInput>();
+    });
+    EXPECT_EQ(made, 0);
+    input.setListener([](const MidiMessage&) {});
+    input.choose({true, "/no/such/pipe"});
+    EXPECT_TRUE(input.sources().empty());
+    EXPECT_EQ(made, 1);
+}
+
 TEST(SoundModule, AMissingOrDamagedModuleLoadsNothing) {
     testing::TempDir dir;
     const auto bad = dir / "tonalis-sound.so";
@@ -84,6 +97,10 @@ TEST(SoundModule, TheBuiltModuleMakesTheProgramsBackend) {
     player->close();
 #endif
     backend->closeMidiOut();
+
+    auto input = LoadMidiInputModule(candidates, DefaultSoundConfig());
+    ASSERT_NE(input, nullptr);
+    input->choose({false, ""});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The options sheet on each of its nine tabs, the options password dialog,
+// The options sheet on each of its tabs, the options password dialog,
 // and the sheet's pictures enlarged.
 
 #include <QCheckBox>
@@ -41,8 +41,8 @@ QImage PictureSheet(int zoom) {
     return sheet;
 }
 
-const char* const kShotNames[9] = {"general", "drill", "timer", "sound", "messages",
-                                   "fanfares", "key-signature", "note-names", "security"};
+const char* const kShotNames[10] = {"general",       "drill",      "timer",    "sound",     "messages",
+                                    "fanfares",      "key-signature", "note-names", "security", "midi-input"};
 
 }  // namespace
 
@@ -53,10 +53,13 @@ void ShootOptionsSheet(Gallery& g) {
         s.BMPFileName = "staves.bmp";
         s.Sound[5] = "/usr/share/sounds/tonalis/fanfare-perfect.wav";
         testing::ScriptedPrompts prompts;
-        const auto sheet = MakeOptionsSheet(s, prompts, {}, {}, PasswordHasher(1));
+        s.MidiInput.Source = "Keystation 49";
+        const auto sheet = MakeOptionsSheet(s, prompts, {}, {}, PasswordHasher(1), [] {
+            return std::vector<std::string>{"Keystation 49", "USB Piano: USB Piano MIDI 1"};
+        });
         OptionsSheetDialog dialog(*sheet);
         dialog.show();
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 10; ++i) {
             dialog.tabs()->setCurrentIndex(i);
             g.save(dialog, QStringLiteral("options-%1").arg(QString::fromLatin1(kShotNames[i])));
         }
@@ -77,6 +80,17 @@ void ShootOptionsSheet(Gallery& g) {
         qobject_cast<QCheckBox*>(security.find(security_page::kEnable))->click();
         QTest::keyClicks(qobject_cast<QLineEdit*>(security.find(security_page::kPassword)), "andante");
         g.save(dialog, QStringLiteral("options-security-typing"));
+    }
+    {
+        // No keyboard found, and input switched off: the rest greyed.
+        Settings s;
+        s.MidiInput.Enabled = 0;
+        testing::ScriptedPrompts prompts;
+        const auto sheet = MakeOptionsSheet(s, prompts, {}, {}, PasswordHasher(1));
+        OptionsSheetDialog dialog(*sheet);
+        dialog.show();
+        dialog.tabs()->setCurrentIndex(9);
+        g.save(dialog, QStringLiteral("options-midi-input-none-found"));
     }
     {
         PasswordDialog password;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The nine pages of the options sheet. Each holds its own copy of the values
+// The pages of the options sheet: the nine, then MIDI Input. Each holds its own copy of the values
 // it shows, taken from the settings when it is made; leave() reads the
 // controls back into the copy and apply() hands the copy to the settings.
 // The Drill and Timer pages also change a few live settings at once, as the
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "options/OptionsPage.h"
 #include "options/PasswordHash.h"
@@ -205,6 +206,29 @@ private:
     std::string code_;  // the stored hash the sheet opened with
     std::int32_t check_;
     std::string password_, reEntry_;
+};
+
+// Answering from a MIDI keyboard: on or off, the source, the exact octave
+// and the echo. The list holds the sources found when the sheet opened, and
+// the chosen one even when it is not plugged in now.
+class MidiInputPage final : public OptionsPage {
+public:
+    MidiInputPage(const Settings& s, std::vector<std::string> found);
+    const DialogTemplate& layout() const override { return layout_; }
+    void open(PageControls& c) override;
+    void handle(PageControls& c, int id, ControlEvent event) override;
+    bool leave(PageControls& c) override;
+    void apply(Settings& s) const override;
+
+private:
+    void fromControls(const PageControls& c);
+    void enable(PageControls& c) const;
+
+    std::vector<std::string> items_;  // after "All connected devices"
+    bool noneFound_;
+    DialogTemplate layout_;
+    std::int32_t enabled_, exactOctave_, echo_;
+    std::string source_;
 };
 
 }  // namespace tonalis

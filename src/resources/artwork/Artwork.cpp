@@ -76,6 +76,19 @@ QImage prerendered(int id, qreal dpr)
     return {};
 }
 
+void fillBlock(QImage& img, int x1, int y1, int x2, int y2, QRgb colour)
+{
+    const qreal dpr = img.devicePixelRatio();
+    const int left = std::clamp(deviceEdge(x1, dpr), 0, img.width());
+    const int right = std::clamp(deviceEdge(x2, dpr), left, img.width());
+    const int top = std::clamp(deviceEdge(y1, dpr), 0, img.height());
+    const int bottom = std::clamp(deviceEdge(y2, dpr), top, img.height());
+    for (int y = top; y < bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        std::fill(line + left, line + right, colour);
+    }
+}
+
 } // namespace detail
 
 namespace {

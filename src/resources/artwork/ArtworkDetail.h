@@ -100,6 +100,11 @@ QImage keySignaturePreview(int count, bool sharps, qreal dpr);
 // above 1 then multiplies the coverage, so those strokes stay dark when small.
 QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour, qreal darken = 1);
 
+// Logical pixels [x1, x2) x [y1, y2) in one colour, snapped to whole device
+// pixels by the rule of deviceEdge and never antialiased, so lines of
+// neighbouring bitmaps join wherever they are placed.
+void fillBlock(QImage& img, int x1, int y1, int x2, int y2, QRgb colour);
+
 // Every family's bitmap table, searched by number after the shared bitmaps;
 // nullptr for a number no family draws.
 const FamilyBitmap* findFamilyBitmap(int id);

@@ -19,21 +19,6 @@ constexpr int kBassLines[5] = {176, 192, 208, 224, 240};
 constexpr int kLineLeft = 8;
 constexpr int kLineRight = 272;  // exclusive
 
-// Solid ink over the logical rectangle, snapped to whole device pixels so
-// lines of neighbouring bitmaps join wherever they are placed.
-void inkRect(QImage& img, int x1, int y1, int x2, int y2)
-{
-    const qreal dpr = img.devicePixelRatio();
-    const int left = std::clamp(deviceEdge(x1, dpr), 0, img.width());
-    const int right = std::clamp(deviceEdge(x2, dpr), left, img.width());
-    const int top = std::clamp(deviceEdge(y1, dpr), 0, img.height());
-    const int bottom = std::clamp(deviceEdge(y2, dpr), top, img.height());
-    for (int y = top; y < bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        std::fill(line + left, line + right, kInk);
-    }
-}
-
 // A clef bitmap of the clef drills, scaled from their 30-pixel spacing to
 // this one, with its staff line (clef row lineRow) on picture row onRow.
 void drawClef(QImage& img, int clefId, const QString& family, qreal x, qreal lineRow, int onRow)
@@ -52,9 +37,9 @@ QImage grandStaff(const QString& family, qreal dpr)
     QImage img = greyCanvas({280, 288}, dpr);
     for (const int* rows : {kTrebleLines, kBassLines})
         for (int i = 0; i < 5; ++i)
-            inkRect(img, kLineLeft, rows[i], kLineRight, rows[i] + 1);
+            fillBlock(img, kLineLeft, rows[i], kLineRight, rows[i] + 1, kInk);
     // The system line joining the two staves.
-    inkRect(img, kLineLeft, kTrebleLines[0], kLineLeft + 1, kBassLines[4] + 1);
+    fillBlock(img, kLineLeft, kTrebleLines[0], kLineLeft + 1, kBassLines[4] + 1, kInk);
     // The G clef curls round the second line from the bottom, the F clef's
     // dots straddle the second line from the top.
     drawClef(img, static_cast<int>(BitmapId::GClef), family, 16, 149.5, kTrebleLines[3]);
@@ -66,9 +51,9 @@ QImage cell(bool head, bool lineAt8, bool lineAt0, qreal dpr)
 {
     QImage img = greyCanvas({32, 16}, dpr);
     if (lineAt8)
-        inkRect(img, 0, 8, 32, 9);
+        fillBlock(img, 0, 8, 32, 9, kInk);
     if (lineAt0)
-        inkRect(img, 0, 0, 32, 1);
+        fillBlock(img, 0, 0, 32, 1, kInk);
     if (head) {
         // The clef drills' whole note at this spacing: a wide oval whose
         // counter leans to the right, clear of rows 0 and 15.

@@ -20,21 +20,6 @@ constexpr QRgb kFretGrey = qRgb(128, 128, 128);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
-// Logical pixels [x1, x2) x [y1, y2) in one colour, snapped to device pixels
-// by the same rule as the lines, never antialiased.
-void block(QImage& img, int x1, int y1, int x2, int y2, QRgb colour)
-{
-    const qreal dpr = img.devicePixelRatio();
-    const int left = std::clamp(deviceEdge(x1, dpr), 0, img.width());
-    const int right = std::clamp(deviceEdge(x2, dpr), left, img.width());
-    const int top = std::clamp(deviceEdge(y1, dpr), 0, img.height());
-    const int bottom = std::clamp(deviceEdge(y2, dpr), top, img.height());
-    for (int y = top; y < bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        std::fill(line + left, line + right, colour);
-    }
-}
-
 // The string numbers beside the right end of the strings.
 void stringNumbers(QImage& img, int x1, int x2, const std::vector<int>& centreRows)
 {
@@ -68,14 +53,14 @@ QImage fretboard(const Fretboard& f, qreal dpr)
 {
     QImage img = greyCanvas(f.size, dpr);
     for (int x : kWireX)
-        block(img, x, 13, x + 2, f.wireBottom + 1, kFretGrey);
+        fillBlock(img, x, 13, x + 2, f.wireBottom + 1, kFretGrey);
     for (const QRect& d : f.dots)
-        block(img, d.left(), d.top(), d.right() + 1, d.bottom() + 1, kWhite);
-    block(img, kBoardLeft, 12, kBoardLeft + 8, f.nutBottom + 1, kInk);
+        fillBlock(img, d.left(), d.top(), d.right() + 1, d.bottom() + 1, kWhite);
+    fillBlock(img, kBoardLeft, 12, kBoardLeft + 8, f.nutBottom + 1, kInk);
     std::vector<int> centres;
     for (int s = 0; s < f.strings; ++s) {
         const int row = 15 + 24 * s;
-        block(img, kBoardLeft, row, kBoardRight, row + 2, kInk);
+        fillBlock(img, kBoardLeft, row, kBoardRight, row + 2, kInk);
         centres.push_back(row + 1);
     }
     stringNumbers(img, 645, 667, centres);
@@ -109,12 +94,12 @@ QImage chart(const Chart& c, qreal dpr)
 {
     QImage img = greyCanvas(c.size, dpr);
     for (int x : kChartFretX)
-        block(img, x, 12, x + 4, c.fretBottom + 1, kFretGrey);
-    block(img, kChartLeft, 10, kChartLeft + 8, c.nutBottom + 1, kInk);
+        fillBlock(img, x, 12, x + 4, c.fretBottom + 1, kFretGrey);
+    fillBlock(img, kChartLeft, 10, kChartLeft + 8, c.nutBottom + 1, kInk);
     std::vector<int> centres;
     for (int s = 0; s < c.strings; ++s) {
         const int row = 14 + 45 * s;
-        block(img, kChartLeft, row, kChartRight, row + 3, kInk);
+        fillBlock(img, kChartLeft, row, kChartRight, row + 3, kInk);
         centres.push_back(row + 1);
     }
     stringNumbers(img, 454, 476, centres);
@@ -128,7 +113,7 @@ QImage smallStaff(const QString& family, int clefId, qreal clefLineRow, qreal st
 {
     QImage img = greyCanvas({280, 176}, dpr);
     for (int row = 32; row <= 96; row += 16)
-        block(img, 8, row, 272, row + 1, kInk);
+        fillBlock(img, 8, row, 272, row + 1, kInk);
     const qreal k = 16.0 / kStaffSpace;
     const QImage ink = clefInk(clefId, family, k * dpr, kInk, 1.6);
     const QSizeF size = QSizeF(drillBitmapSize(clefId)) * k;
@@ -161,11 +146,11 @@ void dottedOutline(QImage& img)
     for (int x = 0; x < s.width(); ++x)
         for (int y : {0, s.height() - 1})
             if ((x + y) % 2 == 0)
-                block(img, x, y, x + 1, y + 1, kFretGrey);
+                fillBlock(img, x, y, x + 1, y + 1, kFretGrey);
     for (int y = 1; y < s.height() - 1; ++y)
         for (int x : {0, s.width() - 1})
             if ((x + y) % 2 == 0)
-                block(img, x, y, x + 1, y + 1, kFretGrey);
+                fillBlock(img, x, y, x + 1, y + 1, kFretGrey);
 }
 
 constexpr QSize kMarker(16, 16);

@@ -83,6 +83,9 @@ bool SdlAudio::ready() { return started_.valid() && started_.get(); }
 
 bool SdlAudio::open() {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tonalis Music Drills");
+    // SDL would turn SIGINT and SIGTERM into quit events on a queue this
+    // program never reads, so a session's logout or `kill` could not end it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         QuitAudio();
         return false;

@@ -1,0 +1,36 @@
+#pragma once
+
+// Hands the keys pressed on a MIDI keyboard to the open drill, and plays
+// them through the MIDI output when the options ask for it.
+
+#include "drill/KeyAnswer.h"
+#include "sound/MidiOut.h"
+
+namespace tonalis {
+
+class DrillEngine;
+class SoundBackend;
+struct Settings;
+
+class MidiAnswers {
+public:
+    MidiAnswers(const Settings& settings, SoundBackend& output) : settings_(settings), output_(output) {}
+
+    // While a drill's dialog is open. sendsMidi: the drill has an instrument
+    // to echo the keys on.
+    void attach(DrillEngine& engine, KeyAnswering mode, bool sendsMidi);
+    void detach();
+    bool attached() const { return engine_ != nullptr; }
+
+    // A message from the input, on the interface thread.
+    void onMessage(const MidiMessage& m);
+
+private:
+    const Settings& settings_;
+    SoundBackend& output_;
+    DrillEngine* engine_ = nullptr;
+    KeyAnswering mode_ = KeyAnswering::None;
+    bool sendsMidi_ = false;
+};
+
+}  // namespace tonalis

@@ -1,0 +1,35 @@
+#pragma once
+
+// What a key of a MIDI keyboard answers in a drill.
+
+#include <optional>
+
+#include "drill/DrillKindHooks.h"
+#include "settings/NoteNames.h"
+
+namespace tonalis {
+
+enum class KeyAnswering {
+    None,      // the drill takes no answer from a key
+    ByLetter,  // a white key answers as the letter button of its note
+    ByPitch,   // the key is judged by pitch against the item's sounding pitch
+};
+
+struct KeyAnswer {
+    Verdict verdict = Verdict::Wrong;
+    // ByLetter: the answer button slot the key stands for; none for a
+    // black key.
+    std::optional<int> slot;
+};
+
+// The letter of a white key's note, or 0 for a black key.
+char WhiteKeyLetter(int noteNumber);
+
+// How key `noteNumber` answers an item whose sounding pitch is
+// `soundingNote` and whose right button answers `expected`, with the naming
+// style of the buttons. exactOctave (ByLetter only): the right letter in
+// another octave is wrong, and said to be the wrong octave.
+KeyAnswer JudgeKey(KeyAnswering mode, int noteNumber, int soundingNote, AnswerCode expected, int noteNameStyle,
+                   bool exactOctave);
+
+}  // namespace tonalis

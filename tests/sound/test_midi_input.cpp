@@ -1,0 +1,370 @@
+// MIDI input through named pipes, which carry raw bytes as a device file
+// does: the reader, the program's input, and whole drill runs answered from
+// a pipe on the offscreen platform. The sequencer is not there on these
+// machines; its absence is what start-up is tested against.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+
+#include "../support/Fakes.h"
+#include "SoundTestSupport.h"
+#include "app/Application.h"
+#include "drill/ui/DrillDialog.h"
+#include "drills/KindTable.h"
+#include "resources/Strings.h"
+#include "sound/SystemMidiInput.h"
+#include "sound/SystemSound.h"
+#include "sound/raw/RawMidiReader.h"
+
+namespace tonalis {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Strings = std::vector<std::string>;
+
+// Generous: these wait for another thread or a retry, never for a set time.
+constexpr int kPatienceMs = 10000;
+
+// Runs the event loop until done() holds or patience runs out.
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > kPatienceMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// The writing end of a named pipe: a keyboard that is plugged in while it
+// is open.
+class Keyboard {
+public:
+    // Waits until the reader has the pipe open (a write end cannot open
+    // before).
+    explicit Keyboard(const std::filesystem::path& fifo) {
+        WaitFor([&] {
+            fd_ = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            return fd_ >= 0;
+        });
+        EXPECT_GE(fd_, 0) << "the reader never opened " << fifo;
+    }
+    ~Keyboard() { unplug(); }
+    void send(const Bytes& b) {
+        ASSERT_EQ(::write(fd_, b.data(), b.size()), static_cast<ssize_t>(b.size()));
+    }
+    void unplug() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+std::filesystem::path MakeFifo(const testing::TempDir& dir, const std::string& name = "keys") {
+    const auto p = dir / name;
+    EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+    return p;
+}
+
+// What the reader hands over, from its own thread.
+struct Inbox {
+    std::mutex m;
+    std::vector<MidiMessage> got;
+    RawMidiReader::Post post() {
+        return [this](std::vector<MidiMessage> batch) {
+            std::lock_guard lock(m);
+            got.insert(got.end(), batch.begin(), batch.end());
+        };
+    }
+    std::size_t size() {
+        std::lock_guard lock(m);
+        return got.size();
+    }
+};
+
+TEST(RawMidiReader, ReadsAPipeAndReopensItWhenItsWriterGoes) {
+    testing::TempDir dir;
+    const auto fifo = MakeFifo(dir);
+    Inbox inbox;
+    RawMidiReader reader(fifo.string(), inbox.post());
+    {
+        Keyboard k(fifo);
+        k.send({0x90, 60});
+        k.send({100, 0xF8, 62, 90});  // running status, a clock byte between
+    }
+    ASSERT_TRUE(WaitFor([&] { return inbox.size() == 2; }));
+    // The writer has gone: a fresh open waits for the next one, which is heard.
+    Keyboard again(fifo);
+    again.send({0x80, 60, 0});
+    ASSERT_TRUE(WaitFor([&] { return inbox.size() == 3; }));
+    EXPECT_EQ(inbox.got[0].kind, MidiKind::NoteOn);
+    EXPECT_EQ(inbox.got[1].data1, 62);
+    EXPECT_EQ(inbox.got[2].kind, MidiKind::NoteOff);
+    EXPECT_TRUE(reader.isOpen());
+}
+
+TEST(RawMidiReader, AMissingFileIsTriedAgainUntilItIsThere) {
+    testing::TempDir dir;
+    testing::StderrCapture err;
+    Inbox inbox;
+    const auto path = dir / "later";
+    auto reader = std::make_unique<RawMidiReader>(path.string(), inbox.post());
+    EXPECT_FALSE(reader->isOpen());
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    {
+        Keyboard k(path);
+        k.send({0x90, 64, 1});
+    }
+    ASSERT_TRUE(WaitFor([&] { return inbox.size() == 1; }));
+    reader.reset();  // stops at once, even while waiting to retry
+    EXPECT_EQ(err.text(), "");
+}
+
+TEST(RawMidiReader, APlainFileIsNoSource) {
+    testing::TempDir dir;
+    const auto path = dir / "notes";
+    testing::WriteBytes(path, {0x90, 60, 100, 0x90, 62, 100});
+    Inbox inbox;
+    RawMidiReader reader(path.string(), inbox.post());
+    // Read, it would have ended at once and been read again on the retry.
+    ASSERT_TRUE(WaitFor([&] { return reader.attempts() >= 2; }));
+    EXPECT_EQ(inbox.size(), 0u);
+    EXPECT_FALSE(reader.isOpen());
+}
+
+// A sequencer that is not there.
+class NoSequencer final : public SeqDriver {
+public:
+    bool open(const std::string&) override { return false; }
+    void close() override {}
+    bool isOpen() const override { return false; }
+    int ownClient() const override { return -1; }
+    std::vector<SeqPort> ports() const override { return {}; }
+    bool connectFrom(SeqAddress) override { return false; }
+    void disconnectFrom(SeqAddress) override {}
+    std::optional<SeqAddress> parseAddress(const std::string&) const override { return std::nullopt; }
+    std::vector<SeqEvent> read() override { return {}; }
+    std::vector<int> pollDescriptors() const override { return {}; }
+};
+
+TEST(SystemMidiInput, AFileSourceDeliversOnTheInterfaceThreadWhileInputIsOn) {
+    testing::TempDir dir;
+    const auto fifo = MakeFifo(dir);
+    SystemMidiInput input({}, std::make_unique<NoSequencer>());
+    std::vector<int> notes;
+    input.setListener([&](const MidiMessage& m) {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        if (m.kind == MidiKind::NoteOn) notes.push_back(m.data1);
+    });
+    input.choose({true, fifo.string()});
+    ASSERT_NE(input.rawReader(), nullptr);
+    Keyboard k(fifo);
+    k.send({0x90, 60, 70, 0xB0, 64, 127, 0x90, 67, 70});
+    ASSERT_TRUE(WaitFor([&] { return notes.size() == 2; }));
+    EXPECT_EQ(notes, (std::vector<int>{60, 67}));
+
+    input.choose({false, fifo.string()});
+    EXPECT_EQ(input.rawReader(), nullptr) << "input off closes the file";
+    EXPECT_TRUE(input.sources().empty());
+}
+
+TEST(SystemMidiInput, TheCommandLineSourceWinsOverTheOptions) {
+    testing::TempDir dir;
+    const auto fifo = MakeFifo(dir);
+    MidiInputConfig config;
+    config.onlySource = fifo.string();
+    SystemMidiInput input(config, std::make_unique<NoSequencer>());
+    input.choose({false, "Keystation 49"});
+    ASSERT_NE(input.rawReader(), nullptr);
+    EXPECT_EQ(input.rawReader()->path(), fifo.string());
+}
+
+TEST(SoundConfig, MidiInFromTheCommandLineOrTheEnvironment) {
+    struct Case {
+        Strings args;
+        const char* env;
+        std::string midiIn;
+    } cases[] = {
+        {{"tonalis", "--midi-in", "/dev/midi1"}, nullptr, "/dev/midi1"},
+        {{"tonalis", "--midi-in=24:0"}, "/tmp/keys", "24:0"},  // the option wins
+        {{"tonalis"}, "Keystation 49", "Keystation 49"},
+        {{"tonalis", "--midi-in"}, nullptr, ""},  // no value: ignored
+        {{"tonalis", "--midi-port", "20:0"}, nullptr, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SoundConfigFromArguments(c.args, nullptr, c.env).midiIn, c.midiIn);
+}
+
+// The program's parts, with MIDI output to a recording port.
+struct App {
+    App() {
+        auto p = std::make_unique<testing::ScriptedPrompts>();
+        prompts = p.get();
+        auto backend = std::make_unique<SystemSoundBackend>(std::make_unique<testing::RecordingMidiOut>(bytes),
+                                                            std::make_shared<SdlAudio>(), *p,
+                                                            std::vector<std::string>{});
+        app = std::make_unique<AppServices>(AppParts{std::move(backend), std::move(p),
+                                                     std::make_unique<testing::MemoryProfileStore>(), nullptr,
+                                                     nullptr});
+    }
+    testing::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+    Strings bytes;
+    testing::ScriptedPrompts* prompts = nullptr;
+    std::unique_ptr<AppServices> app;
+};
+
+TEST(MidiInputStartUp, NoSequencerNoDeviceAndABadPathSayNothing) {
+    for (const char* source : {"", "Keystation 49", "/nonexistent/midi7"}) {
+        App a;
+        testing::StderrCapture err;
+        SoundConfig config = DefaultSoundConfig();
+        config.midiIn = source;
+        a.app->midiIn = CreateSystemMidiInput(config);
+        LoadStartupState(*a.app);
+        FinishStartup(*a.app, 1024, 768);
+        if (!std::filesystem::exists("/dev/snd/seq")) {
+            EXPECT_TRUE(a.app->midiIn->sources().empty()) << source;
+        }
+        QCoreApplication::processEvents();
+        a.app->midiIn.reset();
+        EXPECT_EQ(err.text(), "") << source;
+        EXPECT_TRUE(a.prompts->messages.empty()) << source;
+    }
+}
+
+void Click(DrillDialog* d, int id) { static_cast<QPushButton*>(d->control(id))->click(); }
+
+// The key of an item's sounding pitch, octaves up or down.
+std::uint8_t KeyOf(DrillDialog* d, int octaves = 0) {
+    return static_cast<std::uint8_t>(d->engine().kind().pitchOf(d->engine().currentItem()).noteNumber + 12 * octaves);
+}
+
+// Above a white key, or below E and B.
+std::uint8_t BlackKeyBeside(std::uint8_t white) {
+    return static_cast<std::uint8_t>(white % 12 == 4 || white % 12 == 11 ? white - 1 : white + 1);
+}
+
+// The program with its input on a pipe; a drill launched from its command
+// and driven by drive() inside its modal loop.
+class PipeRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fifo = MakeFifo(dir);
+        a.app->settings.DrillItems = "10";
+        a.app->settings.MidiInput.Echo = 1;  // heard whatever Play Sounds says
+        ApplyStartupSettings(a.app->settings);
+        SoundConfig config = DefaultSoundConfig();
+        config.midiIn = fifo.string();
+        a.app->midiIn = CreateSystemMidiInput(config);
+        a.app->sound.openMidiOut();
+        a.app->midiIn->setListener([this](const MidiMessage& m) { a.app->midiAnswers.onMessage(m); });
+        a.app->midiIn->choose(MidiInputChoiceOf(a.app->settings));
+    }
+
+    void launch(int command, const std::function<void(DrillDialog*)>& drive) {
+        bool driven = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<DrillDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            keyboard = std::make_unique<Keyboard>(fifo);
+            drive(d);
+            Click(d, kDoneButton);
+            driven = true;
+        });
+        LaunchDrill(*FindDrillLaunch(command), *a.app, nullptr);
+        EXPECT_TRUE(driven);
+        EXPECT_FALSE(a.app->midiAnswers.attached());
+    }
+
+    // Plays one key, with a pedal and a clock byte first (no answer), and
+    // waits for the item it answers to be judged.
+    void play(DrillDialog* d, std::uint8_t key) {
+        const int remaining = d->engine().remaining();
+        keyboard->send({0xB0, 64, 127, 0xF8, 0x90, key, 0x33, 0x80, key, 0});
+        ASSERT_TRUE(WaitFor([&] {
+            return d->engine().remaining() < remaining || d->engine().state() == DrillState::Idle;
+        })) << "key " << int(key);
+    }
+
+    std::string resultLine(DrillDialog* d) const {
+        return qobject_cast<QLabel*>(d->control(kResultLine))->text().toStdString();
+    }
+
+    testing::TempDir dir;
+    std::filesystem::path fifo;
+    App a;
+    std::unique_ptr<Keyboard> keyboard;
+};
+
+TEST_F(PipeRun, ATrebleClefRunAnsweredFromAPipe) {
+    launch(kCmdTrebleClef, [&](DrillDialog* d) {
+        // Idle: a key answers nothing, but is heard.
+        keyboard->send({0x90, 60, 0x33});
+        ASSERT_TRUE(WaitFor([&] { return !a.bytes.empty() && a.bytes.back() == "90 3c 33"; }));
+        EXPECT_EQ(d->engine().correct(), 0);
+
+        Click(d, kStartButton);
+        for (int i = 0; i < 10; ++i) {
+            if (i == 5) {
+                // Unplugged in the middle of the run, and plugged in again.
+                keyboard.reset();
+                keyboard = std::make_unique<Keyboard>(fifo);
+            }
+            // One black key; the others the item's letter an octave off.
+            play(d, i == 3 ? BlackKeyBeside(KeyOf(d)) : KeyOf(d, i % 2 ? 1 : -1));
+        }
+        EXPECT_EQ(d->engine().state(), DrillState::Idle);
+    });
+    ASSERT_EQ(a.prompts->results.size(), 1u);
+    EXPECT_EQ(a.prompts->results[0].second, "Percent Correct: 90%");
+    // Each key echoed on the drill's channel, note-on and note-off.
+    EXPECT_EQ(std::count_if(a.bytes.begin(), a.bytes.end(), [](const std::string& s) { return s.rfind("80 ", 0) == 0; }),
+              10);
+}
+
+TEST_F(PipeRun, ANoteToKeyboardRunAnsweredFromAPipe) {
+    if (!DrillAvailable(DrillKind::NoteToKeyboard)) GTEST_SKIP() << "Note-to-Keyboard is not built yet";
+    launch(kCmdNoteToKeyboard, [&](DrillDialog* d) {
+        Click(d, kStartButton);
+        for (int i = 0; i < 9; ++i) {
+            const std::uint8_t own = KeyOf(d);
+            switch (i % 3) {
+                case 0:
+                    play(d, own);
+                    EXPECT_EQ(resultLine(d), LoadString(kIdsCorrect));
+                    break;
+                case 1:
+                    play(d, own <= 72 ? own + 12 : own - 12);
+                    EXPECT_EQ(resultLine(d), LoadString(kIdsWrongOctave));
+                    break;
+                default:
+                    play(d, own + 1);
+                    EXPECT_EQ(resultLine(d), LoadString(kIdsIncorrect));
+                    break;
+            }
+        }
+        play(d, KeyOf(d));
+        EXPECT_EQ(d->engine().state(), DrillState::Idle);
+    });
+    ASSERT_EQ(a.prompts->results.size(), 1u);
+    EXPECT_EQ(a.prompts->results[0].second, "Percent Correct: 40%");
+}
+
+}  // namespace
+}  // namespace tonalis
