@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Tonalis Music Drills from a clean Release
-# build with the prefix /usr, and shows what it holds and depends on.
+# Builds the Debian package of Tonalis Music Drills from an optimised build
+# with the prefix /usr, and shows what it holds and depends on.
 #
 #   scripts/build-deb.sh [--build-dir DIR]     (default build-deb)
 #
@@ -29,8 +29,9 @@ done
 
 scripts/install-deps.sh
 
-# The package must not look for data in this build tree once installed.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+# -O2 as Debian builds its packages (cpack strips the debugging symbols); the
+# package must not look for data in this build tree once installed.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
   -DTONALIS_BUILD_TESTS=OFF -DTONALIS_SANITIZE=OFF -DTONALIS_FIND_BUILD_DATA=OFF >/dev/null
 cmake --build "$build" -j"${JOBS:-$(nproc)}"
 rm -f "$build"/tonalis_*.deb
