@@ -23,6 +23,7 @@ packages=(
   clang
   libclang-rt-14-dev
   libssl-dev
+  libsqlite3-dev
   xvfb
   xauth
   dpkg-dev

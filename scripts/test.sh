@@ -39,11 +39,13 @@ if [[ -f "$root/scripts/lsan.supp" ]]; then
   export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
 fi
 
-# Keep test runs away from the real per-user configuration folder.
+# Keep test runs away from the real per-user configuration and data folders
+# (the profile, the practice history).
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME="$scratch/config"
-mkdir -p "$XDG_CONFIG_HOME"
+export XDG_DATA_HOME="$scratch/data"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 
 jobs=$(nproc)
 failures=()

@@ -1,5 +1,9 @@
 #include "app/Application.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
+
 #include "app/Shell.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
@@ -9,14 +13,19 @@
 #include "resources/Strings.h"
 #include "scores/QtScoreFiles.h"
 #include "scores/ScoreCommands.h"
+#include "settings/ProfileText.h"
+#include "settings/MicrophoneProfile.h"
 
 namespace tonalis {
 
 AppServices::AppServices(AppParts parts)
     : backend(std::move(parts.backend)),
-      sound(*backend, settings),
+      listenGate(clock),
+      gatedBackend(*backend, listenGate),
+      sound(gatedBackend, settings),
       midiIn(std::make_unique<NoMidiInput>()),
-      midiAnswers(settings, *backend),
+      midiAnswers(settings, gatedBackend),
+      microphone(settings, clock, listenGate),
       prompts(std::move(parts.prompts)),
       store(std::move(parts.store)),
       profileWarning(*prompts),
@@ -28,13 +37,27 @@ AppServices::AppServices(AppParts parts)
       options(
           settings, *prompts, *store, profileWarning, CurrentSystemKind(),
           [this] { profileWarning.report(ClearAllTopScores(*store, topScores)); },
-          [this](const std::string& path) { backend->playFanfare(path); },
+          [this](const std::string& path) { gatedBackend.playFanfare(path); },
           [this] {
               midiIn->choose(MidiInputChoiceOf(settings));
+              microphone.follow();
               if (settingsApplied) settingsApplied();
           },
-          PasswordHasher(), [this] { return midiIn->sources(); }),
-      context{settings, shared, clock, sound, *prompts, recorder, options} {}
+          PasswordHasher(), [this] { return midiIn->sources(); }, &microphone),
+      history({DefaultHistoryPath(),
+               {},
+               [] { return QDateTime::currentSecsSinceEpoch(); },
+               [this]() -> std::optional<std::string> {
+                   if (doc.StudentName().empty()) return std::nullopt;
+                   return FromProfileText(doc.StudentName()).toStdString();
+               },
+               store.get()}),
+      context{settings, shared, clock, sound, *prompts, recorder, options, &history, &history} {}
+
+std::string DefaultHistoryPath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir(folder).filePath(QStringLiteral("history.sqlite")).toStdString();
+}
 
 void LoadStartupState(AppServices& app) {
     app.recentFiles.load(*app.store);
@@ -42,6 +65,7 @@ void LoadStartupState(AppServices& app) {
     app.settings.Sound = {};
     LoadProfile(*app.store, app.settings);
     LoadMidiInputProfile(*app.store, app.settings);
+    LoadMicrophoneProfile(*app.store, app.settings);
     ApplyStartupSettings(app.settings);
 }
 
@@ -78,7 +102,10 @@ void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent) {
             app.sound.programChange(entry->midiProgram);
         }
         app.midiAnswers.attach(dialog.engine(), entry->keyAnswering, entry->sendsMidi);
+        dialog.setTakesHeardNotes(entry->keyAnswering != KeyAnswering::None);
+        app.microphone.attach(dialog.engine(), entry->keyAnswering);
         dialog.exec();
+        app.microphone.detach();
         app.midiAnswers.detach();
         if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
     };

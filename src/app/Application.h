@@ -11,6 +11,7 @@
 #include "app/Shell.h"
 #include "drill/DrillEngine.h"
 #include "drill/ui/QtPorts.h"
+#include "history/PracticeHistory.h"
 #include "options/OptionsController.h"
 #include "resources/CommandTable.h"
 #include "scores/ScoreDocument.h"
@@ -20,9 +21,12 @@
 #include "scores/TopScores.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
+#include "app/Microphone.h"
 #include "app/MidiAnswers.h"
 #include "sound/MidiIn.h"
 #include "sound/Sound.h"
+#include "sound/listen/GatedSoundBackend.h"
+#include "sound/listen/ListenGate.h"
 
 class QWidget;
 
@@ -40,6 +44,9 @@ struct AppParts {
     std::unique_ptr<ScoreDocument> document;
 };
 
+// history.sqlite in the per-user data folder.
+std::string DefaultHistoryPath();
+
 struct AppServices {
     explicit AppServices(AppParts parts);
 
@@ -47,10 +54,16 @@ struct AppServices {
     DrillShared shared;
     QtClock clock;
     std::unique_ptr<SoundBackend> backend;
+    // What the microphone must not take for an answer: everything the
+    // program plays goes through here.
+    ListenGate listenGate;
+    GatedSoundBackend gatedBackend;
     SoundOps sound;
     // None until the program (or a test) puts one here, before FinishStartup.
     std::unique_ptr<MidiInput> midiIn;
     MidiAnswers midiAnswers;
+    // No capture device until the program (or a test) gives it one.
+    Microphone microphone;
     std::unique_ptr<Prompts> prompts;
     std::unique_ptr<ProfileStore> store;
     // Once per session, whichever write of the profile failed first.
@@ -69,6 +82,8 @@ struct AppServices {
     // and the background.
     std::function<void()> settingsApplied;
     OptionsController options;
+    // Hears every run through the context; opens its file at first use.
+    PracticeHistory history;
     DrillContext context;
 };
 
@@ -78,7 +93,7 @@ void LoadStartupState(AppServices& app);
 
 // Start-up once the main window is shown on a screen of that size: the
 // screen warning, the cursors, the bonk clips, the MIDI output and its first
-// message, and the MIDI input.
+// message, and the MIDI input. The microphone waits for a drill.
 void FinishStartup(AppServices& app, int screenWidth, int screenHeight);
 
 // After the message loop: the second, silent CloseMidiOut and the

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include "app/Application.h"
 #include "app/BackgroundView.h"
 #include "app/help/HelpViewer.h"
+#include "history/ui/ProgressWindow.h"
 #include "resources/CommandTable.h"
 #include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
@@ -43,9 +45,33 @@ MainWindow::MainWindow(AppServices& app, QWidget* parent) : QMainWindow(parent),
     refreshEnabled();
     updateTitle();
     app_.settingsApplied = [this] { settingsChanged(); };
+    app_.history.setWarningSink([this](const std::string& text) {
+        historyNotice_->setText(QString::fromStdString(text));
+        historyNotice_->show();
+    });
+    app_.history.setRecordedSink([this] {
+        if (progress_) progress_->refresh();
+    });
 }
 
-MainWindow::~MainWindow() { app_.settingsApplied = nullptr; }
+MainWindow::~MainWindow() {
+    app_.settingsApplied = nullptr;
+    app_.history.setWarningSink(nullptr);
+    app_.history.setRecordedSink(nullptr);
+}
+
+QString MainWindow::historyNotice() const { return historyNotice_->isHidden() ? QString() : historyNotice_->text(); }
+
+void MainWindow::showProgress() {
+    if (!progress_)
+        progress_ = new ProgressWindow(app_.history, *app_.prompts, app_.settings,
+                                       [] { return QDateTime::currentSecsSinceEpoch(); }, this);
+    else
+        progress_->refresh();
+    progress_->show();
+    progress_->raise();
+    progress_->activateWindow();
+}
 
 void MainWindow::buildActions() {
     for (const CommandRow& row : Commands()) {
@@ -125,6 +151,10 @@ void MainWindow::buildAccelerators() {
 void MainWindow::buildStatusBar() {
     ready_ = new QLabel(Q(LoadString(kIdsReady)), this);
     statusBar()->addWidget(ready_, 1);
+    historyNotice_ = new QLabel(this);
+    historyNotice_->setObjectName(QStringLiteral("historyNotice"));
+    historyNotice_->hide();
+    statusBar()->addPermanentWidget(historyNotice_);
 }
 
 void MainWindow::refreshRecentFiles() {
@@ -168,7 +198,8 @@ bool MainWindow::commandAvailable(int id) const {
         case kCmdViewStatusBar:
         case kCmdHelpContents:
         case kCmdUsingHelp:
-        case kCmdAbout: return true;
+        case kCmdAbout:
+        case kCmdProgress: return true;
         default: return false;
     }
 }
@@ -204,6 +235,7 @@ void MainWindow::runCommand(int id) {
                 app_.prompts->message(LoadString(kIdsHelpFailed), MessageIcon::Stop, MessageButtons::Ok);
             return;
         case kCmdAbout: ShowAboutBox(this); return;
+        case kCmdProgress: showProgress(); return;
         default:
             if (app_.document->handlesCommand(id)) {
                 app_.document->runCommand(id);

@@ -14,6 +14,7 @@ namespace tonalis {
 
 struct AppServices;
 class BackgroundView;
+class ProgressWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -28,6 +29,10 @@ public:
     QAction* action(int id) const;
     QToolBar* toolBar() const { return toolBar_; }
     BackgroundView* view() const { return view_; }
+    // The Progress window once View > Progress has opened it.
+    ProgressWindow* progressWindow() const { return progress_; }
+    // The text the status bar shows about the practice history.
+    QString historyNotice() const;
 
     // Docks the toolbar by ToolbarAlign; other values leave it where it is.
     void dockToolBar();
@@ -54,6 +59,7 @@ private:
     void refreshRecentFiles();
     void refreshEnabled();
     void launch(int id);
+    void showProgress();
 
     AppServices& app_;
     std::map<int, QAction*> actions_;
@@ -62,6 +68,8 @@ private:
     QList<QAction*> recentActions_;
     QToolBar* toolBar_ = nullptr;
     QLabel* ready_ = nullptr;
+    QLabel* historyNotice_ = nullptr;
+    ProgressWindow* progress_ = nullptr;
     BackgroundView* view_ = nullptr;
     std::function<bool(int)> observer_;
 };

@@ -75,6 +75,8 @@ int main(int argc, char* argv[]) {
     tonalis::AppServices app(std::move(parts));
     app.midiIn = std::make_unique<tonalis::DeferredMidiInput>(
         [&soundConfig] { return tonalis::LoadMidiInputModule(tonalis::SoundModuleCandidates(), soundConfig); });
+    // The microphone's capture comes from the sound module too, when listening starts.
+    app.microphone.setCapture([] { return tonalis::LoadCaptureModule(tonalis::SoundModuleCandidates()); });
     tonalis::LoadStartupState(app);
 
     tonalis::MainWindow window(app);

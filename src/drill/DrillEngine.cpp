@@ -88,11 +88,15 @@ void DrillEngine::start(std::uint32_t seed) {
     correct_ = 0;
     incorrect_ = 0;
     random_.seed(seed);
-    items_ = kind_.generateItems(random_, s_);
+    std::optional<std::vector<ItemCode>> planned;
+    if (ctx_.planner) planned = ctx_.planner->planItems(kind_, random_, s_);
+    items_ = planned ? std::move(*planned) : kind_.generateItems(random_, s_);
     remaining_ = static_cast<int>(items_.size());
     running_ = true;
     clickOpen_ = true;
     keepFocus_ = false;
+    runStartTick_ = ctx_.clock.tickCount();
+    if (ctx_.observer) ctx_.observer->runStarted(kind_, s_);
 
     surface_.enableControl(kDoneButton, false);
     surface_.enableControl(kStartButton, false);
@@ -139,6 +143,7 @@ void DrillEngine::nextItem() {
     --remaining_;
     const ItemCode item = items_[static_cast<std::size_t>(remaining_)];
     kind_.showItem(surface_, item, currentItem_, s_);
+    itemShownTick_ = ctx_.clock.tickCount();
     if (kind_.itemShown(s_)) surface_.describePicture(kind_.describeItem(item));
     if (s_.FlashPauseSeconds > 0) {
         surface_.drawProgressBar(0, 0, true);
@@ -154,6 +159,7 @@ void DrillEngine::nextItem() {
             ctx_.sound.playPitchMidi(pitch.noteNumber);
     }
     currentItem_ = item;
+    presentedTick_ = ctx_.clock.tickCount();
     currentPosition_ = kind_.positionOf(item);
     expectedAnswer_ = kind_.expectedAnswer(item, s_);
     showCounters();
@@ -183,7 +189,15 @@ void DrillEngine::clearResultLine() {
     if (kind_.resultLine().present) surface_.setText(kResultLine, "");
 }
 
-void DrillEngine::stop() { stopRun(true); }
+void DrillEngine::stop() {
+    const bool wasRunning = running_;
+    stopRun(true);
+    if (wasRunning) endRun(RunOutcome::Stopped);
+}
+
+void DrillEngine::endRun(RunOutcome outcome) {
+    if (ctx_.observer) ctx_.observer->runEnded(outcome, ctx_.clock.tickCount() - runStartTick_);
+}
 
 void DrillEngine::stopRun(bool clearsResultLine) {
     if (s_.TimeDrills) {
@@ -224,13 +238,13 @@ void DrillEngine::openOptions() {
     initDialog();
 }
 
-void DrillEngine::answer(int slot) {
+void DrillEngine::answer(int slot, AnswerInput input) {
     if (state() != DrillState::Running || slot < 0 || slot >= kind_.answerButtonCount()) return;
     ctx_.shared.focusControl = kind_.answerButtonId(slot);
     keepFocus_ = false;
     silencePitch();
     if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
-    judgeAnswer(kind_.buttonAnswer(slot));
+    judgeAnswer(kind_.buttonAnswer(slot), input);
     surface_.setFocus(s_.DisableStop ? ctx_.shared.focusControl : kStopButton);
     nextItem();
 }
@@ -255,17 +269,18 @@ bool DrillEngine::pointedAnswer(PointedAnswer answer, bool moveFocus) {
         timers_.killTimer(kFlashTimer);
         clickOpen_ = false;
     }
-    judgePointed(answer);
+    judgePointed(answer, moveFocus ? AnswerInput::Click : AnswerInput::Outline);
     if (moveFocus && !s_.DisableStop) surface_.setFocus(kStopButton);
     nextItem();
     return true;
 }
 
-bool DrillEngine::answerKey(int noteNumber, KeyAnswering mode) {
+bool DrillEngine::answerKey(int noteNumber, KeyAnswering mode, KeySource source) {
     if (mode == KeyAnswering::None || state() != DrillState::Running || !clickOpen_) return false;
     const bool byLetter = mode == KeyAnswering::ByLetter;
+    const int exactOctave = source == KeySource::Microphone ? s_.Microphone.ExactOctave : s_.MidiInput.ExactOctave;
     const KeyAnswer key = JudgeKey(mode, noteNumber, kind_.pitchOf(currentItem_).noteNumber, expectedAnswer_,
-                                   s_.NoteNameStyle, byLetter && s_.MidiInput.ExactOctave != 0);
+                                   s_.NoteNameStyle, byLetter && exactOctave != 0);
     // As the button of the key's letter would; as a press for a pointing kind.
     if (byLetter && key.slot) ctx_.shared.focusControl = kFirstAnswerButton + *key.slot;
     ctx_.sound.resetMidiChannel(kind_.midiProgram());
@@ -274,17 +289,20 @@ bool DrillEngine::answerKey(int noteNumber, KeyAnswering mode) {
         timers_.killTimer(kFlashTimer);
         if (!byLetter) clickOpen_ = false;
     }
-    judge(key.verdict);
+    judge(key.verdict, source == KeySource::Microphone ? AnswerInput::Microphone : AnswerInput::Midi, noteNumber);
     if (byLetter) surface_.setFocus(s_.DisableStop ? ctx_.shared.focusControl : kStopButton);
     nextItem();
     return true;
 }
 
-void DrillEngine::judgeAnswer(AnswerCode code) {
-    judge(kind_.answerMatches(code, expectedAnswer_, currentItem_, s_) ? Verdict::Right : Verdict::Wrong);
+void DrillEngine::judgeAnswer(AnswerCode code, AnswerInput input) {
+    judge(kind_.answerMatches(code, expectedAnswer_, currentItem_, s_) ? Verdict::Right : Verdict::Wrong, input,
+          code);
 }
 
-void DrillEngine::judgePointed(PointedAnswer answer) { judge(kind_.judgePointed(answer, currentItem_)); }
+void DrillEngine::judgePointed(PointedAnswer answer, AnswerInput input) {
+    judge(kind_.judgePointed(answer, currentItem_), input, answer);
+}
 
 void DrillEngine::showVerdict(Verdict verdict) {
     if (!kind_.resultLine().present) return;
@@ -294,7 +312,10 @@ void DrillEngine::showVerdict(Verdict verdict) {
     surface_.setText(kResultLine, LoadString(text));
 }
 
-void DrillEngine::judge(Verdict verdict) {
+void DrillEngine::judge(Verdict verdict, AnswerInput input, int given) {
+    if (ctx_.observer)
+        ctx_.observer->itemAnswered({currentItem_, input, input == AnswerInput::Timeout ? 0 : given, verdict,
+                                     ctx_.clock.tickCount() - presentedTick_});
     judgedAnswer_ = expectedAnswer_;
     if (kind_.hasPitch()) ctx_.sound.resetMidiChannel(kind_.midiProgram());
     const bool right = verdict == Verdict::Right;
@@ -361,9 +382,9 @@ void DrillEngine::onFlashTick() {
     if (sh.flashElapsed == s_.FlashPauseSeconds) {
         timers_.killTimer(kFlashTimer);
         if (kind_.pointingControl() != 0)
-            judgePointed(kNoPointedAnswer);
+            judgePointed(kNoPointedAnswer, AnswerInput::Timeout);
         else
-            judgeAnswer(kNoAnswer);
+            judgeAnswer(kNoAnswer, AnswerInput::Timeout);
         nextItem();
     }
 }
@@ -410,6 +431,9 @@ void DrillEngine::finishDrill() {
     showIdleControls();
     running_ = false;
     clickOpen_ = false;
+    // Kept before the result dialog, so that a run is recorded even when
+    // the program ends while the dialog is up.
+    endRun(RunOutcome::Finished);
 
     const int items = s_.DrillItemCount;
     ctx_.sound.playFanfare(correct_, items);
@@ -422,6 +446,7 @@ void DrillEngine::finishDrill() {
 
 void DrillEngine::timeUp() {
     stopRun(false);
+    endRun(RunOutcome::TimeUp);
     closePitchWave();
     ctx_.prompts.showResult(kTimeUpMessage, kTimeUpSecond);
     if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();

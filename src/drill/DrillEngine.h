@@ -15,6 +15,7 @@
 #include "drill/KeyAnswer.h"
 #include "drill/Ports.h"
 #include "drill/Random.h"
+#include "drill/RunObserver.h"
 
 namespace tonalis {
 
@@ -51,6 +52,10 @@ struct DrillContext {
     Prompts& prompts;
     TestRecorder& recorder;
     OptionsCommand& options;
+    // Optional: told of every run, and choosing a run's items in place of
+    // the kind. Without them a drill runs as it always has.
+    RunObserver* observer = nullptr;
+    ItemPlanner* planner = nullptr;
 };
 
 enum class DrillState { Idle, Running, ErrorPause };
@@ -75,7 +80,8 @@ public:
     void stop();
     void done();
     void openOptions();
-    void answer(int slot);  // answer slot `slot` (button 1002 + slot for letters)
+    // Answer slot `slot` (button 1002 + slot for letters).
+    void answer(int slot, AnswerInput input = AnswerInput::Button);
     // A radio button of the kind's own: the choice is made only while Idle.
     void choose(int controlId);
     // A left press at (x, y) of the kind's pointing control. True when it
@@ -84,16 +90,19 @@ public:
     // An answer chosen on the pointing control without the mouse: judged
     // like a press there, but the focus stays where it is.
     bool answerPointed(PointedAnswer answer);
-    // A key pressed on a MIDI keyboard, answered the way the kind's row
-    // says. Only when a button or a press could answer the item on display;
-    // true when it did.
-    bool answerKey(int noteNumber, KeyAnswering mode);
+    // A key pressed on a MIDI keyboard, or a note heard by the microphone,
+    // answered the way the kind's row says, with the source's own "Exact
+    // octave". Only when a button or a press could answer the item on
+    // display; true when it did.
+    bool answerKey(int noteNumber, KeyAnswering mode, KeySource source = KeySource::Midi);
     void onTimer(int id);
 
     DrillState state() const;
     const DrillKindHooks& kind() const { return kind_; }
     StaffPosition currentPosition() const { return currentPosition_; }
     ItemCode currentItem() const { return currentItem_; }
+    // The clock's tick when the item on display appeared.
+    std::uint32_t itemShownTick() const { return itemShownTick_; }
     // Whether a press may answer the item on display (pointing kinds).
     bool clickOpen() const { return clickOpen_; }
     AnswerCode expectedAnswer() const { return expectedAnswer_; }
@@ -107,9 +116,10 @@ public:
 
 private:
     void nextItem();
-    void judgeAnswer(AnswerCode code);
-    void judgePointed(PointedAnswer answer);
-    void judge(Verdict verdict);
+    void judgeAnswer(AnswerCode code, AnswerInput input);
+    void judgePointed(PointedAnswer answer, AnswerInput input);
+    void judge(Verdict verdict, AnswerInput input, int given);
+    void endRun(RunOutcome outcome);
     void showVerdict(Verdict verdict);
     void stopRun(bool clearsResultLine);
     bool pointedAnswer(PointedAnswer answer, bool moveFocus);
@@ -138,11 +148,16 @@ private:
     bool running_ = false;
 
     StaffPosition currentPosition_ = kNoItem;
+    std::uint32_t itemShownTick_ = 0;
     ItemCode currentItem_ = kNoItemCode;
     bool clickOpen_ = false;
     // The last answer came from the keyboard on the pointing control: the
     // focus stays there, also when that answer's error pause ends.
     bool keepFocus_ = false;
+    // For the observer: when the run began and when the item on display
+    // was presented.
+    std::uint32_t runStartTick_ = 0;
+    std::uint32_t presentedTick_ = 0;
     AnswerCode expectedAnswer_ = kNoAnswer;
     AnswerCode judgedAnswer_ = kNoAnswer;
     int remaining_ = 0;

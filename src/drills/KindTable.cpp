@@ -3,6 +3,11 @@
 #include <array>
 
 #include "drills/clef/ClefDrill.h"
+#include "drills/clef/ClefPractice.h"
+#include "drills/grandstaff/GrandStaffPractice.h"
+#include "drills/guitar/GuitarPractice.h"
+#include "drills/keyboard/KeyboardPractice.h"
+#include "drills/keysignature/KeySignaturePractice.h"
 #include "drills/grandstaff/GrandStaff.h"
 #include "drills/guitar/GuitarDrills.h"
 #include "drills/keyboard/Keyboard.h"
@@ -43,30 +48,43 @@ DialogTemplate FretboardLayout() {
 constexpr int kGuitarProgram = GuitarToNoteDrill::kGuitarProgram;
 
 const std::array kKinds = {
-    KindEntry{K::TrebleClef, MakeClef<TrebleClefTraits>, ClefLayout<TrebleClefTraits>, 0},
-    KindEntry{K::BassClef, MakeClef<BassClefTraits>, ClefLayout<BassClefTraits>, 0},
-    KindEntry{K::AltoClef, MakeClef<AltoClefTraits>, ClefLayout<AltoClefTraits>, 0},
-    KindEntry{K::TenorClef, MakeClef<TenorClefTraits>, ClefLayout<TenorClefTraits>, 0},
-    KindEntry{K::GrandStaff, Make<GrandStaffDrill>, GrandStaffDialogTemplate, 0},
-    KindEntry{K::KeyboardToNote, Make<KeyboardToNoteDrill>, KeyboardToNoteDialogTemplate, 0},
+    KindEntry{K::TrebleClef, MakeClef<TrebleClefTraits>, ClefLayout<TrebleClefTraits>, 0, true, false,
+              KeyAnswering::ByLetter, TrebleClefPractice},
+    KindEntry{K::BassClef, MakeClef<BassClefTraits>, ClefLayout<BassClefTraits>, 0, true, false,
+              KeyAnswering::ByLetter, BassClefPractice},
+    KindEntry{K::AltoClef, MakeClef<AltoClefTraits>, ClefLayout<AltoClefTraits>, 0, true, false,
+              KeyAnswering::ByLetter, AltoClefPractice},
+    KindEntry{K::TenorClef, MakeClef<TenorClefTraits>, ClefLayout<TenorClefTraits>, 0, true, false,
+              KeyAnswering::ByLetter, TenorClefPractice},
+    KindEntry{K::GrandStaff, Make<GrandStaffDrill>, GrandStaffDialogTemplate, 0, true, false, KeyAnswering::ByLetter,
+              GrandStaffPracticeHooks},
+    KindEntry{K::KeyboardToNote, Make<KeyboardToNoteDrill>, KeyboardToNoteDialogTemplate, 0, true, false,
+              KeyAnswering::ByLetter, KeyboardToNotePracticeHooks},
     KindEntry{K::NoteToKeyboard, Make<NoteToKeyboardDrill>, NoteToKeyboardDialogTemplate, 0, true, false,
-              KeyAnswering::ByPitch},
+              KeyAnswering::ByPitch, NoteToKeyboardPractice},
     KindEntry{K::GuitarToNote, MakeFretboard<GuitarToNoteDrill, GuitarTraits>,
-              FretboardLayout<GuitarToNoteTemplate, GuitarTraits>, kGuitarProgram},
+              FretboardLayout<GuitarToNoteTemplate, GuitarTraits>, kGuitarProgram, true, false,
+              KeyAnswering::ByLetter, GuitarToNotePracticeHooks},
     KindEntry{K::NoteToGuitar, MakeFretboard<NoteToGuitarDrill, GuitarTraits>,
               FretboardLayout<NoteToGuitarTemplate, GuitarTraits>, kGuitarProgram, true, false,
-              KeyAnswering::ByPitch},
+              KeyAnswering::ByPitch, NoteToGuitarPracticeHooks},
     KindEntry{K::BassGuitarToNote, MakeFretboard<GuitarToNoteDrill, BassGuitarTraits>,
-              FretboardLayout<GuitarToNoteTemplate, BassGuitarTraits>, kGuitarProgram},
+              FretboardLayout<GuitarToNoteTemplate, BassGuitarTraits>, kGuitarProgram, true, false,
+              KeyAnswering::ByLetter, BassGuitarToNotePracticeHooks},
     KindEntry{K::NoteToBassGuitar, MakeFretboard<NoteToGuitarDrill, BassGuitarTraits>,
               FretboardLayout<NoteToGuitarTemplate, BassGuitarTraits>, kGuitarProgram, true, false,
-              KeyAnswering::ByPitch},
+              KeyAnswering::ByPitch, NoteToBassGuitarPracticeHooks},
     // One key cannot tell F sharp from G flat: no answers from a MIDI keyboard.
     KindEntry{K::KeySignature, Make<KeySignatureDrill>, KeySignatureDialogTemplate, 0, false, true,
-              KeyAnswering::None},
+              KeyAnswering::None, KeySignaturePracticeHooks},
 };
 
 }  // namespace
+
+const PracticeHooks& PracticeOf(DrillKind kind) {
+    const KindEntry* e = FindKind(kind);
+    return e ? e->practice() : DefaultPracticeHooks();
+}
 
 const KindEntry* FindKind(DrillKind kind) {
     for (const KindEntry& e : kKinds)

@@ -10,6 +10,7 @@
 #include "drill/DrillKindHooks.h"
 #include "drill/DrillTypes.h"
 #include "drill/KeyAnswer.h"
+#include "drill/PracticeHooks.h"
 #include "resources/DialogLayouts.h"
 
 namespace tonalis {
@@ -29,9 +30,14 @@ struct KindEntry {
     // What a key of a MIDI keyboard answers: by default the letter button
     // of its note; the pointing drills judge it by pitch.
     KeyAnswering keyAnswering = KeyAnswering::ByLetter;
+    // What the practice history stores of the kind and how the Progress
+    // window shows it.
+    const PracticeHooks& (*practice)() = DefaultPracticeHooks;
 };
 
 // The kind's row, or nullptr while that drill is not available.
 const KindEntry* FindKind(DrillKind kind);
+// The kind's practice hooks; the defaults for a kind without a row.
+const PracticeHooks& PracticeOf(DrillKind kind);
 
 }  // namespace tonalis

@@ -2,6 +2,7 @@
 
 #include "drill/Prompts.h"
 #include "options/pages/OptionsPages.h"
+#include "settings/MicrophoneProfile.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
 
@@ -10,7 +11,8 @@ namespace tonalis {
 std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
                                                std::function<void()> clearAllTopScores,
                                                std::function<void(const std::string&)> playFanfare,
-                                               PasswordHasher hasher, const MidiSourceList& midiSources) {
+                                               PasswordHasher hasher, const MidiSourceList& midiSources,
+                                               MicrophoneProbe* microphone) {
     std::vector<std::unique_ptr<OptionsPage>> pages;
     pages.push_back(std::make_unique<GeneralPage>(live, prompts));
     pages.push_back(std::make_unique<DrillPage>(live, prompts, std::move(clearAllTopScores)));
@@ -22,6 +24,7 @@ std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
     pages.push_back(std::make_unique<NoteNamesPage>(live, prompts));
     pages.push_back(std::make_unique<SecurityPage>(live, prompts, std::move(hasher)));
     pages.push_back(std::make_unique<MidiInputPage>(live, midiSources ? midiSources() : std::vector<std::string>{}));
+    pages.push_back(std::make_unique<MicrophonePage>(live, microphone));
     return std::make_unique<OptionsSheet>(std::move(pages));
 }
 
@@ -30,7 +33,7 @@ OptionsController::OptionsController(Settings& settings, Prompts& prompts, Profi
                                      std::function<void()> clearAllTopScores,
                                      std::function<void(const std::string&)> playFanfare,
                                      std::function<void()> afterOk, PasswordHasher hasher,
-                                     MidiSourceList midiSources)
+                                     MidiSourceList midiSources, MicrophoneProbe* microphone)
     : settings_(settings),
       prompts_(prompts),
       store_(store),
@@ -40,7 +43,8 @@ OptionsController::OptionsController(Settings& settings, Prompts& prompts, Profi
       playFanfare_(std::move(playFanfare)),
       afterOk_(std::move(afterOk)),
       hasher_(std::move(hasher)),
-      midiSources_(std::move(midiSources)) {}
+      midiSources_(std::move(midiSources)),
+      microphone_(microphone) {}
 
 void OptionsController::runOptions() {
     // With no stored hash the lock is off: deleting the SecurityCode line of
@@ -51,14 +55,18 @@ void OptionsController::runOptions() {
         if (!typed || !PasswordHasher::verify(*typed, settings_.SecurityCode)) return;
     }
 
-    const auto sheet = MakeOptionsSheet(settings_, prompts_, clearAllTopScores_, playFanfare_, hasher_, midiSources_);
-    if (!prompts_.runOptionsSheet(*sheet)) return;
+    const auto sheet =
+        MakeOptionsSheet(settings_, prompts_, clearAllTopScores_, playFanfare_, hasher_, midiSources_, microphone_);
+    const bool ok = prompts_.runOptionsSheet(*sheet);
+    sheet->closed();
+    if (!ok) return;
 
     sheet->apply(settings_);
     ApplyDerivedSettings(settings_, true);
     if (SavesProfileAfterOptions(system_)) {
         warning_.report(SaveProfile(store_, settings_));
         warning_.report(SaveMidiInputProfile(store_, settings_));
+        warning_.report(SaveMicrophoneProfile(store_, settings_));
     }
     if (afterOk_) afterOk_();
 }

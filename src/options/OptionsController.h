@@ -15,13 +15,14 @@
 
 namespace tonalis {
 
+class MicrophoneProbe;
 class Prompts;
 class ProfileStore;
 class ProfileSaveWarning;
 struct Settings;
 
 // The pages in tab order (General, Drill, Timer, Sound, Messages, Fanfares,
-// Key Signature, Note Names, Security, then MIDI Input), each with its copy taken
+// Key Signature, Note Names, Security, then MIDI Input and Microphone), each with its copy taken
 // from `live` now. The Drill and Timer pages change a few live settings at
 // once while the sheet runs (Test Mode, Test Items, Show Note Letter), so
 // `live`, `prompts` and the callbacks must outlive the sheet. Either callback
@@ -29,12 +30,15 @@ struct Settings;
 //   clearAllTopScores: empty every drill's top-ten table and write them.
 //   playFanfare: play a wave file now, whatever the sound settings say.
 //   midiSources: the MIDI inputs to be found now, by name.
+//   microphone: the capture devices and the meter of the Microphone page;
+//   it must outlive the sheet. May be null.
 using MidiSourceList = std::function<std::vector<std::string>()>;
 std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
                                                std::function<void()> clearAllTopScores = {},
                                                std::function<void(const std::string&)> playFanfare = {},
                                                PasswordHasher hasher = PasswordHasher(),
-                                               const MidiSourceList& midiSources = {});
+                                               const MidiSourceList& midiSources = {},
+                                               MicrophoneProbe* microphone = nullptr);
 
 class OptionsController final : public OptionsCommand {
 public:
@@ -46,7 +50,7 @@ public:
                       SystemKind system,
                       std::function<void()> clearAllTopScores, std::function<void(const std::string&)> playFanfare,
                       std::function<void()> afterOk, PasswordHasher hasher = PasswordHasher(),
-                      MidiSourceList midiSources = {});
+                      MidiSourceList midiSources = {}, MicrophoneProbe* microphone = nullptr);
 
     // With the lock on, asks for the password first: Cancel or a wrong one
     // ends it silently. Returns when the sheet has closed; Cancel copies
@@ -64,6 +68,7 @@ private:
     std::function<void()> afterOk_;
     PasswordHasher hasher_;
     MidiSourceList midiSources_;
+    MicrophoneProbe* microphone_;
 };
 
 }  // namespace tonalis

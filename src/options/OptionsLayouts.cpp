@@ -180,6 +180,25 @@ DialogTemplate MidiInputPageTemplate(const std::vector<std::string>& sources) {
                 });
 }
 
+DialogTemplate MicrophonePageTemplate(const std::vector<std::string>& devices) {
+    using namespace microphone_page;
+    std::string items = kDefaultDevice;
+    for (const std::string& name : devices) items += "\n" + name;
+    return Page(kDialogId, "Microphone",
+                {
+                    {kListen, K::CheckBox, "&Listen for played or sung notes", 14, 10, 180, 10},
+                    {kStaticId, K::LeftLabel, "&Device", 26, 28, 40, 8},
+                    {kDevice, K::DropDownList, items, 72, 26, 126, 60},
+                    {kStaticId, K::LeftLabel, "&Sensitivity", 26, 44, 44, 8},
+                    {kSensitivity, K::DropDownList, kSensitivityItems, 72, 42, 30, 80},
+                    {kExactOctave, K::CheckBox, "E&xact octave", 120, 43, 78, 10},
+                    {kStaticId, K::LeftLabel, "Level", 26, 62, 40, 8},
+                    {kMeter, K::LevelMeter, "", 72, 61, 126, 9},
+                    {kHeard, K::LeftLabel, "", 72, 74, 126, 8},
+                    {kProblem, K::LeftLabel, "", 26, 90, 172, 18},
+                });
+}
+
 DialogTemplate PasswordDialogTemplate() {
     using namespace password_dialog;
     return {kDialogId, "Options Password", 160, 75, kFont, kFontPoints,

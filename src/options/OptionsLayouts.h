@@ -118,6 +118,20 @@ inline constexpr const char* kAllDevices = "All connected devices";
 inline constexpr const char* kNoneFoundText = "No MIDI input was found.";
 }  // namespace midi_input_page
 
+// The eleventh page, after MIDI Input: answering by playing or singing.
+namespace microphone_page {
+inline constexpr int kDialogId = 269;
+inline constexpr int kListen = 1180;
+inline constexpr int kDevice = 1181;
+inline constexpr int kSensitivity = 1182;
+inline constexpr int kExactOctave = 1183;
+inline constexpr int kMeter = 1184;
+inline constexpr int kHeard = 1185;
+inline constexpr int kProblem = 1186;
+inline constexpr const char* kDefaultDevice = "Default device";
+inline constexpr const char* kSensitivityItems = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10";
+}  // namespace microphone_page
+
 namespace password_dialog {
 inline constexpr int kDialogId = 254;
 inline constexpr int kPassword = 1152;
@@ -139,6 +153,8 @@ DialogTemplate NoteNamesPageTemplate();
 DialogTemplate SecurityPageTemplate();
 // Its source list: "All connected devices", then the sources given.
 DialogTemplate MidiInputPageTemplate(const std::vector<std::string>& sources);
+// Its device list: "Default device", then the devices given.
+DialogTemplate MicrophonePageTemplate(const std::vector<std::string>& devices);
 // "Options Password" (254), 160 x 75.
 DialogTemplate PasswordDialogTemplate();
 

@@ -20,6 +20,10 @@ public:
     virtual void open(PageControls& controls) = 0;
     // Each time the page becomes the current tab, after open() the first time.
     virtual void activate(PageControls&) {}
+    // About twenty times a second while the page is on show.
+    virtual void tick(PageControls&) {}
+    // The sheet has closed, by OK or Cancel, whether the page was left or not.
+    virtual void closed() {}
     // A control of this page was clicked, chosen from or edited.
     virtual void handle(PageControls& controls, int id, ControlEvent event) = 0;
     // Leaving the page (another tab, or OK): the controls back into the copy.

@@ -40,6 +40,15 @@ void OptionsSheet::handle(int id, ControlEvent event) {
     pages_[current_]->handle(*controls_[current_], id, event);
 }
 
+void OptionsSheet::tick() {
+    if (pages_.empty() || !shown_[current_]) return;
+    pages_[current_]->tick(*controls_[current_]);
+}
+
+void OptionsSheet::closed() {
+    for (const auto& p : pages_) p->closed();
+}
+
 bool OptionsSheet::accept() {
     if (pages_.empty() || !shown_[current_]) return true;
     return pages_[current_]->leave(*controls_[current_]);

@@ -30,6 +30,10 @@ public:
     bool select(std::size_t index);
     // A control event on the current page.
     void handle(int id, ControlEvent event);
+    // The host's periodic tick, to the current page once it is shown.
+    void tick();
+    // The sheet has closed: to every page.
+    void closed();
     // OK: false when the current page refuses to be left.
     bool accept();
     // OK has been taken: every page's copy into the settings.

@@ -30,6 +30,8 @@ public:
     virtual void focus(int id) = 0;
     // Buttons that show a generated bitmap in place of their text.
     virtual void setBitmap(int id, int bitmapId) = 0;
+    // Level meters: 0 to 100.
+    virtual void setLevel(int id, int percent) = 0;
 };
 
 }  // namespace tonalis

@@ -34,6 +34,7 @@ constexpr std::array kCommands = {
     CommandRow{kCmdViewStatusBar, "&Status Bar"},
     CommandRow{kCmdIndividualScores, "&Individual Scores...\tS"},
     CommandRow{kCmdTopTenScores, "Top 10 Scores &&Times...\tT"},
+    CommandRow{kCmdProgress, "&Progress\tP"},
     CommandRow{kCmdHelpContents, "&Contents\tF1"},
     CommandRow{kCmdUsingHelp, "&Using Help..."},
     CommandRow{kCmdAbout, "&About Tonalis..."},
@@ -56,7 +57,7 @@ constexpr std::array kDrillMenu = {
 };
 constexpr std::array kViewMenu = {
     MenuEntry{kCmdViewToolbar}, MenuEntry{kCmdViewStatusBar}, kSep,
-    MenuEntry{kCmdIndividualScores}, MenuEntry{kCmdTopTenScores},
+    MenuEntry{kCmdIndividualScores}, MenuEntry{kCmdTopTenScores}, MenuEntry{kCmdProgress},
 };
 constexpr std::array kHelpMenu = {
     MenuEntry{kCmdHelpContents}, MenuEntry{kCmdUsingHelp}, kSep, MenuEntry{kCmdAbout},
@@ -88,6 +89,7 @@ constexpr std::array kAccelerators = {
     AcceleratorRow{"S", kCmdIndividualScores},
     AcceleratorRow{"Ctrl+S", kCmdSave},
     AcceleratorRow{"T", kCmdTopTenScores},
+    AcceleratorRow{"P", kCmdProgress},
     AcceleratorRow{"F1", kCmdHelpContents},
 };
 

@@ -37,6 +37,7 @@ enum CommandId : int {
     kCmdViewStatusBar = 59393,
     kCmdIndividualScores = 32798,
     kCmdTopTenScores = 32827,
+    kCmdProgress = 32840,
     kCmdHelpContents = 32779,
     kCmdUsingHelp = 57668,
     kCmdAbout = 57664,

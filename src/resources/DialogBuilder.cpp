@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
@@ -144,6 +145,14 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
                 e->setReadOnly(true);
                 e->setFocusPolicy(Qt::NoFocus);
                 w = e;
+                break;
+            }
+            case ControlKind::LevelMeter: {
+                auto* bar = new QProgressBar(dialog);
+                bar->setRange(0, 100);
+                bar->setValue(0);
+                bar->setTextVisible(false);
+                w = bar;
                 break;
             }
             case ControlKind::EtchedFrame:

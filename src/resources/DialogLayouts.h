@@ -29,6 +29,7 @@ enum class ControlKind {
     RadioButton,        // consecutive radio rows form one exclusive group
     GroupBox,
     DropDownList,       // the items are the text's lines
+    LevelMeter,         // a bar that shows a level from 0 to 100
 };
 
 inline constexpr int kStaticId = -1;

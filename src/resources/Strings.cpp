@@ -45,6 +45,7 @@ const std::map<int, std::string>& Table() {
         {59392, "Show or hide the toolbar\nToggle ToolBar"},
         {59393, "Show or hide the status bar\nToggle StatusBar"},
         {32827, "Display top ten scores and times\nTop Ten Scores"},
+        {32840, "Show the practice history of each drill\nProgress"},
         {32779, "Help Table of Contents\nHelp Contents"},
         {57668, "How to use Help\nUsing Help"},
         {57664, "Display program information, version number and copyright\nAbout"},

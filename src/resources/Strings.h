@@ -32,4 +32,9 @@ inline constexpr const char* kBadDrillLengthMessage =
     "The number of drill items must be a whole number from 1 to 999.\n\n"
     "Please choose a drill length on the Drill page of the options.";
 
+// The practice history's status-bar texts: the first is followed by the reason.
+inline constexpr const char* kHistoryNotSaved = "Practice history is not being saved: ";
+inline constexpr const char* kHistorySetAside =
+    "The practice history file was damaged. It was set aside as %1 and a new one begun.";
+
 }  // namespace tonalis

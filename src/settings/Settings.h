@@ -85,6 +85,16 @@ struct Settings {
     std::string AnswerPause = "0:00";
     std::string PianoWaveName;   // loaded only while PlaySounds is on
     std::string GuitarWaveName;
+
+    // Section Microphone: answering by playing or singing. Kept apart from
+    // the walk of the other sections (see LoadMicrophoneProfile).
+    struct MicrophoneSection {
+        std::int32_t Listen = 0;
+        std::int32_t Sensitivity = 5;  // 1 hears only loud notes, 10 the softest
+        std::int32_t ExactOctave = 0;
+        std::string Device;  // empty: the system's default capture device
+    };
+    MicrophoneSection Microphone;
 };
 
 // The profile key names of the Messages section, in profile order.

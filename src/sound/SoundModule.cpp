@@ -65,4 +65,9 @@ std::unique_ptr<MidiInput> LoadMidiInputModule(const std::vector<std::string>& c
     return std::unique_ptr<MidiInput>(create ? create(&config) : nullptr);
 }
 
+std::unique_ptr<CaptureDevice> LoadCaptureModule(const std::vector<std::string>& candidates) {
+    const auto create = reinterpret_cast<CreateCaptureFunction>(FindEntry(candidates, kCaptureEntry));
+    return std::unique_ptr<CaptureDevice>(create ? create() : nullptr);
+}
+
 }  // namespace tonalis

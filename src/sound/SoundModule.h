@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/Capture.h"
 #include "sound/MidiIn.h"
 #include "sound/Sound.h"
 #include "sound/SoundConfig.h"
@@ -20,8 +21,10 @@ class Prompts;
 // configuration, owned by the caller.
 extern "C" using CreateSoundBackendFunction = SoundBackend* (*)(const SoundConfig* config, Prompts* prompts);
 extern "C" using CreateMidiInputFunction = MidiInput* (*)(const SoundConfig* config);
+extern "C" using CreateCaptureFunction = CaptureDevice* (*)();
 inline constexpr const char* kSoundModuleEntry = "tonalis_create_sound_backend";
 inline constexpr const char* kMidiInputEntry = "tonalis_create_midi_input";
+inline constexpr const char* kCaptureEntry = "tonalis_create_capture";
 inline constexpr const char* kSoundModuleName = "tonalis-sound.so";
 
 // Where the module is looked for, in order: beside an installed program
@@ -35,5 +38,7 @@ std::unique_ptr<SoundBackend> LoadSoundModule(const std::vector<std::string>& ca
 // The MIDI input from the same module; null, with the reason on standard
 // error, when it cannot be loaded.
 std::unique_ptr<MidiInput> LoadMidiInputModule(const std::vector<std::string>& candidates, const SoundConfig& config);
+// A microphone capture from the same module; null when it cannot be loaded.
+std::unique_ptr<CaptureDevice> LoadCaptureModule(const std::vector<std::string>& candidates);
 
 }  // namespace tonalis

@@ -3,6 +3,7 @@
 #include "sound/SoundModule.h"
 #include "sound/SystemMidiInput.h"
 #include "sound/SystemSound.h"
+#include "sound/sdl/SdlCapture.h"
 
 extern "C" __attribute__((visibility("default"))) tonalis::SoundBackend* tonalis_create_sound_backend(
     const tonalis::SoundConfig* config, tonalis::Prompts* prompts) {
@@ -14,4 +15,8 @@ extern "C" __attribute__((visibility("default"))) tonalis::MidiInput* tonalis_cr
     const tonalis::SoundConfig* config) {
     if (!config) return nullptr;
     return tonalis::CreateSystemMidiInput(*config).release();
+}
+
+extern "C" __attribute__((visibility("default"))) tonalis::CaptureDevice* tonalis_create_capture() {
+    return new tonalis::SdlCapture();
 }

@@ -79,7 +79,7 @@ TEST(MainWindow, MenusFollowTheCommandTable) {
                        "&Guitar-to-Note\t7", "Note-to-Guitar\tAlt+7", "-", "&Bass Guitar-To-Note\t8",
                        "Note-To-Bass Guitar\tAlt+8", "-", "Key Signature\t9", "-", "&Options...\tO"}));
     EXPECT_EQ(MenuTexts(menus[2]->menu()), (Strings{"&Toolbar", "&Status Bar", "-", "&Individual Scores...\tS",
-                                                    "Top 10 Scores &&Times...\tT"}));
+                                                    "Top 10 Scores &&Times...\tT", "&Progress\tP"}));
     EXPECT_EQ(MenuTexts(menus[3]->menu()), (Strings{"&Contents\tF1", "&Using Help...", "-", "&About Tonalis..."}));
 
     // Prompts and tips come from the string table.
@@ -355,7 +355,7 @@ TEST(OptionsFlow, OkStoresTheSettingsAndRedocksTheToolbar) {
     // The sheet takes its copies when it opens; OK hands them back.
     shell.app->settings.ToolbarAlign = 2;
     shell.prompts->onSheet = [](OptionsSheet& sheet) {
-        EXPECT_EQ(sheet.size(), 10u);  // the nine, then MIDI Input
+        EXPECT_EQ(sheet.size(), 11u);  // the nine, then MIDI Input and Microphone
         return true;
     };
     shell.store->writes.clear();

@@ -156,6 +156,7 @@ TEST(CommandTable, EveryCommandHasItsTextsAndMenuPlace) {
         {59393, "&Status Bar", "Show or hide the status bar", "Toggle StatusBar"},
         {32798, "&Individual Scores...\tS", "", ""},
         {32827, "Top 10 Scores &&Times...\tT", "Display top ten scores and times", "Top Ten Scores"},
+        {32840, "&Progress\tP", "Show the practice history of each drill", "Progress"},
         {32779, "&Contents\tF1", "Help Table of Contents", "Help Contents"},
         {57668, "&Using Help...", "How to use Help", "Using Help"},
         {57664, "&About Tonalis...", "Display program information, version number and copyright", "About"},
@@ -183,7 +184,7 @@ TEST(CommandTable, AcceleratorsToolbarAndDrillPrograms) {
     for (const auto& a : Accelerators()) keys.push_back(std::string(a.key) + "=" + std::to_string(a.id));
     EXPECT_EQ(keys, (Strings{"1=32771", "2=32772", "3=32773", "4=32783", "5=32784", "6=32774", "Alt+6=32775",
                              "7=32776", "Alt+7=32777", "8=32803", "Alt+8=32804", "9=32820", "Ctrl+N=57600",
-                             "O=32778", "Ctrl+O=57601", "S=32798", "Ctrl+S=57603", "T=32827", "F1=32779"}));
+                             "O=32778", "Ctrl+O=57601", "S=32798", "Ctrl+S=57603", "T=32827", "P=32840", "F1=32779"}));
 
     std::vector<int> toolbar;
     for (const auto& b : ToolbarButtons()) toolbar.push_back(b.id);

@@ -179,6 +179,41 @@ TEST(KeyAnswers, ABlackKeyIsAWrongAnswer) {
     EXPECT_EQ(rig.surface.focus, focus);
 }
 
+// Each input has its own "Exact octave": a note heard by the microphone an
+// octave off is judged by the Microphone section's, a MIDI key by the
+// MidiInput section's, the other input's setting counting for nothing.
+TEST(KeyAnswers, EachSourceHasItsOwnExactOctave) {
+    struct Case {
+        int midiExact, micExact;
+        KeySource source;
+        int correct;
+    } cases[] = {
+        {0, 0, KeySource::Microphone, 1}, {1, 0, KeySource::Microphone, 1}, {0, 1, KeySource::Microphone, 0},
+        {0, 1, KeySource::Midi, 1},       {1, 0, KeySource::Midi, 0},
+    };
+    for (const Case& c : cases) {
+        ClefRig rig([&](Settings& s) {
+            s.MidiInput.ExactOctave = c.midiExact;
+            s.Microphone.ExactOctave = c.micExact;
+        });
+        rig.engine->start(5);
+        EXPECT_TRUE(rig.engine->answerKey(rig.sounding() - 12, KeyAnswering::ByLetter, c.source));
+        EXPECT_EQ(rig.engine->correct(), c.correct) << c.midiExact << c.micExact << int(c.source);
+    }
+}
+
+// The gate learns when the item on display appeared.
+TEST(KeyAnswers, TheEngineTellsWhenTheItemOnDisplayAppeared) {
+    ClefRig rig;
+    rig.time.advance(1234);
+    rig.engine->start(5);
+    const std::uint32_t first = rig.engine->itemShownTick();
+    EXPECT_EQ(first, rig.time.tickCount());
+    rig.time.advance(700);
+    rig.key(rig.sounding());
+    EXPECT_EQ(rig.engine->itemShownTick(), first + 700);
+}
+
 TEST(KeyAnswers, TakenOnlyWhileTheDrillWouldTakeAnAnswer) {
     ClefRig rig([](Settings& s) {
         s.TimeDrills = 0;

@@ -58,6 +58,8 @@ public:
     }
     void setBitmap(int id, int bitmapId) override { at(id).bitmap = bitmapId; }
     int bitmap(int id) const { return at(id).bitmap; }
+    void setLevel(int id, int percent) override { at(id).level = percent; }
+    int level(int id) const { return at(id).level; }
 
     // What the user does before the page hears of it; false when the control
     // is greyed and so takes nothing.
@@ -102,6 +104,7 @@ private:
         int selection = -1;
         std::string text;
         int bitmap = 0;
+        int level = 0;
     };
     // Every use names a control of the page's layout.
     State& at(int id) {
@@ -152,6 +155,7 @@ private:
 };
 
 // Tab indexes of the pages.
-enum Tab : std::size_t { kGeneral, kDrill, kTimer, kSound, kMessages, kFanfares, kKeySignature, kNoteNames, kSecurity, kMidiInput };
+enum Tab : std::size_t { kGeneral, kDrill, kTimer, kSound, kMessages, kFanfares, kKeySignature, kNoteNames, kSecurity, kMidiInput,
+                          kMicrophone };
 
 }  // namespace tonalis::testing

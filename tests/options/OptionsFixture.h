@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakePageControls.h"
+#include "options/MicrophoneProbe.h"
 #include "options/OptionsController.h"
 #include "settings/Settings.h"
 #include "../support/Fakes.h"
@@ -51,12 +52,33 @@ private:
 // Cheap enough for a test to hash a password many times over.
 inline PasswordHasher QuickHasher() { return PasswordHasher(1000); }
 
+// The Microphone page's capture: the devices it offers, and a log of the
+// meter's starts and stops.
+class FakeMicrophone final : public MicrophoneProbe {
+public:
+    std::vector<std::string> devices() override { return found; }
+    void startMeter(const std::string& device, int sensitivity) override {
+        log.push_back("start '" + device + "' " + std::to_string(sensitivity));
+        on = true;
+    }
+    void stopMeter() override {
+        log.push_back("stop");
+        on = false;
+    }
+    MicrophoneMeterReading meter() override { return reading; }
+
+    std::vector<std::string> found;
+    MicrophoneMeterReading reading;
+    std::vector<std::string> log;
+    bool on = false;
+};
+
 class SheetFixture : public ::testing::Test {
 protected:
     void openSheet(std::size_t tab = kGeneral) {
         sheet = MakeOptionsSheet(
             s, prompts, [this] { ++topScoreClears; }, [this](const std::string& p) { played.push_back(p); },
-            QuickHasher(), [this] { return midiSources; });
+            QuickHasher(), [this] { return midiSources; }, &microphone);
         ui = std::make_unique<SheetDriver>(*sheet);
         if (tab != kGeneral) {
             ASSERT_TRUE(ui->tab(tab));
@@ -76,6 +98,7 @@ protected:
     int topScoreClears = 0;
     std::vector<std::string> played;
     std::vector<std::string> midiSources;  // what the MIDI input finds
+    FakeMicrophone microphone;
     std::unique_ptr<OptionsSheet> sheet;
     std::unique_ptr<SheetDriver> ui;
 };

@@ -81,11 +81,13 @@ TEST_F(OptionsControllerTest, OkWritesTheProfileReappliesTheDerivedRulesAndRefre
     EXPECT_EQ(s.TimeDrills, 1);
     EXPECT_EQ(s.MidiVelocity, 125);
     EXPECT_EQ(afterOks, 1);
-    // The 54 values of the nine pages' sections, then the MidiInput section.
-    ASSERT_EQ(store.writes.size(), 58u);
+    // The 54 values of the nine pages' sections, then the MidiInput and
+    // Microphone sections.
+    ASSERT_EQ(store.writes.size(), 62u);
     EXPECT_EQ(std::vector<std::string>(store.writes.begin() + 54, store.writes.end()),
               (std::vector<std::string>{"MidiInput/Enabled", "MidiInput/ExactOctave", "MidiInput/Echo",
-                                        "MidiInput/Source"}));
+                                        "MidiInput/Source", "Microphone/Listen", "Microphone/Sensitivity",
+                                        "Microphone/ExactOctave", "Microphone/Device"}));
     EXPECT_EQ(std::get<std::int32_t>(store.sections.at("Settings").at("TimeDrills")), 1);
 
     // Win32s neither saves nor re-docks; the window still repaints.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "OptionsFixture.h"
+#include "options/pages/OptionsPages.h"
 #include "settings/DataDirs.h"
 #include "resources/BitmapIds.h"
 
@@ -665,6 +666,101 @@ TEST_F(MidiInputPageTest, InputOffGreysTheRestAndAPageNeverShownKeepsItsValues) 
     for (int id : {kSource, kExactOctave, kEcho}) EXPECT_TRUE(page().enabled(id)) << id;
     ASSERT_TRUE(ui->ok());
     EXPECT_EQ(applied().MidiInput.Enabled, 1);
+}
+
+// ---- Microphone --------------------------------------------------------------
+
+using MicrophonePageTest = SheetFixture;
+
+TEST_F(MicrophonePageTest, OffByDefaultAndOkStoresWhatWasChosen) {
+    using namespace microphone_page;
+    microphone.found = {"USB Audio Mic", "Webcam"};
+    openSheet(kMicrophone);
+    EXPECT_EQ(sheet->page(kMicrophone).layout().caption, "Microphone");
+    EXPECT_FALSE(page().checked(kListen));
+    EXPECT_FALSE(page().checked(kExactOctave));
+    EXPECT_EQ(page().text(kDevice), kDefaultDevice);
+    EXPECT_EQ(page().text(kSensitivity), "5");
+    EXPECT_EQ(DropDownItems(*FindControl(sheet->page(kMicrophone).layout(), kSensitivity)).size(), 10u);
+
+    ui->click(kListen);
+    ui->choose(kDevice, "Webcam");
+    ui->choose(kSensitivity, "8");
+    ui->click(kExactOctave);
+    ASSERT_TRUE(ui->ok());
+    const Settings out = applied();
+    EXPECT_EQ(out.Microphone.Listen, 1);
+    EXPECT_EQ(out.Microphone.Device, "Webcam");
+    EXPECT_EQ(out.Microphone.Sensitivity, 8);
+    EXPECT_EQ(out.Microphone.ExactOctave, 1);
+}
+
+TEST_F(MicrophonePageTest, KeepsADeviceThatIsNotThereAndValuesOfAPageNeverShown) {
+    using namespace microphone_page;
+    s.Microphone = {1, 10, 1, "USB Audio Mic"};
+    openSheet();
+    ASSERT_TRUE(ui->ok());
+    const Settings kept = applied();
+    EXPECT_EQ(kept.Microphone.Listen, 1);
+    EXPECT_EQ(kept.Microphone.Sensitivity, 10);
+    EXPECT_EQ(kept.Microphone.ExactOctave, 1);
+    EXPECT_EQ(kept.Microphone.Device, "USB Audio Mic");
+    // Never shown: the meter never captured.
+    EXPECT_TRUE(microphone.log.empty());
+
+    openSheet(kMicrophone);
+    EXPECT_EQ(page().text(kDevice), "USB Audio Mic");
+    ui->choose(kDevice, kDefaultDevice);
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().Microphone.Device, "");
+}
+
+// The meter captures only while the page is on show, on the device and
+// sensitivity the page shows, and follows a new choice at once.
+TEST_F(MicrophonePageTest, TheMeterCapturesOnlyWhileThePageIsOnShow) {
+    using namespace microphone_page;
+    microphone.found = {"Webcam"};
+    openSheet(kMicrophone);
+    EXPECT_EQ(microphone.log, (std::vector<std::string>{"start '' 5"}));
+    ui->choose(kDevice, "Webcam");
+    ui->choose(kSensitivity, "3");
+    ASSERT_TRUE(ui->tab(kGeneral));
+    EXPECT_FALSE(microphone.on);
+    sheet->tick();  // another page on show: nothing asked of the meter
+    ASSERT_TRUE(ui->tab(kMicrophone));
+    EXPECT_TRUE(microphone.on);
+    EXPECT_EQ(microphone.log.back(), "start 'Webcam' 3");
+    // Cancel: the sheet is closed without leaving the page.
+    sheet->closed();
+    EXPECT_FALSE(microphone.on);
+    sheet.reset();
+    EXPECT_EQ(microphone.log.back(), "stop");
+}
+
+TEST_F(MicrophonePageTest, TheMeterShowsTheLevelTheNoteHeardOrWhyNothingIsHeard) {
+    using namespace microphone_page;
+    openSheet(kMicrophone);
+    microphone.reading = {-20, 69.12, ""};
+    sheet->tick();
+    EXPECT_EQ(page().level(kMeter), 75);
+    EXPECT_EQ(page().text(kHeard), "Heard: A4 +12 cents");
+    EXPECT_EQ(page().text(kProblem), "");
+
+    microphone.reading = {-120, std::nullopt, "No microphone was found, so nothing is heard."};
+    sheet->tick();
+    EXPECT_EQ(page().level(kMeter), 0);
+    EXPECT_EQ(page().text(kHeard), "");
+    EXPECT_EQ(page().text(kProblem), "No microphone was found, so nothing is heard.");
+}
+
+TEST(MicrophoneMeter, NotesAndLevels) {
+    EXPECT_EQ(HeardNoteText(28), "E1");
+    EXPECT_EQ(HeardNoteText(60.96), "C#4 -4 cents");
+    EXPECT_EQ(HeardNoteText(95.5), "C7 -50 cents");
+    EXPECT_EQ(MeterPercent(0), 100);
+    EXPECT_EQ(MeterPercent(12), 100);
+    EXPECT_EQ(MeterPercent(-40), 50);
+    EXPECT_EQ(MeterPercent(-200), 0);
 }
 
 }  // namespace

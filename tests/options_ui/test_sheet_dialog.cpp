@@ -187,11 +187,11 @@ struct RealSheet : ::testing::Test {
 
 constexpr std::size_t kMessages = 4, kFanfares = 5, kKeySignature = 6, kSecurity = 8;
 
-TEST_F(RealSheet, TenTabsInOrderEachShowingItsPage) {
-    const char* names[] = {"General",  "Drill",         "Timer",      "Sound",    "Messages",
-                           "Fanfares", "Key Signature", "Note Names", "Security", "MIDI Input"};
-    ASSERT_EQ(dialog->tabs()->count(), 10);
-    for (int i = 0; i < 10; ++i) {
+TEST_F(RealSheet, ElevenTabsInOrderEachShowingItsPage) {
+    const char* names[] = {"General",    "Drill",    "Timer",         "Sound",      "Messages",  "Fanfares",
+                           "Key Signature", "Note Names", "Security", "MIDI Input", "Microphone"};
+    ASSERT_EQ(dialog->tabs()->count(), 11);
+    for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(dialog->tabs()->tabText(i), QString::fromLatin1(names[i]));
         // Messages is left last: its over-long message would hold the sheet.
         if (i == static_cast<int>(kMessages)) continue;
@@ -199,6 +199,11 @@ TEST_F(RealSheet, TenTabsInOrderEachShowingItsPage) {
         EXPECT_EQ(dialog->tabs()->currentIndex(), i);
     }
     EXPECT_TRUE(prompts.messages.empty());
+    // With eleven tabs in one row the sheet still fits a 1024 x 768 screen,
+    // with room for a window frame.
+    const QSize size = dialog->size();
+    EXPECT_LE(size.width(), 1024 - 16) << size.width();
+    EXPECT_LE(size.height(), 768 - 48) << size.height();
 }
 
 TEST_F(RealSheet, PicturesReachTheirButtons) {

@@ -4,6 +4,7 @@
 // machines; its absence is what start-up is tested against.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -57,16 +59,24 @@ class Keyboard {
 public:
     // Waits until the reader has the pipe open (a write end cannot open
     // before).
-    explicit Keyboard(const std::filesystem::path& fifo) {
-        WaitFor([&] {
-            fd_ = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            return fd_ >= 0;
-        });
-        EXPECT_GE(fd_, 0) << "the reader never opened " << fifo;
-    }
+    explicit Keyboard(const std::filesystem::path& fifo) : fifo_(fifo) { plug(); }
     ~Keyboard() { unplug(); }
     void send(const Bytes& b) {
-        ASSERT_EQ(::write(fd_, b.data(), b.size()), static_cast<ssize_t>(b.size()));
+        // Plugged in again just as the reader saw the last keyboard go, the
+        // pipe may still have lost its reader: plug in once more, as a
+        // player would, once the reader has reopened it.
+        struct sigaction quiet {};
+        struct sigaction old {};
+        quiet.sa_handler = SIG_IGN;
+        ::sigaction(SIGPIPE, &quiet, &old);
+        ssize_t n = ::write(fd_, b.data(), b.size());
+        if (n < 0 && errno == EPIPE) {
+            unplug();
+            plug();
+            n = ::write(fd_, b.data(), b.size());
+        }
+        ::sigaction(SIGPIPE, &old, nullptr);
+        ASSERT_EQ(n, static_cast<ssize_t>(b.size()));
     }
     void unplug() {
         if (fd_ >= 0) ::close(fd_);
@@ -74,6 +84,14 @@ public:
     }
 
 private:
+    void plug() {
+        WaitFor([&] {
+            fd_ = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            return fd_ >= 0;
+        });
+        EXPECT_GE(fd_, 0) << "the reader never opened " << fifo_;
+    }
+    std::filesystem::path fifo_;
     int fd_ = -1;
 };
 

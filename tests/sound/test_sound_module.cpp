@@ -101,6 +101,11 @@ TEST(SoundModule, TheBuiltModuleMakesTheProgramsBackend) {
     auto input = LoadMidiInputModule(candidates, DefaultSoundConfig());
     ASSERT_NE(input, nullptr);
     input->choose({false, ""});
+
+    // No capture device here: it opens nothing, and says why.
+    auto capture = LoadCaptureModule(candidates);
+    ASSERT_NE(capture, nullptr);
+    capture->deviceNames();
 }
 
 }  // namespace

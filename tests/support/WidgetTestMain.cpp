@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "app/Fonts.h"
 
@@ -17,6 +18,10 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Runs of the drills under test keep their practice history here, never
+    // in the user's own data folder, also when ctest runs without test.sh.
+    QTemporaryDir data;
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME") && data.isValid()) qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

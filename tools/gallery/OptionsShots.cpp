@@ -9,6 +9,8 @@
 
 #include "../../tests/support/Fakes.h"
 #include "Gallery.h"
+#include "app/Microphone.h"
+#include "options/MicrophoneProbe.h"
 #include "options/OptionsController.h"
 #include "options/OptionsLayouts.h"
 #include "options/ui/OptionsSheetDialog.h"
@@ -41,8 +43,21 @@ QImage PictureSheet(int zoom) {
     return sheet;
 }
 
-const char* const kShotNames[10] = {"general",       "drill",      "timer",    "sound",     "messages",
-                                    "fanfares",      "key-signature", "note-names", "security", "midi-input"};
+const char* const kShotNames[11] = {"general",       "drill",      "timer",    "sound",     "messages",  "fanfares",
+                                    "key-signature", "note-names", "security", "midi-input", "microphone"};
+
+// The Microphone page's meter, reading what it is given.
+class StillMicrophone final : public MicrophoneProbe {
+public:
+    explicit StillMicrophone(MicrophoneMeterReading reading) : reading_(std::move(reading)) {}
+    std::vector<std::string> devices() override { return {"USB Audio Mic", "Webcam C270"}; }
+    void startMeter(const std::string&, int) override {}
+    void stopMeter() override {}
+    MicrophoneMeterReading meter() override { return reading_; }
+
+private:
+    MicrophoneMeterReading reading_;
+};
 
 }  // namespace
 
@@ -54,12 +69,16 @@ void ShootOptionsSheet(Gallery& g) {
         s.Sound[5] = "/usr/share/sounds/tonalis/fanfare-perfect.wav";
         testing::ScriptedPrompts prompts;
         s.MidiInput.Source = "Keystation 49";
-        const auto sheet = MakeOptionsSheet(s, prompts, {}, {}, PasswordHasher(1), [] {
-            return std::vector<std::string>{"Keystation 49", "USB Piano: USB Piano MIDI 1"};
-        });
+        s.Microphone.Listen = 1;
+        s.Microphone.Device = "USB Audio Mic";
+        // A guitar's A string, a little sharp, well above the sensitivity.
+        StillMicrophone microphone({-24, 45.08, ""});
+        const auto sheet = MakeOptionsSheet(
+            s, prompts, {}, {}, PasswordHasher(1),
+            [] { return std::vector<std::string>{"Keystation 49", "USB Piano: USB Piano MIDI 1"}; }, &microphone);
         OptionsSheetDialog dialog(*sheet);
         dialog.show();
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 11; ++i) {
             dialog.tabs()->setCurrentIndex(i);
             g.save(dialog, QStringLiteral("options-%1").arg(QString::fromLatin1(kShotNames[i])));
         }
@@ -91,6 +110,17 @@ void ShootOptionsSheet(Gallery& g) {
         dialog.show();
         dialog.tabs()->setCurrentIndex(9);
         g.save(dialog, QStringLiteral("options-midi-input-none-found"));
+    }
+    {
+        // No microphone: the page says why nothing is heard.
+        Settings s;
+        testing::ScriptedPrompts prompts;
+        StillMicrophone microphone({-120, std::nullopt, kNoMicrophoneText});
+        const auto sheet = MakeOptionsSheet(s, prompts, {}, {}, PasswordHasher(1), {}, &microphone);
+        OptionsSheetDialog dialog(*sheet);
+        dialog.show();
+        dialog.tabs()->setCurrentIndex(10);
+        g.save(dialog, QStringLiteral("options-microphone-none-found"));
     }
     {
         PasswordDialog password;

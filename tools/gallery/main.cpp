@@ -32,6 +32,7 @@ namespace tonalis {
 
 void ShootScoreDialogs(Gallery& g);  // ScoreShots.cpp
 void ShootOptionsSheet(Gallery& g);  // OptionsShots.cpp
+void ShootProgressWindow(Gallery& g);  // ProgressShots.cpp
 void ShootKeyboardDrills(Gallery& g);  // KeyboardShots.cpp
 void ShootKeySignature(Gallery& g);  // KeySignatureShots.cpp
 void ShootGuitarDrills(Gallery& g);  // GuitarShots.cpp
@@ -227,6 +228,7 @@ int main(int argc, char* argv[]) {
     ShootMainWindow(g);
     ShootScoreDialogs(g);
     ShootOptionsSheet(g);
+    ShootProgressWindow(g);
     ShootGuitarDrills(g);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     return g.failed ? 1 : 0;

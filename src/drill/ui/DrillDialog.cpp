@@ -155,7 +155,8 @@ void DrillDialog::connectButtons() {
     on(kStartButton, [this] { engine_->start(); });
     on(kStopButton, [this] { engine_->stop(); });
     for (int k = 0; k < kind_.answerButtonCount(); ++k)
-        on(kind_.answerButtonId(k), [this, k] { engine_->answer(k); });
+        on(kind_.answerButtonId(k),
+           [this, k] { engine_->answer(k, keyAnswer_ ? AnswerInput::Key : AnswerInput::Button); });
     for (const int id : kind_.choiceControls()) on(id, [this, id] { engine_->choose(id); });
 }
 
@@ -305,11 +306,19 @@ bool DrillDialog::pointingKey(const QKeyEvent& event) {
 
 void DrillDialog::showTestMode(bool on) {
     testMode_ = on;
-    const QString caption = this->caption();
+    QString title = this->caption();
     // The title bar belongs to the window manager, so test mode is named in
     // the title text and shown as a banner inside the dialog.
-    setWindowTitle(on ? caption + tr(" - TEST MODE") : caption);
+    if (on) title += tr(" - TEST MODE");
+    // Nobody is heard without knowing it.
+    if (takesHeardNotes_ && ctx_.settings.Microphone.Listen != 0) title += tr(" - Listening");
+    setWindowTitle(title);
     update();
+}
+
+void DrillDialog::setTakesHeardNotes(bool takes) {
+    takesHeardNotes_ = takes;
+    showTestMode(testMode_);
 }
 
 QRect DrillDialog::bannerRect() const {
@@ -410,7 +419,11 @@ void DrillDialog::keyPressEvent(QKeyEvent* event) {
     if (slot >= 0) {
         event->accept();
         QPushButton* b = answerButton(slot);
-        if (b && b->isEnabled()) b->click();
+        if (b && b->isEnabled()) {
+            keyAnswer_ = true;
+            b->click();
+            keyAnswer_ = false;
+        }
         return;
     }
     QDialog::keyPressEvent(event);

@@ -43,6 +43,9 @@ public:
     ~DrillDialog() override;
 
     DrillEngine& engine() { return *engine_; }
+    // The drill takes notes heard by the microphone: while listening is on,
+    // the title says so.
+    void setTakesHeardNotes(bool takes);
     QWidget* control(int id) const { return built_.find(id); }
     CanvasWidget* pictureWidget() const { return picture_; }
     CanvasWidget* noteBox() const { return noteBox_; }
@@ -121,7 +124,10 @@ private:
     QFont dialogFont_;
     bool accessKeys_ = false;
     bool testMode_ = false;
+    bool takesHeardNotes_ = false;
     bool closing_ = false;
+    // An answer button is being clicked for a typed key.
+    bool keyAnswer_ = false;
 };
 
 }  // namespace tonalis

@@ -1,5 +1,7 @@
 #include "drills/grandstaff/GrandStaff.h"
 
+#include <algorithm>
+
 #include "drills/clef/StaffCells.h"
 #include "resources/BitmapIds.h"
 #include "settings/Settings.h"
@@ -50,6 +52,17 @@ void ShowOnGrandStaff(Picture& picture, ItemCode item, ItemCode previous, bool s
     if (!showNote || item == kNoItemCode) return;
     const Staff staff = StaffOf(item);
     Apply(picture, staff, DrawStep(GrandStaffStep(staff, ToStaffPosition(IndexOf(item))), kGrandCells));
+}
+
+void DrawGrandStaffLines(Picture& picture, int x1, int x2) {
+    // What erasing a note on the staff restores, step by step: its lines.
+    for (const Staff staff : {Staff::Treble, Staff::Bass})
+        for (int step = 0; step <= 8; ++step)
+            for (const CellOp& op : EraseStep(step, kGrandCells)) {
+                const GrandStaffCell c = GrandStaffCellOf(staff, op.step);
+                for (int x = x1; x < x2; x += c.x2 - c.x1)
+                    picture.blitToRect(op.bitmap, x, c.y1, std::min(x + c.x2 - c.x1, x2), c.y2, op.op);
+            }
 }
 
 std::string DescribeGrandStaffItem(ItemCode item) {

@@ -52,6 +52,9 @@ void PaintGrandStaff(Picture& picture);
 // Erases previous on its own staff, leger lines included, whether or not the
 // new note is shown; then, with showNote, draws item on its staff.
 void ShowOnGrandStaff(Picture& picture, ItemCode item, ItemCode previous, bool showNote);
+// The lines of both staves alone, from x1 to x2 of the picture: a map wider
+// than the drill's picture continues the staves with them.
+void DrawGrandStaffLines(Picture& picture, int x1, int x2);
 // "Whole note on the first leger line below the treble staff".
 std::string DescribeGrandStaffItem(ItemCode item);
 

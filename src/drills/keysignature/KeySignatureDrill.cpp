@@ -57,13 +57,18 @@ KeySignatureRange KeySignatureRangeOf(int scope, int rangeCount) {
 }
 
 std::vector<KeySignatureIndex> GenerateKeySignatures(DrillRandom& random, KeySignatureRange range, int count) {
-    std::vector<KeySignatureIndex> items;
     const int m = range.values();
+    return GenerateKeySignaturesBy(random, m, count, [&](int r) { return range.low + r % m; });
+}
+
+std::vector<KeySignatureIndex> GenerateKeySignaturesBy(DrillRandom& random, int m, int count,
+                                                       const std::function<KeySignatureIndex(int)>& draw) {
+    std::vector<KeySignatureIndex> items;
     if (count <= 0 || m <= 0) return items;
     items.reserve(static_cast<std::size_t>(count));
     int last = 99, second = 99, third = 99;
     while (static_cast<int>(items.size()) < count) {
-        const int v = range.low + random.next() % m;
+        const int v = draw(random.next());
         // A scope with neither sharps nor flats leaves the one signature
         // without accidentals; refusing its repeat would never end the run.
         if (m > 1) {
@@ -112,6 +117,13 @@ void DrawKeySignature(Picture& picture, int clef, KeySignatureIndex index) {
         else
             picture.blitAtOffset(bmp::kFlat, x, kFlatTop + kStepHeight * FlatPositions[c][j], RasterOp::And);
     }
+}
+
+std::string KeyName(AnswerCode key, int mode) {
+    std::string name(1, static_cast<char>(key & 0xFF));
+    if (key & kSharpBit) name += '#';
+    if (key & kFlatBit) name += 'b';
+    return name + (UsableMode(mode) == kMinorMode ? " minor" : " major");
 }
 
 std::string ModeLabel(int mode) { return UsableMode(mode) == kMinorMode ? "Minor Key" : "Major Key"; }

@@ -6,6 +6,7 @@
 // plays no pitch.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,10 @@ KeySignatureRange KeySignatureRangeOf(int scope, int rangeCount);
 // (up to four values), also the second-last or lies next to the last (five to
 // eight), or also repeats the third-last (nine or more).
 std::vector<KeySignatureIndex> GenerateKeySignatures(DrillRandom& random, KeySignatureRange range, int count);
+// The same rules for a range of `values` signatures, each candidate drawn
+// from one NextRandom() value by draw.
+std::vector<KeySignatureIndex> GenerateKeySignaturesBy(DrillRandom& random, int values, int count,
+                                                       const std::function<KeySignatureIndex(int)>& draw);
 
 // Whether answer code (a button's slot code with its accidental bits) names
 // the key of entry: in letter space, the slot turned into its note letter in
@@ -103,6 +108,9 @@ void DrawKeySignature(Picture& picture, int clef, KeySignatureIndex index);
 
 // "Key Signature - Treble Clef - Major Key".
 std::string KeySignatureTitle(int clef, int mode);
+// "F# major", "Eb minor": the key of an answer code, a letter with its
+// accidental bits.
+std::string KeyName(AnswerCode key, int mode);
 // "Major Key" or "Minor Key".
 std::string ModeLabel(int mode);
 // "Key signature of three flats, treble clef".

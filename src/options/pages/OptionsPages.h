@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "options/MicrophoneProbe.h"
 #include "options/OptionsPage.h"
 #include "options/PasswordHash.h"
 
@@ -230,5 +231,41 @@ private:
     std::int32_t enabled_, exactOctave_, echo_;
     std::string source_;
 };
+
+// Answering by playing or singing: on or off, the device, the sensitivity,
+// the exact octave, and a meter with the note heard, like a tuner, that
+// captures only while the page is on show. The list holds the devices found
+// when the sheet opened, and the chosen one even when it is not there now.
+class MicrophonePage final : public OptionsPage {
+public:
+    // probe may be null: no meter, no devices.
+    MicrophonePage(const Settings& s, MicrophoneProbe* probe);
+    ~MicrophonePage() override;
+    const DialogTemplate& layout() const override { return layout_; }
+    void open(PageControls& c) override;
+    void activate(PageControls& c) override;
+    void tick(PageControls& c) override;
+    void closed() override;
+    void handle(PageControls& c, int id, ControlEvent event) override;
+    bool leave(PageControls& c) override;
+    void apply(Settings& s) const override;
+
+private:
+    void fromControls(const PageControls& c);
+    void startMeter();
+    void stopMeter();
+
+    MicrophoneProbe* probe_;
+    std::vector<std::string> items_;  // after "Default device"
+    DialogTemplate layout_;
+    std::int32_t listen_, sensitivity_, exactOctave_;
+    std::string device_;
+    bool metering_ = false;
+};
+
+// The heard note of the meter: "A4 +12 cents".
+std::string HeardNoteText(double pitch);
+// The meter's bar, 0 to 100, for a level below full scale.
+int MeterPercent(double levelDb);
 
 }  // namespace tonalis

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -114,7 +115,7 @@ OptionsSheetDialog::OptionsSheetDialog(OptionsSheet& sheet, QWidget* parent)
         WidenClippedTexts(page->built, page->widget);
         TitleChecksOverGroupEdges(page->built);
         page->widget->setFixedSize(page->widget->size());
-        // The nine tabs need more width than a page: the page sits in the
+        // The tabs need more width than a page: the page sits in the
         // middle of the wider pane.
         auto* pane = new QWidget;
         // In the dialog's own colour, as the check boxes that title group
@@ -154,6 +155,12 @@ OptionsSheetDialog::OptionsSheetDialog(OptionsSheet& sheet, QWidget* parent)
     sheet_.start();
     tabs_->setCurrentIndex(static_cast<int>(sheet_.current()));
     connect(tabs_, &QTabWidget::currentChanged, this, &OptionsSheetDialog::tabChanged);
+    // The pages that show something live (the microphone's meter) are told
+    // about twenty times a second.
+    ticks_ = new QTimer(this);
+    ticks_->setInterval(50);
+    connect(ticks_, &QTimer::timeout, this, [this] { sheet_.tick(); });
+    ticks_->start();
 }
 
 OptionsSheetDialog::~OptionsSheetDialog() = default;

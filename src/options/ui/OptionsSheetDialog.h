@@ -13,6 +13,7 @@
 
 class QPushButton;
 class QTabWidget;
+class QTimer;
 
 namespace tonalis {
 
@@ -48,6 +49,7 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     bool syncing_ = false;  // the tab is being moved by the dialog itself
+    QTimer* ticks_ = nullptr;
 };
 
 }  // namespace tonalis

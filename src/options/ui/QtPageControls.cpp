@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -146,6 +147,10 @@ void QtPageControls::focus(int id) {
     if (!w) return;
     w->setFocus(Qt::OtherFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+}
+
+void QtPageControls::setLevel(int id, int percent) {
+    if (auto* bar = qobject_cast<QProgressBar*>(widget(id))) bar->setValue(std::clamp(percent, 0, 100));
 }
 
 void QtPageControls::setBitmap(int id, int bitmapId) {

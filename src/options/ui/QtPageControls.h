@@ -46,6 +46,7 @@ public:
     // The button shows the bitmap in place of its text, at its own size or
     // smaller to fit inside the button's frame.
     void setBitmap(int id, int bitmapId) override;
+    void setLevel(int id, int percent) override;
 
 private:
     QWidget* widget(int id) const;

@@ -1,0 +1,108 @@
+// Listening: how often the detector names the right semitone on the rendered
+// and synthetic table, how long a note takes from its onset to its answer,
+// and what share of one core the detector takes while listening. Run by hand:
+//
+//   build/bench/tonalis_bench_listening
+//
+// The latencies are in audio time, from the note's first sample to the
+// sample that completed the stability rule; the capture buffer (11.6 ms) and
+// the drawing of the verdict come on top.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "sound/listen/NoteTracker.h"
+#include "sound/listen/PitchDetector.h"
+#include "support/TestSignals.h"
+
+namespace tonalis {
+namespace {
+
+using testing::Source;
+
+std::vector<HeardNote> Listen(const std::vector<std::int16_t>& samples) {
+    PitchDetector detector;
+    NoteTracker tracker;
+    std::vector<PitchFrame> frames;
+    std::vector<HeardNote> heard;
+    for (std::size_t at = 0; at < samples.size(); at += 512) {
+        frames.clear();
+        detector.feed(std::span(samples).subspan(at, std::min<std::size_t>(512, samples.size() - at)), frames);
+        for (const PitchFrame& f : frames)
+            if (auto h = tracker.push(f)) heard.push_back(*h);
+    }
+    return heard;
+}
+
+// Per source: the share of notes answered once with the right semitone, and
+// the onset-to-answer times at A2 and above and below it.
+void BM_Accuracy(benchmark::State& state) {
+    const auto source = static_cast<Source>(state.range(0));
+    struct Note {
+        int number;
+        testing::Signal signal;
+    };
+    std::vector<Note> notes;
+    for (const int n : testing::SourceNotes(source)) {
+        auto s = testing::MakeSignal(source, n, source == Source::WhiteNoise || source == Source::PinkNoise ? 5000 : 600);
+        if (!s) {
+            state.SkipWithError("no General MIDI soundfont installed");
+            return;
+        }
+        notes.push_back({n, std::move(*s)});
+    }
+    const bool noise = source == Source::WhiteNoise || source == Source::PinkNoise;
+    for (auto _ : state) {
+        int right = 0, answers = 0;
+        std::vector<double> high, low;
+        for (const Note& n : notes) {
+            const auto heard = Listen(n.signal.samples);
+            answers += static_cast<int>(heard.size());
+            if (heard.size() == 1 && heard[0].noteNumber == n.number) ++right;
+            if (!heard.empty()) {
+                const double ms = static_cast<double>(heard[0].heardSample - n.signal.onsetSample) * 1000.0 / 44100;
+                (n.number >= 45 ? high : low).push_back(ms);
+            }
+        }
+        if (noise) {
+            state.counters["answers_from_noise"] = answers;
+        } else {
+            state.counters["right_percent"] = 100.0 * right / static_cast<double>(notes.size());
+        }
+        for (auto* v : {&high, &low}) {
+            if (v->empty()) continue;
+            std::sort(v->begin(), v->end());
+            const char* name = v == &high ? "from_A2" : "below_A2";
+            state.counters[std::string(name) + "_median_ms"] = (*v)[v->size() / 2];
+            state.counters[std::string(name) + "_max_ms"] = v->back();
+        }
+    }
+    state.SetLabel(testing::SourceName(source));
+}
+BENCHMARK(BM_Accuracy)
+    ->DenseRange(static_cast<int>(Source::Piano), static_cast<int>(Source::PinkNoise))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// One second of a guitar line through the detector and the tracker: the time
+// taken over a second is the share of one core while listening.
+void BM_DetectorCoreShare(benchmark::State& state) {
+    std::vector<std::int16_t> line;
+    for (const int n : {40, 45, 52, 57, 64, 69, 76, 81}) {
+        auto s = testing::MakeSignal(Source::Plucked, n, 400, 50);
+        line.insert(line.end(), s->samples.begin(), s->samples.end());
+    }
+    line.resize(44100);
+    for (auto _ : state) benchmark::DoNotOptimize(Listen(line).size());
+    state.counters["core_percent"] = benchmark::Counter(0.01, benchmark::Counter::kIsIterationInvariantRate |
+                                                                   benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DetectorCoreShare)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tonalis
+
+BENCHMARK_MAIN();

@@ -1,0 +1,130 @@
+#include "app/Microphone.h"
+
+#include "drill/DrillEngine.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+
+namespace {
+// SDL tells of a lost device only on its event queue, which a Qt program
+// does not read; its status is polled instead.
+constexpr int kPollMs = 250;
+}  // namespace
+
+Microphone::Microphone(const Settings& settings, const Clock& clock, ListenGate& gate)
+    : settings_(settings), clock_(clock), gate_(gate) {
+    poll_.setInterval(kPollMs);
+    QObject::connect(&poll_, &QTimer::timeout, &context_, [this] { poll(); });
+}
+
+Microphone::~Microphone() { close(); }
+
+void Microphone::setCapture(CaptureFactory factory) {
+    close();
+    capture_.reset();
+    factory_ = std::move(factory);
+}
+
+std::vector<std::string> Microphone::devices() {
+    if (!factory_) return {};
+    if (!capture_) capture_ = factory_();
+    return capture_ ? capture_->deviceNames() : std::vector<std::string>{};
+}
+
+void Microphone::open(const std::string& device, int sensitivity) {
+    close();
+    if (!capture_ && factory_) capture_ = factory_();
+    if (!capture_) {
+        problem_ = kNoMicrophoneText;
+        return;
+    }
+    listener_ = std::make_unique<Listener>(clock_, sensitivity);
+    listener_->setNotify([this] { QMetaObject::invokeMethod(&context_, [this] { deliver(); }, Qt::QueuedConnection); });
+    Listener* listener = listener_.get();
+    if (!capture_->open(device, [listener](std::span<const std::int16_t> s) { listener->hear(s); })) {
+        const std::string why = capture_->error();
+        problem_ = capture_->deviceNames().empty() ? std::string(kNoMicrophoneText)
+                                                   : kMicrophoneRefusedText + (why.empty() ? "no reason given." : why);
+        listener_.reset();
+        return;
+    }
+    problem_.clear();
+    poll_.start();
+}
+
+void Microphone::close() {
+    poll_.stop();
+    // Waits for the capture thread's last call, so the listener can go.
+    if (capture_) capture_->close();
+    listener_.reset();
+    problem_.clear();
+}
+
+bool Microphone::capturing() const { return listener_ && capture_ && capture_->status() == CaptureDevice::Status::Capturing; }
+
+void Microphone::poll() {
+    if (!listener_ || !capture_ || capture_->status() != CaptureDevice::Status::Lost) return;
+    close();
+    problem_ = kMicrophoneLostText;
+}
+
+void Microphone::listenForDrill() {
+    if (engine_ && settings_.Microphone.Listen != 0 && mode_ != KeyAnswering::None)
+        open(settings_.Microphone.Device, settings_.Microphone.Sensitivity);
+    else
+        close();
+}
+
+void Microphone::attach(DrillEngine& engine, KeyAnswering mode) {
+    engine_ = &engine;
+    mode_ = mode;
+    listenForDrill();
+}
+
+void Microphone::detach() {
+    engine_ = nullptr;
+    mode_ = KeyAnswering::None;
+    close();
+}
+
+void Microphone::follow() {
+    if (!metering_) listenForDrill();
+}
+
+void Microphone::startMeter(const std::string& device, int sensitivity) {
+    metering_ = true;
+    open(device, sensitivity);
+}
+
+void Microphone::stopMeter() {
+    if (!metering_) return;
+    metering_ = false;
+    close();
+    // Back to what the open drill listens for, if any.
+    listenForDrill();
+}
+
+MicrophoneMeterReading Microphone::meter() {
+    MicrophoneMeterReading r;
+    r.problem = problem_;
+    if (listener_) {
+        const MeterReading m = listener_->meter();
+        r.levelDb = m.levelDb;
+        r.pitch = m.pitch;
+    }
+    return r;
+}
+
+void Microphone::deliver() {
+    if (!listener_) return;
+    const std::vector<HeardEvent> notes = listener_->takeNotes();
+    if (metering_) return;
+    for (const HeardEvent& n : notes) {
+        // The drill may have ended, or been closed, by the answer before.
+        if (!engine_ || engine_->state() != DrillState::Running) return;
+        gate_.itemShownAt(engine_->itemShownTick());
+        if (gate_.accepts(n.onsetTick, n.heardTick)) engine_->answerKey(n.noteNumber, mode_, KeySource::Microphone);
+    }
+}
+
+}  // namespace tonalis

@@ -1,0 +1,151 @@
+#include "drills/guitar/GuitarPractice.h"
+
+#include "settings/Settings.h"
+
+namespace tonalis {
+
+using namespace fret;
+
+namespace {
+
+// The drill's own painting, with its pictures sent where the map wants them.
+class MapPictures final : public PictureSet {
+public:
+    MapPictures(Picture& map, int mapControl) : map_(map), mapControl_(mapControl) {}
+    Picture& pictureOf(int controlId) override { return controlId == mapControl_ ? map_ : discard_; }
+
+private:
+    class Discard final : public Picture {
+    public:
+        void blitToRect(int, int, int, int, int, RasterOp) override {}
+        void blitAtOffset(int, int, int, RasterOp) override {}
+        void blitCentred(int, RasterOp) override {}
+        void fillEllipse(int, int, int, int, Rgb) override {}
+    };
+    Picture& map_;
+    int mapControl_;
+    Discard discard_;
+};
+
+std::optional<std::string> WrittenGiven(const FretboardTraits& t, const AnswerEvent& a) {
+    // A key sounds its own pitch, written an octave higher.
+    if (a.input == AnswerInput::Midi || a.input == AnswerInput::Microphone) return MidiPitchName(a.given + 12);
+    if (a.input == AnswerInput::Click || a.input == AnswerInput::Outline)
+        return PitchName(WrittenIndex(t, a.given));
+    return std::nullopt;
+}
+
+}  // namespace
+
+NaturalIndex WrittenIndex(const FretboardTraits& t, StaffPosition p) {
+    // The tables give the guitar's written notes; an instrument that sounds
+    // further below them is written as many octaves lower.
+    const int octavesLower = (t.semitonesBelowWritten - 12) / 12;
+    return static_cast<NaturalIndex>(p + kMiddleC - 7 * octavesLower);
+}
+
+// ---- To-note ------------------------------------------------------------------
+
+std::string GuitarToNotePractice::itemText(const DrillKindHooks&, ItemCode item) const {
+    return "string " + std::to_string(StringOf(item) - t_.firstString + 1) + " fret " + std::to_string(FretOf(item));
+}
+
+std::string GuitarToNotePractice::expectedText(const DrillKindHooks&, ItemCode item) const {
+    return PitchName(WrittenIndex(t_, FretPosition(item)));
+}
+
+std::optional<std::string> GuitarToNotePractice::givenText(const DrillKindHooks& kind, const AnswerEvent& answer,
+                                                           const Settings& s) const {
+    if (answer.input == AnswerInput::Midi || answer.input == AnswerInput::Microphone) return WrittenGiven(t_, answer);
+    return PracticeHooks::givenText(kind, answer, s);
+}
+
+std::vector<DrawnItem> GuitarToNotePractice::practiceCandidates(const DrillKindHooks&, const Settings& s) const {
+    // As the drill draws: the places of the range, compared by fret code.
+    const GuitarToNoteDrill drill(t_);
+    std::vector<DrawnItem> out;
+    for (const FretCode c : drill.places(s.Range)) out.push_back({c, c});
+    return out;
+}
+
+PixelSize GuitarToNotePractice::mapSize() const {
+    return {t_.fretboardSize.width, t_.fretboardSize.height + t_.stringCount * kFretMapLabelHeight + 4};
+}
+
+std::vector<PracticeCell> GuitarToNotePractice::drawMap(Picture& picture, const Settings&) const {
+    const GuitarToNoteDrill drill(t_);
+    MapPictures pictures(picture, t_.fretboardControl);
+    drill.paintBackground(pictures);
+    std::vector<PracticeCell> cells;
+    for (const FretCode c : drill.places(0)) {
+        const Rect m = drill.markerOf(c);
+        const int row = StringOf(c) - t_.firstString;
+        const int centre = (m.x1 + m.x2) / 2;
+        const int labelTop = t_.fretboardSize.height + row * kFretMapLabelHeight;
+        cells.push_back({itemText(drill, c), {}, expectedText(drill, c), m.x1 - 4, m.y1 - 3, m.x2 + 4, m.y2 + 3,
+                         centre - kFretMapLabelWidth / 2, labelTop, centre + kFretMapLabelWidth / 2,
+                         labelTop + kFretMapLabelHeight});
+    }
+    return cells;
+}
+
+// ---- Note-to ------------------------------------------------------------------
+
+std::string NoteToGuitarPractice::expectedText(const DrillKindHooks&, ItemCode item) const {
+    return PitchName(WrittenIndex(t_, ToStaffPosition(static_cast<NaturalIndex>(item))));
+}
+
+std::optional<std::string> NoteToGuitarPractice::givenText(const DrillKindHooks& kind, const AnswerEvent& answer,
+                                                           const Settings& s) const {
+    if (const auto written = WrittenGiven(t_, answer)) return written;
+    return PracticeHooks::givenText(kind, answer, s);
+}
+
+namespace {
+// Room on the left for the names of the open strings' cells, which have the
+// nut to their right.
+constexpr int kChartMapMargin = 64;
+}  // namespace
+
+PixelSize NoteToGuitarPractice::mapSize() const {
+    return {t_.chartSize.width + kChartMapMargin, t_.chartSize.height};
+}
+
+std::vector<PracticeCell> NoteToGuitarPractice::drawMap(Picture& picture, const Settings&) const {
+    const NoteToGuitarDrill drill(t_);
+    ShiftedPicture chart(picture, kChartMapMargin, 0);
+    MapPictures pictures(chart, t_.chartControl);
+    drill.paintBackground(pictures);
+    std::vector<PracticeCell> cells;
+    const ItemRange r = drill.range(0);
+    for (int i = 0; i < r.candidates; ++i) {
+        const ItemCode item = r.first + i;
+        const auto fingering = FirstPositionFingering(ToStaffPosition(static_cast<NaturalIndex>(item)));
+        if (!fingering) continue;
+        const int row = StringOf(*fingering) - t_.firstString;
+        if (row < 0 || row >= t_.stringCount) continue;
+        // Named in the gap after its cell, before the next fret; an open
+        // string's cell in the margin before it.
+        const Rect c = AnswerCell(row, FretOf(*fingering));
+        const int x1 = c.x1 + kChartMapMargin, x2 = c.x2 + kChartMapMargin;
+        const int labelX = FretOf(*fingering) == 0 ? x1 - 2 - 60 : x2 + 2;
+        const std::string name = expectedText(drill, item);
+        cells.push_back({name, {}, name, x1 + 2, c.y1 + 2, x2 - 2, c.y2 - 2, labelX, c.y1 - 4, labelX + 60,
+                         c.y2 + 4});
+    }
+    return cells;
+}
+
+namespace {
+const GuitarToNotePractice kGuitarToNote(GuitarTraits());
+const NoteToGuitarPractice kNoteToGuitar(GuitarTraits());
+const GuitarToNotePractice kBassToNote(BassGuitarTraits());
+const NoteToGuitarPractice kNoteToBass(BassGuitarTraits());
+}  // namespace
+
+const PracticeHooks& GuitarToNotePracticeHooks() { return kGuitarToNote; }
+const PracticeHooks& NoteToGuitarPracticeHooks() { return kNoteToGuitar; }
+const PracticeHooks& BassGuitarToNotePracticeHooks() { return kBassToNote; }
+const PracticeHooks& NoteToBassGuitarPracticeHooks() { return kNoteToBass; }
+
+}  // namespace tonalis

@@ -1,0 +1,59 @@
+#pragma once
+
+// The practice history of the guitar and bass-guitar drills. Pitches are
+// the written ones, an octave above the sounding pitch as guitar music is
+// written, so that a MIDI key and a letter button name the same note.
+// To-note: "string 3 fret 2" items (strings numbered as the drill's picture
+// numbers them), the places Range chooses from as weak-note candidates, and
+// the fretboard with each place coloured and named in a table beneath it.
+// Note-to: the written notes of the range, shown on the fingering chart at
+// their first-position cells.
+
+#include "drill/PracticeHooks.h"
+#include "drills/guitar/GuitarDrills.h"
+
+namespace tonalis {
+
+// The written note of a place's table position for an instrument.
+NaturalIndex WrittenIndex(const FretboardTraits& t, StaffPosition tablePosition);
+
+class GuitarToNotePractice final : public PracticeHooks {
+public:
+    explicit GuitarToNotePractice(const FretboardTraits& t) : t_(t) {}
+
+    std::string itemText(const DrillKindHooks& kind, ItemCode item) const override;
+    std::string expectedText(const DrillKindHooks& kind, ItemCode item) const override;
+    std::optional<std::string> givenText(const DrillKindHooks& kind, const AnswerEvent& answer,
+                                         const Settings& s) const override;
+    std::vector<DrawnItem> practiceCandidates(const DrillKindHooks& kind, const Settings& s) const override;
+    PixelSize mapSize() const override;
+    std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s) const override;
+
+private:
+    const FretboardTraits& t_;
+};
+
+class NoteToGuitarPractice final : public PracticeHooks {
+public:
+    explicit NoteToGuitarPractice(const FretboardTraits& t) : t_(t) {}
+
+    std::string expectedText(const DrillKindHooks& kind, ItemCode item) const override;
+    std::optional<std::string> givenText(const DrillKindHooks& kind, const AnswerEvent& answer,
+                                         const Settings& s) const override;
+    PixelSize mapSize() const override;
+    std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s) const override;
+
+private:
+    const FretboardTraits& t_;
+};
+
+// The fretboard map's table of names: a row per string under the board.
+inline constexpr int kFretMapLabelHeight = 34;
+inline constexpr int kFretMapLabelWidth = 38;  // frets 9 and 10 are 38 pixels apart
+
+const PracticeHooks& GuitarToNotePracticeHooks();
+const PracticeHooks& NoteToGuitarPracticeHooks();
+const PracticeHooks& BassGuitarToNotePracticeHooks();
+const PracticeHooks& NoteToBassGuitarPracticeHooks();
+
+}  // namespace tonalis

@@ -1,0 +1,53 @@
+#include "drills/keyboard/KeyboardPractice.h"
+
+#include "drills/keyboard/Keyboard.h"
+
+namespace tonalis {
+
+std::vector<PracticeCell> DrawKeyboardMap(Picture& picture, int top,
+                                          const std::function<std::vector<std::string>(NaturalIndex)>& itemsOf) {
+    ShiftedPicture at(picture, 0, top);
+    PaintKeyboard(at);
+    std::vector<PracticeCell> cells;
+    for (int i = 0; i < kWhiteKeys; ++i) {
+        const auto v = static_cast<NaturalIndex>(i);
+        std::vector<std::string> items = itemsOf(v);
+        if (items.empty()) continue;
+        const int x = kKeysLeft + kKeyPitch * i;
+        // Two keys wide, centred under the key; odd keys on the second row.
+        const int labelTop = top + kKeyboardPictureSize.height + (i % 2) * kKeyboardMapLabelHeight;
+        PracticeCell c;
+        c.item = items.front();
+        c.moreItems.assign(items.begin() + 1, items.end());
+        c.name = PitchName(v);
+        c.x1 = x + 1;
+        c.y1 = top + kWhiteBandTop + 1;
+        c.x2 = x + kKeyPitch;
+        c.y2 = top + kWhiteBandBottom;
+        c.labelX1 = x + kKeyPitch / 2 - kKeyPitch;
+        c.labelY1 = labelTop;
+        c.labelX2 = x + kKeyPitch / 2 + kKeyPitch;
+        c.labelY2 = labelTop + kKeyboardMapLabelHeight;
+        cells.push_back(std::move(c));
+    }
+    return cells;
+}
+
+std::string KeyboardToNotePractice::itemText(const DrillKindHooks&, ItemCode item) const {
+    return PitchName(static_cast<NaturalIndex>(item)) + " key";
+}
+
+PixelSize KeyboardToNotePractice::mapSize() const { return {kKeyboardPictureSize.width, kKeyboardMapHeight}; }
+
+std::vector<PracticeCell> KeyboardToNotePractice::drawMap(Picture& picture, const Settings&) const {
+    const KeyboardToNoteDrill drill;
+    return DrawKeyboardMap(picture, 0,
+                           [&](NaturalIndex v) { return std::vector<std::string>{itemText(drill, v)}; });
+}
+
+const PracticeHooks& KeyboardToNotePracticeHooks() {
+    static const KeyboardToNotePractice hooks;
+    return hooks;
+}
+
+}  // namespace tonalis

@@ -1,0 +1,35 @@
+#pragma once
+
+// The practice history of Keyboard-to-Note: "C4 key" items, and the keyboard
+// of the Progress window with each white key coloured. The keyboard part of
+// the map serves Note-to-Keyboard too.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drill/PracticeHooks.h"
+
+namespace tonalis {
+
+class KeyboardToNotePractice final : public PracticeHooks {
+public:
+    std::string itemText(const DrillKindHooks& kind, ItemCode item) const override;
+    PixelSize mapSize() const override;
+    std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s) const override;
+};
+
+// The height of the keyboard's part of a map: the picture, then two rows of
+// names, every other key's in the second so that neighbours never overlap.
+inline constexpr int kKeyboardMapLabelHeight = 36;
+inline constexpr int kKeyboardMapHeight = 160 + 2 * kKeyboardMapLabelHeight + 4;
+
+// The keyboard as the drill paints it, at row top of the map, and a cell for
+// each white key over the band where a click answers it, counting the items
+// itemsOf gives for its note (none: the key gets no cell).
+std::vector<PracticeCell> DrawKeyboardMap(Picture& picture, int top,
+                                          const std::function<std::vector<std::string>(NaturalIndex)>& itemsOf);
+
+const PracticeHooks& KeyboardToNotePracticeHooks();
+
+}  // namespace tonalis

@@ -1,0 +1,535 @@
+#include "history/HistoryDb.h"
+
+#include <sqlite3.h>
+#include <sys/statfs.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+namespace tonalis {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Version 1: the runs and their answers.
+constexpr const char* kSchemaV1 = R"sql(
+CREATE TABLE runs (
+    id INTEGER PRIMARY KEY,
+    student TEXT,
+    drill TEXT NOT NULL,
+    started_at TEXT NOT NULL,
+    test_mode INTEGER NOT NULL,
+    outcome TEXT NOT NULL,
+    items INTEGER NOT NULL,
+    correct INTEGER NOT NULL,
+    seconds REAL NOT NULL,
+    "range" INTEGER NOT NULL,
+    naming TEXT NOT NULL,
+    time_limit_s INTEGER,
+    flash_s INTEGER NOT NULL,
+    show_note INTEGER NOT NULL,
+    clef TEXT,
+    mode TEXT
+);
+CREATE INDEX runs_by_drill ON runs (drill, started_at);
+CREATE TABLE answers (
+    run_id INTEGER NOT NULL REFERENCES runs (id) ON DELETE CASCADE,
+    seq INTEGER NOT NULL,
+    item TEXT NOT NULL,
+    expected TEXT NOT NULL,
+    given TEXT,
+    correct INTEGER NOT NULL,
+    response_ms INTEGER NOT NULL,
+    input TEXT NOT NULL,
+    PRIMARY KEY (run_id, seq)
+) WITHOUT ROWID;
+)sql";
+
+// Migration n takes a file from version n to n + 1.
+constexpr const char* kMigrations[] = {kSchemaV1};
+static_assert(std::size(kMigrations) == kHistorySchemaVersion);
+
+// A prepared statement that finalises itself.
+class Stmt {
+public:
+    Stmt(sqlite3* db, const char* sql) {
+        if (db) rc_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr);
+    }
+    ~Stmt() { sqlite3_finalize(s_); }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    explicit operator bool() const { return s_ != nullptr; }
+    int prepareResult() const { return s_ ? SQLITE_OK : (rc_ == SQLITE_OK ? SQLITE_ERROR : rc_); }
+
+    void bind(int i, const std::string& v) { sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); }
+    void bind(int i, const std::optional<std::string>& v) {
+        if (v)
+            bind(i, *v);
+        else
+            sqlite3_bind_null(s_, i);
+    }
+    void bind(int i, std::int64_t v) { sqlite3_bind_int64(s_, i, v); }
+    void bind(int i, int v) { sqlite3_bind_int(s_, i, v); }
+    void bind(int i, bool v) { sqlite3_bind_int(s_, i, v ? 1 : 0); }
+    void bind(int i, double v) { sqlite3_bind_double(s_, i, v); }
+    void bind(int i, const std::optional<int>& v) {
+        if (v)
+            bind(i, *v);
+        else
+            sqlite3_bind_null(s_, i);
+    }
+    int step() { return sqlite3_step(s_); }
+    void reset() {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+
+    std::string text(int col) const {
+        const auto* p = sqlite3_column_text(s_, col);
+        return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(s_, col)))
+                 : std::string();
+    }
+    std::optional<std::string> optText(int col) const {
+        if (sqlite3_column_type(s_, col) == SQLITE_NULL) return std::nullopt;
+        return text(col);
+    }
+    int integer(int col) const { return sqlite3_column_int(s_, col); }
+    std::int64_t int64(int col) const { return sqlite3_column_int64(s_, col); }
+    double real(int col) const { return sqlite3_column_double(s_, col); }
+    bool isNull(int col) const { return sqlite3_column_type(s_, col) == SQLITE_NULL; }
+
+private:
+    sqlite3_stmt* s_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+bool IsDamage(int rc) {
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// File systems where SQLite's shared-memory index of the WAL is unsafe.
+bool OnNetworkFileSystem(const std::string& folder) {
+    struct statfs st {};
+    if (statfs(folder.c_str(), &st) != 0) return false;
+    const auto type = static_cast<unsigned long>(st.f_type);
+    constexpr unsigned long kNfs = 0x6969, kSmb = 0x517B, kCifs = 0xFF534D42, kSmb2 = 0xFE534D42;
+    return type == kNfs || type == kSmb || type == kCifs || type == kSmb2;
+}
+
+std::string FolderOf(const std::string& path) {
+    const fs::path p(path);
+    return p.has_parent_path() ? p.parent_path().string() : std::string(".");
+}
+
+}  // namespace
+
+std::string ProblemReason(HistoryProblem problem) {
+    switch (problem) {
+        case HistoryProblem::None: return {};
+        case HistoryProblem::CannotOpen: return "its file cannot be created or opened.";
+        case HistoryProblem::ReadOnly: return "its file or folder is read-only.";
+        case HistoryProblem::Full: return "the disk is full.";
+        case HistoryProblem::Locked: return "another program keeps its file locked.";
+        case HistoryProblem::IoError: return "the disk reported an error.";
+        case HistoryProblem::Newer: return "its file was made by a newer version of Tonalis and is only read.";
+    }
+    return {};
+}
+
+std::string IsoUtc(std::int64_t secondsSinceEpoch) {
+    const auto t = static_cast<std::time_t>(secondsSinceEpoch);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
+HistoryDb::HistoryDb(std::string path, HistoryOptions options) : path_(std::move(path)), options_(std::move(options)) {
+    open();
+}
+
+HistoryDb::~HistoryDb() { close(); }
+
+void HistoryDb::close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool HistoryDb::openConnection(int flags) {
+    close();
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path_.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX,
+                                   options_.vfs.empty() ? nullptr : options_.vfs.c_str());
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        noteFailure(rc);
+        return false;
+    }
+    db_ = db;
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+    return true;
+}
+
+void HistoryDb::open() {
+    problem_ = HistoryProblem::None;
+    readOnly_ = false;
+    std::error_code ec;
+    fs::create_directories(FolderOf(path_), ec);
+    if (!openConnection(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+        // A file we may not write can still be shown.
+        const HistoryProblem why = problem_;
+        if (fs::exists(path_, ec) && openConnection(SQLITE_OPEN_READONLY)) readOnly_ = true;
+        problem_ = why == HistoryProblem::CannotOpen && readOnly_ ? HistoryProblem::ReadOnly : why;
+        return;
+    }
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        // SQLite fell back to reading: a read-only file or file system.
+        readOnly_ = true;
+        if (schemaVersion() < 1) close();
+        problem_ = HistoryProblem::ReadOnly;
+        return;
+    }
+    if (!prepareSchema()) {
+        if (damaged_ && recoverFromDamage()) return;
+        if (problem_ == HistoryProblem::None) problem_ = HistoryProblem::CannotOpen;
+        // Keep the connection for reading when it can still read.
+        if (schemaVersion() < 1) close();
+        readOnly_ = true;
+    }
+}
+
+bool HistoryDb::prepareSchema() {
+    int version = schemaVersion();
+    if (version < 0) return false;
+    if (version > kHistorySchemaVersion) {
+        // A later program's file: read it, never write or migrate it.
+        if (!openConnection(SQLITE_OPEN_READONLY)) return false;
+        readOnly_ = true;
+        problem_ = HistoryProblem::Newer;
+        return true;
+    }
+    chooseJournal();
+    if (version < kHistorySchemaVersion && !migrate()) return false;
+    exec("PRAGMA foreign_keys = ON");
+    return true;
+}
+
+int HistoryDb::schemaVersion() {
+    if (!db_) return -1;
+    Stmt st(db_, "PRAGMA user_version");
+    if (!st) {
+        noteFailure(st.prepareResult());
+        return -1;
+    }
+    const int rc = st.step();
+    if (rc != SQLITE_ROW) {
+        noteFailure(rc);
+        return -1;
+    }
+    return st.integer(0);
+}
+
+void HistoryDb::chooseJournal() {
+    const bool network = OnNetworkFileSystem(FolderOf(path_));
+    if (!network) {
+        Stmt st(db_, "PRAGMA journal_mode = WAL");
+        if (st && st.step() == SQLITE_ROW && st.text(0) == "wal") {
+            // Durable at every checkpoint and never damaged by a crash.
+            exec("PRAGMA synchronous = NORMAL");
+            return;
+        }
+    }
+    // The rollback journal works wherever plain file locks do.
+    Stmt st(db_, "PRAGMA journal_mode = DELETE");
+    if (st) st.step();
+}
+
+std::string HistoryDb::journalMode() const {
+    Stmt st(db_, "PRAGMA journal_mode");
+    if (st && st.step() == SQLITE_ROW) return st.text(0);
+    return {};
+}
+
+bool HistoryDb::migrate() {
+    if (!exec("BEGIN IMMEDIATE")) return false;
+    // Another instance may have migrated while we waited for the lock.
+    int version = schemaVersion();
+    if (version < 0) {
+        exec("ROLLBACK");
+        return false;
+    }
+    for (; version < kHistorySchemaVersion; ++version) {
+        if (!exec(kMigrations[version])) {
+            exec("ROLLBACK");
+            return false;
+        }
+    }
+    const std::string setVersion = "PRAGMA user_version = " + std::to_string(kHistorySchemaVersion);
+    if (!exec(setVersion.c_str()) || !exec("COMMIT")) {
+        exec("ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+bool HistoryDb::exec(const char* sql) {
+    if (!db_) return false;
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        noteFailure(rc);
+        return false;
+    }
+    return true;
+}
+
+bool HistoryDb::noteFailure(int rc) {
+    const int primary = rc & 0xFF;
+    if (IsDamage(rc)) {
+        damaged_ = true;
+        return true;
+    }
+    switch (primary) {
+        case SQLITE_FULL: problem_ = HistoryProblem::Full; break;
+        case SQLITE_IOERR: problem_ = HistoryProblem::IoError; break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: problem_ = HistoryProblem::Locked; break;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: problem_ = HistoryProblem::ReadOnly; break;
+        case SQLITE_CANTOPEN: problem_ = HistoryProblem::CannotOpen; break;
+        default: if (problem_ == HistoryProblem::None) problem_ = HistoryProblem::IoError; break;
+    }
+    return false;
+}
+
+bool HistoryDb::failed(int rc) {
+    noteFailure(rc);
+    return false;
+}
+
+bool HistoryDb::recoverFromDamage() {
+    damaged_ = false;
+    close();
+    std::error_code ec;
+    std::string aside = path_ + ".damaged-" + IsoUtc(std::time(nullptr));
+    for (int n = 2; fs::exists(aside, ec); ++n) aside = path_ + ".damaged-" + IsoUtc(std::time(nullptr)) + "-" + std::to_string(n);
+    fs::rename(path_, aside, ec);
+    if (ec) {
+        problem_ = HistoryProblem::CannotOpen;
+        return false;
+    }
+    // The journal belongs to the damaged file: it goes with it.
+    std::error_code ignored;
+    if (fs::exists(path_ + "-wal", ignored)) fs::rename(path_ + "-wal", aside + "-wal", ignored);
+    if (fs::exists(path_ + "-journal", ignored)) fs::rename(path_ + "-journal", aside + "-journal", ignored);
+    fs::remove(path_ + "-shm", ignored);
+    setAside_ = aside;
+    problem_ = HistoryProblem::None;
+    if (!openConnection(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return false;
+    readOnly_ = false;
+    if (!prepareSchema()) {
+        readOnly_ = true;
+        damaged_ = false;
+        return false;
+    }
+    return true;
+}
+
+template <class Body>
+bool HistoryDb::withRecovery(Body body) {
+    if (!db_) open();
+    if (!db_) return false;
+    if (body()) return true;
+    if (!damaged_) return false;
+    if (!recoverFromDamage()) return false;
+    return body();
+}
+
+bool HistoryDb::write(std::span<const RunRecord> runs) {
+    if (!db_ || readOnly_) {
+        // A file that could not be written at start may be writable now (a
+        // folder made writable, space freed); a newer one never is.
+        if (problem_ == HistoryProblem::Newer) return false;
+        open();
+        if (!db_ || readOnly_) return false;
+    }
+    problem_ = HistoryProblem::None;
+    return withRecovery([&] { return writeRuns(runs); });
+}
+
+bool HistoryDb::writeRuns(std::span<const RunRecord> runs) {
+    if (!exec("BEGIN IMMEDIATE")) return false;
+    Stmt run(db_,
+             "INSERT INTO runs (student, drill, started_at, test_mode, outcome, items, correct, seconds, \"range\", "
+             "naming, time_limit_s, flash_s, show_note, clef, mode) "
+             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
+    Stmt answer(db_,
+                "INSERT INTO answers (run_id, seq, item, expected, given, correct, response_ms, input) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+    auto fail = [&](int rc) {
+        noteFailure(rc);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    };
+    if (!run) return fail(run.prepareResult());
+    if (!answer) return fail(answer.prepareResult());
+    for (const RunRecord& r : runs) {
+        run.bind(1, r.student);
+        run.bind(2, r.drill);
+        run.bind(3, r.startedAt);
+        run.bind(4, r.testMode);
+        run.bind(5, r.outcome);
+        run.bind(6, r.items);
+        run.bind(7, r.correct);
+        run.bind(8, r.seconds);
+        run.bind(9, r.range);
+        run.bind(10, r.naming);
+        run.bind(11, r.timeLimitS);
+        run.bind(12, r.flashS);
+        run.bind(13, r.showNote);
+        run.bind(14, r.clef);
+        run.bind(15, r.mode);
+        if (const int rc = run.step(); rc != SQLITE_DONE) return fail(rc);
+        run.reset();
+        const std::int64_t id = sqlite3_last_insert_rowid(db_);
+        int seq = 0;
+        for (const AnswerRecord& a : r.answers) {
+            answer.bind(1, id);
+            answer.bind(2, ++seq);
+            answer.bind(3, a.item);
+            answer.bind(4, a.expected);
+            answer.bind(5, a.given);
+            answer.bind(6, a.correct);
+            answer.bind(7, a.responseMs);
+            answer.bind(8, a.input);
+            if (const int rc = answer.step(); rc != SQLITE_DONE) return fail(rc);
+            answer.reset();
+        }
+    }
+    // COMMIT is where a full disk or a failing device shows in WAL mode.
+    const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    return true;
+}
+
+std::vector<RunPoint> HistoryDb::runSeries(const std::string& drill, const Period& period) {
+    std::vector<RunPoint> out;
+    withRecovery([&] {
+        out.clear();
+        Stmt st(db_,
+                "SELECT id, started_at, items, correct, seconds FROM runs "
+                "WHERE drill = ?1 AND started_at >= ?2 AND items > 0 ORDER BY started_at, id");
+        if (!st) return failed(st.prepareResult());
+        st.bind(1, drill);
+        st.bind(2, period.since);
+        int rc;
+        while ((rc = st.step()) == SQLITE_ROW)
+            out.push_back({st.int64(0), st.text(1), st.integer(2), st.integer(3), st.real(4)});
+        return rc == SQLITE_DONE || failed(rc);
+    });
+    return out;
+}
+
+std::vector<ItemStat> HistoryDb::itemStats(const std::string& drill, const Period& period) {
+    std::vector<ItemStat> out;
+    withRecovery([&] {
+        out.clear();
+        Stmt st(db_,
+                "SELECT a.item, COUNT(*), SUM(a.correct = 0), "
+                "AVG(CASE WHEN a.given IS NOT NULL THEN a.response_ms END) "
+                "FROM runs r JOIN answers a ON a.run_id = r.id "
+                "WHERE r.drill = ?1 AND r.started_at >= ?2 GROUP BY a.item ORDER BY a.item");
+        if (!st) return failed(st.prepareResult());
+        st.bind(1, drill);
+        st.bind(2, period.since);
+        int rc;
+        while ((rc = st.step()) == SQLITE_ROW) {
+            ItemStat s{st.text(0), st.integer(1), st.integer(2), std::nullopt};
+            if (!st.isNull(3)) s.meanMs = st.real(3);
+            out.push_back(std::move(s));
+        }
+        return rc == SQLITE_DONE || failed(rc);
+    });
+    return out;
+}
+
+std::vector<Confusion> HistoryDb::confusions(const std::string& drill, const Period& period, int limit) {
+    std::vector<Confusion> out;
+    withRecovery([&] {
+        out.clear();
+        Stmt st(db_,
+                "SELECT a.expected, a.given, COUNT(*) AS n FROM runs r JOIN answers a ON a.run_id = r.id "
+                "WHERE r.drill = ?1 AND r.started_at >= ?2 AND a.correct = 0 AND a.given IS NOT NULL "
+                "GROUP BY a.expected, a.given ORDER BY n DESC, a.expected, a.given LIMIT ?3");
+        if (!st) return failed(st.prepareResult());
+        st.bind(1, drill);
+        st.bind(2, period.since);
+        st.bind(3, limit);
+        int rc;
+        while ((rc = st.step()) == SQLITE_ROW) out.push_back({st.text(0), st.text(1), st.integer(2)});
+        return rc == SQLITE_DONE || failed(rc);
+    });
+    return out;
+}
+
+std::vector<std::string> HistoryDb::drills() {
+    std::vector<std::string> out;
+    withRecovery([&] {
+        out.clear();
+        Stmt st(db_, "SELECT drill FROM runs GROUP BY drill ORDER BY MAX(started_at) DESC");
+        if (!st) return failed(st.prepareResult());
+        int rc;
+        while ((rc = st.step()) == SQLITE_ROW) out.push_back(st.text(0));
+        return rc == SQLITE_DONE || failed(rc);
+    });
+    return out;
+}
+
+void HistoryDb::exportRows(const std::function<void(const ExportRow&)>& row) {
+    withRecovery([&] {
+        Stmt st(db_,
+                "SELECT r.id, r.started_at, r.student, r.drill, r.test_mode, r.outcome, a.seq, a.item, a.expected, "
+                "a.given, a.correct, a.response_ms, a.input FROM runs r JOIN answers a ON a.run_id = r.id "
+                "ORDER BY r.started_at, r.id, a.seq");
+        if (!st) return failed(st.prepareResult());
+        int rc;
+        while ((rc = st.step()) == SQLITE_ROW) {
+            ExportRow e;
+            e.runId = st.int64(0);
+            e.startedAt = st.text(1);
+            e.student = st.optText(2);
+            e.drill = st.text(3);
+            e.testMode = st.integer(4) != 0;
+            e.outcome = st.text(5);
+            e.seq = st.integer(6);
+            e.answer = {st.text(7), st.text(8), st.optText(9), st.integer(10) != 0, st.integer(11), st.text(12)};
+            row(e);
+        }
+        return rc == SQLITE_DONE || failed(rc);
+    });
+}
+
+bool HistoryDb::clear() {
+    if (!writable()) return false;
+    return withRecovery([&] {
+        if (!exec("BEGIN IMMEDIATE")) return false;
+        if (!exec("DELETE FROM answers") || !exec("DELETE FROM runs")) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+        if (!exec("COMMIT")) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace tonalis

@@ -1,0 +1,180 @@
+#pragma once
+
+// The practice history file: an SQLite database of runs and their answers,
+// with a stable schema that users may query. Plain C++ over the sqlite3
+// library; nothing here throws. Every failure is kept as a problem the
+// caller can show, and the drill goes on without the history.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace tonalis {
+
+inline constexpr int kHistorySchemaVersion = 1;
+
+struct AnswerRecord {
+    std::string item;
+    std::string expected;
+    std::optional<std::string> given;  // nothing for a time-out
+    bool correct = false;
+    int responseMs = 0;
+    std::string input;
+};
+
+struct RunRecord {
+    std::optional<std::string> student;  // UTF-8
+    std::string drill;                   // DrillKind name
+    std::string startedAt;               // ISO 8601 UTC, "2026-05-01T14:03:09Z"
+    bool testMode = false;
+    std::string outcome;                 // finished, stopped, time_up
+    int items = 0;                       // answers given
+    int correct = 0;
+    double seconds = 0;
+    int range = 0;
+    std::string naming;                  // letters, solfege, numbers
+    std::optional<int> timeLimitS;
+    int flashS = 0;
+    bool showNote = true;
+    std::optional<std::string> clef;     // key signatures only
+    std::optional<std::string> mode;
+    std::vector<AnswerRecord> answers;
+};
+
+// Why the history is not being written.
+enum class HistoryProblem {
+    None,
+    CannotOpen,  // the folder or file cannot be created or opened
+    ReadOnly,    // the file or its folder cannot be written
+    Full,        // the disk is full
+    Locked,      // another program held the file past the wait
+    IoError,     // the system reported a read or write error
+    Newer,       // made by a newer version of the program: read only
+};
+
+// The words after "Practice history is not being saved: ".
+std::string ProblemReason(HistoryProblem problem);
+
+struct HistoryOptions {
+    // How long a write waits for another instance that holds the file.
+    int busyTimeoutMs = 2000;
+    // Tests pick an SQLite VFS here; empty: the system's default.
+    std::string vfs;
+};
+
+// A period of the statistics: runs started at or after `since` (ISO 8601
+// UTC); empty: all.
+struct Period {
+    std::string since;
+};
+
+struct RunPoint {
+    std::int64_t id = 0;
+    std::string startedAt;
+    int items = 0;
+    int correct = 0;
+    double seconds = 0;
+    int percent() const { return items > 0 ? correct * 100 / items : 0; }
+    double secondsPerItem() const { return items > 0 ? seconds / items : 0; }
+};
+
+struct ItemStat {
+    std::string item;
+    int answers = 0;
+    int wrong = 0;
+    // Mean response of the answers given (time-outs left out); nothing when
+    // every answer timed out.
+    std::optional<double> meanMs;
+    double errorRate() const { return answers > 0 ? static_cast<double>(wrong) / answers : 0; }
+};
+
+struct Confusion {
+    std::string expected;
+    std::string given;
+    int count = 0;
+};
+
+// One row of the CSV export.
+struct ExportRow {
+    std::int64_t runId = 0;
+    std::string startedAt;
+    std::optional<std::string> student;
+    std::string drill;
+    bool testMode = false;
+    std::string outcome;
+    int seq = 0;
+    AnswerRecord answer;
+};
+
+class HistoryDb {
+public:
+    // Opens the file at path, creating it and its folder when missing, and
+    // brings its schema up to date. A damaged file is set aside and a new
+    // one started; a newer one is opened for reading only.
+    HistoryDb(std::string path, HistoryOptions options = {});
+    ~HistoryDb();
+    HistoryDb(const HistoryDb&) = delete;
+    HistoryDb& operator=(const HistoryDb&) = delete;
+
+    const std::string& path() const { return path_; }
+    // The problem of the last open or write; None when all is well.
+    HistoryProblem problem() const { return problem_; }
+    bool readable() const { return db_ != nullptr; }
+    bool writable() const { return db_ != nullptr && !readOnly_; }
+    // "wal" or "delete".
+    std::string journalMode() const;
+    int schemaVersion();
+    // Where the last damaged file was put; empty when none was.
+    const std::string& setAsidePath() const { return setAside_; }
+
+    // Writes the runs in one transaction; all or none. False with problem()
+    // telling why.
+    bool write(std::span<const RunRecord> runs);
+
+    std::vector<RunPoint> runSeries(const std::string& drill, const Period& period);
+    std::vector<ItemStat> itemStats(const std::string& drill, const Period& period);
+    std::vector<Confusion> confusions(const std::string& drill, const Period& period, int limit);
+    // The drills that have runs, most recently practised first.
+    std::vector<std::string> drills();
+    // Every answer of every run, in the order they were given.
+    void exportRows(const std::function<void(const ExportRow&)>& row);
+    // Removes every run and answer.
+    bool clear();
+
+private:
+    void open();
+    void close();
+    bool openConnection(int flags);
+    bool prepareSchema();
+    bool migrate();
+    void chooseJournal();
+    // Sets a damaged file aside and starts a fresh one; false when that
+    // failed too.
+    bool recoverFromDamage();
+    // Records the problem of an SQLite result code; true when it was damage.
+    bool noteFailure(int rc);
+    bool exec(const char* sql);
+    bool failed(int rc);
+    bool writeRuns(std::span<const RunRecord> runs);
+    template <class Body>
+    bool withRecovery(Body body);
+
+    std::string path_;
+    HistoryOptions options_;
+    sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
+    bool damaged_ = false;
+    HistoryProblem problem_ = HistoryProblem::None;
+    std::string setAside_;
+};
+
+// ISO 8601 UTC text of a time in seconds since 1970.
+std::string IsoUtc(std::int64_t secondsSinceEpoch);
+
+}  // namespace tonalis

@@ -1,0 +1,180 @@
+#include "history/PracticeHistory.h"
+
+#include <algorithm>
+
+#include "drills/KindTable.h"
+#include "resources/Strings.h"
+#include "settings/ProfileStore.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+
+namespace {
+
+std::string NamingOf(int style) {
+    switch (style) {
+        case 1: return "solfege";
+        case 2: return "numbers";
+        default: return "letters";
+    }
+}
+
+bool Keeps(HistoryProblem p) {
+    // Passing troubles: the run may go with the next write.
+    return p == HistoryProblem::Locked || p == HistoryProblem::Full || p == HistoryProblem::IoError;
+}
+
+}  // namespace
+
+std::vector<int> PracticeWeights(std::span<const std::string> items, std::span<const ItemStat> stats) {
+    double sum = 0;
+    int counted = 0;
+    for (const ItemStat& s : stats)
+        if (s.meanMs) {
+            sum += *s.meanMs * s.answers;
+            counted += s.answers;
+        }
+    const double drillMean = counted > 0 ? sum / counted : 0;
+    std::vector<int> weights;
+    weights.reserve(items.size());
+    for (const std::string& item : items) {
+        const auto it = std::find_if(stats.begin(), stats.end(), [&](const ItemStat& s) { return s.item == item; });
+        double w = 1;
+        if (it != stats.end() && it->answers > 0) {
+            w += 4 * it->errorRate();
+            if (it->meanMs && drillMean > 0) w += std::clamp(*it->meanMs / drillMean - 1, 0.0, 2.0);
+        }
+        weights.push_back(static_cast<int>(w * 100 + 0.5));
+    }
+    return weights;
+}
+
+Period LastDays(std::int64_t now, int days) { return {IsoUtc(now - static_cast<std::int64_t>(days) * 86400)}; }
+
+PracticeHistory::PracticeHistory(Env env) : env_(std::move(env)) {}
+
+PracticeHistory::~PracticeHistory() = default;
+
+HistoryDb* PracticeHistory::database() {
+    if (!db_) {
+        db_ = std::make_unique<HistoryDb>(env_.path, env_.options);
+        report();
+    }
+    return db_->readable() ? db_.get() : nullptr;
+}
+
+bool PracticeHistory::practisesWeakNotes(DrillKind kind) const {
+    return env_.profile && env_.profile->readInteger(kPracticeSection, DrillKindName(kind), 0) == 1;
+}
+
+void PracticeHistory::setPractisesWeakNotes(DrillKind kind, bool on) {
+    if (!env_.profile) return;
+    env_.profile->writeInteger(kPracticeSection, DrillKindName(kind), on ? 1 : 0);
+    env_.profile->flush();
+}
+
+void PracticeHistory::report() {
+    if (!db_) return;
+    if (!db_->setAsidePath().empty() && !damageReported_ && warn_) {
+        damageReported_ = true;
+        std::string text = kHistorySetAside;
+        text.replace(text.find("%1"), 2, db_->setAsidePath());
+        warn_(text);
+    }
+    const HistoryProblem p = db_->problem();
+    if (p == HistoryProblem::None || warned_) return;
+    warned_ = true;
+    if (warn_) warn_(kHistoryNotSaved + ProblemReason(p));
+}
+
+bool PracticeHistory::clear() {
+    HistoryDb* db = database();
+    const bool ok = db && db->clear();
+    report();
+    if (ok && recorded_) recorded_();
+    return ok;
+}
+
+void PracticeHistory::runStarted(const DrillKindHooks& kind, const Settings& s) {
+    kind_ = &kind;
+    answers_.clear();
+    answers_.reserve(static_cast<std::size_t>(std::max(0, s.DrillItemCount)));
+    settings_ = s;
+    RunRecord& r = header_;
+    r = {};
+    r.student = env_.student ? env_.student() : std::nullopt;
+    r.drill = std::string(DrillKindName(kind.kind()));
+    r.startedAt = IsoUtc(env_.now());
+    r.testMode = s.TestMode != 0;
+    r.range = s.Range;
+    r.naming = NamingOf(s.NoteNameStyle);
+    if (s.SetTimeLimit) r.timeLimitS = s.DrillTimeSeconds;
+    r.flashS = s.FlashPauseSeconds;
+    r.showNote = s.ShowNote != 0;
+    if (const auto cm = PracticeOf(kind.kind()).clefAndMode(kind, s)) {
+        r.clef = cm->first;
+        r.mode = cm->second;
+    }
+}
+
+void PracticeHistory::itemAnswered(const AnswerEvent& answer) {
+    if (kind_) answers_.push_back(answer);
+}
+
+RunRecord PracticeHistory::buildRun(RunOutcome outcome, std::uint32_t elapsedMs) const {
+    RunRecord r = header_;
+    r.outcome = std::string(RunOutcomeName(outcome));
+    r.seconds = elapsedMs / 1000.0;
+    r.items = static_cast<int>(answers_.size());
+    const PracticeHooks& hooks = PracticeOf(kind_->kind());
+    r.answers.reserve(answers_.size());
+    for (const AnswerEvent& a : answers_) {
+        const bool right = a.verdict == Verdict::Right;
+        r.correct += right ? 1 : 0;
+        r.answers.push_back({hooks.itemText(*kind_, a.item), hooks.expectedText(*kind_, a.item),
+                             hooks.givenText(*kind_, a, settings_), right, static_cast<int>(a.responseMs),
+                             std::string(AnswerInputName(a.input))});
+    }
+    return r;
+}
+
+void PracticeHistory::runEnded(RunOutcome outcome, std::uint32_t elapsedMs) {
+    if (!kind_) return;
+    const bool answered = !answers_.empty();
+    if (answered) {
+        if (pending_.size() >= kMaxPendingRuns) pending_.erase(pending_.begin());
+        pending_.push_back(buildRun(outcome, elapsedMs));
+    }
+    kind_ = nullptr;
+    answers_.clear();
+    if (!answered) return;
+    HistoryDb* db = database();
+    if (!db) {
+        pending_.clear();
+        return;
+    }
+    const bool written = db->write(pending_);
+    report();
+    if (written || !Keeps(db->problem())) pending_.clear();
+    if (written && recorded_) recorded_();
+}
+
+std::optional<std::vector<ItemCode>> PracticeHistory::planItems(const DrillKindHooks& kind, DrillRandom& random,
+                                                                const Settings& s) {
+    // Test runs keep the drill's own generator, so that top tens compare.
+    if (s.TestMode || !practisesWeakNotes(kind.kind())) return std::nullopt;
+    const PracticeHooks& hooks = PracticeOf(kind.kind());
+    const std::vector<DrawnItem> candidates = hooks.practiceCandidates(kind, s);
+    if (candidates.empty()) return std::nullopt;
+    HistoryDb* db = database();
+    if (!db) return std::nullopt;
+    std::vector<std::string> texts;
+    texts.reserve(candidates.size());
+    for (const DrawnItem& c : candidates) texts.push_back(hooks.itemText(kind, c.code));
+    const std::vector<ItemStat> stats =
+        db->itemStats(std::string(DrillKindName(kind.kind())), LastDays(env_.now(), kWeakNoteDays));
+    const std::vector<int> weights = PracticeWeights(texts, stats);
+    return hooks.drawWeighted(kind, random, candidates, weights, s);
+}
+
+}  // namespace tonalis

@@ -1,0 +1,104 @@
+#pragma once
+
+// The practice history of the running program: it hears every run through
+// the engine's observer, keeps the answers in memory and writes the run in
+// one transaction when it ends; it chooses the items of a run that practises
+// weak notes; and it opens the history file at its first use, not at
+// start-up. Plain C++; the shell gives it the file's path, the clock, the
+// student's name and the profile.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "drill/PracticeHooks.h"
+#include "drill/RunObserver.h"
+#include "history/HistoryDb.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+
+class ProfileStore;
+
+// Weak-note weights in hundredths, one per item: 100, plus 400 times the
+// item's error rate, plus 100 times its slowness, which is how much longer
+// than the drill's mean its mean response is, as a fraction, from 0 to 2.
+// Items without answers weigh 100.
+std::vector<int> PracticeWeights(std::span<const std::string> items, std::span<const ItemStat> stats);
+
+// The start of the last `days` days before now, as the period filter takes it.
+Period LastDays(std::int64_t now, int days);
+
+inline constexpr int kWeakNoteDays = 30;
+inline constexpr std::string_view kPracticeSection = "Practice";
+// Runs kept in memory while the file cannot be written, to go with the next
+// write that succeeds.
+inline constexpr std::size_t kMaxPendingRuns = 50;
+
+class PracticeHistory final : public RunObserver, public ItemPlanner {
+public:
+    struct Env {
+        std::string path;
+        HistoryOptions options;
+        std::function<std::int64_t()> now;  // seconds since 1970
+        // The score document's student in UTF-8; nothing when it has no name.
+        std::function<std::optional<std::string>()> student;
+        ProfileStore* profile = nullptr;
+    };
+
+    explicit PracticeHistory(Env env);
+    ~PracticeHistory() override;
+
+    // The history file, opened at the first call; null only when it could
+    // not be opened even for reading.
+    HistoryDb* database();
+
+    // Practice/<DrillKind> of the profile.
+    bool practisesWeakNotes(DrillKind kind) const;
+    void setPractisesWeakNotes(DrillKind kind, bool on);
+
+    // Told once per session why runs are not being kept, in the words the
+    // status bar shows; and after every run that was written.
+    void setWarningSink(std::function<void(const std::string&)> sink) { warn_ = std::move(sink); }
+    void setRecordedSink(std::function<void()> sink) { recorded_ = std::move(sink); }
+
+    // Removes every run; false when the file cannot be written.
+    bool clear();
+
+    // RunObserver
+    void runStarted(const DrillKindHooks& kind, const Settings& settings) override;
+    void itemAnswered(const AnswerEvent& answer) override;
+    void runEnded(RunOutcome outcome, std::uint32_t elapsedMs) override;
+
+    // ItemPlanner: weighted items for a normal run of a drill that practises
+    // weak notes; never in test mode.
+    std::optional<std::vector<ItemCode>> planItems(const DrillKindHooks& kind, DrillRandom& random,
+                                                   const Settings& settings) override;
+
+    // The runs waiting for a write that succeeds.
+    std::size_t pendingRuns() const { return pending_.size(); }
+
+private:
+    RunRecord buildRun(RunOutcome outcome, std::uint32_t elapsedMs) const;
+    void report();
+
+    Env env_;
+    std::unique_ptr<HistoryDb> db_;
+    std::function<void(const std::string&)> warn_;
+    std::function<void()> recorded_;
+    bool warned_ = false;
+    bool damageReported_ = false;
+
+    // The run under way.
+    const DrillKindHooks* kind_ = nullptr;
+    RunRecord header_;
+    Settings settings_;
+    std::vector<AnswerEvent> answers_;
+    std::vector<RunRecord> pending_;
+};
+
+}  // namespace tonalis

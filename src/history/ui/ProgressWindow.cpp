@@ -1,0 +1,387 @@
+#include "history/ui/ProgressWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
+
+#include "drill/Prompts.h"
+#include "drill/ui/Canvas.h"
+#include "drills/KindTable.h"
+#include "history/PracticeHistory.h"
+#include "resources/CommandTable.h"
+#include "settings/ReplaceFile.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// "Note-to-Keyboard" from the drill's menu text "&Note-to-Keyboard\tAlt+6".
+QString DrillTitle(DrillKind kind) {
+    for (const DrillLaunch& l : DrillLaunches()) {
+        if (l.kind != kind) continue;
+        if (const CommandRow* row = FindCommand(l.id)) {
+            QString t = QString::fromUtf8(row->menuText.data(), static_cast<qsizetype>(row->menuText.size()));
+            t = t.left(t.indexOf(QLatin1Char('\t')));
+            return t.remove(QLatin1Char('&'));
+        }
+    }
+    return Q(std::string(DrillKindName(kind)));
+}
+
+std::optional<DrillKind> KindNamed(const std::string& name) {
+    for (int k = 0; k < kDrillKindCount; ++k)
+        if (DrillKindName(static_cast<DrillKind>(k)) == name) return static_cast<DrillKind>(k);
+    return std::nullopt;
+}
+
+constexpr int kBoxWidth = 96, kBoxHeight = 56, kBoxesPerRow = 8;
+
+void DrawLabels(QPainter& p, const QRect& r, const QString& name, const QString& time) {
+    QFont f = p.font();
+    f.setPixelSize(std::max(10, r.height() / 2 - 4));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRect(r.left(), r.top(), r.width(), r.height() / 2), Qt::AlignCenter, name);
+    f.setBold(false);
+    p.setFont(f);
+    p.drawText(QRect(r.left(), r.top() + r.height() / 2, r.width(), r.height() - r.height() / 2), Qt::AlignCenter,
+               time);
+}
+
+}  // namespace
+
+RunChart::RunChart(QString title, QString unit, QWidget* parent)
+    : QWidget(parent), title_(std::move(title)), unit_(std::move(unit)) {
+    setMinimumSize(240, 150);
+    setAccessibleName(title_);
+}
+
+void RunChart::setValues(std::vector<double> values, double minimumTop) {
+    values_ = std::move(values);
+    double largest = 0;
+    for (const double v : values_) largest = std::max(largest, v);
+    top_ = ChartCeiling(largest, minimumTop);
+    setAccessibleDescription(values_.empty() ? tr("No runs")
+                                             : tr("%1 runs, the last %2 %3")
+                                                   .arg(values_.size())
+                                                   .arg(values_.back(), 0, 'f', 1)
+                                                   .arg(unit_));
+    update();
+}
+
+void RunChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics fm = p.fontMetrics();
+    const int left = fm.horizontalAdvance(QStringLiteral("0000")) + 8;
+    const QRect plot(left, fm.height() + 8, width() - left - 10, height() - 2 * fm.height() - 16);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 2, width(), fm.height()), Qt::AlignHCenter, title_);
+    p.setPen(QColor(200, 200, 200));
+    for (int i = 0; i <= 4; ++i) {
+        const int y = plot.bottom() - plot.height() * i / 4;
+        p.drawLine(plot.left(), y, plot.right(), y);
+    }
+    p.setPen(Qt::black);
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    p.drawText(QRect(0, plot.top() - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight,
+               QString::number(top_, 'g', 4));
+    p.drawText(QRect(0, plot.bottom() - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight, QStringLiteral("0"));
+    p.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), fm.height()), Qt::AlignHCenter,
+               values_.empty() ? tr("No runs in this period") : tr("%n run(s), oldest first", "", int(values_.size())));
+    if (values_.empty()) return;
+    auto at = [&](std::size_t i) {
+        const double x = values_.size() == 1 ? plot.center().x()
+                                             : plot.left() + plot.width() * double(i) / double(values_.size() - 1);
+        const double y = plot.bottom() - plot.height() * std::clamp(values_[i] / top_, 0.0, 1.0);
+        return QPointF(x, y);
+    };
+    QPainterPath line;
+    line.moveTo(at(0));
+    for (std::size_t i = 1; i < values_.size(); ++i) line.lineTo(at(i));
+    p.setPen(QPen(QColor(0, 0, 160), 2));
+    p.drawPath(line);
+    if (values_.size() <= 60) {
+        p.setBrush(QColor(0, 0, 160));
+        for (std::size_t i = 0; i < values_.size(); ++i) p.drawEllipse(at(i), 3, 3);
+    }
+}
+
+InstrumentMap::InstrumentMap(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(tr("Instrument"));
+    setMinimumHeight(120);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Settings& settings) {
+    const PracticeHooks& hooks = PracticeOf(kind);
+    const PixelSize size = hooks.mapSize();
+    QStringList described;
+    if (size.width > 0 && size.height > 0) {
+        // The kind draws its instrument through its own picture port.
+        CanvasWidget canvas;
+        canvas.resize(size.width, size.height);
+        canvas.resetCanvas(ToQColor(kGrey));
+        CanvasPicture picture(canvas);
+        const std::vector<PracticeCell> cells = hooks.drawMap(picture, settings);
+        image_ = canvas.canvas().copy();
+        image_.setDevicePixelRatio(1);
+        QPainter p(&image_);
+        for (const PracticeCell& c : cells) {
+            std::vector<std::string> items{c.item};
+            items.insert(items.end(), c.moreItems.begin(), c.moreItems.end());
+            const std::optional<ItemStat> combined = progress.combinedStat(items);
+            const ItemStat* stat = combined ? &*combined : nullptr;
+            const QRect cell(QPoint(c.x1, c.y1), QPoint(c.x2 - 1, c.y2 - 1));
+            if (stat && stat->answers > 0) {
+                // Multiplied in, so the lines and the note stay black.
+                p.setCompositionMode(QPainter::CompositionMode_Multiply);
+                p.fillRect(cell, ToQColor(ErrorRateColour(stat->errorRate())));
+                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            }
+            const QString time = Q(MeanTimeText(stat ? stat->meanMs : std::nullopt));
+            DrawLabels(p, QRect(QPoint(c.labelX1, c.labelY1), QPoint(c.labelX2 - 1, c.labelY2 - 1)), Q(c.name), time);
+            if (stat)
+                described << tr("%1: %2% wrong, %3").arg(Q(c.name)).arg(qRound(stat->errorRate() * 100)).arg(time);
+        }
+    } else {
+        const int n = static_cast<int>(progress.items.size());
+        const int columns = std::clamp(n, 1, kBoxesPerRow);
+        const int rows = std::max(1, (n + kBoxesPerRow - 1) / kBoxesPerRow);
+        image_ = QImage(columns * (kBoxWidth + 8) + 8, rows * (kBoxHeight + 8) + 8, QImage::Format_RGB32);
+        image_.fill(ToQColor(kGrey));
+        QPainter p(&image_);
+        for (int i = 0; i < n; ++i) {
+            const ItemStat& s = progress.items[static_cast<std::size_t>(i)];
+            const QRect box(8 + (i % kBoxesPerRow) * (kBoxWidth + 8), 8 + (i / kBoxesPerRow) * (kBoxHeight + 8),
+                            kBoxWidth, kBoxHeight);
+            p.fillRect(box, ToQColor(ErrorRateColour(s.errorRate())));
+            p.setPen(Qt::black);
+            p.drawRect(box.adjusted(0, 0, -1, -1));
+            DrawLabels(p, box, Q(s.item), Q(MeanTimeText(s.meanMs)));
+            described << tr("%1: %2% wrong, %3").arg(Q(s.item)).arg(qRound(s.errorRate() * 100)).arg(Q(MeanTimeText(s.meanMs)));
+        }
+    }
+    setAccessibleDescription(described.isEmpty() ? tr("No answers in this period") : described.join(QStringLiteral("; ")));
+    updateGeometry();
+    update();
+}
+
+int InstrumentMap::heightForWidth(int width) const {
+    if (image_.isNull() || image_.width() == 0) return 120;
+    return std::min(image_.height(), width * image_.height() / image_.width());
+}
+
+void InstrumentMap::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    if (image_.isNull()) return;
+    // Never enlarged; shrunk to the window's width keeping its proportions.
+    const double scale = std::min({1.0, double(width()) / image_.width(), double(height()) / image_.height()});
+    const QSize shown(qRound(image_.width() * scale), qRound(image_.height() * scale));
+    const QRect target(QPoint((width() - shown.width()) / 2, 0), shown);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(target, image_);
+}
+
+ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const Settings& settings,
+                               std::function<std::int64_t()> now, QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(history), prompts_(prompts), settings_(settings), now_(std::move(now)),
+      fileSteps_(&SystemFileSteps()) {
+    setWindowTitle(tr("Progress"));
+    setObjectName(QStringLiteral("progress"));
+
+    drills_ = new QComboBox(this);
+    for (int k = 0; k < kDrillKindCount; ++k) {
+        const auto kind = static_cast<DrillKind>(k);
+        if (FindKind(kind)) drills_->addItem(DrillTitle(kind), k);
+    }
+    periods_ = new QComboBox(this);
+    periods_->addItem(tr("Last 7 days"), int(ProgressPeriod::Last7Days));
+    periods_->addItem(tr("Last 30 days"), int(ProgressPeriod::Last30Days));
+    periods_->addItem(tr("All"), int(ProgressPeriod::All));
+    periods_->setCurrentIndex(1);
+    weakNotes_ = new QCheckBox(tr("Practise &weak notes"), this);
+
+    auto* drillLabel = new QLabel(tr("&Drill:"), this);
+    drillLabel->setBuddy(drills_);
+    auto* periodLabel = new QLabel(tr("&Period:"), this);
+    periodLabel->setBuddy(periods_);
+    auto* top = new QHBoxLayout;
+    top->addWidget(drillLabel);
+    top->addWidget(drills_);
+    top->addSpacing(12);
+    top->addWidget(periodLabel);
+    top->addWidget(periods_);
+    top->addSpacing(12);
+    top->addWidget(weakNotes_);
+    top->addStretch(1);
+
+    percentChart_ = new RunChart(tr("Percent correct"), tr("%"), this);
+    timeChart_ = new RunChart(tr("Seconds per item"), tr("s"), this);
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(percentChart_);
+    charts->addWidget(timeChart_);
+
+    map_ = new InstrumentMap(this);
+    summary_ = new QLabel(this);
+    confusions_ = new QListWidget(this);
+    confusions_->setAccessibleName(tr("Most frequent confusions"));
+    confusions_->setMaximumHeight(140);
+    auto* confusionLabel = new QLabel(tr("Most frequent &confusions:"), this);
+    confusionLabel->setBuddy(confusions_);
+
+    export_ = new QPushButton(tr("&Export CSV..."), this);
+    clear_ = new QPushButton(tr("C&lear History..."), this);
+    auto* close = new QPushButton(tr("Close"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(export_);
+    buttons->addWidget(clear_);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(charts, 1);
+    layout->addWidget(summary_);
+    layout->addWidget(map_, 1);
+    layout->addWidget(confusionLabel);
+    layout->addWidget(confusions_);
+    layout->addLayout(buttons);
+
+    // The drill practised last comes first.
+    if (HistoryDb* db = history_.database()) {
+        const std::vector<std::string> recent = db->drills();
+        for (const std::string& name : recent)
+            if (const auto kind = KindNamed(name); kind && drills_->findData(int(*kind)) >= 0) {
+                drills_->setCurrentIndex(drills_->findData(int(*kind)));
+                break;
+            }
+    }
+
+    connect(drills_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    connect(periods_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    connect(weakNotes_, &QCheckBox::toggled, this, [this](bool on) { weakNotesToggled(on); });
+    connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(clear_, &QPushButton::clicked, this, [this] { clearHistory(); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    resize(900, 720);
+    refresh();
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+DrillKind ProgressWindow::drill() const {
+    return static_cast<DrillKind>(drills_->currentData().toInt());
+}
+
+ProgressPeriod ProgressWindow::period() const {
+    return static_cast<ProgressPeriod>(periods_->currentData().toInt());
+}
+
+void ProgressWindow::selectDrill(DrillKind kind) {
+    const int i = drills_->findData(int(kind));
+    if (i >= 0) drills_->setCurrentIndex(i);
+}
+
+void ProgressWindow::selectPeriod(ProgressPeriod period) {
+    const int i = periods_->findData(int(period));
+    if (i >= 0) periods_->setCurrentIndex(i);
+}
+
+void ProgressWindow::refresh() {
+    const DrillKind kind = drill();
+    HistoryDb* db = history_.database();
+    data_ = db ? LoadProgress(*db, std::string(DrillKindName(kind)), PeriodOf(period(), now_())) : ProgressData{};
+
+    std::vector<double> percents, seconds;
+    for (const RunPoint& r : data_.runs) {
+        percents.push_back(r.percent());
+        seconds.push_back(r.secondsPerItem());
+    }
+    percentChart_->setValues(std::move(percents), 100);
+    timeChart_->setValues(std::move(seconds), 1);
+    map_->show(kind, data_, settings_);
+
+    int answers = 0, wrong = 0;
+    for (const ItemStat& s : data_.items) {
+        answers += s.answers;
+        wrong += s.wrong;
+    }
+    summary_->setText(answers == 0 ? tr("No answers in this period.")
+                                   : tr("%1 answers in %2 runs, %3% wrong. Colours: green right, red often wrong; "
+                                        "the times are the mean answer times.")
+                                         .arg(answers)
+                                         .arg(data_.runs.size())
+                                         .arg(answers ? wrong * 100 / answers : 0));
+
+    confusions_->clear();
+    for (const Confusion& c : data_.confusions) confusions_->addItem(Q(ConfusionText(c)));
+    if (data_.confusions.empty()) confusions_->addItem(tr("None in this period."));
+
+    // Weak-note practice needs a kind that names its candidates.
+    bool weightable = false;
+    if (const KindEntry* entry = FindKind(kind)) {
+        const std::unique_ptr<DrillKindHooks> hooks = entry->makeHooks();
+        weightable = !entry->practice().practiceCandidates(*hooks, settings_).empty();
+    }
+    const QSignalBlocker block(weakNotes_);
+    weakNotes_->setEnabled(weightable && db && db->writable());
+    weakNotes_->setChecked(weightable && history_.practisesWeakNotes(kind));
+    export_->setEnabled(db != nullptr);
+    clear_->setEnabled(db && db->writable());
+}
+
+void ProgressWindow::weakNotesToggled(bool on) { history_.setPractisesWeakNotes(drill(), on); }
+
+void ProgressWindow::exportCsv() {
+    HistoryDb* db = history_.database();
+    if (!db) return;
+    FileDialogRequest request;
+    request.mode = FileDialogMode::Save;
+    request.title = "Export CSV";
+    request.initialName = "practice-history.csv";
+    request.filters = {{"CSV Files (*.csv)", "*.csv"}};
+    request.defaultExtension = "csv";
+    request.confirmOverwrite = true;
+    const std::optional<std::string> path = prompts_.chooseFile(request);
+    if (!path) return;
+    // A file marked read-only would be replaced all the same through its
+    // folder; it is refused, as writing it in place would be.
+    const QFileInfo target(QString::fromStdString(*path));
+    int error = target.exists() && !target.isWritable() ? EACCES : 0;
+    if (!error) error = ReplaceFile(*path, HistoryCsv(*db), *fileSteps_).error;
+    if (error)
+        prompts_.message("The practice history could not be exported to " + *path + ":\n" + std::strerror(error),
+                         MessageIcon::Stop, MessageButtons::Ok);
+}
+
+void ProgressWindow::clearHistory() {
+    if (prompts_.message("Clear the practice history of every drill?\n\nEvery run and answer kept so far is "
+                         "removed; this cannot be undone.",
+                         MessageIcon::Question, MessageButtons::YesNo) != MessageResult::Yes)
+        return;
+    if (!history_.clear())
+        prompts_.message("The practice history could not be cleared.", MessageIcon::Stop, MessageButtons::Ok);
+    refresh();
+}
+
+}  // namespace tonalis

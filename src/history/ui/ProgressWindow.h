@@ -1,0 +1,123 @@
+#pragma once
+
+// The Progress window: a drill's runs charted, its instrument coloured by
+// error rate and labelled with mean response times, its most frequent
+// confusions, the weak-note practice switch, and Export CSV and Clear
+// history. Not modal: it stays open beside the main window and refreshes
+// after every recorded run.
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "drill/DrillTypes.h"
+#include "history/ProgressView.h"
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QLabel;
+
+namespace tonalis {
+
+class FileSteps;
+class PracticeHistory;
+class Prompts;
+struct Settings;
+class RunChart;
+class InstrumentMap;
+
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+public:
+    ProgressWindow(PracticeHistory& history, Prompts& prompts, const Settings& settings,
+                   std::function<std::int64_t()> now, QWidget* parent = nullptr);
+    ~ProgressWindow() override;
+
+    // Reads the history again for the chosen drill and period.
+    void refresh();
+    void selectDrill(DrillKind kind);
+    void selectPeriod(ProgressPeriod period);
+    DrillKind drill() const;
+    ProgressPeriod period() const;
+    const ProgressData& data() const { return data_; }
+
+    QComboBox* drillChooser() const { return drills_; }
+    QComboBox* periodChooser() const { return periods_; }
+    QCheckBox* weakNotesBox() const { return weakNotes_; }
+    QListWidget* confusionList() const { return confusions_; }
+    QPushButton* exportButton() const { return export_; }
+    QPushButton* clearButton() const { return clear_; }
+    InstrumentMap* instrument() const { return map_; }
+    RunChart* percentChart() const { return percentChart_; }
+    RunChart* timeChart() const { return timeChart_; }
+
+    // Export CSV and Clear history, as their buttons run them.
+    void exportCsv();
+    // The file steps Export CSV writes through; the system's by default.
+    void useFileSteps(FileSteps& steps) { fileSteps_ = &steps; }
+    void clearHistory();
+
+private:
+    void weakNotesToggled(bool on);
+
+    PracticeHistory& history_;
+    Prompts& prompts_;
+    const Settings& settings_;
+    std::function<std::int64_t()> now_;
+    FileSteps* fileSteps_;
+    ProgressData data_;
+    QComboBox* drills_ = nullptr;
+    QComboBox* periods_ = nullptr;
+    QCheckBox* weakNotes_ = nullptr;
+    RunChart* percentChart_ = nullptr;
+    RunChart* timeChart_ = nullptr;
+    InstrumentMap* map_ = nullptr;
+    QListWidget* confusions_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QPushButton* clear_ = nullptr;
+};
+
+// A line chart of one value per run, drawn with QPainter.
+class RunChart : public QWidget {
+    Q_OBJECT
+public:
+    RunChart(QString title, QString unit, QWidget* parent = nullptr);
+    void setValues(std::vector<double> values, double minimumTop);
+    const std::vector<double>& values() const { return values_; }
+    QSize sizeHint() const override { return {320, 180}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString title_;
+    QString unit_;
+    std::vector<double> values_;
+    double top_ = 1;
+};
+
+// The drill's instrument with each item coloured by its error rate and
+// labelled with its mean response time; a kind without a map shows its
+// items as a row of boxes.
+class InstrumentMap : public QWidget {
+    Q_OBJECT
+public:
+    explicit InstrumentMap(QWidget* parent = nullptr);
+    void show(DrillKind kind, const ProgressData& progress, const Settings& settings);
+    // The drawing at its own pixel size, the colours and labels on it.
+    const QImage& image() const { return image_; }
+    QSize sizeHint() const override { return {640, 200}; }
+    int heightForWidth(int width) const override;
+    bool hasHeightForWidth() const override { return true; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage image_;
+};
+
+}  // namespace tonalis

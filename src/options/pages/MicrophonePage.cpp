@@ -1,0 +1,121 @@
+// The Microphone page.
+
+#include <algorithm>
+#include <cmath>
+
+#include "options/OptionsLayouts.h"
+#include "options/pages/OptionsPages.h"
+#include "options/pages/PageSupport.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+
+using namespace page;
+
+namespace {
+std::vector<std::string> WithChosen(std::vector<std::string> found, const std::string& chosen) {
+    if (!chosen.empty() && std::find(found.begin(), found.end(), chosen) == found.end()) found.push_back(chosen);
+    return found;
+}
+
+// The meter's floor: quieter than any sensitivity listens for.
+constexpr double kMeterFloorDb = -80;
+}  // namespace
+
+std::string HeardNoteText(double pitch) {
+    static const char* const kNames[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    const int note = static_cast<int>(std::lround(pitch));
+    const int cents = static_cast<int>(std::lround((pitch - note) * 100));
+    std::string text = std::string(kNames[((note % 12) + 12) % 12]) + std::to_string(note / 12 - 1);
+    if (cents != 0) text += (cents > 0 ? " +" : " ") + std::to_string(cents) + " cents";
+    return text;
+}
+
+int MeterPercent(double levelDb) {
+    const double clamped = std::clamp(levelDb, kMeterFloorDb, 0.0);
+    return static_cast<int>(std::lround((clamped - kMeterFloorDb) * 100 / -kMeterFloorDb));
+}
+
+MicrophonePage::MicrophonePage(const Settings& s, MicrophoneProbe* probe)
+    : probe_(probe),
+      items_(WithChosen(probe ? probe->devices() : std::vector<std::string>{}, s.Microphone.Device)),
+      layout_(MicrophonePageTemplate(items_)),
+      listen_(s.Microphone.Listen),
+      sensitivity_(std::clamp(s.Microphone.Sensitivity, 1, 10)),
+      exactOctave_(s.Microphone.ExactOctave),
+      device_(s.Microphone.Device) {}
+
+MicrophonePage::~MicrophonePage() { stopMeter(); }
+
+void MicrophonePage::open(PageControls& c) {
+    using namespace microphone_page;
+    PutCheck(c, kListen, listen_);
+    PutCheck(c, kExactOctave, exactOctave_);
+    const auto it = std::find(items_.begin(), items_.end(), device_);
+    c.select(kDevice, device_.empty() || it == items_.end() ? 0 : static_cast<int>(it - items_.begin()) + 1);
+    c.select(kSensitivity, sensitivity_ - 1);
+}
+
+void MicrophonePage::activate(PageControls& c) {
+    startMeter();
+    tick(c);
+}
+
+void MicrophonePage::tick(PageControls& c) {
+    using namespace microphone_page;
+    if (!metering_) return;
+    const MicrophoneMeterReading r = probe_->meter();
+    c.setLevel(kMeter, r.problem.empty() ? MeterPercent(r.levelDb) : 0);
+    c.setText(kHeard, r.problem.empty() && r.pitch ? "Heard: " + HeardNoteText(*r.pitch) : "");
+    c.setText(kProblem, r.problem);
+}
+
+void MicrophonePage::closed() { stopMeter(); }
+
+void MicrophonePage::handle(PageControls& c, int id, ControlEvent event) {
+    using namespace microphone_page;
+    if ((id == kDevice || id == kSensitivity) && event == ControlEvent::Selected) {
+        fromControls(c);
+        // The meter follows the choice at once, to set it up by.
+        startMeter();
+        tick(c);
+    }
+}
+
+void MicrophonePage::fromControls(const PageControls& c) {
+    using namespace microphone_page;
+    GetCheck(c, kListen, listen_);
+    GetCheck(c, kExactOctave, exactOctave_);
+    const int sel = c.selection(kDevice);
+    if (sel == 0) device_.clear();
+    else if (sel > 0 && static_cast<std::size_t>(sel) <= items_.size()) device_ = items_[static_cast<std::size_t>(sel - 1)];
+    const int level = c.selection(kSensitivity);
+    if (level >= 0 && level < 10) sensitivity_ = level + 1;
+}
+
+bool MicrophonePage::leave(PageControls& c) {
+    fromControls(c);
+    stopMeter();
+    return true;
+}
+
+void MicrophonePage::apply(Settings& s) const {
+    s.Microphone.Listen = listen_;
+    s.Microphone.Sensitivity = sensitivity_;
+    s.Microphone.ExactOctave = exactOctave_;
+    s.Microphone.Device = device_;
+}
+
+void MicrophonePage::startMeter() {
+    if (!probe_) return;
+    probe_->startMeter(device_, sensitivity_);
+    metering_ = true;
+}
+
+void MicrophonePage::stopMeter() {
+    if (!metering_) return;
+    metering_ = false;
+    probe_->stopMeter();
+}
+
+}  // namespace tonalis

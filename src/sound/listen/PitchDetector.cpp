@@ -1,0 +1,164 @@
+#include "sound/listen/PitchDetector.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace tonalis {
+
+namespace {
+
+constexpr int kDecRate = PitchDetector::kRate / PitchDetector::kDecimation;
+// The integration window in decimated samples: 23 ms, about one period of the
+// lowest note. A longer one only delays the first frame of a note.
+constexpr int kWindow = 256;
+constexpr int kMinLag = static_cast<int>(kDecRate / PitchDetector::kHighestHz);
+constexpr int kMaxLag = static_cast<int>(kDecRate / PitchDetector::kLowestHz) + 1;
+constexpr int kDecSpan = kWindow + kMaxLag + 1;
+constexpr int kRefineReach = 2 * PitchDetector::kDecimation;
+constexpr int kFullSpan =
+    std::max(PitchDetector::kDecimation * (kWindow + kMaxLag) + kRefineReach + 2, PitchDetector::kLevelSamples);
+// The published method's absolute threshold on the normalised difference.
+constexpr double kThreshold = 0.15;
+constexpr int kTaps = 33;
+
+// A windowed-sinc low-pass at 4 kHz for the decimation by four.
+std::vector<float> LowPassTaps() {
+    constexpr double kPi = 3.14159265358979323846;
+    const double fc = 4000.0 / PitchDetector::kRate;
+    std::vector<float> taps(kTaps);
+    double sum = 0;
+    for (int i = 0; i < kTaps; ++i) {
+        const double m = i - (kTaps - 1) / 2.0;
+        const double sinc = m == 0 ? 2 * fc : std::sin(2 * kPi * fc * m) / (kPi * m);
+        const double hann = 0.5 - 0.5 * std::cos(2 * kPi * i / (kTaps - 1));
+        taps[static_cast<std::size_t>(i)] = static_cast<float>(sinc * hann);
+        sum += sinc * hann;
+    }
+    for (float& t : taps) t = static_cast<float>(t / sum);
+    return taps;
+}
+
+// Appends v to a doubled buffer holding the newest `span` values at
+// [pos - span, pos).
+void Push(std::vector<float>& buf, std::size_t& pos, std::size_t span, float v) {
+    if (pos == buf.size()) {
+        std::memmove(buf.data(), buf.data() + pos - span, span * sizeof(float));
+        pos = span;
+    }
+    buf[pos++] = v;
+}
+
+// Minimum of a parabola through three neighbours, as an offset from the middle.
+double ParabolaOffset(double a, double b, double c) {
+    const double den = a - 2 * b + c;
+    if (den <= 0) return 0;
+    return std::clamp(0.5 * (a - c) / den, -0.5, 0.5);
+}
+
+}  // namespace
+
+PitchDetector::PitchDetector() : taps_(LowPassTaps()) { reset(); }
+
+void PitchDetector::reset() {
+    full_.assign(2 * kFullSpan, 0.0f);
+    dec_.assign(2 * kDecSpan, 0.0f);
+    fullPos_ = kFullSpan;
+    decPos_ = kDecSpan;
+    fed_ = 0;
+    sinceHop_ = 0;
+    scratch_.assign(kDecSpan, 0.0f);
+    diff_.assign(kMaxLag + 2, 0.0f);
+}
+
+void PitchDetector::feed(std::span<const std::int16_t> samples, std::vector<PitchFrame>& out) {
+    for (const std::int16_t s : samples) {
+        Push(full_, fullPos_, kFullSpan, static_cast<float>(s) * (1.0f / 32768.0f));
+        ++fed_;
+        if (fed_ % kDecimation == 0) {
+            const float* x = full_.data() + fullPos_ - kTaps;
+            float acc = 0;
+            for (int k = 0; k < kTaps; ++k) acc += taps_[static_cast<std::size_t>(k)] * x[k];
+            Push(dec_, decPos_, kDecSpan, acc);
+        }
+        if (++sinceHop_ == kHopSamples) {
+            sinceHop_ = 0;
+            out.push_back(analyse());
+        }
+    }
+}
+
+PitchFrame PitchDetector::analyse() {
+    PitchFrame f;
+    f.endSample = fed_;
+
+    const float* newest = full_.data() + fullPos_;
+    double energy = 0;
+    for (int i = 1; i <= kLevelSamples; ++i) energy += static_cast<double>(newest[-i]) * newest[-i];
+    const double rms = std::sqrt(energy / kLevelSamples);
+    f.levelDb = rms > 1e-6 ? 20 * std::log10(rms) : -120.0;
+    if (rms <= 1e-6) return f;
+
+    // y[j] is the j-th newest decimated sample, so that short lags, the high
+    // notes, are measured on the freshest samples.
+    float* y = scratch_.data();
+    const float* d = dec_.data() + decPos_;
+    for (int j = 0; j < kDecSpan; ++j) y[j] = d[-1 - j];
+
+    float* dp = diff_.data();
+    dp[0] = 1;
+    double running = 0;
+    for (int tau = 1; tau <= kMaxLag; ++tau) {
+        float acc = 0;
+        for (int j = 0; j < kWindow; ++j) {
+            const float e = y[j] - y[j + tau];
+            acc += e * e;
+        }
+        running += acc;
+        dp[tau] = running > 0 ? static_cast<float>(acc * tau / running) : 1.0f;
+    }
+
+    int best = -1;
+    for (int tau = kMinLag; tau <= kMaxLag; ++tau)
+        if (dp[tau] < kThreshold) {
+            while (tau + 1 <= kMaxLag && dp[tau + 1] < dp[tau]) ++tau;
+            best = tau;
+            break;
+        }
+    if (best < 0)
+        best = static_cast<int>(std::min_element(dp + kMinLag, dp + kMaxLag + 1) - dp);
+    f.aperiodicity = dp[best];
+    double coarse = best;
+    if (best > kMinLag && best < kMaxLag) coarse += ParabolaOffset(dp[best - 1], dp[best], dp[best + 1]);
+    const double lag = refine(coarse * kDecimation);
+    if (lag > 0) f.hz = kRate / lag;
+    return f;
+}
+
+// The full-rate difference around the decimated estimate: its minimum,
+// interpolated.
+double PitchDetector::refine(double coarseLag) const {
+    const float* x = full_.data() + fullPos_;
+    const int window = kWindow * kDecimation;
+    const int centre = static_cast<int>(std::lround(coarseLag));
+    const int lo = std::max(2, centre - kRefineReach);
+    const int hi = std::min(kDecimation * (kWindow + kMaxLag) - window + kRefineReach, centre + kRefineReach);
+    if (hi - lo < 2) return coarseLag;
+    auto diffAt = [&](int lag) {
+        float acc = 0;
+        for (int j = 1; j <= window; ++j) {
+            const float e = x[-j] - x[-j - lag];
+            acc += e * e;
+        }
+        return static_cast<double>(acc);
+    };
+    std::array<double, 2 * kRefineReach + 1> v{};
+    for (int lag = lo; lag <= hi; ++lag) v[static_cast<std::size_t>(lag - lo)] = diffAt(lag);
+    const auto count = static_cast<std::size_t>(hi - lo + 1);
+    const auto at = static_cast<std::size_t>(std::min_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(count)) - v.begin());
+    if (at == 0 || at + 1 == count) return lo + static_cast<double>(at);
+    return lo + static_cast<double>(at) + ParabolaOffset(v[at - 1], v[at], v[at + 1]);
+}
+
+}  // namespace tonalis

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "../support/Fakes.h"
+#include "HistoryFixture.h"
+#include "drills/clef/ClefDrill.h"
+#include "drills/clef/ClefPractice.h"
+#include "history/PracticeHistory.h"
+
+namespace tonalis {
+namespace {
+
+using testing::Query;
+using testing::TempFolder;
+
+constexpr std::int64_t kNow = 1'800'000'000;
+
+// A treble drill in virtual time whose runs go to a history on a temporary file.
+struct Rig : testing::FakePorts {
+    explicit Rig(const std::function<void(Settings&)>& configure = {}, std::string file = {})
+        : path(file.empty() ? dir.file("history.sqlite") : std::move(file)),
+          history({path, {.busyTimeoutMs = 0, .vfs = {}}, [] { return kNow; }, [this] { return student; }, &profile}),
+          kind(TrebleClefTraits()) {
+        s.DrillItems = "4";
+        if (configure) configure(s);
+        ApplyStartupSettings(s);
+        history.setWarningSink([this](const std::string& w) { warnings.push_back(w); });
+        ctx.observer = &history;
+        ctx.planner = &history;
+        engine = std::make_unique<DrillEngine>(kind, ctx, surface, time);
+        time.setSink([this](int id) { engine->onTimer(id); });
+        engine->initDialog();
+    }
+    int expectedSlot() const { return engine->expectedAnswer() - 'A'; }
+    std::string q(const std::string& sql) const { return Query(path, sql); }
+
+    TempFolder dir;
+    std::string path;
+    std::optional<std::string> student = "Ann";
+    testing::MemoryProfileStore profile;
+    PracticeHistory history;
+    ClefDrill kind;
+    testing::RecordingSurface surface;
+    std::unique_ptr<DrillEngine> engine;
+    std::vector<std::string> warnings;
+};
+
+TEST(PracticeRecording, AFinishedRunKeepsEveryAnswerWithItsTextsTimesAndInput) {
+    Rig rig([](Settings& s) { s.NoteNameStyle = 1; });  // Do-Re-Mi: slot 0 is C
+    rig.engine->start(1);
+    const ItemCode first = rig.engine->currentItem();
+    rig.time.advance(1200);
+    rig.engine->answer(rig.expectedSlot(), AnswerInput::Key);
+    const ItemCode second = rig.engine->currentItem();
+    rig.time.advance(800);
+    const int wrongSlot = (rig.expectedSlot() + 1) % 7;
+    rig.engine->answer(wrongSlot);
+    rig.engine->answer(rig.expectedSlot());
+    rig.engine->answer(rig.expectedSlot());
+    ASSERT_EQ(rig.engine->state(), DrillState::Idle);
+
+    EXPECT_EQ(rig.q("SELECT student || ' ' || drill || ' ' || started_at || ' ' || outcome || ' ' || items || ' ' "
+                    "|| correct || ' ' || naming || ' ' || test_mode FROM runs"),
+              "Ann TrebleClef " + IsoUtc(kNow) + " finished 4 3 solfege 0");
+    EXPECT_EQ(rig.q("SELECT seconds FROM runs"), "2.0");
+    const std::string name1 = PitchName(static_cast<NaturalIndex>(first));
+    EXPECT_EQ(rig.q("SELECT item || '|' || expected || '|' || given || '|' || correct || '|' || response_ms || '|' || "
+                    "input FROM answers WHERE seq = 1"),
+              name1 + " treble|" + name1 + "|" + name1.substr(0, 1) + "|1|1200|key");
+    const std::string name2 = PitchName(static_cast<NaturalIndex>(second));
+    const char given = SlotToLetter(wrongSlot, 1);
+    EXPECT_EQ(rig.q("SELECT expected || '|' || given || '|' || correct || '|' || response_ms || '|' || input "
+                    "FROM answers WHERE seq = 2"),
+              name2 + "|" + std::string(1, given) + "|0|800|button");
+    EXPECT_TRUE(rig.warnings.empty());
+}
+
+TEST(PracticeRecording, StoppedAndTimedOutRunsAreKeptWhenAnswered) {
+    {
+        Rig rig;
+        rig.engine->start(1);
+        rig.engine->stop();  // no answer: nothing to keep
+        rig.engine->start(2);
+        rig.engine->answer(rig.expectedSlot());
+        rig.engine->stop();
+        EXPECT_EQ(rig.q("SELECT count(*) || ' ' || outcome || ' ' || items FROM runs"), "1 stopped 1");
+    }
+    {
+        Rig rig([](Settings& s) {
+            s.TimeDrills = 1;
+            s.SetTimeLimit = 1;
+            s.DrillTime = "0:02";
+            s.FlashPause = "0:01";
+        });
+        rig.engine->start(1);
+        rig.time.advance(1000);  // the flash-card time-out answers the first item
+        rig.time.advance(1000);  // and the time limit ends the run
+        EXPECT_EQ(rig.q("SELECT outcome || ' ' || time_limit_s || ' ' || flash_s FROM runs"), "time_up 2 1");
+        EXPECT_EQ(rig.q("SELECT input || ' ' || ifnull(given, 'NULL') || ' ' || correct FROM answers WHERE seq = 1"),
+                  "timeout NULL 0");
+    }
+}
+
+TEST(PracticeRecording, AnUnusableFileIsToldOnceAndTheDrillRunsOn) {
+    TempFolder other;
+    std::ofstream(other.file("plain")) << "not a folder";
+    Rig rig({}, other.file("plain/history.sqlite"));
+    for (int run = 0; run < 2; ++run) {
+        rig.engine->start(1);
+        for (int i = 0; i < 4; ++i) rig.engine->answer(rig.expectedSlot());
+        EXPECT_EQ(rig.engine->state(), DrillState::Idle);
+    }
+    ASSERT_EQ(rig.warnings.size(), 1u);
+    EXPECT_EQ(rig.warnings[0], "Practice history is not being saved: its file cannot be created or opened.");
+    EXPECT_EQ(rig.prompts.results.size(), 2u);
+}
+
+TEST(PracticeRecording, ARunThatMetALockGoesWithTheNextWrite) {
+    Rig rig;
+    ASSERT_NE(rig.history.database(), nullptr);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(rig.path.c_str(), &other), SQLITE_OK);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    rig.engine->start(1);
+    rig.engine->answer(rig.expectedSlot());
+    rig.engine->stop();
+    EXPECT_EQ(rig.history.pendingRuns(), 1u);
+    ASSERT_EQ(rig.warnings.size(), 1u);
+    EXPECT_EQ(rig.warnings[0], "Practice history is not being saved: another program keeps its file locked.");
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    rig.engine->start(2);
+    rig.engine->answer(rig.expectedSlot());
+    rig.engine->stop();
+    EXPECT_EQ(rig.history.pendingRuns(), 0u);
+    EXPECT_EQ(rig.q("SELECT count(*) FROM runs"), "2");
+}
+
+TEST(PracticeWeights, ErrorRateAndSlownessRaiseAWeight) {
+    const std::vector<std::string> items{"C4 treble", "D4 treble", "E4 treble", "F4 treble"};
+    const std::vector<ItemStat> stats{{"C4 treble", 10, 0, 1000.0},
+                                      {"D4 treble", 10, 5, 1000.0},
+                                      {"E4 treble", 10, 0, 4000.0},
+                                      {"G4 treble", 10, 10, std::nullopt}};
+    // The drill's mean is 2000 ms: C4 is quick, E4 is slow by 1.
+    EXPECT_EQ(PracticeWeights(items, stats), (std::vector<int>{100, 300, 200, 100}));
+}
+
+TEST(WeightedItems, KeepTheDrillsRulesAndAreReproducible) {
+    std::vector<DrawnItem> candidates;
+    for (int v = 16; v < 25; ++v) candidates.push_back({static_cast<NaturalIndex>(v), v});
+    std::vector<int> weights(candidates.size(), 100);
+    weights[4] = 700;  // one very weak note
+    for (std::uint32_t seed = 0; seed < 100; ++seed) {
+        DrillRandom r;
+        r.seed(seed);
+        const auto items = GenerateWeightedItems(r, candidates, weights, 300);
+        ASSERT_EQ(items.size(), 300u);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            ASSERT_GE(items[i], 16);
+            ASSERT_LT(items[i], 25);
+            for (std::size_t back = 1; back <= 3 && back <= i; ++back) {
+                ASSERT_NE(items[i], items[i - back]);
+            }
+            if (i > 0) {
+                ASSERT_NE(std::abs(items[i] - items[i - 1]), 1);
+            }
+        }
+        DrillRandom again;
+        again.seed(seed);
+        ASSERT_EQ(GenerateWeightedItems(again, candidates, weights, 300), items);
+    }
+    DrillRandom r;
+    r.seed(7);
+    std::map<int, int> counts;
+    for (const int v : GenerateWeightedItems(r, candidates, weights, 3000)) ++counts[v];
+    // The rules cap a note at one in four; the weak one comes close to that.
+    EXPECT_GT(counts[20], 3000 / 6);
+    for (int v = 16; v < 25; ++v) {
+        if (v != 20) {
+            EXPECT_LT(counts[v], counts[20]) << v;
+        }
+    }
+}
+
+TEST(WeakNotePractice, WeightsNormalRunsOnlyAndNeverTestRuns) {
+    Rig rig([](Settings& s) { s.Range = 1; });
+    // A history in which F5 (the top line) was always missed.
+    RunRecord r = testing::MakeRun("TrebleClef", IsoUtc(kNow - 86400), 0);
+    for (int i = 0; i < 20; ++i) r.answers.push_back({"F5 treble", "F5", "E", false, 3000, "button"});
+    r.items = 20;
+    ASSERT_TRUE(rig.history.database()->write(std::span(&r, 1)));
+
+    Settings s = rig.s;
+    s.DrillItemCount = 200;
+    DrillRandom random;
+    EXPECT_FALSE(rig.history.planItems(rig.kind, random, s)) << "off until ticked";
+    rig.history.setPractisesWeakNotes(DrillKind::TrebleClef, true);
+    EXPECT_EQ(rig.profile.readInteger("Practice", "TrebleClef", 0), 1);
+    random.seed(3);
+    const auto planned = rig.history.planItems(rig.kind, random, s);
+    ASSERT_TRUE(planned);
+    const auto f5 = std::count(planned->begin(), planned->end(), 24);
+    EXPECT_GT(f5, 200 / 6);  // evenly it would be about 200 / 9
+    for (const int v : *planned) {
+        EXPECT_GE(v, 16);
+        EXPECT_LE(v, 24);
+    }
+    s.TestMode = 1;
+    EXPECT_FALSE(rig.history.planItems(rig.kind, random, s)) << "test runs keep the drill's generator";
+    // Through the engine: a test run draws exactly the drill's own items.
+    rig.s.TestMode = 1;
+    rig.engine->start(5);
+    DrillRandom own;
+    own.seed(5);
+    EXPECT_EQ(rig.engine->items(), rig.kind.generateItems(own, rig.s));
+}
+
+TEST(ClefPracticeMap, EveryNoteOfTheFullRangeHasItsColumnAndCell) {
+    const auto& hooks = static_cast<const ClefPractice&>(BassClefPractice());
+    testing::RecordingPicture picture;
+    const std::vector<PracticeCell> cells = hooks.drawMap(picture, Settings{});
+    ASSERT_EQ(cells.size(), 17u);
+    EXPECT_EQ(cells.front().item, "C2 bass");
+    EXPECT_EQ(cells.back().item, "E4 bass");
+    EXPECT_EQ(cells.front().name, "C2");
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        EXPECT_GT(cells[i].x1, cells[i - 1].x2 - 8) << "columns do not overlap";
+        EXPECT_LT(cells[i].y1, cells[i - 1].y1) << "each note a step higher";
+    }
+    EXPECT_LE(cells.back().x2, hooks.mapSize().width);
+    EXPECT_EQ(hooks.clefWord(), "bass");
+}
+
+}  // namespace
+}  // namespace tonalis

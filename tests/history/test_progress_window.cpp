@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../support/FailingFileSteps.h"
+#include "../support/Fakes.h"
+#include "HistoryFixture.h"
+#include "drills/clef/ClefPractice.h"
+#include "history/PracticeHistory.h"
+#include "history/ui/ProgressWindow.h"
+
+namespace tonalis {
+namespace {
+
+using testing::MakeRun;
+using testing::TempFolder;
+
+constexpr std::int64_t kNow = 1'800'000'000;
+
+struct Seeded {
+    Seeded() : history({dir.file("history.sqlite"), {}, [] { return kNow; }, [] { return std::nullopt; }, &profile}) {
+        ApplyStartupSettings(settings);
+        HistoryDb& db = *history.database();
+        std::vector<RunRecord> runs;
+        // Bass Clef, last week: C3 always read as D; G3 right and quick.
+        for (int day = 1; day <= 3; ++day) {
+            RunRecord r = MakeRun("BassClef", IsoUtc(kNow - day * 86400), 0);
+            for (int i = 0; i < 4; ++i) {
+                r.answers.push_back({"C3 bass", "C3", "D", false, 3000, "button"});
+                r.answers.push_back({"G3 bass", "G3", "G", true, 800, "key"});
+            }
+            r.items = 8;
+            r.correct = 4;
+            runs.push_back(r);
+        }
+        // Treble Clef, long ago.
+        runs.push_back(MakeRun("TrebleClef", IsoUtc(kNow - 90 * 86400), 10, 2));
+        EXPECT_TRUE(db.write(runs));
+    }
+    TempFolder dir;
+    testing::MemoryProfileStore profile;
+    Settings settings;
+    PracticeHistory history;
+    testing::ScriptedPrompts prompts;
+};
+
+QColor CellColour(const ProgressWindow& w, const std::string& item) {
+    for (const PracticeCell& c : BassClefPractice().drawMap(*std::make_unique<testing::RecordingPicture>(), Settings{}))
+        if (c.item == item) return w.instrument()->image().pixelColor(c.x1 + 2, c.y1 + 2);
+    return {};
+}
+
+TEST(ProgressWindow, ShowsTheLastPractisedDrillChartedColouredAndItsConfusions) {
+    Seeded h;
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    w.show();
+    EXPECT_FALSE(w.isModal());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Progress"));
+    EXPECT_EQ(w.drill(), DrillKind::BassClef);
+    EXPECT_EQ(w.drillChooser()->currentText(), QStringLiteral("Bass Clef"));
+    EXPECT_EQ(w.percentChart()->values(), (std::vector<double>{50, 50, 50}));
+    EXPECT_EQ(w.timeChart()->values(), (std::vector<double>{0, 0, 0}));  // MakeRun's seconds: 0 answers
+    ASSERT_GE(w.confusionList()->count(), 1);
+    EXPECT_EQ(w.confusionList()->item(0)->text(), QStringLiteral("C3 read as D: 12 times"));
+
+    // The missed note's cell is red on the staff, the known one green.
+    const QColor missed = CellColour(w, "C3 bass");
+    const QColor known = CellColour(w, "G3 bass");
+    EXPECT_GT(missed.red(), 2 * missed.green());
+    EXPECT_GT(known.green(), 2 * known.red());
+    // An unanswered note keeps the staff's grey.
+    EXPECT_EQ(CellColour(w, "C2 bass"), QColor(192, 192, 192));
+
+    // Another drill and period.
+    w.selectDrill(DrillKind::TrebleClef);
+    EXPECT_TRUE(w.percentChart()->values().empty());
+    w.selectPeriod(ProgressPeriod::All);
+    EXPECT_EQ(w.percentChart()->values(), (std::vector<double>{50}));
+    EXPECT_EQ(w.confusionList()->item(0)->text(), QStringLiteral("E4 read as F: 5 times"));
+}
+
+TEST(ProgressWindow, RefreshesAfterARecordedRun) {
+    Seeded h;
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    h.history.setRecordedSink([&] { w.refresh(); });
+    ClefDrill kind(BassClefTraits());
+    h.history.runStarted(kind, h.settings);
+    h.history.itemAnswered({5, AnswerInput::Button, 'A', Verdict::Right, 900});
+    h.history.runEnded(RunOutcome::Stopped, 900);
+    EXPECT_EQ(w.percentChart()->values().size(), 4u);
+}
+
+TEST(ProgressWindow, WeakNotesAreStoredPerDrillInTheProfile) {
+    Seeded h;
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    ASSERT_TRUE(w.weakNotesBox()->isEnabled());
+    EXPECT_FALSE(w.weakNotesBox()->isChecked());
+    w.weakNotesBox()->setChecked(true);
+    EXPECT_EQ(h.profile.readInteger("Practice", "BassClef", -1), 1);
+    EXPECT_EQ(h.profile.readInteger("Practice", "TrebleClef", -1), -1);
+    w.selectDrill(DrillKind::TrebleClef);
+    EXPECT_FALSE(w.weakNotesBox()->isChecked());
+    w.selectDrill(DrillKind::BassClef);
+    EXPECT_TRUE(w.weakNotesBox()->isChecked());
+    w.weakNotesBox()->setChecked(false);
+    EXPECT_EQ(h.profile.readInteger("Practice", "BassClef", -1), 0);
+}
+
+TEST(ProgressWindow, ExportWritesEveryAnswerAndClearAsksFirst) {
+    Seeded h;
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    const std::string csv = h.dir.file("out.csv");
+    h.prompts.files.push_back(csv);
+    w.exportButton()->click();
+    ASSERT_EQ(h.prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(h.prompts.fileRequests[0].defaultExtension, "csv");
+    std::ifstream in(csv);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string s = text.str();
+    EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 1 + 3 * 8 + 10);
+    EXPECT_TRUE(h.prompts.messages.empty());
+
+    // An export that cannot be written says so.
+    h.prompts.files.push_back(h.dir.file("missing/out.csv"));
+    w.exportButton()->click();
+    ASSERT_EQ(h.prompts.messages.size(), 1u);
+    EXPECT_NE(h.prompts.messages[0].find("could not be exported"), std::string::npos);
+
+    h.prompts.answers = {MessageResult::No, MessageResult::Yes};
+    w.clearButton()->click();
+    EXPECT_EQ(w.percentChart()->values().size(), 3u);
+    w.clearButton()->click();
+    EXPECT_TRUE(w.percentChart()->values().empty());
+    EXPECT_EQ(h.history.database()->runSeries("TrebleClef", {}).size(), 0u);
+}
+
+// An export over an earlier one that fails at any step says why and leaves
+// the earlier file as it was; a read-only file is not replaced.
+TEST(ProgressWindow, AFailedExportKeepsTheEarlierFile) {
+    Seeded h;
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    const std::string csv = h.dir.file("out.csv");
+    {
+        std::ofstream(csv) << "earlier\n";
+    }
+    auto contents = [&] {
+        std::ifstream in(csv);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const struct {
+        WriteStep step;
+        int error;
+    } cases[] = {{WriteStep::Open, EACCES}, {WriteStep::Write, ENOSPC}, {WriteStep::Flush, ENOSPC},
+                 {WriteStep::Sync, EIO},    {WriteStep::Close, EDQUOT}, {WriteStep::Rename, EXDEV}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        testing::FailingFileSteps steps(c.step, c.error);
+        w.useFileSteps(steps);
+        h.prompts.messages.clear();
+        h.prompts.files.push_back(csv);
+        w.exportCsv();
+        ASSERT_EQ(h.prompts.messages.size(), 1u);
+        EXPECT_NE(h.prompts.messages[0].find(std::strerror(c.error)), std::string::npos) << h.prompts.messages[0];
+        EXPECT_EQ(contents(), "earlier\n");
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(h.dir.path))
+        EXPECT_NE(entry.path().string().rfind(TemporaryPrefixFor(csv), 0), 0u) << entry.path();
+
+    testing::FailingFileSteps none(WriteStep::None, 0);
+    w.useFileSteps(none);
+    std::filesystem::permissions(csv, std::filesystem::perms::owner_read);
+    h.prompts.messages.clear();
+    h.prompts.files.push_back(csv);
+    w.exportCsv();
+    if (::geteuid() != 0) {
+        ASSERT_EQ(h.prompts.messages.size(), 1u);
+        EXPECT_EQ(contents(), "earlier\n");
+    }
+}
+
+}  // namespace
+}  // namespace tonalis
