@@ -116,7 +116,7 @@ PitchFrame PitchDetector::analyse() {
             acc += e * e;
         }
         running += acc;
-        dp[tau] = running > 0 ? static_cast<float>(acc * tau / running) : 1.0f;
+        dp[tau] = running > 0 ? static_cast<float>(acc * static_cast<double>(tau) / running) : 1.0f;
     }
 
     int best = -1;
