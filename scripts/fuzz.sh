@@ -86,7 +86,9 @@ build() {
     profile_values)
       sources=(src/settings/Settings.cpp src/settings/ProfileStore.cpp src/scores/TopScores.cpp
         src/drill/DrillTypes.cpp src/options/PasswordHash.cpp)
-      libs=(-fPIC $(qt_core) $(pkg-config --cflags --libs libcrypto))
+      # The password hash loads the crypto library when it first needs it.
+      crypto=$(basename "$(readlink -f "$(pkg-config --variable=libdir libcrypto)/libcrypto.so")")
+      libs=(-fPIC $(qt_core) $(pkg-config --cflags libcrypto) "-DTONALIS_CRYPTO_LIBRARY=\"$crypto\"")
       ;;
     history_db) sources=(src/history/HistoryDb.cpp); libs=($(pkg-config --cflags --libs sqlite3)) ;;
   esac

@@ -27,6 +27,10 @@ packages=(
   libsqlite3-dev
   xvfb
   xauth
+  dpkg-dev
+  file
+  desktop-file-utils
+  appstream
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -39,8 +39,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMinRuns = 5;
-constexpr double kTimeGoal = 1.3;           // program start-up / bare start-up
-constexpr long long kRssGoalKb = 60 * 1024;  // 60 MB
+constexpr double kTimeGoal = 1.15;          // program start-up / bare start-up
+constexpr long long kRssGoalKb = 45 * 1024;  // 45 MB
 
 struct Options {
     int runs = 7;
@@ -361,7 +361,7 @@ int main(int argc, char** argv) {
     const double exitRatio = Median(program.exit) / Median(bare.exit);
     std::printf("ratio of medians %s/%s: first paint %.2f, exit %.2f\n", program.name.c_str(), bare.name.c_str(),
                 paintRatio, exitRatio);
-    std::printf("goal: first paint within %.1f x the bare window: %s (%.2f)\n", kTimeGoal,
+    std::printf("goal: first paint within %.2f x the bare window: %s (%.2f)\n", kTimeGoal,
                 paintRatio <= kTimeGoal ? "met" : "NOT met", paintRatio);
     std::printf("goal: rss at most %lld kB after start-up: %s (%.0f kB at first paint)\n", kRssGoalKb,
                 Max(program.rss) <= static_cast<double>(kRssGoalKb) ? "met" : "NOT met", Max(program.rss));

@@ -7,7 +7,8 @@
 namespace tonalis {
 
 void InstallFonts() {
-    art::musicFontFamily();
+    // The music font is not loaded here: what start-up shows was drawn by
+    // the build, and the first picture drawn at run time loads it.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }

@@ -2,8 +2,9 @@
 
 namespace tonalis {
 
-// Registers the music font and maps the faces the dialogs name onto fonts
-// with the same metrics on this system. Call once after QApplication exists.
+// Maps the faces the dialogs name onto fonts with the same metrics on this
+// system. Call once after QApplication exists; the music font is registered
+// on first use (art::musicFontFamily).
 void InstallFonts();
 
 }  // namespace tonalis

@@ -247,6 +247,13 @@ void MainWindow::runCommand(int id) {
     }
 }
 
+void MainWindow::openFile(const std::string& path) {
+    app_.document->openFile(path);
+    updateTitle();
+    refreshRecentFiles();
+    refreshEnabled();
+}
+
 void MainWindow::dockToolBar() {
     Qt::ToolBarArea area;
     switch (app_.settings.ToolbarAlign) {

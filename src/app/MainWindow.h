@@ -36,6 +36,8 @@ public:
 
     // Docks the toolbar by ToolbarAlign; other values leave it where it is.
     void dockToolBar();
+    // Opens a score file as File > Open does once the file is chosen.
+    void openFile(const std::string& path);
     // Follows the document's title.
     void updateTitle();
     // Shows the changed settings at once: the toolbar side and the background.

@@ -74,6 +74,7 @@ std::optional<std::string> QtPrompts::chooseFile(const FileDialogRequest& reques
                             QString::fromStdString(f.pattern));
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    if (!request.directory.empty()) dialog.setDirectory(PathFromProfile(request.directory));
     const QString initial = PathFromProfile(request.initialName);
     if (!initial.isEmpty()) {
         const QFileInfo info(initial);

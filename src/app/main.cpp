@@ -4,8 +4,13 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "app/Application.h"
 #include "app/BackgroundView.h"
+#include "app/CommandLine.h"
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
 #include "app/QtPrompts.h"
@@ -13,30 +18,65 @@
 #include "app/Version.h"
 #include "resources/BitmapIds.h"
 #include "resources/artwork/Artwork.h"
+#include "settings/DataDirs.h"
 #include "settings/QtProfileStore.h"
-#include "sound/SystemMidiInput.h"
-#include "sound/sdl/SdlCapture.h"
-#include "sound/SystemSound.h"
+#include "sound/DeferredSound.h"
+#include "sound/SoundModule.h"
 
 int main(int argc, char* argv[]) {
-    QApplication qapp(argc, argv);
+    const std::vector<std::string> args(argv, argv + argc);
+    const tonalis::CommandLine line = tonalis::ParseCommandLine(args);
+    const std::string full = args.empty() ? "tonalis" : args[0];
+    const std::string program = full.substr(full.rfind('/') + 1);
+    switch (line.action) {
+        case tonalis::CommandLine::Action::Help:
+            std::fputs(tonalis::UsageText(program).c_str(), stdout);
+            std::fputs(tonalis::DataFilesText(tonalis::RecordingsDirectory(), tonalis::FanfareDirectory()).c_str(),
+                       stdout);
+            return 0;
+        case tonalis::CommandLine::Action::Version:
+            std::fputs(tonalis::VersionText().c_str(), stdout);
+            return 0;
+        case tonalis::CommandLine::Action::Error:
+            std::fprintf(stderr, "%s: %s\n\n%s", program.c_str(), line.error.c_str(),
+                         tonalis::UsageText(program).c_str());
+            return 1;
+        case tonalis::CommandLine::Action::Run: break;
+    }
+    // Qt sees only its own options; it must keep argc and argv for the run.
+    std::vector<std::string> qtStrings = line.qtArguments;
+    std::vector<char*> qtArgv;
+    for (std::string& a : qtStrings) qtArgv.push_back(a.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtStrings.size());
+    QApplication qapp(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Tonalis Music Drills"));
     QApplication::setOrganizationName(QStringLiteral("Ardenvale"));
     QApplication::setApplicationVersion(QString::fromLatin1(tonalis::ProgramVersion()));
+    // Lets the desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TONALIS_APP_ID));
     // The window's close request runs the exit questions; only their answer ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     tonalis::InstallFonts();
-    // The logo tile doubles as the program's icon: windows, task bar, About box.
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tonalis::art::drillBitmap(tonalis::bmp::kLogo))));
+    // The program's icon, from the logo: windows, task bar, About box.
+    QIcon icon(QPixmap::fromImage(tonalis::art::programIcon(64)));
+    icon.addPixmap(QPixmap::fromImage(tonalis::art::programIcon(128)));
+    QApplication::setWindowIcon(icon);
 
     tonalis::AppParts parts;
     parts.prompts = std::make_unique<tonalis::QtPrompts>();
+    // The sound libraries load with the first sound, after the first frame,
+    // and the MIDI input with them.
     const tonalis::SoundConfig soundConfig = tonalis::SoundConfigFromCommandLine(argc, argv);
-    parts.backend = tonalis::CreateSystemSoundBackend(soundConfig, *parts.prompts);
+    parts.backend = std::make_unique<tonalis::DeferredSoundBackend>([&soundConfig, &prompts = *parts.prompts] {
+        return tonalis::LoadSoundModule(tonalis::SoundModuleCandidates(), soundConfig, prompts);
+    });
     parts.store = std::make_unique<tonalis::QtProfileStore>();
     tonalis::AppServices app(std::move(parts));
-    app.midiIn = tonalis::CreateSystemMidiInput(soundConfig);
-    app.microphone.setCapture([] { return std::make_unique<tonalis::SdlCapture>(); });
+    app.midiIn = std::make_unique<tonalis::DeferredMidiInput>(
+        [&soundConfig] { return tonalis::LoadMidiInputModule(tonalis::SoundModuleCandidates(), soundConfig); });
+    // The microphone's capture comes from the sound module too, when listening starts.
+    app.microphone.setCapture([] { return tonalis::LoadCaptureModule(tonalis::SoundModuleCandidates()); });
     tonalis::LoadStartupState(app);
 
     tonalis::MainWindow window(app);
@@ -50,6 +90,10 @@ int main(int argc, char* argv[]) {
         finished = true;
         const QSize screen = window.screen() ? window.screen()->size() : QSize(800, 600);
         tonalis::FinishStartup(app, screen.width(), screen.height());
+        // A file named on the command line (or by a file manager) opens once
+        // start-up is done, as File > Open would open it.
+        if (!line.scoreFile.empty())
+            QTimer::singleShot(0, &window, [&window, &line] { window.openFile(line.scoreFile); });
     };
     QObject::connect(window.view(), &tonalis::BackgroundView::firstPaintDone, &window, finish);
     QTimer::singleShot(1000, &window, finish);

@@ -4,7 +4,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <dlfcn.h>
+
 #include <array>
+#include <cstdio>
 #include <charconv>
 #include <climits>
 #include <string_view>
@@ -15,25 +18,91 @@ namespace tonalis {
 namespace {
 
 constexpr std::string_view kScheme = "pbkdf2-sha256";
+
+// OpenSSL's crypto library is loaded the first time a password is hashed or
+// checked: linked, it would be mapped and relocated at every start-up, and
+// stay resident, for a lock that most runs never touch.
+struct Crypto {
+    decltype(&PKCS5_PBKDF2_HMAC) pbkdf2 = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
+    decltype(&RAND_bytes) randomBytes = nullptr;
+    decltype(&CRYPTO_memcmp) compare = nullptr;
+    decltype(&OPENSSL_cleanse) cleanse = nullptr;
+    bool loaded() const { return pbkdf2 && sha256 && randomBytes && compare && cleanse; }
+};
+
+template <typename F>
+void Bind(void* library, const char* name, F& into) {
+    into = reinterpret_cast<F>(dlsym(library, name));
+}
+
+const Crypto& LoadedCrypto() {
+    static const Crypto crypto = [] {
+        Crypto c;
+        void* library = dlopen(TONALIS_CRYPTO_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (library) {
+            Bind(library, "PKCS5_PBKDF2_HMAC", c.pbkdf2);
+            Bind(library, "EVP_sha256", c.sha256);
+            Bind(library, "RAND_bytes", c.randomBytes);
+            Bind(library, "CRYPTO_memcmp", c.compare);
+            Bind(library, "OPENSSL_cleanse", c.cleanse);
+        }
+        if (!c.loaded())
+            std::fprintf(stderr, "tonalis: %s cannot be loaded; no password can be set or checked\n",
+                         TONALIS_CRYPTO_LIBRARY);
+        return c;
+    }();
+    return crypto;
+}
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
 std::string Base64(const unsigned char* data, std::size_t size) {
-    std::string out((size + 2) / 3 * 4 + 1, '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data, static_cast<int>(size));
-    out.resize(static_cast<std::size_t>(n));
+    std::string out;
+    out.reserve((size + 2) / 3 * 4);
+    for (std::size_t i = 0; i < size; i += 3) {
+        const unsigned n = static_cast<unsigned>(data[i]) << 16 |
+                           (i + 1 < size ? static_cast<unsigned>(data[i + 1]) << 8 : 0u) |
+                           (i + 2 < size ? static_cast<unsigned>(data[i + 2]) : 0u);
+        out += kAlphabet[n >> 18 & 63];
+        out += kAlphabet[n >> 12 & 63];
+        out += i + 1 < size ? kAlphabet[n >> 6 & 63] : '=';
+        out += i + 2 < size ? kAlphabet[n & 63] : '=';
+    }
     return out;
 }
 
-// Strict: padded, canonical, and exactly `size` bytes long. OpenSSL decodes;
-// encoding the result again must give the text back, which refuses the
-// white space and stray padding its decoder would let through.
+int Sextet(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+// Strict: padded, canonical, and exactly `size` bytes long.
 bool Unbase64(std::string_view text, std::size_t size, std::vector<unsigned char>& out) {
     if (text.size() != (size + 2) / 3 * 4) return false;
-    out.assign(text.size() / 4 * 3, 0);
-    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                  static_cast<int>(text.size()));
-    // The decoder counts the padding as zero bytes.
-    if (n < 0 || static_cast<std::size_t>(n) < size) return false;
-    out.resize(size);
-    return Base64(out.data(), out.size()) == text;
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        unsigned n = 0;
+        int pad = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const char c = text[i + k];
+            if (c == '=' && i + 4 == text.size() && k >= 2) {
+                ++pad;
+                n <<= 6;
+                continue;
+            }
+            const int v = Sextet(c);
+            if (v < 0 || pad > 0) return false;
+            n = n << 6 | static_cast<unsigned>(v);
+        }
+        out.push_back(static_cast<unsigned char>(n >> 16));
+        if (pad < 2) out.push_back(static_cast<unsigned char>(n >> 8 & 255));
+        if (pad < 1) out.push_back(static_cast<unsigned char>(n & 255));
+    }
+    return out.size() == size && Base64(out.data(), out.size()) == text;
 }
 
 struct Parsed {
@@ -66,14 +135,15 @@ std::optional<Parsed> Parse(const std::string& stored) {
 
 bool Derive(const std::string& password, const unsigned char* salt, std::size_t saltSize, int iterations,
             unsigned char* out) {
-    if (password.size() > static_cast<std::size_t>(INT_MAX)) return false;
-    return PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt,
-                             static_cast<int>(saltSize), iterations, EVP_sha256(),
-                             static_cast<int>(PasswordHasher::kHashBytes), out) == 1;
+    const Crypto& c = LoadedCrypto();
+    if (!c.loaded() || password.size() > static_cast<std::size_t>(INT_MAX)) return false;
+    return c.pbkdf2(password.data(), static_cast<int>(password.size()), salt, static_cast<int>(saltSize), iterations,
+                    c.sha256(), static_cast<int>(PasswordHasher::kHashBytes), out) == 1;
 }
 
 bool SystemRandom(unsigned char* out, std::size_t size) {
-    return size <= static_cast<std::size_t>(INT_MAX) && RAND_bytes(out, static_cast<int>(size)) == 1;
+    const Crypto& c = LoadedCrypto();
+    return c.loaded() && size <= static_cast<std::size_t>(INT_MAX) && c.randomBytes(out, static_cast<int>(size)) == 1;
 }
 
 }  // namespace
@@ -93,7 +163,7 @@ std::optional<std::string> PasswordHasher::hash(const std::string& password) con
     out += Base64(salt.data(), salt.size());
     out += '$';
     out += Base64(derived.data(), derived.size());
-    OPENSSL_cleanse(derived.data(), derived.size());
+    LoadedCrypto().cleanse(derived.data(), derived.size());
     return out;
 }
 
@@ -102,8 +172,9 @@ bool PasswordHasher::verify(const std::string& password, const std::string& stor
     if (!p) return false;
     std::array<unsigned char, kHashBytes> derived{};
     if (!Derive(password, p->salt.data(), p->salt.size(), p->iterations, derived.data())) return false;
-    const bool same = CRYPTO_memcmp(derived.data(), p->hash.data(), kHashBytes) == 0;
-    OPENSSL_cleanse(derived.data(), derived.size());
+    const Crypto& c = LoadedCrypto();
+    const bool same = c.compare(derived.data(), p->hash.data(), kHashBytes) == 0;
+    c.cleanse(derived.data(), derived.size());
     return same;
 }
 

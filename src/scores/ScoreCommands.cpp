@@ -108,6 +108,11 @@ void ScoreCommands::open() {
     load(*path);
 }
 
+void ScoreCommands::openFile(const std::string& path) {
+    askToSaveScores();
+    load(path);
+}
+
 void ScoreCommands::openRecent(std::size_t index) {
     if (index >= recent_.entries().size()) return;
     const std::string path = recent_.entries()[index];

@@ -36,6 +36,7 @@ public:
 
     void newDocument();
     void open();
+    void openFile(const std::string& path) override;
     bool saveAs();
     void openRecent(std::size_t index);
     // Loads the file into the document; false after a reported failure.

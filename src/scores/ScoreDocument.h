@@ -17,6 +17,9 @@ public:
     // Whether the document carries out this menu command (New, Open, ...).
     virtual bool handlesCommand(int commandId) const = 0;
     virtual void runCommand(int commandId) = 0;
+    // The Open command on a file already chosen (the command line's, or a
+    // file manager's): the same questions and the same reports.
+    virtual void openFile(const std::string& path) = 0;
 };
 
 }  // namespace tonalis

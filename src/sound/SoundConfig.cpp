@@ -1,10 +1,11 @@
 #include "sound/SoundConfig.h"
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "app/CommandLine.h"
 
 namespace tonalis {
 
@@ -15,31 +16,11 @@ bool Exists(const fs::path& p) {
     std::error_code ec;
     return fs::exists(p, ec);
 }
-
-void AddOnce(std::vector<std::string>& dirs, const fs::path& dir) {
-    if (dir.empty()) return;
-    const std::string s = dir.lexically_normal().string();
-    if (std::find(dirs.begin(), dirs.end(), s) == dirs.end()) dirs.push_back(s);
-}
 }  // namespace
 
 std::vector<std::string> SystemSoundFonts() {
     return {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
             "/usr/share/soundfonts/default.sf2"};
-}
-
-std::vector<std::string> ProgramDataDirs() {
-    std::vector<std::string> dirs;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) AddOnce(dirs, exe.parent_path().parent_path() / "share" / "tonalis");
-#ifdef TONALIS_INSTALL_DATA_DIR
-    AddOnce(dirs, TONALIS_INSTALL_DATA_DIR);
-#endif
-#ifdef TONALIS_BUILD_DATA_DIR
-    AddOnce(dirs, TONALIS_BUILD_DATA_DIR);
-#endif
-    return dirs;
 }
 
 SoundConfig DefaultSoundConfig() {
@@ -49,26 +30,15 @@ SoundConfig DefaultSoundConfig() {
     return c;
 }
 
-namespace {
-// The value of "OPTION VALUE" or "OPTION=VALUE" among args, the last one
-// given winning, else of the variable when it is set and not empty.
-std::string OptionValue(const std::vector<std::string>& args, const std::string& option, const char* variable) {
-    std::string value = variable && *variable ? variable : "";
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == option && i + 1 < args.size())
-            value = args[++i];
-        else if (args[i].rfind(option + "=", 0) == 0)
-            value = args[i].substr(option.size() + 1);
-    }
-    return value;
-}
-}  // namespace
-
 SoundConfig SoundConfigFromArguments(const std::vector<std::string>& args, const char* envMidiPort,
                                      const char* envMidiIn) {
     SoundConfig c = DefaultSoundConfig();
-    c.midiPort = OptionValue(args, kMidiPortOption, envMidiPort);
-    c.midiIn = OptionValue(args, kMidiInOption, envMidiIn);
+    if (envMidiPort && *envMidiPort) c.midiPort = envMidiPort;
+    if (envMidiIn && *envMidiIn) c.midiIn = envMidiIn;
+    // The program's one reading of its command line.
+    const CommandLine line = ParseCommandLine(args);
+    if (line.midiPortGiven) c.midiPort = line.midiPort;
+    if (line.midiInGiven) c.midiIn = line.midiIn;
     return c;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/DataDirs.h"
+
 namespace tonalis {
 
 struct SoundConfig {
@@ -45,10 +47,6 @@ SoundConfig SoundConfigFromCommandLine(int argc, const char* const* argv);
 // The soundfonts tried, in order: TimGM6mb first, as it keeps the memory the
 // synthesiser adds small, then the system's General MIDI choice.
 std::vector<std::string> SystemSoundFonts();
-
-// The program's data directories: beside an installed program
-// (BIN/../share/tonalis), the install prefix's, and the build tree's.
-std::vector<std::string> ProgramDataDirs();
 
 // A bare file name is looked for in the working directory first and then in
 // dirs; a name with a directory part, an empty one or one found nowhere comes

@@ -79,7 +79,7 @@ std::unique_ptr<SoundBackend> CreateSystemSoundBackend(const SoundConfig& config
     auto audio = std::make_shared<SdlAudio>();
     std::unique_ptr<MidiOut> midi;
     if (config.midiPort.empty())
-        midi = std::make_unique<FluidSynthOut>(audio, config.soundFonts);
+        midi = std::make_unique<FluidSynthOut>(audio, config.soundFonts, LiveSynthOptions());
     else
         midi = std::make_unique<AlsaSeqOut>(config.midiPort);
     return std::make_unique<SystemSoundBackend>(std::move(midi), std::move(audio), prompts, config.dataDirs);

@@ -15,6 +15,7 @@
 #include "resources/CommandTable.h"
 #include "resources/Strings.h"
 #include "options/OptionsSheet.h"
+#include "scores/ScoreFile.h"
 #include "scores/ScoreTables.h"
 
 namespace tonalis {
@@ -266,6 +267,28 @@ TEST(Startup, OrderOfTheStepsAfterTheWindowIsShown) {
         EXPECT_EQ(shell.sound->log.size(), 8u);  // two resets, then the close
         EXPECT_EQ(shell.sound->log.back(), "midi closed");
     }
+}
+
+// A file named on the command line opens as File > Open opens a chosen one:
+// the title and the recent files follow, and a damaged file says so.
+TEST(Startup, TheCommandLinesScoreFileOpensAsFileOpenWould) {
+    Shell shell;
+    ScoreRecord ann;
+    ann.StudentName = "Ann";
+    shell.files->files["/scores/ann.tlx"] = EncodeScoreFile(ann);
+    shell.files->files["/scores/bad.tlx"] = {1, 2, 3};
+    MainWindow& w = shell.start();
+
+    w.openFile("/scores/ann.tlx");
+    EXPECT_EQ(w.windowTitle().toStdString(), "ann.tlx - Tonalis Music Drills");
+    EXPECT_TRUE(shell.prompts->messages.empty());
+    QMenu* file = w.menuBar()->actions()[0]->menu();
+    emit file->aboutToShow();
+    EXPECT_EQ(MenuTexts(file)[6], "&1 /scores/ann.tlx");
+
+    w.openFile("/scores/bad.tlx");
+    EXPECT_EQ(shell.prompts->messages, Strings{"Unexpected file format."});
+    EXPECT_EQ(w.windowTitle().toStdString(), "Untitled - Tonalis Music Drills");
 }
 
 TEST(Startup, RecentFilesShowInTheFileMenu) {

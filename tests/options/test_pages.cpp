@@ -9,6 +9,7 @@
 
 #include "OptionsFixture.h"
 #include "options/pages/OptionsPages.h"
+#include "settings/DataDirs.h"
 #include "resources/BitmapIds.h"
 
 namespace tonalis::testing {
@@ -424,6 +425,8 @@ TEST_F(FanfaresPageTest, BrowseStartsAtTheRowsPathAndCancelKeepsIt) {
     const auto& r = scripted.fileRequests[0];
     EXPECT_EQ(r.mode, FileDialogMode::Open);
     EXPECT_EQ(r.initialName, "/sounds/old.wav");
+    // The program's own fanfares are where the dialog starts.
+    EXPECT_EQ(r.directory, FanfareDirectory());
     ASSERT_EQ(r.filters.size(), 3u);
     EXPECT_EQ(r.filters[0].description, "Sound Files (*.wav)");
     EXPECT_EQ(r.filters[0].pattern, "*.wav");

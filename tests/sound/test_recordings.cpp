@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -89,7 +91,54 @@ TEST(PitchRecordings, EverySlotHoldsItsNaturalNoteAndThenSilence) {
     }
 }
 
+// The bright fanfare climbs and the gentle one falls: the pitch early on
+// against the pitch of the held end; every one a short wave that fades out.
+TEST(Fanfares, SixShortFadingWavesTheTopOneRisingTheBottomOneFalling) {
+    const struct {
+        const char* file;
+        int earlyMs, lateMs;
+        int direction;  // +1 rises, -1 falls, 0 not checked
+    } fanfares[] = {
+        {"fanfare-100.wav", 10, 365, +1}, {"fanfare-90-99.wav", 40, 0, 0}, {"fanfare-80-89.wav", 40, 0, 0},
+        {"fanfare-70-79.wav", 40, 0, 0},  {"fanfare-60-69.wav", 40, 0, 0}, {"fanfare-0-59.wav", 60, 1150, -1},
+    };
+    for (const auto& f : fanfares) {
+        WaveData w;
+        ASSERT_EQ(ReadWaveFile(std::string(TONALIS_TEST_DATA_DIR) + "/fanfares/" + f.file, WaveLimits{}, w),
+                  WaveError::None)
+            << f.file;
+        ASSERT_EQ(w.format, SampleFormat::S16);
+        ASSERT_EQ(w.channels, 2);
+        const int rate = w.rate;
+        EXPECT_GE(w.frames(), rate) << f.file;
+        EXPECT_LE(w.frames(), 3 * rate) << f.file;
+        std::vector<std::int16_t> s(w.samples.size() / 2);
+        std::memcpy(s.data(), w.samples.data(), s.size() * 2);
+        int peak = 0;
+        for (const std::int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        EXPECT_GT(peak, 8000) << f.file;
+        EXPECT_LT(std::abs(static_cast<int>(s[s.size() - 2])), 64) << f.file << " ends abruptly";
+        if (f.direction == 0) continue;
+        const auto pitchAt = [&](int ms) {
+            std::vector<float> x;
+            const std::int64_t from = static_cast<std::int64_t>(ms) * rate / 1000;
+            for (std::int64_t i = from; i < from + 4096; ++i) x.push_back(s[static_cast<std::size_t>(i * 2)]);
+            return Fundamental(x, rate, 150.0);
+        };
+        const double early = pitchAt(f.earlyMs);
+        const double late = pitchAt(f.lateMs);
+        if (f.direction > 0)
+            EXPECT_GT(late, early * 1.2) << f.file << ": " << early << " Hz to " << late << " Hz";
+        else
+            EXPECT_LT(late, early / 1.2) << f.file << ": " << early << " Hz to " << late << " Hz";
+    }
+}
+
 #else
+
+TEST(Fanfares, SixShortFadingWavesTheTopOneRisingTheBottomOneFalling) {
+    GTEST_SKIP() << "built without a soundfont: no fanfares";
+}
 
 TEST(PitchRecordings, EverySlotHoldsItsNaturalNoteAndThenSilence) {
     GTEST_SKIP() << "built without a soundfont: no pitch recordings";

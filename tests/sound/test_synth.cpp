@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+#include <filesystem>
 #include <fstream>
 
 #include "SoundTestSupport.h"
@@ -40,6 +44,28 @@ TEST(Synthesiser, MessagesSentWhileItStartsArePlayedInOrder) {
     EXPECT_FALSE(out.isOpen());
     EXPECT_EQ(out.engine(), nullptr);
     out.send(0x90, 60, 85);  // ignored once closed
+}
+
+// The live synthesiser loads a program's samples only when it is chosen:
+// each instrument a drill uses, and the drum kit, must still sound at once.
+TEST(Synthesiser, TheLiveSettingsSoundEveryProgramTheDrillsChoose) {
+    const std::string font = FindSoundFont(SystemSoundFonts());
+    if (font.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    auto engine = FluidEngine::Create(font, 44100, LiveSynthOptions());
+    ASSERT_NE(engine, nullptr);
+    const struct {
+        std::uint8_t channel, program, note;
+    } cases[] = {{0, 0, 60}, {0, 24, 52}, {9, 0, 76}};
+    for (const auto& c : cases) {
+        engine->send(static_cast<std::uint8_t>(0xC0 | c.channel), c.program, 0);
+        engine->send(static_cast<std::uint8_t>(0x90 | c.channel), c.note, 100);
+        std::vector<std::int16_t> frames(2 * 4410);
+        engine->render(frames.data(), 4410);
+        int peak = 0;
+        for (const std::int16_t v : frames) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        EXPECT_GT(peak, 1000) << "program " << int(c.program) << " on channel " << int(c.channel) + 1;
+        engine->allSoundsOff();
+    }
 }
 
 TEST(Synthesiser, StaysClosedAndQuietWithoutWhatItNeeds) {
@@ -128,6 +154,22 @@ TEST(SoundConfig, DataDirectoriesAreBesideTheInstalledProgramThenInTheBuildTree)
     ASSERT_FALSE(dirs.empty());
     EXPECT_EQ(dirs.front(), (exe.parent_path().parent_path() / "share" / "tonalis").lexically_normal().string());
     EXPECT_EQ(dirs.back(), std::filesystem::path(TONALIS_TEST_DATA_DIR).lexically_normal().string());
+}
+
+TEST(SoundConfig, TheFanfaresFolderIsTheFirstDataDirectoryHoldingOne) {
+    const std::string dir = FanfareDirectory();
+#ifdef TONALIS_PITCH_RECORDINGS
+    // Built here from the soundfont, six of them.
+    ASSERT_FALSE(dir.empty());
+    EXPECT_EQ(std::filesystem::path(dir).filename(), "fanfares");
+    int waves = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) waves += entry.path().extension() == ".wav";
+    EXPECT_EQ(waves, 6);
+#endif
+    if (dir.empty()) return;
+    const auto dirs = ProgramDataDirs();
+    const auto parent = std::filesystem::path(dir).parent_path().string();
+    EXPECT_NE(std::find(dirs.begin(), dirs.end(), parent), dirs.end());
 }
 
 TEST(SoundConfig, ABareNameIsLookedForInTheWorkingDirectoryFirst) {

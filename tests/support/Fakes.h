@@ -239,11 +239,13 @@ public:
     }
     bool handlesCommand(int) const override { return true; }
     void runCommand(int id) override { ran.push_back(id); }
+    void openFile(const std::string& path) override { opened.push_back(path); }
     std::string name = "Untitled";
     bool modified = false;
     bool saveWorks = true;
     int saves = 0;
     std::vector<int> ran;
+    std::vector<std::string> opened;
 };
 
 // The profile in memory, integers and texts kept apart as the real store

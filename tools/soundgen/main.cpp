@@ -6,6 +6,9 @@
 //   tonalis_soundgen pitches SOUNDFONT OUTDIR
 //       renders PIANO.WAV and GUITAR.WAV from a General MIDI soundfont, one
 //       natural note per fixed slot.
+//   tonalis_soundgen fanfares SOUNDFONT OUTDIR
+//       renders the six end-of-run fanfares, one per score band, from the
+//       same soundfont.
 //
 // Every file is written under a temporary name, flushed, synced and checked,
 // and only then renamed into place, so a full disk or an interrupted build
@@ -194,13 +197,119 @@ int MakePitches(const std::string& soundFont, const std::filesystem::path& dir) 
     return 0;
 }
 
+// ---- fanfares -----------------------------------------------------------------
+
+// One note of a fanfare: when it starts and how long it is held, in ms.
+struct FanfareNote {
+    int atMs;
+    int note;
+    int velocity;
+    int holdMs;
+};
+
+struct Fanfare {
+    const char* file;
+    int program;  // General MIDI
+    std::vector<FanfareNote> notes;
+};
+
+// From the brightest, for a perfect run, to the gentlest, for 0 to 59
+// percent: rising figures on brass at the top, a falling one on a flute at
+// the foot. The file names are the score bands'.
+const std::vector<Fanfare>& Fanfares() {
+    static const std::vector<Fanfare> kFanfares = {
+        {"fanfare-100.wav", 56,  // trumpet: a rising arpeggio to a held major chord
+         {{0, 67, 110, 110}, {120, 72, 112, 110}, {240, 76, 116, 110}, {360, 79, 120, 110},
+          {480, 84, 127, 900}, {480, 76, 105, 900}, {480, 72, 100, 900}}},
+        {"fanfare-90-99.wav", 56,  // trumpet: rising, a little shorter
+         {{0, 67, 105, 130}, {140, 72, 110, 130}, {280, 76, 115, 130}, {420, 79, 120, 750}, {420, 72, 100, 750}}},
+        {"fanfare-80-89.wav", 60,  // horn: a rising triad, held
+         {{0, 60, 100, 180}, {200, 64, 100, 180}, {400, 67, 105, 700}, {400, 60, 90, 700}}},
+        {"fanfare-70-79.wav", 71,  // clarinet: up a step and back, ending level
+         {{0, 67, 95, 200}, {220, 69, 95, 200}, {440, 67, 95, 600}, {440, 64, 80, 600}}},
+        {"fanfare-60-69.wav", 73,  // flute: a small turn that settles a step down
+         {{0, 76, 85, 220}, {240, 74, 85, 220}, {480, 76, 85, 220}, {720, 72, 85, 600}}},
+        {"fanfare-0-59.wav", 73,  // flute: a gentle falling line, soft
+         {{0, 72, 70, 300}, {320, 69, 66, 300}, {640, 67, 62, 300}, {960, 64, 58, 700}}},
+    };
+    return kFanfares;
+}
+
+bool RenderFanfare(FluidEngine& synth, const Fanfare& f, const std::filesystem::path& dir) {
+    struct Event {
+        int frame;
+        std::uint8_t status, note, velocity;
+    };
+    std::vector<Event> events;
+    int endMs = 0;
+    for (const FanfareNote& n : f.notes) {
+        events.push_back({Frames(n.atMs), 0x90, static_cast<std::uint8_t>(n.note), static_cast<std::uint8_t>(n.velocity)});
+        events.push_back({Frames(n.atMs + n.holdMs), 0x80, static_cast<std::uint8_t>(n.note), 0});
+        endMs = std::max(endMs, n.atMs + n.holdMs);
+    }
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    // Room for the release and the reverb's tail, faded out at the end.
+    const int total = Frames(endMs + 700);
+    std::vector<float> left(static_cast<std::size_t>(total)), right(left.size());
+    synth.allSoundsOff();
+    synth.send(0xC0, static_cast<std::uint8_t>(f.program), 0);
+    int at = 0;
+    for (const Event& e : events) {
+        synth.renderFloat(left.data() + at, right.data() + at, e.frame - at);
+        at = e.frame;
+        synth.send(e.status, e.note, e.velocity);
+    }
+    synth.renderFloat(left.data() + at, right.data() + at, total - at);
+    const int fade = Frames(200);
+    for (int i = 0; i < fade; ++i) {
+        const float g = static_cast<float>(i) / static_cast<float>(fade);
+        left[static_cast<std::size_t>(total - 1 - i)] *= g;
+        right[static_cast<std::size_t>(total - 1 - i)] *= g;
+    }
+    float peak = 0;
+    for (std::size_t i = 0; i < left.size(); ++i) peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
+    if (peak <= 0) {
+        std::cerr << "tonalis_soundgen: the soundfont rendered silence for " << f.file << "\n";
+        return false;
+    }
+    const float scale = 0.7f * 32767.0f / peak;  // about -3 dB: a fanfare should not startle
+    std::vector<std::int16_t> samples;
+    samples.reserve(left.size() * 2);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        samples.push_back(static_cast<std::int16_t>(std::lround(left[i] * scale)));
+        samples.push_back(static_cast<std::int16_t>(std::lround(right[i] * scale)));
+    }
+    return WriteFile(dir / f.file, AsString(EncodeWave(kPitchRate, 2, samples)));
+}
+
+int MakeFanfares(const std::string& soundFont, const std::filesystem::path& dir) {
+    tonalis::FluidOptions options;
+    options.reverb = true;
+    auto synth = FluidEngine::Create(soundFont, kPitchRate, options);
+    if (!synth) {
+        std::cerr << "tonalis_soundgen: cannot load the soundfont " << soundFont << "\n";
+        return 1;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::cerr << "tonalis_soundgen: cannot create " << dir << ": " << ec.message() << "\n";
+        return 1;
+    }
+    for (const Fanfare& f : Fanfares())
+        if (!RenderFanfare(*synth, f, dir)) return 1;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "bonks") return MakeBonks(args[1]);
     if (args.size() == 3 && args[0] == "pitches") return MakePitches(args[1], args[2]);
+    if (args.size() == 3 && args[0] == "fanfares") return MakeFanfares(args[1], args[2]);
     std::cerr << "usage: tonalis_soundgen bonks OUT.cpp\n"
-                 "       tonalis_soundgen pitches SOUNDFONT OUTDIR\n";
+                 "       tonalis_soundgen pitches SOUNDFONT OUTDIR\n"
+                 "       tonalis_soundgen fanfares SOUNDFONT OUTDIR\n";
     return 2;
 }

@@ -8,6 +8,7 @@
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
 #include "resources/BitmapIds.h"
+#include "settings/DataDirs.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -172,7 +173,9 @@ void FanfaresPage::handle(PageControls& c, int id, ControlEvent event) {
         FileDialogRequest request;
         request.mode = FileDialogMode::Open;
         request.initialName = sound_[BandOfRow(row)];
-        // Fanfares are read by the sound library: any of its formats will do.
+        // The program's own fanfares are a choice out of the box; they are
+        // read by the sound library, so any of its formats will do.
+        request.directory = FanfareDirectory();
         request.filters = {{"Sound Files (*.wav)", "*.wav"},
                            {"All Sound Files (*.wav *.flac *.ogg *.oga *.mp3)", "*.wav *.flac *.ogg *.oga *.mp3"},
                            {"All Files (*.*)", "*.*"}};

@@ -53,6 +53,29 @@ void inkRows(QImage& img, int top, int bottom)
     }
 }
 
+QImage prerendered(int id, qreal dpr)
+{
+    if (dpr != 1 && dpr != 2)
+        return {};
+    const int scale = static_cast<int>(dpr);
+    static std::mutex mutex;
+    static std::map<std::pair<int, int>, QImage> made;
+    std::lock_guard lock(mutex);
+    const std::pair key(id, scale);
+    if (const auto it = made.find(key); it != made.end())
+        return it->second;
+    for (const Prerendered& p : prerenderedArt()) {
+        if (p.id != id || p.scale != scale)
+            continue;
+        // The pixels stay in the program's image; only a ratio of 2 copies
+        // them, as setting it detaches.
+        QImage img(p.pixels, p.width, p.height, p.width * 4, p.format);
+        img.setDevicePixelRatio(scale);
+        return made.emplace(key, img).first->second;
+    }
+    return {};
+}
+
 void fillBlock(QImage& img, int x1, int y1, int x2, int y2, QRgb colour)
 {
     const qreal dpr = img.devicePixelRatio();
@@ -181,6 +204,9 @@ QImage drillBitmap(int id, qreal dpr)
     if (!drillBitmapSize(id).isValid())
         return {};
     dpr = usableRatio(dpr);
+    // What start-up shows was drawn by the build; it needs no font.
+    if (QImage pre = detail::prerendered(id, dpr); !pre.isNull())
+        return pre;
 
     static std::mutex mutex;
     static std::map<std::pair<int, qreal>, QImage> cache;

@@ -6,6 +6,7 @@
 // with black ink, so the drill screen can AND-combine them onto each other:
 // black only ever adds.
 
+#include <QByteArray>
 #include <QCursor>
 #include <QImage>
 #include <QPoint>
@@ -120,6 +121,15 @@ QString musicFontFamily();
 // of the strip's device pixels (kToolbarButtonSize * dpr, rounded) with that
 // ratio set. A null QImage for an index out of range.
 QImage toolbarButton(int index, qreal dpr = 1);
+
+// The program's icon, drawn from the logo tile: its notes and clef on a
+// rounded grey square, transparent outside it; `px` x `px` pixels,
+// QImage::Format_ARGB32. The desktop's icon sizes and the window icon.
+inline constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+QImage programIcon(int px);
+// The same icon as SVG, in a 64 x 64 view box, with the clef's outline from
+// the music font (left out when the font is missing).
+QByteArray programIconSvg();
 
 // A cursor picture and the pixel that is the pointer's position.
 struct CursorArt {

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -61,6 +62,29 @@ QImage toolbarStrip(const QString& musicFamily, qreal dpr);
 
 // The background tile: black notes on grey, or its negative.
 QImage logoTile(const QString& musicFamily, bool negative, qreal dpr);
+
+// The logo's two motifs, in the tile's logical pixels: the beamed pair of
+// eighth notes as one outline, and the box the G clef's ink fills.
+QPainterPath logoNotesPath();
+QRectF logoClefBox(const QString& musicFamily);
+
+// Pictures the build drew ahead (the ones start-up shows, at ratios 1 and 2),
+// from the generated table; empty in the tool that draws them.
+struct Prerendered {
+    int id;     // a bitmap number, or kProgramIconId
+    int scale;  // device pixels per logical pixel: 1 or 2
+    int width;
+    int height;
+    QImage::Format format;
+    const unsigned char* pixels;  // width * 4 bytes per line
+};
+// The program icon's number among the prerendered pictures: 64 logical pixels.
+inline constexpr int kProgramIconId = -1;
+inline constexpr int kProgramIconLogical = 64;
+std::span<const Prerendered> prerenderedArt();
+// The prerendered picture of (id, dpr), with that ratio set; null when the
+// build drew none.
+QImage prerendered(int id, qreal dpr);
 
 // The Fanfares page's test-button icon.
 QImage fanfareTestIcon(qreal dpr);

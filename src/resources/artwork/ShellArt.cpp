@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -42,47 +43,61 @@ QRectF inkBox(const QImage& ink)
     return QRectF(left / r, top / r, (right - left + 1) / r, (bottom - top + 1) / r);
 }
 
-// Clef `clefId` at `space` pixels between lines, its ink centred on `centre`.
-void drawClef(QPainter& p, int clefId, const QString& family, qreal space, QPointF centre, QRgb colour)
+// The logo's clef: the G clef at this many pixels between lines, its ink
+// centred here.
+constexpr qreal kLogoClefSpace = 4.2;
+constexpr QPointF kLogoClefCentre(47, 47);
+constexpr int kLogoClef = static_cast<int>(BitmapId::GClef);
+
+// As dark as the notes beside it: its hairlines are thinner than a pixel.
+QImage logoClefInk(const QString& family, qreal deviceScale)
 {
-    const qreal k = space / kStaffSpace;
-    // As dark as the notes beside it: its hairlines are thinner than a pixel.
-    const QImage ink = clefInk(clefId, family, k * p.device()->devicePixelRatio(), colour, 2.0);
-    const QRectF box = inkBox(ink);
-    const QPointF origin = centre - box.center() * k;
-    p.drawImage(QRectF(origin, QSizeF(drillBitmapSize(clefId)) * k), ink);
+    return clefInk(kLogoClef, family, kLogoClefSpace / kStaffSpace * deviceScale, kInk, 2.0);
 }
 
-// A pair of eighth notes joined by a beam, inside the box [0, 28] square at
-// `at`: heads low, stems up on their right, the beam rising to the right.
-void beamedPair(QPainter& p, QPointF at, QRgb colour)
+} // namespace
+
+QPainterPath logoNotesPath()
 {
-    p.save();
-    p.translate(at);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(colour));
+    // A pair of eighth notes joined by a beam, inside the box [0, 28] square
+    // at (2, 2): heads low, stems up on their right, the beam rising to the
+    // right.
+    const QPointF at(2, 2);
     const QPointF heads[2] = {{6.2, 23.4}, {20.2, 20.4}};
     constexpr qreal rx = 4.0;
     constexpr qreal ry = 2.9;
     constexpr qreal stemWidth = 1.3;
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     for (const QPointF& h : heads) {
-        p.save();
-        p.translate(h);
-        p.rotate(-22);
-        p.drawEllipse(QPointF(0, 0), rx, ry);
-        p.restore();
+        QPainterPath head;
+        head.addEllipse(QPointF(0, 0), rx, ry);
+        QTransform t;
+        t.translate(at.x() + h.x(), at.y() + h.y());
+        t.rotate(-22);
+        path.addPath(t.map(head));
     }
     const qreal stemX[2] = {heads[0].x() + 3.55, heads[1].x() + 3.55};
     const qreal beamTop[2] = {4.0, 1.0};
     constexpr qreal beam = 3.2;
     for (int i = 0; i < 2; ++i)
-        p.drawRect(QRectF(stemX[i] - stemWidth, beamTop[i] + 1, stemWidth, heads[i].y() - 1 - beamTop[i]));
-    p.drawPolygon(QPolygonF({{stemX[0] - stemWidth, beamTop[0]}, {stemX[1], beamTop[1]},
-                             {stemX[1], beamTop[1] + beam}, {stemX[0] - stemWidth, beamTop[0] + beam}}));
-    p.restore();
+        path.addRect(QRectF(stemX[i] - stemWidth, beamTop[i] + 1, stemWidth, heads[i].y() - 1 - beamTop[i]).translated(at));
+    path.addPolygon(QPolygonF({{stemX[0] - stemWidth, beamTop[0]}, {stemX[1], beamTop[1]},
+                               {stemX[1], beamTop[1] + beam}, {stemX[0] - stemWidth, beamTop[0] + beam}})
+                        .translated(at));
+    path.closeSubpath();
+    return path;
 }
 
-} // namespace
+QRectF logoClefBox(const QString& musicFamily)
+{
+    // Measured on a fine drawing, so the box hardly depends on rounding.
+    const qreal k = kLogoClefSpace / kStaffSpace;
+    const QRectF box = inkBox(logoClefInk(musicFamily, 4));
+    QRectF r(QPointF(0, 0), box.size() * k);
+    r.moveCenter(kLogoClefCentre);
+    return r;
+}
 
 QImage logoTile(const QString& musicFamily, bool negative, qreal dpr)
 {
@@ -94,8 +109,11 @@ QImage logoTile(const QString& musicFamily, bool negative, qreal dpr)
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        beamedPair(p, QPointF(2, 2), kInk);
-        drawClef(p, static_cast<int>(BitmapId::GClef), musicFamily, 4.2, QPointF(47, 47), kInk);
+        p.fillPath(logoNotesPath(), QColor(kInk));
+        const qreal k = kLogoClefSpace / kStaffSpace;
+        const QImage ink = logoClefInk(musicFamily, p.device()->devicePixelRatio());
+        const QPointF origin = kLogoClefCentre - inkBox(ink).center() * k;
+        p.drawImage(QRectF(origin, QSizeF(drillBitmapSize(kLogoClef)) * k), ink);
     }
     if (negative)
         img.invertPixels();

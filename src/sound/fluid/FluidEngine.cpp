@@ -1,6 +1,7 @@
 #include "sound/fluid/FluidEngine.h"
 
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <filesystem>
@@ -39,11 +40,24 @@ std::unique_ptr<FluidEngine> FluidEngine::Create(const std::string& soundFont, i
     fluid_settings_setint(e->settings_, "synth.reverb.active", o.reverb ? 1 : 0);
     fluid_settings_setint(e->settings_, "synth.chorus.active", o.chorus ? 1 : 0);
     fluid_settings_setint(e->settings_, "synth.polyphony", o.polyphony);
+    fluid_settings_setint(e->settings_, "synth.dynamic-sample-loading", o.dynamicSampleLoading ? 1 : 0);
     // Pinning the samples in memory would only fail quietly for most users.
     fluid_settings_setint(e->settings_, "synth.lock-memory", 0);
     e->synth_ = new_fluid_synth(e->settings_);
     if (!e->synth_ || fluid_synth_sfload(e->synth_, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
+    // Loading the soundfont leaves megabytes of freed scratch memory in the
+    // heap, which would stay resident for the whole run.
+    malloc_trim(0);
     return e;
+}
+
+FluidOptions LiveSynthOptions() {
+    FluidOptions o;
+    o.reverb = false;
+    o.chorus = false;
+    o.polyphony = 32;
+    o.dynamicSampleLoading = true;
+    return o;
 }
 
 FluidEngine::~FluidEngine() {

@@ -21,7 +21,15 @@ struct FluidOptions {
     bool reverb = true;
     bool chorus = false;
     int polyphony = 64;
+    // Samples are read from the soundfont when a program first needs them,
+    // not all at once.
+    bool dynamicSampleLoading = false;
 };
+
+// The running program's synthesiser: one pitch at a time and a bonk over it
+// need few voices, and without the effects and with the samples loaded as
+// programs need them it holds about half the memory of the defaults.
+FluidOptions LiveSynthOptions();
 
 class FluidEngine {
 public:

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Version.h"
+
+namespace tonalis {
+namespace {
+
+using Args = std::vector<std::string>;
+using Action = CommandLine::Action;
+
+TEST(CommandLine, ReadsOurOptionsAndPassesQtsOnWithTheirValues) {
+    const struct Case {
+        Args args;
+        Action action;
+        std::string file, midiPort, midiIn;
+        Args qt;  // after the program name
+    } cases[] = {
+        {{"tonalis"}, Action::Run, "", "", "", {}},
+        {{"tonalis", "scores.tlx"}, Action::Run, "scores.tlx", "", "", {}},
+        {{"tonalis", "--midi-port", "128:0", "a.tlx"}, Action::Run, "a.tlx", "128:0", "", {}},
+        {{"tonalis", "--midi-port=FLUID Synth:0"}, Action::Run, "", "FLUID Synth:0", "", {}},
+        {{"tonalis", "--midi-in", "/tmp/pipe"}, Action::Run, "", "", "/tmp/pipe", {}},
+        {{"tonalis", "--midi-in=20:0", "--midi-port", "a=b"}, Action::Run, "", "a=b", "20:0", {}},
+        // A Qt option's value is no score file.
+        {{"tonalis", "-style", "fusion", "x.tlx"}, Action::Run, "x.tlx", "", "", {"-style", "fusion"}},
+        {{"tonalis", "-platform", "offscreen", "-reverse"}, Action::Run, "", "", "", {"-platform", "offscreen", "-reverse"}},
+        {{"tonalis", "--platform", "xcb"}, Action::Run, "", "", "", {"--platform", "xcb"}},
+        {{"tonalis", "-style=Windows"}, Action::Run, "", "", "", {"-style=Windows"}},
+        // After "--" everything is a file, a dash or not.
+        {{"tonalis", "--", "-odd name.tlx"}, Action::Run, "-odd name.tlx", "", "", {}},
+        {{"tonalis", "--help"}, Action::Help, "", "", "", {}},
+        {{"tonalis", "-h"}, Action::Help, "", "", "", {}},
+        {{"tonalis", "a.tlx", "--version"}, Action::Version, "", "", "", {}},
+        // Help wins over a fault after it is never seen: reading stops there.
+        {{"tonalis", "--help", "--bogus"}, Action::Help, "", "", "", {}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        SCOPED_TRACE(c.args.size() > 1 ? c.args[1] : "no arguments");
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.error, "");
+        if (c.action != Action::Run) continue;
+        EXPECT_EQ(line.scoreFile, c.file);
+        EXPECT_EQ(line.midiPort, c.midiPort);
+        EXPECT_EQ(line.midiPortGiven, !c.midiPort.empty());
+        EXPECT_EQ(line.midiIn, c.midiIn);
+        Args qt = {"tonalis"};
+        qt.insert(qt.end(), c.qt.begin(), c.qt.end());
+        EXPECT_EQ(line.qtArguments, qt);
+    }
+}
+
+TEST(CommandLine, RefusesWhatItCannotReadWithAReason) {
+    const struct {
+        Args args;
+        std::string error;
+    } cases[] = {
+        {{"tonalis", "--bogus"}, "unknown option --bogus"},
+        {{"tonalis", "--midi-ports=1"}, "unknown option --midi-ports"},
+        {{"tonalis", "-x", "a.tlx"}, "unknown option -x"},
+        {{"tonalis", "--midi-port"}, "option --midi-port needs a value (PORT)"},
+        {{"tonalis", "-style"}, "option -style needs a value (STYLE)"},
+        {{"tonalis", "--help=yes"}, "option --help takes no value"},
+        {{"tonalis", "a.tlx", "b.tlx"}, "only one score file can be opened at a time"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.action, Action::Error) << c.args[1];
+        EXPECT_EQ(line.error, c.error);
+    }
+}
+
+TEST(CommandLine, TheHelpListsTheOptionsAndTheVersionNamesTheProgram) {
+    const std::string usage = UsageText("tonalis");
+    EXPECT_EQ(usage.rfind("Usage: tonalis [OPTION...] [FILE.tlx]\n", 0), 0u);
+    for (const char* option : {"--help", "--version", "--midi-port PORT", "--midi-in SOURCE", "-platform NAME",
+                               "-style STYLE"})
+        EXPECT_NE(usage.find(std::string("  ") + option), std::string::npos) << option;
+    EXPECT_EQ(VersionText(), std::string("Tonalis Music Drills ") + ProgramVersion() + "\n");
+    EXPECT_EQ(DataFilesText("/usr/share/tonalis", ""),
+              "\nRecordings (PIANO.WAV, GUITAR.WAV): the working directory, then /usr/share/tonalis\n"
+              "Fanfares: none installed\n");
+}
+
+}  // namespace
+}  // namespace tonalis
