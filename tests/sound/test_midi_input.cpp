@@ -63,14 +63,16 @@ public:
     ~Keyboard() { unplug(); }
     void send(const Bytes& b) {
         // Plugged in again just as the reader saw the last keyboard go, the
-        // pipe may still have lost its reader: plug in once more, as a
-        // player would, once the reader has reopened it.
+        // pipe may still have lost its reader: plug in again, as a player
+        // would, once the reader has reopened it.
         struct sigaction quiet {};
         struct sigaction old {};
         quiet.sa_handler = SIG_IGN;
         ::sigaction(SIGPIPE, &quiet, &old);
+        // Each plug-in may itself land in the reader's next reopening, so
+        // try a few times.
         ssize_t n = ::write(fd_, b.data(), b.size());
-        if (n < 0 && errno == EPIPE) {
+        for (int tries = 0; tries < 5 && n < 0 && errno == EPIPE; ++tries) {
             unplug();
             plug();
             n = ::write(fd_, b.data(), b.size());
