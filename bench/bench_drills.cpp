@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "../tests/support/Fakes.h"
+#include "BenchPorts.h"
 #include "app/Fonts.h"
 #include "drill/DrillEngine.h"
 #include "drill/Random.h"
@@ -28,24 +29,7 @@
 namespace tonalis {
 namespace {
 
-// The ports a clef dialog needs, with no sound device and no score keeping.
-// Silent sound rather than a recording one: a log growing with every answer
-// would be timed along with the answer.
-struct Ports {
-    Ports() {
-        s.DrillItems = "999";  // a run long enough never to end mid-measurement
-        ApplyStartupSettings(s);
-    }
-    Settings s;
-    DrillShared shared;
-    testing::FakeTime time;
-    SilentSoundBackend backend;
-    SoundOps sound{backend, s};
-    testing::ScriptedPrompts prompts;
-    NullTestRecorder recorder;
-    testing::CountingOptions options;
-    DrillContext ctx{s, shared, time, sound, prompts, recorder, options};
-};
+using Ports = BenchPorts;
 
 // Counts the paint events a widget receives.
 class PaintCounter final : public QObject {

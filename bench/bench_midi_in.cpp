@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "../tests/support/Fakes.h"
+#include "BenchPorts.h"
 #include "app/Fonts.h"
 #include "app/MidiAnswers.h"
 #include "drill/ui/DrillDialog.h"
@@ -30,21 +31,7 @@
 namespace tonalis {
 namespace {
 
-struct Ports {
-    Ports() {
-        s.DrillItems = "999";  // a run long enough never to end mid-measurement
-        ApplyStartupSettings(s);
-    }
-    Settings s;
-    DrillShared shared;
-    testing::FakeTime time;
-    SilentSoundBackend backend;
-    SoundOps sound{backend, s};
-    testing::ScriptedPrompts prompts;
-    NullTestRecorder recorder;
-    testing::CountingOptions options;
-    DrillContext ctx{s, shared, time, sound, prompts, recorder, options};
-};
+using Ports = BenchPorts;
 
 // The machine has no sequencer; the pipe is the only source.
 class NoSequencer final : public SeqDriver {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "../tests/support/Fakes.h"
+#include "BenchPorts.h"
 #include "app/Fonts.h"
 #include "drill/DrillEngine.h"
 #include "drill/ui/DrillDialog.h"
@@ -35,21 +36,7 @@
 namespace tonalis {
 namespace {
 
-struct Ports {
-    Ports() {
-        s.DrillItems = "999";
-        ApplyStartupSettings(s);
-    }
-    Settings s;
-    DrillShared shared;
-    testing::FakeTime time;
-    SilentSoundBackend backend;
-    SoundOps sound{backend, s};
-    testing::ScriptedPrompts prompts;
-    NullTestRecorder recorder;
-    testing::CountingOptions options;
-    DrillContext ctx{s, shared, time, sound, prompts, recorder, options};
-};
+using Ports = BenchPorts;
 
 long ResidentKb() {
     std::ifstream status("/proc/self/status");
