@@ -20,7 +20,7 @@ namespace {
 using testing::RecordingSurface;
 using Strings = std::vector<std::string>;
 
-// The Part's key tables, as numbers, indexed by KeySignatureIndex.
+// The key tables, written out as numbers, indexed by KeySignatureIndex.
 TEST(KeySignatureTables, AnswerCodesOfEverySignature) {
     const std::array<int, 16> major = {2048, 323, 327, 324, 321, 325, 322, 70, 67, 71, 68, 65, 69, 66, 582, 579};
     const std::array<int, 16> minor = {2048, 321, 325, 322, 70, 67, 71, 68, 65, 69, 66, 582, 579, 583, 580, 577};
@@ -53,7 +53,7 @@ TEST(KeySignatureTables, PositionsSpellTheOrderOfAccidentalsInEveryClef) {
         EXPECT_EQ(sharps, "FCGDAEB") << "clef " << clef;
         EXPECT_EQ(flats, "BEADGCF") << "clef " << clef;
     }
-    // The treble rows as the Part lists them.
+    // The treble rows of the sharps and flats, as the drill places them.
     EXPECT_EQ(std::vector<int>(SharpPositions[0], SharpPositions[0] + 7), (std::vector<int>{2, 5, 1, 4, 7, 3, 6}));
     EXPECT_EQ(std::vector<int>(FlatPositions[0], FlatPositions[0] + 7), (std::vector<int>{6, 3, 7, 4, 8, 5, 9}));
 }
