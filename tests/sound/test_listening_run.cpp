@@ -22,6 +22,7 @@
 
 #include "../support/Fakes.h"
 #include "SoundTestSupport.h"
+#include "WaitFor.h"
 #include "app/Application.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
@@ -32,19 +33,7 @@
 namespace tonalis {
 namespace {
 
-// Generous: these wait for another thread, never for a set time.
-constexpr int kPatienceMs = 10000;
-
-bool WaitFor(const std::function<bool()>& done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > kPatienceMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
+using testing::WaitFor;
 
 void Click(DrillDialog* d, int id) { static_cast<QPushButton*>(d->control(id))->click(); }
 

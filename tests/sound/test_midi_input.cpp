@@ -24,6 +24,7 @@
 
 #include "../support/Fakes.h"
 #include "SoundTestSupport.h"
+#include "WaitFor.h"
 #include "app/Application.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
@@ -35,23 +36,10 @@
 namespace tonalis {
 namespace {
 
+using testing::WaitFor;
+
 using Bytes = std::vector<std::uint8_t>;
 using Strings = std::vector<std::string>;
-
-// Generous: these wait for another thread or a retry, never for a set time.
-constexpr int kPatienceMs = 10000;
-
-// Runs the event loop until done() holds or patience runs out.
-bool WaitFor(const std::function<bool()>& done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > kPatienceMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // The writing end of a named pipe: a keyboard that is plugged in while it
 // is open.
