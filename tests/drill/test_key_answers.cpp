@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "../support/Fakes.h"
+#include "StripKind.h"
 #include "drill/DrillEngine.h"
 #include "drill/KeyAnswer.h"
 #include "drills/KindTable.h"
@@ -267,35 +268,7 @@ TEST(KeyAnswers, ExactOctaveCountsTheWrongOctaveAsAnyWrongAnswer) {
 }
 
 // Answered by pointing; a key is judged by the item's pitch.
-class PointingKind final : public DrillKindHooks {
-public:
-    DrillKind kind() const override { return DrillKind::NoteToKeyboard; }
-    int pictureId() const override { return 1014; }
-    PixelSize pictureSize() const override { return {100, 30}; }
-    ItemRange range(int) const override { return {0, 29}; }
-    int answerButtonCount() const override { return 0; }
-    int pointingControl() const override { return 1014; }
-    int disableStopFocus() const override { return kStatusLine; }
-    ResultLineRules resultLine() const override { return {true, true, true}; }
-};
-
-struct PointingRig : testing::FakePorts {
-    explicit PointingRig(const std::function<void(Settings&)>& configure = {}) {
-        s.DrillItems = "10";
-        if (configure) configure(s);
-        ApplyStartupSettings(s);
-        engine = std::make_unique<DrillEngine>(kind, ctx, surface, time);
-        time.setSink([this](int id) { engine->onTimer(id); });
-        engine->initDialog();
-    }
-    int sounding() const { return kind.pitchOf(engine->currentItem()).noteNumber; }
-    bool key(int note) { return engine->answerKey(note, KeyAnswering::ByPitch); }
-    std::string line() { return surface.text[kResultLine]; }
-
-    PointingKind kind;
-    testing::RecordingSurface surface;
-    std::unique_ptr<DrillEngine> engine;
-};
+using PointingRig = testing::StripRig;
 
 TEST(KeyAnswers, PointingDrillsJudgeThePitchAndSayTheWrongOctave) {
     PointingRig rig;
