@@ -98,6 +98,16 @@ void BM_ProgressStatisticsOfOneDrillOfAMillion(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgressStatisticsOfOneDrillOfAMillion)->Unit(benchmark::kMillisecond);
 
+// Opening the file: its schema, its sums and the check of its structure.
+void BM_OpenHistoryOfAMillion(benchmark::State& state) {
+    const std::string& path = OneDrill().path;
+    for (auto _ : state) {
+        HistoryDb db(path);
+        benchmark::DoNotOptimize(db.readable());
+    }
+}
+BENCHMARK(BM_OpenHistoryOfAMillion)->Unit(benchmark::kMillisecond);
+
 // The window made, filled and painted, from opening the file on; range(0)
 // picks the history: four drills, or one drill of a million answers.
 void BM_ProgressWindowToFirstPaint(benchmark::State& state) {
