@@ -60,7 +60,11 @@ void RawMidiReader::run() {
     struct stat opened {};
     auto lastLook = std::chrono::steady_clock::now();
     std::vector<MidiMessage> messages;
-    const auto collect = [&messages](const MidiMessage& m) { messages.push_back(m); };
+    // Keys are all the input hands on: a flood of anything else (a pedal
+    // held down, controllers sent flat out) never reaches the queue.
+    const auto collect = [&messages](const MidiMessage& m) {
+        if (m.kind == MidiKind::NoteOn || m.kind == MidiKind::NoteOff) messages.push_back(m);
+    };
 
     while (!stop_) {
         if (fd < 0) {
@@ -74,6 +78,9 @@ void RawMidiReader::run() {
                 waitForWake(kRetryMs);
                 continue;
             }
+            // What a key pressed in a flood waits behind is what the pipe
+            // holds: one page, not the sixteen a pipe starts with.
+            if (S_ISFIFO(opened.st_mode)) ::fcntl(fd, F_SETPIPE_SZ, kPipeBytes);
             parser.reset();
             gotBytes = false;
             lastLook = std::chrono::steady_clock::now();
@@ -103,6 +110,12 @@ void RawMidiReader::run() {
                     gotBytes = true;
                     bytesRead_ += static_cast<std::uint64_t>(n);
                     parser.feed(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(n)), collect);
+                    // Handed over read by read: a key in the middle of a
+                    // flood goes as soon as it is read.
+                    if (!messages.empty()) {
+                        post_(std::move(messages));
+                        messages.clear();
+                    }
                     continue;
                 }
                 if (n < 0 && errno == EINTR) continue;
@@ -110,10 +123,6 @@ void RawMidiReader::run() {
                 // "nothing more now": the device has gone.
                 gone = n == 0 || errno != EAGAIN;
                 break;
-            }
-            if (!messages.empty()) {
-                post_(std::move(messages));
-                messages.clear();
             }
         } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
             gone = true;

@@ -1,8 +1,9 @@
 #pragma once
 
 // Reads raw MIDI bytes from a device file (/dev/midi1, /dev/snd/midiC1D0)
-// or a named pipe on a thread of its own, and hands the messages they make
-// to `post`, on that thread, for the owner to pass to the interface thread.
+// or a named pipe on a thread of its own, and hands the note-ons and
+// note-offs they make to `post`, on that thread, for the owner to pass to
+// the interface thread; each read goes as soon as it is parsed.
 // The file is opened without blocking; while it cannot be opened (a bad
 // path, a keyboard not plugged in) it is tried again every second, and a
 // source that goes away (a pipe's writer closing, a keyboard unplugged) is
@@ -48,6 +49,8 @@ public:
     // What one wake-up reads at most: a keyboard sends a few bytes a key.
     static constexpr int kReadBytes = 4096;
     static constexpr int kReadsPerWake = 16;
+    // A pipe's buffer, made as small as it goes.
+    static constexpr int kPipeBytes = 4096;
 
 private:
     void run();
