@@ -17,7 +17,7 @@ namespace tonalis {
 namespace {
 // A device or a pipe. A plain file would end at once and, reopened, play
 // its notes over and over; it is treated as a source that is not there.
-// What it is is left in st.
+// st is left holding what the file is, to tell it from a later one.
 bool IsStream(int fd, struct stat& st) {
     return ::fstat(fd, &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
 }
