@@ -363,11 +363,14 @@ bool HistoryDb::migrate() {
     if (version == 0) {
         // Tables at version 0 are another program's: the history makes its
         // own and the version in one transaction.
-        Stmt st(db_, "SELECT count(*) FROM sqlite_master");
-        const bool empty = st && st.step() == SQLITE_ROW && st.integer(0) == 0;
-        if (!empty) {
+        int tables = -1;
+        {
+            Stmt st(db_, "SELECT count(*) FROM sqlite_master");
+            if (st && st.step() == SQLITE_ROW) tables = st.integer(0);
+        }
+        if (tables != 0) {
             exec("ROLLBACK");
-            if (st) damaged_ = foreign_ = true;
+            if (tables > 0) damaged_ = foreign_ = true;
             return false;
         }
     }

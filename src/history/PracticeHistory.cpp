@@ -85,7 +85,8 @@ HistoryDb& PracticeHistory::file() {
 
 HistoryDb* PracticeHistory::database() {
     HistoryDb& db = file();
-    return db.retryOpen() ? &db : nullptr;
+    if (!db.readable() && db.retryOpen()) report();
+    return db.readable() ? &db : nullptr;
 }
 
 bool PracticeHistory::practisesWeakNotes(DrillKind kind) const {

@@ -72,6 +72,15 @@ std::string WithPath(std::string text, const std::string& path) {
     return text;
 }
 
+// An SQLite file made by other means than the history's.
+bool MakeFile(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    const bool made = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                      sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return made;
+}
+
 // The files set aside beside the history, without their journals.
 std::vector<std::string> SetAside(const std::string& folder) {
     std::vector<std::string> out;
@@ -114,16 +123,12 @@ TEST(HistoryRecovery, RunsMetByATroubleAreWrittenOnceItIsMended) {
          [](Place& p, Session& s) { return s.history.database() && p.disk.fill(); },
          "Practice history is not being saved: the disk is full.",
          [](Place& p) { ::unlink(p.disk.file("filler").c_str()); }, false, 3, {"Practice history saved again"}},
-        {"an SQLite file of another program",
-         [](Place& p) {
-             sqlite3* other = nullptr;
-             const bool made = sqlite3_open(p.path.c_str(), &other) == SQLITE_OK &&
-                               sqlite3_exec(other, "PRAGMA user_version = 1; CREATE TABLE x (a)", nullptr, nullptr,
-                                            nullptr) == SQLITE_OK;
-             sqlite3_close(other);
-             return made;
-         },
-         {}, "%path is not a practice history. It was set aside as %path.damaged-", {}, false, 2, {}},
+        {"an SQLite file of another program at the history's version",
+         [](Place& p) { return MakeFile(p.path, "PRAGMA user_version = 1; CREATE TABLE x (a)"); }, {},
+         "%path is not a practice history. It was set aside as %path.damaged-", {}, false, 2, {}},
+        {"an SQLite file of another program without a version",
+         [](Place& p) { return MakeFile(p.path, "CREATE TABLE x (a)"); }, {},
+         "%path is not a practice history. It was set aside as %path.damaged-", {}, false, 2, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
