@@ -79,7 +79,8 @@ std::optional<std::vector<IniEntry>> Spelled(const QString& path, const QMap<QSt
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
-    std::vector<IniEntry> entries = ParseIniEntries(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    std::vector<IniEntry> entries =
+        ParseIniEntries(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (entries.size() != static_cast<std::size_t>(values.size())) return std::nullopt;
     return entries;
 }
@@ -226,10 +227,10 @@ int QtProfileStore::writeOut(const Changes& changes) const {
     }
     // Whatever goes wrong before the profile itself is written, the answer
     // is the same question put to the disk.
-    const auto unverified = [&] {
-        return WhyNotWritten(probe, static_cast<std::size_t>(disk.size()) + 64u * static_cast<std::size_t>(changes.set.size()),
-                             steps_);
-    };
+    // About the size the new file would have.
+    const std::size_t size =
+        static_cast<std::size_t>(disk.size()) + 64u * static_cast<std::size_t>(changes.set.size());
+    const auto unverified = [&] { return WhyNotWritten(probe, size, steps_); };
     QMap<QString, QVariant> gone;
     for (const QString& key : changes.removed) gone.insert(key, 0);
     const auto set = Spelled(setLines, changes.set);
