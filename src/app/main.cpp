@@ -67,7 +67,8 @@ int main(int argc, char* argv[]) {
 
     // One copy per user: a later start (a double-click on a score file while
     // the program runs) hands its command line to the running window.
-    tonalis::SingleCopy single(tonalis::QtProfileStore::defaultFileName());
+    auto store = std::make_unique<tonalis::QtProfileStore>();
+    tonalis::SingleCopy single(store->fileName());
     {
         std::error_code ec;
         const std::string folder = std::filesystem::current_path(ec).string();
@@ -89,7 +90,7 @@ int main(int argc, char* argv[]) {
     parts.backend = std::make_unique<tonalis::DeferredSoundBackend>([&soundConfig, &prompts = *parts.prompts] {
         return tonalis::LoadSoundModule(tonalis::SoundModuleCandidates(), soundConfig, prompts);
     });
-    parts.store = std::make_unique<tonalis::QtProfileStore>();
+    parts.store = std::move(store);
     tonalis::AppServices app(std::move(parts));
     app.midiIn = std::make_unique<tonalis::DeferredMidiInput>(
         [&soundConfig] { return tonalis::LoadMidiInputModule(tonalis::SoundModuleCandidates(), soundConfig); });

@@ -93,13 +93,10 @@ int WhyNotWritten(const QString& probe, std::size_t size, FileSteps& steps) {
 }
 }  // namespace
 
-QtProfileStore::QtProfileStore() : QtProfileStore(defaultFileName()) {}
-
-QString QtProfileStore::defaultFileName() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(kOrganisation),
-                     QString::fromLatin1(kApplication))
-        .fileName();
-}
+QtProfileStore::QtProfileStore()
+    : QtProfileStore(QSettings(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(kOrganisation),
+                               QString::fromLatin1(kApplication))
+                         .fileName()) {}
 
 QtProfileStore::QtProfileStore(const QString& fileName, FileSteps& steps) : fileName_(fileName), steps_(steps) {
     const QSettings ini(fileName_, QSettings::IniFormat);

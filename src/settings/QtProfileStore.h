@@ -28,7 +28,6 @@ class QtProfileStore final : public ProfileStore {
 public:
     // The per-user location under the organisation and application names.
     QtProfileStore();
-    static QString defaultFileName();
     // A given file, for tests and tools; `steps` writes the profile itself.
     explicit QtProfileStore(const QString& fileName, FileSteps& steps = SystemFileSteps());
 
