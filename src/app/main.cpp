@@ -57,13 +57,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(tonalis::ProgramVersion()));
     // Lets the desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TONALIS_APP_ID));
-    // The window's close request runs the exit questions; only their answer ends the program.
-    QApplication::setQuitOnLastWindowClosed(false);
-    tonalis::InstallFonts();
-    // The program's icon, from the logo: windows, task bar, About box.
-    QIcon icon(QPixmap::fromImage(tonalis::art::programIcon(64)));
-    icon.addPixmap(QPixmap::fromImage(tonalis::art::programIcon(128)));
-    QApplication::setWindowIcon(icon);
 
     // One copy per user: a later start (a double-click on a score file while
     // the program runs) hands its command line to the running window.
@@ -81,6 +74,14 @@ int main(int argc, char* argv[]) {
             case tonalis::SingleCopy::Start::First: break;
         }
     }
+
+    // The window's close request runs the exit questions; only their answer ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tonalis::InstallFonts();
+    // The program's icon, from the logo: windows, task bar, About box.
+    QIcon icon(QPixmap::fromImage(tonalis::art::programIcon(64)));
+    icon.addPixmap(QPixmap::fromImage(tonalis::art::programIcon(128)));
+    QApplication::setWindowIcon(icon);
 
     tonalis::AppParts parts;
     parts.prompts = std::make_unique<tonalis::QtPrompts>();
