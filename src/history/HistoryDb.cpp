@@ -1,5 +1,7 @@
 #include "history/HistoryDb.h"
 
+#include "history/HistoryAggregates.h"
+
 #include <sqlite3.h>
 #include <sys/statfs.h>
 
@@ -107,6 +109,15 @@ private:
     int rc_ = SQLITE_OK;
 };
 
+// ?1 the drill, ?2 the period's start, ?3 and ?4 its days.
+void bindPeriod(Stmt& st, const std::string& drill, const Period& period) {
+    const PeriodDays days = DaysOfPeriod(period.since);
+    st.bind(1, drill);
+    st.bind(2, period.since);
+    st.bind(3, days.firstWholeDayAfter);
+    st.bind(4, days.partDayEnd);
+}
+
 bool IsDamage(int rc) {
     const int primary = rc & 0xFF;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -213,6 +224,13 @@ void HistoryDb::open() {
         damaged_ = true;
         if (!recoverFromDamage() && problem_ == HistoryProblem::None) problem_ = HistoryProblem::CannotOpen;
     }
+    prepareAggregates();
+}
+
+void HistoryDb::prepareAggregates() {
+    // Without the sums the statistics read every answer: slower, not wrong.
+    if (db_ && !readOnly_) PrepareAggregates(db_);
+    aggregates_ = db_ && HasAggregates(db_);
 }
 
 bool HistoryDb::structureIntact() {
@@ -361,6 +379,7 @@ bool HistoryDb::recoverFromDamage() {
         damaged_ = false;
         return false;
     }
+    prepareAggregates();
     return true;
 }
 
@@ -388,6 +407,12 @@ bool HistoryDb::write(std::span<const RunRecord> runs) {
 
 bool HistoryDb::writeRuns(std::span<const RunRecord> runs) {
     if (!exec("BEGIN IMMEDIATE")) return false;
+    if (aggregates_)
+        if (const int rc = PauseAnswerTrigger(db_); rc != SQLITE_OK) {
+            noteFailure(rc);
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
     Stmt run(db_,
              "INSERT INTO runs (student, drill, started_at, test_mode, outcome, items, correct, seconds, \"range\", "
              "naming, time_limit_s, flash_s, show_note, clef, mode) "
@@ -434,7 +459,11 @@ bool HistoryDb::writeRuns(std::span<const RunRecord> runs) {
             if (const int rc = answer.step(); rc != SQLITE_DONE) return fail(rc);
             answer.reset();
         }
+        if (aggregates_)
+            if (const int rc = AddRunToSums(db_, r); rc != SQLITE_OK) return fail(rc);
     }
+    if (aggregates_)
+        if (const int rc = ResumeAnswerTrigger(db_); rc != SQLITE_OK) return fail(rc);
     // COMMIT is where a full disk or a failing device shows in WAL mode.
     const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
@@ -463,18 +492,18 @@ std::vector<ItemStat> HistoryDb::itemStats(const std::string& drill, const Perio
     std::vector<ItemStat> out;
     withRecovery([&] {
         out.clear();
-        Stmt st(db_,
-                "SELECT a.item, COUNT(*), SUM(a.correct = 0), "
-                "AVG(CASE WHEN a.given IS NOT NULL THEN a.response_ms END) "
-                "FROM runs r JOIN answers a ON a.run_id = r.id "
-                "WHERE r.drill = ?1 AND r.started_at >= ?2 GROUP BY a.item ORDER BY a.item");
+        Stmt st(db_, aggregates_ ? kItemStatsFromAggregates
+                                 : "SELECT a.item, COUNT(*), SUM(a.correct = 0), "
+                                   "SUM(a.given IS NOT NULL), SUM(CASE WHEN a.given IS NOT NULL THEN a.response_ms END) "
+                                   "FROM runs r JOIN answers a ON a.run_id = r.id "
+                                   "WHERE r.drill = ?1 AND r.started_at >= ?2 GROUP BY a.item ORDER BY a.item");
         if (!st) return failed(st.prepareResult());
-        st.bind(1, drill);
-        st.bind(2, period.since);
+        bindPeriod(st, drill, period);
         int rc;
         while ((rc = st.step()) == SQLITE_ROW) {
             ItemStat s{st.text(0), st.integer(1), st.integer(2), std::nullopt};
-            if (!st.isNull(3)) s.meanMs = st.real(3);
+            if (const std::int64_t timed = st.int64(3); timed > 0)
+                s.meanMs = static_cast<double>(st.int64(4)) / static_cast<double>(timed);
             out.push_back(std::move(s));
         }
         return rc == SQLITE_DONE || failed(rc);
@@ -486,14 +515,14 @@ std::vector<Confusion> HistoryDb::confusions(const std::string& drill, const Per
     std::vector<Confusion> out;
     withRecovery([&] {
         out.clear();
-        Stmt st(db_,
-                "SELECT a.expected, a.given, COUNT(*) AS n FROM runs r JOIN answers a ON a.run_id = r.id "
-                "WHERE r.drill = ?1 AND r.started_at >= ?2 AND a.correct = 0 AND a.given IS NOT NULL "
-                "GROUP BY a.expected, a.given ORDER BY n DESC, a.expected, a.given LIMIT ?3");
+        Stmt st(db_, aggregates_
+                         ? kConfusionsFromAggregates
+                         : "SELECT a.expected, a.given, COUNT(*) AS n FROM runs r JOIN answers a ON a.run_id = r.id "
+                           "WHERE r.drill = ?1 AND r.started_at >= ?2 AND a.correct = 0 AND a.given IS NOT NULL "
+                           "GROUP BY a.expected, a.given ORDER BY n DESC, a.expected, a.given LIMIT ?5");
         if (!st) return failed(st.prepareResult());
-        st.bind(1, drill);
-        st.bind(2, period.since);
-        st.bind(3, limit);
+        bindPeriod(st, drill, period);
+        st.bind(5, limit);
         int rc;
         while ((rc = st.step()) == SQLITE_ROW) out.push_back({st.text(0), st.text(1), st.integer(2)});
         return rc == SQLITE_DONE || failed(rc);
@@ -542,7 +571,9 @@ bool HistoryDb::clear() {
     if (!writable()) return false;
     return withRecovery([&] {
         if (!exec("BEGIN IMMEDIATE")) return false;
-        if (!exec("DELETE FROM answers") || !exec("DELETE FROM runs")) {
+        const bool cleared = aggregates_ ? ClearWithAggregates(db_) || failed(sqlite3_errcode(db_))
+                                         : exec("DELETE FROM answers") && exec("DELETE FROM runs");
+        if (!cleared) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }

@@ -164,6 +164,8 @@ private:
     bool exec(const char* sql);
     bool failed(int rc);
     bool writeRuns(std::span<const RunRecord> runs);
+    // The per-day sums of the statistics, added to a file that lacks them.
+    void prepareAggregates();
     template <class Body>
     bool withRecovery(Body body);
 
@@ -172,6 +174,7 @@ private:
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
     bool damaged_ = false;
+    bool aggregates_ = false;
     HistoryProblem problem_ = HistoryProblem::None;
     std::string setAside_;
 };
