@@ -9,13 +9,16 @@
 #include <utility>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "drill/Ports.h"
+#include "sound/listen/EchoCanceller.h"
 #include "sound/listen/NoteTracker.h"
+#include "sound/listen/PlayedSound.h"
 #include "sound/listen/PitchDetector.h"
 
 namespace tonalis {
@@ -29,6 +32,7 @@ struct HeardEvent {
 
 struct MeterReading {
     double levelDb = -120;
+    double floorDb = -120;  // the room's noise floor as tracked now
     std::optional<double> pitch;  // fractional note number of what is heard now
 };
 
@@ -41,6 +45,9 @@ public:
     void hear(std::span<const std::int16_t> samples);
     // Called on the capture thread after a note was queued.
     void setNotify(std::function<void()> notify);
+    // Before the capture starts: what the program plays, to be taken out of
+    // what is heard; none, or null, hears the capture as it is.
+    void setPlayed(PlayedSound* played);
 
     // Interface thread.
     std::vector<HeardEvent> takeNotes();
@@ -52,6 +59,9 @@ private:
     std::atomic<int> sensitivity_;
     PitchDetector detector_;
     NoteTracker tracker_;
+    PlayedSound* played_ = nullptr;
+    std::unique_ptr<EchoCanceller> canceller_;
+    std::vector<std::int16_t> reference_, cleaned_;
     std::vector<PitchFrame> frames_;
     mutable std::mutex mutex_;
     std::vector<HeardEvent> notes_;
