@@ -33,6 +33,8 @@ struct HeardEvent {
 struct MeterReading {
     double levelDb = -120;
     double floorDb = -120;  // the room's noise floor as tracked now
+    // Once a measurement asked for has ended: the room's floor over it.
+    std::optional<double> roomFloorDb;
     std::optional<double> pitch;  // fractional note number of what is heard now
 };
 
@@ -51,10 +53,16 @@ public:
 
     // Interface thread.
     std::vector<HeardEvent> takeNotes();
-    MeterReading meter() const;
+    MeterReading meter();
     void setSensitivity(int sensitivity) { sensitivity_.store(sensitivity); }
+    // Listens to the room for kRoomSamples; its floor then comes with the
+    // meter, once.
+    void measureRoom();
+    static constexpr std::int64_t kRoomSamples = 3 * PitchDetector::kRate;
 
 private:
+    void measureFrames();
+
     const Clock& clock_;
     std::atomic<int> sensitivity_;
     PitchDetector detector_;
@@ -66,6 +74,15 @@ private:
     mutable std::mutex mutex_;
     std::vector<HeardEvent> notes_;
     MeterReading meter_;
+    std::atomic<bool> measureAsked_{false};
+    // Capture thread: the measurement under way, in blocks of frames.
+    struct RoomMeasure {
+        std::int64_t until = 0;
+        double blockPower = 0;
+        int blockFrames = 0;
+        std::optional<double> quietestDb;
+    };
+    std::optional<RoomMeasure> measuring_;
     std::function<void()> notify_;
 };
 

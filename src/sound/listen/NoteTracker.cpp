@@ -13,6 +13,7 @@ constexpr std::int64_t Samples(double ms) { return static_cast<std::int64_t>(ms 
 // after the last onset.
 constexpr double kAttackDropDb = 4;
 constexpr double kAttackRiseDb = 8;
+constexpr double kSteepRiseDb = 12;
 constexpr std::int64_t kAttackSpan = Samples(25);
 constexpr std::int64_t kRefractory = Samples(80);
 // The floor's memory: 16 blocks of 16 frames, 1.5 s; the quietest block's
@@ -22,6 +23,7 @@ constexpr std::size_t kFloorBlocks = 16;
 // An attack is dated from the first of the newest hops that rose this far
 // above the floor; a few hops back at most.
 constexpr double kAttackHopDb = 3;
+constexpr double kAttackHopRiseDb = 1;
 constexpr std::size_t kHopMemory = 6;
 // The rise over two frames under which an attack has settled.
 constexpr double kSettledRiseDb = 3;
@@ -82,11 +84,16 @@ void NoteTracker::trackFloor(double levelDb) {
 }
 
 std::int64_t NoteTracker::attackStart(const PitchFrame& f) const {
-    // Back through the hops that stand out of the floor; one hop more, so
-    // that the date errs on the early side, which only ever refuses.
+    // Back through the hops that stand out of the floor and still rise
+    // towards the newest: the foot of the attack, over silence, noise or
+    // another sound. One hop more, so that the date errs on the early side,
+    // which only ever refuses.
     std::int64_t start = f.endSample - PitchDetector::kHopSamples;
-    for (auto it = hops_.rbegin(); it != hops_.rend() && it->second >= floor_ + kAttackHopDb; ++it)
-        start = it->first - PitchDetector::kHopSamples;
+    for (std::size_t k = hops_.size(); k-- > 1;) {
+        const auto& [end, level] = hops_[k - 1];
+        if (level < floor_ + kAttackHopDb || level > hops_[k].second - kAttackHopRiseDb) break;
+        start = end - PitchDetector::kHopSamples;
+    }
     return std::max<std::int64_t>(0, start - PitchDetector::kHopSamples);
 }
 
@@ -113,8 +120,11 @@ bool NoteTracker::onsetAt(const PitchFrame& f) {
     // A new attack on a sounding note is a fast rise out of a dip below the
     // note's earlier peak: a note that swells, as a sung or blown one does,
     // rises slowly or from no dip.
+    // A rise far steeper still is an attack out of any sound, such as what
+    // the echo canceller leaves of the program's own note.
+    const double rise = f.levelDb - quietest;
     const bool attack = wasSounding && f.endSample - lastOnsetFrame_ >= kRefractory &&
-                        quietest <= peakBefore_ - kAttackDropDb && f.levelDb - quietest >= kAttackRiseDb;
+                        ((quietest <= peakBefore_ - kAttackDropDb && rise >= kAttackRiseDb) || rise >= kSteepRiseDb);
     if (wasSounding && !attack) return false;
     lastOnsetFrame_ = f.endSample;
     peakBefore_ = -120;

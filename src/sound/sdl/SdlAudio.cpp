@@ -6,7 +6,9 @@
 #include <climits>
 #include <cstring>
 
+#include "sound/Capture.h"
 #include "sound/QuietLibraries.h"
+#include "sound/listen/PlayedSound.h"
 
 namespace tonalis {
 
@@ -26,6 +28,11 @@ SDL_AudioFormat SdlFormat(SampleFormat f) {
 
 void RenderHook(void* renderer, Uint8* stream, int len) {
     static_cast<SynthRenderer*>(renderer)->render(reinterpret_cast<std::int16_t*>(stream), len / kAudioFrameBytes);
+}
+
+void PlayedHook(void* played, Uint8* stream, int len) {
+    static_cast<PlayedSound*>(played)->writeStereo(
+        std::span(reinterpret_cast<const std::int16_t*>(stream), static_cast<std::size_t>(len) / 2));
 }
 
 // SDL keeps its hints until SDL_Quit; once nothing else of SDL is in use,
@@ -48,6 +55,7 @@ SdlAudio::~SdlAudio() {
     if (thread_) SDL_WaitThread(thread_, nullptr);
     if (!ready()) return;
     Mix_HookMusic(nullptr, nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (Voice& v : voices_) freeVoice(v);
     Mix_CloseAudio();
@@ -198,6 +206,17 @@ bool SdlAudio::setRenderer(SynthRenderer* renderer) {
     if (!ready()) return false;
     // The mixer swaps its hook under the device lock.
     Mix_HookMusic(renderer ? RenderHook : nullptr, renderer);
+    return true;
+}
+
+bool SdlAudio::setPlayedTap(PlayedSound* played) {
+    if (!ready()) return false;
+    if (played && format_.rate != CaptureDevice::kRate) {
+        Mix_SetPostMix(nullptr, nullptr);
+        return false;
+    }
+    // Like the music hook, swapped under the device lock.
+    Mix_SetPostMix(played ? PlayedHook : nullptr, played);
     return true;
 }
 

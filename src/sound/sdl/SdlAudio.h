@@ -18,6 +18,10 @@ struct Mix_Chunk;
 struct SDL_Thread;
 
 namespace tonalis {
+class PlayedSound;
+}
+
+namespace tonalis {
 
 // 16-bit signed stereo, interleaved.
 struct AudioFormat {
@@ -69,6 +73,10 @@ public:
     // Attaches the synthesiser's renderer, or detaches it with null; when it
     // returns, the device thread no longer runs the one before.
     bool setRenderer(SynthRenderer* renderer);
+
+    // Every buffer the device plays, mixed, to played (null: none). False
+    // without a device, or when it plays at another rate than captures.
+    bool setPlayedTap(PlayedSound* played);
 
     // Sees every buffer handed to the mixer, with its channel.
     using Observer = std::function<void(int channel, std::span<const std::uint8_t> samples)>;
