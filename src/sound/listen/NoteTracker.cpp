@@ -86,15 +86,16 @@ void NoteTracker::trackFloor(double levelDb) {
 std::int64_t NoteTracker::attackStart(const PitchFrame& f) const {
     // Back through the hops that stand out of the floor and still rise
     // towards the newest: the foot of the attack, over silence, noise or
-    // another sound. One hop more, so that the date errs on the early side,
-    // which only ever refuses.
+    // another sound. Two hops more, since an attack's first milliseconds
+    // may be under the noise, so that the date errs on the early side, which
+    // only ever refuses.
     std::int64_t start = f.endSample - PitchDetector::kHopSamples;
     for (std::size_t k = hops_.size(); k-- > 1;) {
         const auto& [end, level] = hops_[k - 1];
         if (level < floor_ + kAttackHopDb || level > hops_[k].second - kAttackHopRiseDb) break;
         start = end - PitchDetector::kHopSamples;
     }
-    return std::max<std::int64_t>(0, start - PitchDetector::kHopSamples);
+    return std::max<std::int64_t>(0, start - 2 * PitchDetector::kHopSamples);
 }
 
 bool NoteTracker::onsetAt(const PitchFrame& f) {

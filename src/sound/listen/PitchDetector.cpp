@@ -23,6 +23,7 @@ constexpr int kFullSpan =
 constexpr double kThreshold = 0.15;
 constexpr int kTaps = 33;
 constexpr float kNearDeepest = 1.25f;
+constexpr float kSubPeriodLimit = 0.225f;
 constexpr float kNearDeepestSlack = 0.02f;
 
 // A windowed-sinc low-pass at 4 kHz for the decimation by four.
@@ -145,6 +146,20 @@ PitchFrame PitchDetector::analyse() {
                 best = tau;
                 break;
             }
+    }
+    // A note whose period is also a dip a third or half as long is that
+    // shorter note: its own period repeats at twice and three times the lag,
+    // sometimes more clearly than at its own.
+    for (const int k : {3, 2}) {
+        const int centre = best / k;
+        if (centre - 2 < kMinLag) continue;
+        int at = centre - 2;
+        for (int tau = centre - 1; tau <= centre + 2; ++tau)
+            if (dp[tau] < dp[at]) at = tau;
+        if (dp[at] <= std::max(2 * dp[best], kSubPeriodLimit)) {
+            best = at;
+            break;
+        }
     }
     f.aperiodicity = dp[best];
     double coarse = best;
