@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "sound/listen/Listener.h"
 #include "sound/listen/NoteTracker.h"
+#include "sound/listen/PlayedSound.h"
 #include "sound/listen/PitchDetector.h"
 #include "support/ListeningRun.h"
 #include "support/TestSignals.h"
@@ -182,6 +184,39 @@ void BM_DetectorCoreShare(benchmark::State& state) {
                                                                    benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DetectorCoreShare)->Unit(benchmark::kMillisecond);
+
+// Capture as the program runs it while its synthesiser sounds: one second
+// through the echo canceller, the detector and the tracker, the played
+// sound coming back 20 ms late. The share of one core the capture takes.
+void BM_CaptureWithCancellerCoreShare(benchmark::State& state) {
+    std::vector<std::int16_t> played, capture;
+    for (const int n : {60, 64, 67, 72}) {
+        auto s = testing::MakeSignal(Source::Plucked, n, 250, 0);
+        played.insert(played.end(), s->samples.begin(), s->samples.end());
+    }
+    played.resize(44100);
+    capture.assign(played.size(), 0);
+    testing::MixInto(capture, std::vector<std::int16_t>(played.begin(), played.end() - 882), 882, 0.3);
+    testing::AddPinkNoise(capture, -50);
+    struct Ticks final : Clock {
+        std::uint32_t tickCount() const override { return 0; }
+        std::uint32_t calendarSeconds() const override { return 0; }
+    } clock;
+    for (auto _ : state) {
+        PlayedSound sound;
+        Listener listener(clock, NoteTracker::kDefaultSensitivity);
+        listener.setPlayed(&sound);
+        for (std::size_t at = 0; at < capture.size(); at += 512) {
+            const std::size_t n = std::min<std::size_t>(512, capture.size() - at);
+            sound.write(std::span(played).subspan(at, n));
+            listener.hear(std::span(capture).subspan(at, n));
+        }
+        benchmark::DoNotOptimize(listener.takeNotes().size());
+    }
+    state.counters["core_percent"] = benchmark::Counter(0.01, benchmark::Counter::kIsIterationInvariantRate |
+                                                                   benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CaptureWithCancellerCoreShare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tonalis

@@ -354,7 +354,7 @@ TEST(ItemsEndToEnd, AnsweringWhileTheProgramSounds) {
 // it is left.
 TEST(EchoCanceller, TakesTheProgramsOwnSoundOutOfTheCapture) {
     std::vector<std::int16_t> played;
-    for (const int note : {60, 64, 67, 72, 65, 69, 62, 71}) {
+    for (const int note : {60, 64, 67, 72, 65, 69, 62, 71, 60, 64, 67, 72, 65, 69, 62, 71}) {
         const auto s = MakeSignal(Source::Piano, note, 500, 0, -12);
         if (!s) GTEST_SKIP() << "no General MIDI soundfont installed";
         played.insert(played.end(), s->samples.begin(), s->samples.end());

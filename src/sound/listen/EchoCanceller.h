@@ -15,7 +15,9 @@ namespace tonalis {
 
 class EchoCanceller {
 public:
-    static constexpr int kFrameSamples = 256;  // 5.8 ms
+    // As long as a capture buffer: the filter's cost per sample falls as
+    // its frames grow.
+    static constexpr int kFrameSamples = 512;  // 11.6 ms
     // The longest echo path learnt: 186 ms, for the output's and the
     // capture's buffers and a room's first reflections.
     static constexpr int kTailSamples = 8192;
