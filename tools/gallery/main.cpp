@@ -15,6 +15,7 @@
 
 #include "../../tests/support/Fakes.h"
 #include "Gallery.h"
+#include "app/AccessKeyStyle.h"
 #include "app/Application.h"
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
@@ -203,6 +204,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     tonalis::InstallFonts();
+    tonalis::InstallAccessKeyStyle(app);
     tonalis::Gallery g{QDir(QString::fromLocal8Bit(argv[1]))};
     if (!g.out.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
