@@ -329,6 +329,34 @@ TEST(DrillDialog, TheBannerKeepsClearOfEveryControlInEveryDrill) {
     }
 }
 
+// Every picture of every drill keeps its etched frame whole, its bottom edge
+// too, under the background and the first item.
+TEST(DrillDialog, EveryPictureKeepsItsWholeFrame) {
+    for (int k = 0; k < kDrillKindCount; ++k) {
+        const KindEntry* entry = FindKind(static_cast<DrillKind>(k));
+        testing::FakePorts ports;
+        ApplyStartupSettings(ports.s);
+        const std::unique_ptr<DrillKindHooks> kind = entry->makeHooks();
+        DrillDialog dialog(*kind, entry->layout(), ports.ctx);
+        dialog.engine().start(1);
+        for (const int id : kind->pictureIds()) {
+            const auto* picture = qobject_cast<CanvasWidget*>(dialog.control(id));
+            ASSERT_TRUE(picture);
+            const QImage& c = picture->canvas();
+            const int w = c.width(), h = c.height();
+            const std::string what = std::string(DrillKindName(static_cast<DrillKind>(k))) + " " + std::to_string(id);
+            int broken = 0;
+            for (int x = 2; x < w - 2; ++x) {
+                broken += c.pixel(x, h - 1) != qRgb(255, 255, 255);
+                broken += c.pixel(x, h - 2) != qRgb(128, 128, 128);
+                broken += c.pixel(x, 0) != qRgb(128, 128, 128);
+            }
+            EXPECT_EQ(broken, 0) << what;
+        }
+        dialog.engine().stop();
+    }
+}
+
 // The pixels where two pictures of one button differ.
 QRect Changed(const QImage& a, const QImage& b) {
     QRect r;

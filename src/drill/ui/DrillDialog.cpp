@@ -273,6 +273,10 @@ void DrillDialog::restorePicture() {
         DrawEtchedFrame(p.first->canvas());
     }
     kind_.paintBackground(*this);
+    // A bitmap taller than its control (the bass staff) must not wipe the
+    // frame's bottom edge.
+    DrawEtchedFrame(picture_->canvas());
+    for (auto& [id, p] : pictures_) DrawEtchedFrame(p.first->canvas());
     descriptions_.clear();
     updateDescription(kind_.pictureId());
     for (const auto& [id, p] : pictures_) updateDescription(id);
