@@ -157,8 +157,15 @@ TopTenSheet::TopTenSheet(const std::vector<FieldTexts>& pages, QWidget* parent)
     tabs_ = new QTabWidget(this);
     tabs_->setElideMode(Qt::ElideNone);
     tabs_->setUsesScrollButtons(true);
-    for (const FieldTexts& p : pages)
-        tabs_->addTab(new TopTenPage(p), FromProfileText(p.caption).left(kTopTenTabCaptionRoom));
+    for (const FieldTexts& p : pages) {
+        // The row of tabs is wider than a page: each page sits in the middle.
+        auto* pane = new QWidget;
+        auto* centred = new QHBoxLayout(pane);
+        centred->setContentsMargins(0, 0, 0, 0);
+        pages_.push_back(new TopTenPage(p));
+        centred->addWidget(pages_.back(), 0, Qt::AlignHCenter | Qt::AlignTop);
+        tabs_->addTab(pane, FromProfileText(p.caption).left(kTopTenTabCaptionRoom));
+    }
     // Twelve captions in one row within a 1024-pixel screen: a little less
     // room beside each, and the sheet as wide as the row, none behind a
     // scroll button.
@@ -191,6 +198,8 @@ TopTenSheet::TopTenSheet(const std::vector<FieldTexts>& pages, QWidget* parent)
     adjustSize();
 }
 
-TopTenPage* TopTenSheet::page(int index) const { return qobject_cast<TopTenPage*>(tabs_->widget(index)); }
+TopTenPage* TopTenSheet::page(int index) const {
+    return index >= 0 && index < static_cast<int>(pages_.size()) ? pages_[static_cast<std::size_t>(index)] : nullptr;
+}
 
 }  // namespace tonalis

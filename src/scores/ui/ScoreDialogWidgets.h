@@ -87,6 +87,7 @@ public:
 
 private:
     QTabWidget* tabs_ = nullptr;
+    std::vector<TopTenPage*> pages_;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };
