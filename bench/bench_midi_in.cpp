@@ -75,7 +75,7 @@ void KeyToVerdictDrawn(benchmark::State& state) {
     QApplication::processEvents();
     DrillEngine& engine = dialog.engine();
     MidiAnswers answers(ports.s, ports.backend);
-    answers.attach(engine, KeyAnswering::ByLetter, true);
+    answers.attach(engine);
     SystemMidiInput input({}, std::make_unique<NoSequencer>());
     input.setListener([&](const MidiMessage& m) { answers.onMessage(m); });
     input.choose({true, fifo.toStdString()});

@@ -3,7 +3,6 @@
 #include "drill/Prompts.h"
 #include "resources/Strings.h"
 #include "scores/ScoreDocument.h"
-#include "settings/ProfileStore.h"
 #include "settings/Settings.h"
 #include "sound/Sound.h"
 
@@ -27,18 +26,6 @@ bool ScreenBelowMinimum(int width, int height) { return width < 800 || height < 
 
 std::string FrameTitle(const std::string& documentTitle) {
     return documentTitle + " - " + LoadString(kIdsAppTitle);
-}
-
-void LaunchKeySignature(Settings& settings, ProfileStore& store, ProfileSaveWarning& warning,
-                        const KeySignatureRunner& run) {
-    const int clef = settings.KeySignatureDrillClef;
-    const int mode = settings.KeySignatureDrillScaleMode;
-    int newClef = clef;
-    int newMode = mode;
-    run(newClef, newMode);
-    settings.KeySignatureDrillClef = newClef;
-    settings.KeySignatureDrillScaleMode = newMode;
-    if (newClef != clef || newMode != mode) warning.report(SaveProfile(store, settings));
 }
 
 }  // namespace tonalis

@@ -12,6 +12,7 @@
 #include "drills/guitar/GuitarDrills.h"
 #include "drills/keyboard/Keyboard.h"
 #include "drills/keysignature/KeySignatureDrill.h"
+#include "drills/keysignature/KeySignatureLaunch.h"
 
 namespace tonalis {
 
@@ -45,38 +46,65 @@ DialogTemplate FretboardLayout() {
     return Layout(Traits());
 }
 
-constexpr int kGuitarProgram = GuitarToNoteDrill::kGuitarProgram;
+void LaunchWithKeySignatureChoices(DrillKindHooks& hooks, ChoiceStore& c, const std::function<void()>& run) {
+    auto& drill = static_cast<KeySignatureDrill&>(hooks);
+    LaunchKeySignature(c.settings, c.store, c.warning, [&](KeySignatureChoices& choices) {
+        drill.setChoices(choices);
+        run();
+        choices = drill.choices();
+    });
+}
 
 const std::array kKinds = {
-    KindEntry{K::TrebleClef, MakeClef<TrebleClefTraits>, ClefLayout<TrebleClefTraits>, 0, true, false,
-              KeyAnswering::ByLetter, TrebleClefPractice},
-    KindEntry{K::BassClef, MakeClef<BassClefTraits>, ClefLayout<BassClefTraits>, 0, true, false,
-              KeyAnswering::ByLetter, BassClefPractice},
-    KindEntry{K::AltoClef, MakeClef<AltoClefTraits>, ClefLayout<AltoClefTraits>, 0, true, false,
-              KeyAnswering::ByLetter, AltoClefPractice},
-    KindEntry{K::TenorClef, MakeClef<TenorClefTraits>, ClefLayout<TenorClefTraits>, 0, true, false,
-              KeyAnswering::ByLetter, TenorClefPractice},
-    KindEntry{K::GrandStaff, Make<GrandStaffDrill>, GrandStaffDialogTemplate, 0, true, false, KeyAnswering::ByLetter,
-              GrandStaffPracticeHooks},
-    KindEntry{K::KeyboardToNote, Make<KeyboardToNoteDrill>, KeyboardToNoteDialogTemplate, 0, true, false,
-              KeyAnswering::ByLetter, KeyboardToNotePracticeHooks},
-    KindEntry{K::NoteToKeyboard, Make<NoteToKeyboardDrill>, NoteToKeyboardDialogTemplate, 0, true, false,
-              KeyAnswering::ByPitch, NoteToKeyboardPractice},
-    KindEntry{K::GuitarToNote, MakeFretboard<GuitarToNoteDrill, GuitarTraits>,
-              FretboardLayout<GuitarToNoteTemplate, GuitarTraits>, kGuitarProgram, true, false,
-              KeyAnswering::ByLetter, GuitarToNotePracticeHooks},
-    KindEntry{K::NoteToGuitar, MakeFretboard<NoteToGuitarDrill, GuitarTraits>,
-              FretboardLayout<NoteToGuitarTemplate, GuitarTraits>, kGuitarProgram, true, false,
-              KeyAnswering::ByPitch, NoteToGuitarPracticeHooks},
-    KindEntry{K::BassGuitarToNote, MakeFretboard<GuitarToNoteDrill, BassGuitarTraits>,
-              FretboardLayout<GuitarToNoteTemplate, BassGuitarTraits>, kGuitarProgram, true, false,
-              KeyAnswering::ByLetter, BassGuitarToNotePracticeHooks},
-    KindEntry{K::NoteToBassGuitar, MakeFretboard<NoteToGuitarDrill, BassGuitarTraits>,
-              FretboardLayout<NoteToGuitarTemplate, BassGuitarTraits>, kGuitarProgram, true, false,
-              KeyAnswering::ByPitch, NoteToBassGuitarPracticeHooks},
-    // One key cannot tell F sharp from G flat: no answers from a MIDI keyboard.
-    KindEntry{K::KeySignature, Make<KeySignatureDrill>, KeySignatureDialogTemplate, 0, false, true,
-              KeyAnswering::None, KeySignaturePracticeHooks},
+    KindEntry{.kind = K::TrebleClef,
+              .makeHooks = MakeClef<TrebleClefTraits>,
+              .layout = ClefLayout<TrebleClefTraits>,
+              .practice = TrebleClefPractice},
+    KindEntry{.kind = K::BassClef,
+              .makeHooks = MakeClef<BassClefTraits>,
+              .layout = ClefLayout<BassClefTraits>,
+              .practice = BassClefPractice},
+    KindEntry{.kind = K::AltoClef,
+              .makeHooks = MakeClef<AltoClefTraits>,
+              .layout = ClefLayout<AltoClefTraits>,
+              .practice = AltoClefPractice},
+    KindEntry{.kind = K::TenorClef,
+              .makeHooks = MakeClef<TenorClefTraits>,
+              .layout = ClefLayout<TenorClefTraits>,
+              .practice = TenorClefPractice},
+    KindEntry{.kind = K::GrandStaff,
+              .makeHooks = Make<GrandStaffDrill>,
+              .layout = GrandStaffDialogTemplate,
+              .practice = GrandStaffPracticeHooks},
+    KindEntry{.kind = K::KeyboardToNote,
+              .makeHooks = Make<KeyboardToNoteDrill>,
+              .layout = KeyboardToNoteDialogTemplate,
+              .practice = KeyboardToNotePracticeHooks},
+    KindEntry{.kind = K::NoteToKeyboard,
+              .makeHooks = Make<NoteToKeyboardDrill>,
+              .layout = NoteToKeyboardDialogTemplate,
+              .practice = NoteToKeyboardPractice},
+    KindEntry{.kind = K::GuitarToNote,
+              .makeHooks = MakeFretboard<GuitarToNoteDrill, GuitarTraits>,
+              .layout = FretboardLayout<GuitarToNoteTemplate, GuitarTraits>,
+              .practice = GuitarToNotePracticeHooks},
+    KindEntry{.kind = K::NoteToGuitar,
+              .makeHooks = MakeFretboard<NoteToGuitarDrill, GuitarTraits>,
+              .layout = FretboardLayout<NoteToGuitarTemplate, GuitarTraits>,
+              .practice = NoteToGuitarPracticeHooks},
+    KindEntry{.kind = K::BassGuitarToNote,
+              .makeHooks = MakeFretboard<GuitarToNoteDrill, BassGuitarTraits>,
+              .layout = FretboardLayout<GuitarToNoteTemplate, BassGuitarTraits>,
+              .practice = BassGuitarToNotePracticeHooks},
+    KindEntry{.kind = K::NoteToBassGuitar,
+              .makeHooks = MakeFretboard<NoteToGuitarDrill, BassGuitarTraits>,
+              .layout = FretboardLayout<NoteToGuitarTemplate, BassGuitarTraits>,
+              .practice = NoteToBassGuitarPracticeHooks},
+    KindEntry{.kind = K::KeySignature,
+              .makeHooks = Make<KeySignatureDrill>,
+              .layout = KeySignatureDialogTemplate,
+              .launchWithChoices = LaunchWithKeySignatureChoices,
+              .practice = KeySignaturePracticeHooks},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 // launcher, the menus and the toolbar look a kind up here; a kind without a
 // row is not built yet and its commands stay greyed.
 
+#include <functional>
 #include <memory>
 
 #include "drill/DrillKindHooks.h"
@@ -15,21 +16,26 @@
 
 namespace tonalis {
 
+struct Settings;
+class ProfileStore;
+class ProfileSaveWarning;
+
+// Where a kind's own saved choices come from and go back to.
+struct ChoiceStore {
+    Settings& settings;
+    ProfileStore& store;
+    ProfileSaveWarning& warning;
+};
+using ChoicesLaunch = void (*)(DrillKindHooks& hooks, ChoiceStore& store, const std::function<void()>& run);
+
 struct KindEntry {
     DrillKind kind;
     std::unique_ptr<DrillKindHooks> (*makeHooks)();
     DialogTemplate (*layout)();
-    // MIDI program of the instrument, sent around the dialog; the Key
-    // Signature drill sends nothing at all.
-    int midiProgram;
-    bool sendsMidi = true;
-    // The kind's own dialog choices (the Key Signature drill's clef and mode)
-    // come from the profile and go back to it when the dialog closes, saved
-    // only when one of them changed.
-    bool savesChoices = false;
-    // What a key of a MIDI keyboard answers: by default the letter button
-    // of its note; the pointing drills judge it by pitch.
-    KeyAnswering keyAnswering = KeyAnswering::ByLetter;
+    // The kind's own dialog choices (the Key Signature drill's clef and mode):
+    // runs the dialog with them handed in from the profile and taken back
+    // after; none for a kind without choices.
+    ChoicesLaunch launchWithChoices = nullptr;
     // What the practice history stores of the kind and how the Progress
     // window shows it.
     const PracticeHooks& (*practice)() = DefaultPracticeHooks;

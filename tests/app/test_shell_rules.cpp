@@ -4,6 +4,7 @@
 
 #include "../support/Fakes.h"
 #include "app/Shell.h"
+#include "drills/keysignature/KeySignatureLaunch.h"
 #include "drills/KindTable.h"
 #include "app/Wallpaper.h"
 #include "resources/CommandTable.h"
@@ -109,11 +110,10 @@ TEST(KeySignatureLauncher, SavesTheProfileOnlyWhenClefOrModeChanged) {
         ScriptedPrompts prompts;
         ProfileSaveWarning warning{prompts};
         int seenClef = -1, seenMode = -1;
-        LaunchKeySignature(s, store, warning, [&](int& clef, int& mode) {
-            seenClef = clef;
-            seenMode = mode;
-            clef = c.clef;
-            mode = c.mode;
+        LaunchKeySignature(s, store, warning, [&](KeySignatureChoices& choices) {
+            seenClef = choices.clef;
+            seenMode = choices.mode;
+            choices = {c.clef, c.mode};
         });
         EXPECT_EQ(seenClef, 2);
         EXPECT_EQ(seenMode, 1);
@@ -196,8 +196,9 @@ TEST(CommandTable, AcceleratorsToolbarAndDrillPrograms) {
         const bool guitar = d.kind == DrillKind::GuitarToNote || d.kind == DrillKind::NoteToGuitar ||
                             d.kind == DrillKind::BassGuitarToNote || d.kind == DrillKind::NoteToBassGuitar;
         if (const KindEntry* k = FindKind(d.kind)) {
-            EXPECT_EQ(k->midiProgram, guitar ? 24 : 0) << d.id;
-            EXPECT_EQ(k->sendsMidi, d.kind != DrillKind::KeySignature) << d.id;
+            const Instrument instrument = k->makeHooks()->instrument();
+            EXPECT_EQ(instrument.program, guitar ? 24 : 0) << d.id;
+            EXPECT_EQ(instrument.sounds, d.kind != DrillKind::KeySignature) << d.id;
         }
         EXPECT_EQ(FindDrillLaunch(d.id), &d);
     }

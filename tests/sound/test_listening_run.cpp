@@ -233,7 +233,7 @@ TEST(Listening, NoDeviceARefusedOneOrALostOneSayWhyAndTheDrillGoesOn) {
             EXPECT_EQ(a.app->microphone.meter().problem, c.problem);
             EXPECT_FALSE(a.app->microphone.capturing());
             Click(d, kStartButton);
-            for (int i = 0; i < 10; ++i) d->engine().answer((d->engine().expectedAnswer() - 'A') % 7);
+            for (int i = 0; i < 10; ++i) d->engine().submit(Answer::Slot((d->engine().expectedAnswer() - 'A') % 7));
             EXPECT_EQ(d->engine().state(), DrillState::Idle);
         });
         ASSERT_EQ(a.prompts->results.size(), 1u);

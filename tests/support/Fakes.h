@@ -296,6 +296,15 @@ public:
 
 // Every port a drill uses, faked, with the context that bundles them. The
 // settings are left for the owner to configure before use.
+// Keeps every answer the engine tells of.
+class AnswerLog final : public RunObserver {
+public:
+    void runStarted(const DrillKindHooks&, const Settings&) override {}
+    void itemAnswered(const AnswerEvent& a) override { events.push_back(a); }
+    void runEnded(RunOutcome, std::uint32_t) override {}
+    std::vector<AnswerEvent> events;
+};
+
 struct FakePorts {
     Settings s;
     DrillShared shared;

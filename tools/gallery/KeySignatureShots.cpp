@@ -43,7 +43,7 @@ struct KeyScene : testing::FakePorts {
             const bool matches = kind.answerMatches(kind.buttonAnswer(slot), dialog->engine().expectedAnswer(),
                                                     dialog->engine().currentItem(), s);
             if (matches == right) {
-                dialog->engine().answer(slot);
+                dialog->engine().submit(Answer::Slot(slot));
                 return;
             }
         }

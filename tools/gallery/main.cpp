@@ -49,7 +49,7 @@ struct Scene : testing::FakePorts {
     }
     void answer(bool right) {
         const int slot = dialog->engine().expectedAnswer() - 'A';
-        dialog->engine().answer(right ? slot : (slot + 3) % 7);
+        dialog->engine().submit(Answer::Slot(right ? slot : (slot + 3) % 7));
     }
 
     ClefDrill kind;

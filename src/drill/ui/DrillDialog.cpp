@@ -156,7 +156,7 @@ void DrillDialog::connectButtons() {
     on(kStopButton, [this] { engine_->stop(); });
     for (int k = 0; k < kind_.answerButtonCount(); ++k)
         on(kind_.answerButtonId(k),
-           [this, k] { engine_->answer(k, keyAnswer_ ? AnswerInput::Key : AnswerInput::Button); });
+           [this, k] { engine_->submit(Answer::Slot(k, keyAnswer_ ? AnswerInput::Key : AnswerInput::Button)); });
     for (const int id : kind_.choiceControls()) on(id, [this, id] { engine_->choose(id); });
 }
 
@@ -293,7 +293,7 @@ bool DrillDialog::pointingKey(const QKeyEvent& event) {
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            engine_->answerPointed(targets_[outlined_].answer);
+            engine_->submit(Answer::Outline(targets_[outlined_].answer));
             return true;
         default: return false;
     }
@@ -376,7 +376,7 @@ void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
             watched->unsetCursor();
         return;
     }
-    if (event.button() == Qt::LeftButton) engine_->press(at.x(), at.y());
+    if (event.button() == Qt::LeftButton) engine_->submit(Answer::Click(at.x(), at.y()));
 }
 
 bool DrillDialog::filteredBelow(QWidget* watched, QPoint pos) const {
