@@ -5,7 +5,7 @@
 #include "scores/ScoreDocument.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 namespace tonalis {
 

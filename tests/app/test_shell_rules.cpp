@@ -6,7 +6,7 @@
 #include "app/Shell.h"
 #include "drills/KindTable.h"
 #include "app/Wallpaper.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "resources/Strings.h"
 #include "scores/ScoreDocument.h"
 
