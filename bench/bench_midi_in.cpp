@@ -23,9 +23,9 @@
 #include "app/MidiAnswers.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/clef/ClefDrill.h"
-#include "scores/TestRecorder.h"
+#include "drill/TestRecorder.h"
 #include "settings/Settings.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 #include "sound/SystemMidiInput.h"
 
 namespace tonalis {

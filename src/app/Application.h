@@ -13,7 +13,7 @@
 #include "drill/ui/QtPorts.h"
 #include "history/PracticeHistory.h"
 #include "options/OptionsController.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "scores/ScoreDocument.h"
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreRecorder.h"
@@ -24,7 +24,7 @@
 #include "app/Microphone.h"
 #include "app/MidiAnswers.h"
 #include "sound/MidiIn.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 #include "sound/listen/GatedSoundBackend.h"
 #include "sound/listen/ListenGate.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/Wallpaper.h"
 #include "app/WallpaperImage.h"
-#include "drill/ui/Canvas.h"
+#include "resources/Canvas.h"
 #include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/QtProfileStore.h"

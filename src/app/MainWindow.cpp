@@ -15,7 +15,7 @@
 #include "app/BackgroundView.h"
 #include "app/help/HelpViewer.h"
 #include "history/ui/ProgressWindow.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/QtProfileStore.h"

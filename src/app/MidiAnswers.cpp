@@ -2,7 +2,7 @@
 
 #include "drill/DrillEngine.h"
 #include "settings/Settings.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 namespace tonalis {
 

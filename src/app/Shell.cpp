@@ -4,7 +4,7 @@
 #include "resources/Strings.h"
 #include "scores/ScoreDocument.h"
 #include "settings/Settings.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 namespace tonalis {
 

@@ -5,11 +5,11 @@
 #include "drill/Prompts.h"
 #include "drill/Result.h"
 #include "drill/TimeText.h"
-#include "options/OptionsCommand.h"
+#include "drill/OptionsCommand.h"
 #include "resources/Strings.h"
-#include "scores/TestRecorder.h"
+#include "drill/TestRecorder.h"
 #include "settings/Settings.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 namespace tonalis {
 

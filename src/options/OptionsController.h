@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "settings/SystemKind.h"
-#include "options/OptionsCommand.h"
+#include "drill/OptionsCommand.h"
 #include "options/OptionsSheet.h"
 #include "options/PasswordHash.h"
 

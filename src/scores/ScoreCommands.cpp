@@ -4,7 +4,7 @@
 
 #include "drill/Prompts.h"
 #include "drill/TimeText.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "resources/Strings.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreRecorder.h"

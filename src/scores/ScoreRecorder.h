@@ -3,7 +3,7 @@
 // The end-of-run bookkeeping of a finished test: the best time and the top
 // ten for a perfect run, the best percent for every run.
 
-#include "scores/TestRecorder.h"
+#include "drill/TestRecorder.h"
 #include "scores/TonalisDoc.h"
 #include "scores/TopScores.h"
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "scores/ScoreFiles.h"
+#include "settings/FileError.h"
 
 namespace tonalis {
 

@@ -10,7 +10,7 @@
 
 #include "sound/Capture.h"
 #include "sound/MidiIn.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 #include "sound/SoundConfig.h"
 
 namespace tonalis {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "sound/MidiOut.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 #include "sound/SoundConfig.h"
 #include "sound/WaveFile.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/Version.h"
+#include "settings/CommandLine.h"
+#include "settings/Version.h"
 
 namespace tonalis {
 namespace {

@@ -12,7 +12,7 @@
 #include "../support/Fakes.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "resources/Strings.h"
 #include "options/OptionsSheet.h"
 #include "scores/ScoreFile.h"

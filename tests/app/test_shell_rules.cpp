@@ -7,7 +7,7 @@
 #include "drills/keysignature/KeySignatureLaunch.h"
 #include "drills/KindTable.h"
 #include "app/Wallpaper.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "resources/Strings.h"
 #include "scores/ScoreDocument.h"
 

@@ -26,7 +26,7 @@
 #include "app/Application.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "sound/sdl/SdlCapture.h"
 #include "support/TestSignals.h"
 

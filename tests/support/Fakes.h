@@ -16,13 +16,13 @@
 #include "drill/Prompts.h"
 #include "drill/DrillEngine.h"
 #include "drill/Ports.h"
-#include "options/OptionsCommand.h"
+#include "drill/OptionsCommand.h"
 #include "settings/ProfileStore.h"
 #include "scores/ScoreDocument.h"
 #include "scores/ScoreFiles.h"
-#include "scores/TestRecorder.h"
+#include "drill/TestRecorder.h"
 #include "settings/Settings.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 namespace tonalis::testing {
 

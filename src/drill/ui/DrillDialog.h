@@ -12,7 +12,7 @@
 
 #include "drill/AnswerButtons.h"
 #include "drill/DrillEngine.h"
-#include "drill/ui/Canvas.h"
+#include "drill/ui/CanvasPicture.h"
 #include "drill/ui/QtPorts.h"
 #include "resources/DialogBuilder.h"
 #include "settings/ProfileText.h"

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "drill/AnswerButtons.h"
-#include "drill/ui/Canvas.h"
+#include "resources/Canvas.h"
 #include "resources/DialogBuilder.h"
 
 namespace tonalis {

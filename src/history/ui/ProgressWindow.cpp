@@ -15,10 +15,10 @@
 #include <cstring>
 
 #include "drill/Prompts.h"
-#include "drill/ui/Canvas.h"
+#include "drill/ui/CanvasPicture.h"
 #include "drills/KindTable.h"
 #include "history/PracticeHistory.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "settings/ReplaceFile.h"
 #include "settings/Settings.h"
 

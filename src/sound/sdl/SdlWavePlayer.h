@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 #include "sound/WaveFile.h"
 
 namespace tonalis {

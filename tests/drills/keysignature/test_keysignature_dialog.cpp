@@ -13,7 +13,7 @@
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
 #include "drills/keysignature/KeySignatureDrill.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "settings/NoteNames.h"
 #include "settings/Settings.h"
 

@@ -1,4 +1,4 @@
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 #include "drill/Result.h"
 #include "settings/Settings.h"

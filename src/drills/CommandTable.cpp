@@ -1,4 +1,4 @@
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 
 #include <array>
 
