@@ -214,7 +214,7 @@ void DrillEngine::stopRun(bool clearsResultLine) {
     if (ctx_.shared.errorPauseActive) {
         timers_.killTimer(kErrorPauseTimer);
         ctx_.shared.errorPauseActive = false;
-        ctx_.shared.pauseTickCount[static_cast<std::size_t>(kind_.kind())] = 0;
+        ctx_.shared.pauseTickCount[kind_.kind()] = 0;
     }
     silencePitch();
     correct_ = 0;
@@ -409,7 +409,7 @@ void DrillEngine::onFlashTick() {
 
 void DrillEngine::onErrorPauseTick() {
     DrillShared& sh = ctx_.shared;
-    int& count = sh.pauseTickCount[static_cast<std::size_t>(kind_.kind())];
+    int& count = sh.pauseTickCount[kind_.kind()];
     sh.pauseAccumulator += 0.5;
     sh.pauseElapsed = static_cast<int>(sh.pauseAccumulator);
     if (sh.pauseElapsed < s_.ErrorPauseSeconds) {

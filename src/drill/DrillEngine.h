@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,7 +39,7 @@ struct DrillShared {
     int flashElapsed = 0;
     double pauseAccumulator = 0;
     int pauseElapsed = 0;
-    std::array<int, kDrillKindCount> pauseTickCount{};
+    std::map<DrillKind, int> pauseTickCount;
     bool errorPauseActive = false;
     int focusControl = kStopButton;
     Rgb verdictColour = kGrey;

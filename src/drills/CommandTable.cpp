@@ -1,14 +1,18 @@
 #include "drills/CommandTable.h"
 
 #include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "drills/KindTable.h"
 #include "resources/Strings.h"
 #include "settings/ProfileStore.h"
 
 namespace tonalis {
 
 namespace {
-using K = DrillKind;
 
 constexpr std::array kCommands = {
     CommandRow{kCmdNew, "&New...\tCtrl+N"},
@@ -17,18 +21,6 @@ constexpr std::array kCommands = {
     CommandRow{kCmdSaveAs, "Save &As..."},
     CommandRow{kCmdRecentFile, "Recent File"},
     CommandRow{kCmdExit, "E&xit\tAlt+F4"},
-    CommandRow{kCmdTrebleClef, "&Treble Clef\t1"},
-    CommandRow{kCmdBassClef, "&Bass Clef\t2"},
-    CommandRow{kCmdGrandStaff, "&Grand Staff\t3"},
-    CommandRow{kCmdAltoClef, "&Alto Clef\t4"},
-    CommandRow{kCmdTenorClef, "&Tenor Clef\t5"},
-    CommandRow{kCmdKeyboardToNote, "&Keyboard-to-Note\t6"},
-    CommandRow{kCmdNoteToKeyboard, "&Note-to-Keyboard\tAlt+6"},
-    CommandRow{kCmdGuitarToNote, "&Guitar-to-Note\t7"},
-    CommandRow{kCmdNoteToGuitar, "Note-to-Guitar\tAlt+7"},
-    CommandRow{kCmdBassGuitarToNote, "&Bass Guitar-To-Note\t8"},
-    CommandRow{kCmdNoteToBassGuitar, "Note-To-Bass Guitar\tAlt+8"},
-    CommandRow{kCmdKeySignature, "Key Signature\t9"},
     CommandRow{kCmdOptions, "&Options...\tO"},
     CommandRow{kCmdViewToolbar, "&Toolbar"},
     CommandRow{kCmdViewStatusBar, "&Status Bar"},
@@ -46,15 +38,6 @@ constexpr std::array kFileMenu = {
     MenuEntry{kCmdNew}, MenuEntry{kCmdOpen}, kSep, MenuEntry{kCmdSave}, MenuEntry{kCmdSaveAs},
     kSep, MenuEntry{kCmdRecentFile}, kSep, MenuEntry{kCmdExit},
 };
-constexpr std::array kDrillMenu = {
-    MenuEntry{kCmdTrebleClef},       MenuEntry{kCmdBassClef},         MenuEntry{kCmdGrandStaff},
-    kSep,                            MenuEntry{kCmdAltoClef},         MenuEntry{kCmdTenorClef},
-    kSep,                            MenuEntry{kCmdKeyboardToNote},   MenuEntry{kCmdNoteToKeyboard},
-    kSep,                            MenuEntry{kCmdGuitarToNote},     MenuEntry{kCmdNoteToGuitar},
-    kSep,                            MenuEntry{kCmdBassGuitarToNote}, MenuEntry{kCmdNoteToBassGuitar},
-    kSep,                            MenuEntry{kCmdKeySignature},     kSep,
-    MenuEntry{kCmdOptions},
-};
 constexpr std::array kViewMenu = {
     MenuEntry{kCmdViewToolbar}, MenuEntry{kCmdViewStatusBar}, kSep,
     MenuEntry{kCmdIndividualScores}, MenuEntry{kCmdTopTenScores}, MenuEntry{kCmdProgress},
@@ -63,26 +46,7 @@ constexpr std::array kHelpMenu = {
     MenuEntry{kCmdHelpContents}, MenuEntry{kCmdUsingHelp}, kSep, MenuEntry{kCmdAbout},
 };
 
-constexpr std::array kMenuBar = {
-    MenuDef{"&File", kFileMenu},
-    MenuDef{"&Drill", kDrillMenu},
-    MenuDef{"&View", kViewMenu},
-    MenuDef{"&Help", kHelpMenu},
-};
-
 constexpr std::array kAccelerators = {
-    AcceleratorRow{"1", kCmdTrebleClef},
-    AcceleratorRow{"2", kCmdBassClef},
-    AcceleratorRow{"3", kCmdGrandStaff},
-    AcceleratorRow{"4", kCmdAltoClef},
-    AcceleratorRow{"5", kCmdTenorClef},
-    AcceleratorRow{"6", kCmdKeyboardToNote},
-    AcceleratorRow{"Alt+6", kCmdNoteToKeyboard},
-    AcceleratorRow{"7", kCmdGuitarToNote},
-    AcceleratorRow{"Alt+7", kCmdNoteToGuitar},
-    AcceleratorRow{"8", kCmdBassGuitarToNote},
-    AcceleratorRow{"Alt+8", kCmdNoteToBassGuitar},
-    AcceleratorRow{"9", kCmdKeySignature},
     AcceleratorRow{"Ctrl+N", kCmdNew},
     AcceleratorRow{"O", kCmdOptions},
     AcceleratorRow{"Ctrl+O", kCmdOpen},
@@ -93,65 +57,107 @@ constexpr std::array kAccelerators = {
     AcceleratorRow{"F1", kCmdHelpContents},
 };
 
-constexpr std::array kToolbar = {
-    MenuEntry{kCmdNew},          MenuEntry{kCmdOpen},
-    MenuEntry{kCmdSave},         kSep,
-    MenuEntry{kCmdTrebleClef},   MenuEntry{kCmdBassClef},
-    MenuEntry{kCmdGrandStaff},   kSep,
-    MenuEntry{kCmdAltoClef},     MenuEntry{kCmdTenorClef},
-    kSep,                        MenuEntry{kCmdKeyboardToNote},
-    MenuEntry{kCmdNoteToKeyboard}, kSep,
-    MenuEntry{kCmdGuitarToNote}, MenuEntry{kCmdNoteToGuitar},
-    kSep,                        MenuEntry{kCmdBassGuitarToNote},
-    MenuEntry{kCmdNoteToBassGuitar}, kSep,
-    MenuEntry{kCmdKeySignature}, kSep,
-    MenuEntry{kCmdOptions},      MenuEntry{kCmdHelpContents},
-    kSep,                        MenuEntry{kCmdExit},
+constexpr std::array kToolbarHead = {MenuEntry{kCmdNew}, MenuEntry{kCmdOpen}, MenuEntry{kCmdSave}};
+constexpr std::array kToolbarTail = {MenuEntry{kCmdOptions}, MenuEntry{kCmdHelpContents}, kSep, MenuEntry{kCmdExit}};
+
+// The tables with the drills' rows in place, built again when a kind was
+// added since.
+struct Built {
+    std::size_t kinds = 0;
+    std::deque<std::string> texts;
+    std::vector<CommandRow> commands;
+    std::vector<MenuEntry> drillMenu;
+    std::vector<MenuDef> menuBar;
+    std::vector<AcceleratorRow> accelerators;
+    std::vector<MenuEntry> toolbar;
+    std::vector<DrillLaunch> launches;
 };
 
-constexpr std::array kDrillLaunches = {
-    DrillLaunch{kCmdTrebleClef, K::TrebleClef},
-    DrillLaunch{kCmdBassClef, K::BassClef},
-    DrillLaunch{kCmdGrandStaff, K::GrandStaff},
-    DrillLaunch{kCmdAltoClef, K::AltoClef},
-    DrillLaunch{kCmdTenorClef, K::TenorClef},
-    DrillLaunch{kCmdKeyboardToNote, K::KeyboardToNote},
-    DrillLaunch{kCmdNoteToKeyboard, K::NoteToKeyboard},
-    DrillLaunch{kCmdGuitarToNote, K::GuitarToNote},
-    DrillLaunch{kCmdNoteToGuitar, K::NoteToGuitar},
-    DrillLaunch{kCmdBassGuitarToNote, K::BassGuitarToNote},
-    DrillLaunch{kCmdNoteToBassGuitar, K::NoteToBassGuitar},
-    DrillLaunch{kCmdKeySignature, K::KeySignature},
-};
+// Entries of the drills, a separator between two groups.
+std::vector<MenuEntry> DrillEntries(bool toolbar) {
+    std::vector<MenuEntry> out;
+    std::optional<int> group;
+    for (const KindEntry& k : Kinds()) {
+        if (toolbar && !k.command.onToolbar) continue;
+        if (group && *group != k.command.group) out.push_back(kSep);
+        group = k.command.group;
+        out.push_back({k.command.id});
+    }
+    return out;
+}
+
+const Built& Tables() {
+    static Built b;
+    if (b.kinds == Kinds().size()) return b;
+    b = Built{};
+    b.kinds = Kinds().size();
+    b.commands.assign(kCommands.begin(), kCommands.end());
+    // The drills come after Exit, as the menus list them.
+    const auto drills = b.commands.begin() + 6;
+    std::vector<CommandRow> drillRows;
+    for (const KindEntry& k : Kinds()) {
+        const std::string& text =
+            b.texts.emplace_back(std::string(k.command.menu) + (k.command.key.empty() ? "" : "\t") +
+                                 std::string(k.command.key));
+        drillRows.push_back({k.command.id, text});
+        b.launches.push_back({k.command.id, k.kind});
+    }
+    b.commands.insert(drills, drillRows.begin(), drillRows.end());
+
+    b.drillMenu = DrillEntries(false);
+    b.drillMenu.push_back(kSep);
+    b.drillMenu.push_back({kCmdOptions});
+    b.menuBar = {MenuDef{"&File", kFileMenu}, MenuDef{"&Drill", b.drillMenu}, MenuDef{"&View", kViewMenu},
+                 MenuDef{"&Help", kHelpMenu}};
+
+    for (const KindEntry& k : Kinds())
+        if (!k.command.key.empty()) b.accelerators.push_back({k.command.key, k.command.id});
+    b.accelerators.insert(b.accelerators.end(), kAccelerators.begin(), kAccelerators.end());
+
+    b.toolbar.assign(kToolbarHead.begin(), kToolbarHead.end());
+    b.toolbar.push_back(kSep);
+    for (const MenuEntry& e : DrillEntries(true)) b.toolbar.push_back(e);
+    b.toolbar.push_back(kSep);
+    b.toolbar.insert(b.toolbar.end(), kToolbarTail.begin(), kToolbarTail.end());
+    return b;
+}
 }  // namespace
 
-std::span<const CommandRow> Commands() { return kCommands; }
-std::span<const MenuDef> MenuBar() { return kMenuBar; }
-std::span<const AcceleratorRow> Accelerators() { return kAccelerators; }
-std::span<const MenuEntry> ToolbarButtons() { return kToolbar; }
-std::span<const DrillLaunch> DrillLaunches() { return kDrillLaunches; }
+std::span<const CommandRow> Commands() { return Tables().commands; }
+std::span<const MenuDef> MenuBar() { return Tables().menuBar; }
+std::span<const AcceleratorRow> Accelerators() { return Tables().accelerators; }
+std::span<const MenuEntry> ToolbarButtons() { return Tables().toolbar; }
+std::span<const DrillLaunch> DrillLaunches() { return Tables().launches; }
 
 const CommandRow* FindCommand(int id) {
-    for (const auto& row : kCommands)
+    for (const auto& row : Tables().commands)
         if (row.id == id) return &row;
     return nullptr;
 }
 
 const DrillLaunch* FindDrillLaunch(int id) {
-    for (const auto& row : kDrillLaunches)
+    for (const auto& row : Tables().launches)
         if (row.id == id) return &row;
     return nullptr;
 }
 
+namespace {
+// A drill's string is in its row; every other command's in the string table.
+std::string_view CommandString(int id) {
+    if (const KindEntry* k = FindKindCommand(id)) return k->prompt;
+    return LoadString(id);
+}
+}  // namespace
+
 std::string CommandPrompt(int id) {
-    const std::string& s = LoadString(id);
-    return s.substr(0, s.find('\n'));
+    const std::string_view s = CommandString(id);
+    return std::string(s.substr(0, s.find('\n')));
 }
 
 std::string CommandTip(int id) {
-    const std::string& s = LoadString(id);
+    const std::string_view s = CommandString(id);
     const auto nl = s.find('\n');
-    return nl == std::string::npos ? std::string() : s.substr(nl + 1);
+    return nl == std::string_view::npos ? std::string() : std::string(s.substr(nl + 1));
 }
 
 bool IsRecentFileCommand(int id) {

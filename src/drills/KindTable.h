@@ -1,12 +1,15 @@
 #pragma once
 
-// The one table of drill kinds: for each DrillKind the hooks that make its
-// drill, its dialog layout and the instrument its launch sets up. The
-// launcher, the menus and the toolbar look a kind up here; a kind without a
-// row is not built yet and its commands stay greyed.
+// The one table of drill kinds: a row holds everything that differs from
+// one drill to the next. The launcher, the menus, the keys, the toolbar, the
+// prompts, the score dialogs, the top ten and the Progress window are built
+// by walking the rows, so a new drill is one row and one family folder.
 
 #include <functional>
 #include <memory>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "drill/DrillKindHooks.h"
 #include "drill/DrillTypes.h"
@@ -28,8 +31,46 @@ struct ChoiceStore {
 };
 using ChoicesLaunch = void (*)(DrillKindHooks& hooks, ChoiceStore& store, const std::function<void()>& run);
 
+// How the kind is launched: its command, where the command shows.
+struct KindCommand {
+    int id = 0;
+    // The menu text; "&" marks the mnemonic.
+    std::string_view menu;
+    // The key that launches it, in the portable "Alt+6" form; empty: none.
+    std::string_view key;
+    // Menu and toolbar group: a separator comes between two groups.
+    int group = 0;
+    // Whether the toolbar has a button for it; the strip has an image for
+    // each of the twelve.
+    bool onToolbar = true;
+};
+
+// The kind in the score dialogs.
+struct KindScores {
+    // Its row of the Individual Score Statistics dialog (one of the twelve
+    // records of a score file): its label, top to bottom place and the
+    // controls of its percent and its time; no label: no row.
+    std::string_view label;
+    int statisticsPlace = 0;
+    int percentId = 0;
+    int timeId = 0;
+    int labelX = 4;
+    int labelWidth = 70;
+    // The caption of its Top Ten Scores page; empty: none.
+    std::string_view topTenPage;
+};
+
 struct KindEntry {
     DrillKind kind;
+    // Its name in the profile and the practice history, for a kind beyond
+    // the twelve, whose names the vocabulary holds.
+    std::string_view name;
+    KindCommand command;
+    // The status-bar prompt, a newline, the tool tip.
+    std::string_view prompt;
+    KindScores scores;
+    // Its page of the help.
+    std::string_view help;
     std::unique_ptr<DrillKindHooks> (*makeHooks)();
     DialogTemplate (*layout)();
     // The kind's own dialog choices (the Key Signature drill's clef and mode):
@@ -41,8 +82,18 @@ struct KindEntry {
     const PracticeHooks& (*practice)() = DefaultPracticeHooks;
 };
 
+// Every kind, in menu order: the twelve, then those added at start-up.
+std::span<const KindEntry> Kinds();
+// Adds a kind at start-up, before any menu is built: it shows in the Drill
+// menu after the twelve, launches, keeps its results in the practice
+// history and its top ten in the profile. A kind already in the table is
+// left as it is.
+void RegisterKind(const KindEntry& entry);
 // The kind's row, or nullptr while that drill is not available.
 const KindEntry* FindKind(DrillKind kind);
+const KindEntry* FindKindCommand(int commandId);
+// Its name in the Progress window: the menu text without its mnemonic.
+std::string KindTitle(const KindEntry& entry);
 // The kind's practice hooks; the defaults for a kind without a row.
 const PracticeHooks& PracticeOf(DrillKind kind);
 

@@ -25,6 +25,11 @@ public:
     friend bool operator==(const CScore&, const CScore&) = default;
 };
 
+// Whether the kind has a record in a score file: the twelve have, in
+// DrillKind order; a kind added beyond them never has one, so that every
+// file stays readable by any reader of the format.
+constexpr bool InScoreFile(DrillKind k) { return static_cast<int>(k) >= 0 && static_cast<int>(k) < kDrillKindCount; }
+
 // What a score file holds.
 struct ScoreRecord {
     std::string StudentName;  // the 8-bit code page (ISO 8859-1), as the profile's texts

@@ -18,7 +18,6 @@
 #include "drill/ui/CanvasPicture.h"
 #include "drills/KindTable.h"
 #include "history/PracticeHistory.h"
-#include "drills/CommandTable.h"
 #include "settings/ReplaceFile.h"
 #include "settings/Settings.h"
 
@@ -28,22 +27,9 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// "Note-to-Keyboard" from the drill's menu text "&Note-to-Keyboard\tAlt+6".
-QString DrillTitle(DrillKind kind) {
-    for (const DrillLaunch& l : DrillLaunches()) {
-        if (l.kind != kind) continue;
-        if (const CommandRow* row = FindCommand(l.id)) {
-            QString t = QString::fromUtf8(row->menuText.data(), static_cast<qsizetype>(row->menuText.size()));
-            t = t.left(t.indexOf(QLatin1Char('\t')));
-            return t.remove(QLatin1Char('&'));
-        }
-    }
-    return Q(std::string(DrillKindName(kind)));
-}
-
 std::optional<DrillKind> KindNamed(const std::string& name) {
-    for (int k = 0; k < kDrillKindCount; ++k)
-        if (DrillKindName(static_cast<DrillKind>(k)) == name) return static_cast<DrillKind>(k);
+    for (const KindEntry& k : Kinds())
+        if (DrillKindName(k.kind) == name) return k.kind;
     return std::nullopt;
 }
 
@@ -210,10 +196,7 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const
     setObjectName(QStringLiteral("progress"));
 
     drills_ = new QComboBox(this);
-    for (int k = 0; k < kDrillKindCount; ++k) {
-        const auto kind = static_cast<DrillKind>(k);
-        if (FindKind(kind)) drills_->addItem(DrillTitle(kind), k);
-    }
+    for (const KindEntry& k : Kinds()) drills_->addItem(Q(KindTitle(k)), static_cast<int>(k.kind));
     periods_ = new QComboBox(this);
     periods_->addItem(tr("Last 7 days"), int(ProgressPeriod::Last7Days));
     periods_->addItem(tr("Last 30 days"), int(ProgressPeriod::Last30Days));
