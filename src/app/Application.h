@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "drill/Prompts.h"
+#include "app/AppPrompts.h"
 #include "app/Shell.h"
 #include "drill/DrillEngine.h"
 #include "drill/ui/QtPorts.h"
@@ -35,7 +35,7 @@ namespace tonalis {
 // The replaceable parts: real ones in the program, recording ones in tests.
 struct AppParts {
     std::unique_ptr<SoundBackend> backend;
-    std::unique_ptr<Prompts> prompts;
+    std::unique_ptr<AppPrompts> prompts;
     std::unique_ptr<ProfileStore> store;
     // Score files on disk when left empty.
     std::unique_ptr<ScoreFiles> files;
@@ -64,7 +64,7 @@ struct AppServices {
     MidiAnswers midiAnswers;
     // No capture device until the program (or a test) gives it one.
     Microphone microphone;
-    std::unique_ptr<Prompts> prompts;
+    std::unique_ptr<AppPrompts> prompts;
     std::unique_ptr<ProfileStore> store;
     // Once per session, whichever write of the profile failed first.
     ProfileSaveWarning profileWarning;

@@ -1,6 +1,6 @@
 #include "app/Shell.h"
 
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
 #include "resources/Strings.h"
 #include "scores/ScoreDocument.h"
 #include "settings/Settings.h"
@@ -8,7 +8,7 @@
 
 namespace tonalis {
 
-bool RunExitSequence(const Settings& settings, ScoreDocument& document, Prompts& prompts, SoundOps& sound) {
+bool RunExitSequence(const Settings& settings, ScoreDocument& document, Messages& prompts, SoundOps& sound) {
     if (document.isModified() && settings.TestMode &&
         prompts.message(kSaveScoresQuestion, MessageIcon::Question, MessageButtons::YesNo) ==
             MessageResult::Yes) {

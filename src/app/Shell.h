@@ -11,13 +11,13 @@ namespace tonalis {
 
 struct Settings;
 class ScoreDocument;
-class Prompts;
+class Messages;
 class SoundOps;
 
 // The save question in test mode with unsaved scores, then "Exit Tonalis?"
 // when ConfirmExit is on, then CloseMidiOut. True when the program is to end;
 // false leaves everything as it was.
-bool RunExitSequence(const Settings& settings, ScoreDocument& document, Prompts& prompts, SoundOps& sound);
+bool RunExitSequence(const Settings& settings, ScoreDocument& document, Messages& prompts, SoundOps& sound);
 
 // Below 800 x 600 in either direction.
 bool ScreenBelowMinimum(int width, int height);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "drill/Prompts.h"
+#include "scores/ScorePrompts.h"
 #include "drill/TimeText.h"
 #include "drills/CommandTable.h"
 #include "resources/Strings.h"

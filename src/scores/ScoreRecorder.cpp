@@ -1,6 +1,6 @@
 #include "scores/ScoreRecorder.h"
 
-#include "drill/Prompts.h"
+#include "scores/ScorePrompts.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
 

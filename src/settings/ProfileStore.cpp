@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
 #include "settings/Settings.h"
 
 namespace tonalis {

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "drill/Prompts.h"
+#include "app/AppPrompts.h"
 #include "drill/DrillEngine.h"
 #include "drill/Ports.h"
 #include "drill/OptionsCommand.h"
@@ -142,7 +142,7 @@ public:
     std::vector<std::string> only(const std::string& prefix) const;
 };
 
-class ScriptedPrompts final : public Prompts {
+class ScriptedPrompts final : public AppPrompts {
 public:
     MessageResult message(const std::string& text, MessageIcon, MessageButtons) override {
         messages.push_back(text);

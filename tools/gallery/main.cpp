@@ -216,11 +216,11 @@ int main(int argc, char* argv[]) {
     {
         Scene owner(TrebleClefTraits(), {});
         ResultDialog result(QStringLiteral("Excellent Job!"), QString::fromStdString(PercentLine(95)),
-                            CurrentDrillMetrics(), owner.dialog.get());
+                            owner.dialog->metrics(), owner.dialog.get());
         result.show();
         g.save(result, QStringLiteral("result"));
         ResultDialog timeUp(QString::fromLatin1(kTimeUpMessage), QString::fromLatin1(kTimeUpSecond),
-                            CurrentDrillMetrics(), owner.dialog.get());
+                            owner.dialog->metrics(), owner.dialog.get());
         timeUp.show();
         g.save(timeUp, QStringLiteral("result-time-up"));
     }

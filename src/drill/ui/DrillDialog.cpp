@@ -18,11 +18,6 @@
 
 namespace tonalis {
 
-DrillMetrics& CurrentDrillMetrics() {
-    static DrillMetrics metrics = kStandardMetrics;
-    return metrics;
-}
-
 void UseDrillPalette(QWidget* dialog) {
     // The drill bitmaps are drawn on this grey so that they blend into the face.
     QPalette pal = dialog->palette();
@@ -58,7 +53,6 @@ DrillMetrics ScaleDrillDialog(QWidget* dialog, QWidget* picture, const QFont& fo
     const QMargins frame = picture->contentsMargins();
     picture->resize(width + frame.left() + frame.right(), height + frame.top() + frame.bottom());
     dialog->resize(ScaleRect(QRect(QPoint(0, 0), dialog->size()), fx, fy).size());
-    CurrentDrillMetrics() = metrics;
     return metrics;
 }
 

@@ -22,9 +22,6 @@ class QPushButton;
 
 namespace tonalis {
 
-// The size set chosen by the last dialog scaling; the result dialog uses it.
-DrillMetrics& CurrentDrillMetrics();
-
 // The dialog face of the drill windows and their result dialog.
 void UseDrillPalette(QWidget* dialog);
 

@@ -10,6 +10,12 @@
 
 namespace tonalis {
 
+// The end-of-run result dialog (162).
+DialogTemplate ResultDialogTemplate();
+
+inline constexpr int kResultMessageLine = 1017;
+inline constexpr int kResultPercentLine = 1047;
+
 class ResultDialog : public QDialog {
     Q_OBJECT
 public:

@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
 #include "drill/ui/CanvasPicture.h"
 #include "drills/KindTable.h"
 #include "history/PracticeHistory.h"
@@ -188,7 +188,7 @@ void InstrumentMap::paintEvent(QPaintEvent*) {
     p.drawImage(target, image_);
 }
 
-ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const Settings& settings,
+ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, const Settings& settings,
                                std::function<std::int64_t()> now, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), prompts_(prompts), settings_(settings), now_(std::move(now)),
       fileSteps_(&SystemFileSteps()) {

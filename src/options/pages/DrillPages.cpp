@@ -1,6 +1,6 @@
 // The General, Drill and Timer pages.
 
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
@@ -19,7 +19,7 @@ constexpr int kToolbarRadios[] = {general_page::kToolbarTop, general_page::kTool
 constexpr const char* kNoBmpFile = "No BMP File Assigned";
 }  // namespace
 
-GeneralPage::GeneralPage(const Settings& s, Prompts& prompts)
+GeneralPage::GeneralPage(const Settings& s, FilePrompts& prompts)
     : layout_(GeneralPageTemplate()),
       prompts_(prompts),
       wallpaper_(s.WallpaperBitmap),
@@ -124,7 +124,7 @@ constexpr const char* kClearTopScoresQuestion =
     "Do you want to clear all existing top scores?";
 }  // namespace
 
-DrillPage::DrillPage(Settings& live, Prompts& prompts, std::function<void()> clearAllTopScores)
+DrillPage::DrillPage(Settings& live, FilePrompts& prompts, std::function<void()> clearAllTopScores)
     : layout_(DrillPageTemplate()),
       live_(live),
       prompts_(prompts),

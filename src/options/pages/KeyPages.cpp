@@ -1,6 +1,6 @@
 // The Key Signature, Note Names and Security pages.
 
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
@@ -66,7 +66,7 @@ void KeySignaturePage::apply(Settings& s) const {
 
 // ---- Note Names ------------------------------------------------------------
 
-NoteNamesPage::NoteNamesPage(const Settings& s, Prompts& prompts)
+NoteNamesPage::NoteNamesPage(const Settings& s, FilePrompts& prompts)
     : layout_(NoteNamesPageTemplate()),
       prompts_(prompts),
       style_(s.NoteNameStyle),
@@ -128,7 +128,7 @@ bool HasDigit(const std::string& text) {
 
 bool OptionsLockOn(const Settings& s) { return s.SecurityCheck != 0 && !s.SecurityCode.empty(); }
 
-SecurityPage::SecurityPage(const Settings& s, Prompts& prompts, PasswordHasher hasher)
+SecurityPage::SecurityPage(const Settings& s, FilePrompts& prompts, PasswordHasher hasher)
     : layout_(SecurityPageTemplate()),
       prompts_(prompts),
       hasher_(std::move(hasher)),

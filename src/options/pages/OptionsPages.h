@@ -18,14 +18,14 @@
 
 namespace tonalis {
 
-class Prompts;
+class FilePrompts;
 
 // "Please enter no more than %1 characters.", refused on leaving a page.
 std::string TooLongMessage(int limit);
 
 class GeneralPage final : public OptionsPage {
 public:
-    GeneralPage(const Settings& s, Prompts& prompts);
+    GeneralPage(const Settings& s, FilePrompts& prompts);
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
     void handle(PageControls& c, int id, ControlEvent event) override;
@@ -39,7 +39,7 @@ private:
     void showFileName(PageControls& c) const;
 
     DialogTemplate layout_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     std::int32_t wallpaper_, confirmExit_, largeLetters_, showNote_, stretch_, toolbar_;
     std::string path_, name_;
 };
@@ -47,7 +47,7 @@ private:
 class DrillPage final : public OptionsPage {
 public:
     // clearAllTopScores empties every drill's top-ten table (and writes them).
-    DrillPage(Settings& live, Prompts& prompts, std::function<void()> clearAllTopScores);
+    DrillPage(Settings& live, FilePrompts& prompts, std::function<void()> clearAllTopScores);
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
     void handle(PageControls& c, int id, ControlEvent event) override;
@@ -61,7 +61,7 @@ private:
 
     DialogTemplate layout_;
     Settings& live_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     std::function<void()> clearAllTopScores_;
     std::string drillItems_, testItems_;
     std::int32_t showNoteName_, disableStop_, testMode_, keyboard_, range_;
@@ -109,7 +109,7 @@ private:
 
 class MessagesPage final : public OptionsPage {
 public:
-    MessagesPage(const Settings& s, Prompts& prompts);
+    MessagesPage(const Settings& s, FilePrompts& prompts);
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
     void handle(PageControls& c, int id, ControlEvent event) override;
@@ -120,14 +120,14 @@ private:
     void toControls(PageControls& c) const;
 
     DialogTemplate layout_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     std::array<std::string, 6> score_;  // as Settings::Score: index 0 is the 0-59 band
 };
 
 class FanfaresPage final : public OptionsPage {
 public:
     // playFanfare plays a wave file now, whatever the sound settings say.
-    FanfaresPage(const Settings& s, Prompts& prompts, std::function<void(const std::string&)> playFanfare);
+    FanfaresPage(const Settings& s, FilePrompts& prompts, std::function<void(const std::string&)> playFanfare);
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
     void handle(PageControls& c, int id, ControlEvent event) override;
@@ -139,7 +139,7 @@ private:
     void fromControls(const PageControls& c);
 
     DialogTemplate layout_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     std::function<void(const std::string&)> playFanfare_;
     std::array<std::string, 6> sound_;  // as Settings::Sound: index 0 is the 0-59 band
 };
@@ -163,7 +163,7 @@ private:
 
 class NoteNamesPage final : public OptionsPage {
 public:
-    NoteNamesPage(const Settings& s, Prompts& prompts);
+    NoteNamesPage(const Settings& s, FilePrompts& prompts);
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
     void handle(PageControls& c, int id, ControlEvent event) override;
@@ -174,7 +174,7 @@ private:
     void toControls(PageControls& c) const;
 
     DialogTemplate layout_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     std::int32_t style_, rotate_;
     std::array<std::string, 7> labels_;
 };
@@ -187,7 +187,7 @@ bool OptionsLockOn(const Settings& s);
 // the lock on, leaving both empty keeps the current password.
 class SecurityPage final : public OptionsPage {
 public:
-    SecurityPage(const Settings& s, Prompts& prompts, PasswordHasher hasher);
+    SecurityPage(const Settings& s, FilePrompts& prompts, PasswordHasher hasher);
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
     void handle(PageControls& c, int id, ControlEvent event) override;
@@ -201,7 +201,7 @@ private:
     void fromControls(const PageControls& c);
 
     DialogTemplate layout_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     PasswordHasher hasher_;
     bool wasOn_;
     std::string code_;  // the stored hash the sheet opened with

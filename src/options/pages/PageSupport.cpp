@@ -1,6 +1,6 @@
 #include "options/pages/PageSupport.h"
 
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 
@@ -56,7 +56,7 @@ void GetRadio(const PageControls& c, std::span<const int> ids, std::int32_t& val
         }
 }
 
-bool CheckLength(Prompts& prompts, PageControls& c, int id, const std::string& text, int limit) {
+bool CheckLength(Messages& prompts, PageControls& c, int id, const std::string& text, int limit) {
     if (text.size() <= static_cast<std::size_t>(limit)) return true;
     prompts.message(TooLongMessage(limit), MessageIcon::Warning, MessageButtons::Ok);
     c.focus(id);

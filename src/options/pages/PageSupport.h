@@ -13,7 +13,7 @@
 
 namespace tonalis {
 
-class Prompts;
+class Messages;
 
 namespace page {
 
@@ -32,7 +32,7 @@ void GetRadio(const PageControls& c, std::span<const int> ids, std::int32_t& val
 
 // The text-length check of leaving a page: false (after the message and with
 // the focus back in the edit) when the text is longer than limit.
-bool CheckLength(Prompts& prompts, PageControls& c, int id, const std::string& text, int limit);
+bool CheckLength(Messages& prompts, PageControls& c, int id, const std::string& text, int limit);
 
 }  // namespace page
 }  // namespace tonalis

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
@@ -105,7 +105,7 @@ namespace {
 const std::array<std::string, 6> kDefaultMessages = Settings{}.Score;
 }  // namespace
 
-MessagesPage::MessagesPage(const Settings& s, Prompts& prompts)
+MessagesPage::MessagesPage(const Settings& s, FilePrompts& prompts)
     : layout_(MessagesPageTemplate()), prompts_(prompts), score_(s.Score) {}
 
 void MessagesPage::toControls(PageControls& c) const {
@@ -147,7 +147,7 @@ bool IsFile(const std::string& path) {
 }
 }  // namespace
 
-FanfaresPage::FanfaresPage(const Settings& s, Prompts& prompts, std::function<void(const std::string&)> playFanfare)
+FanfaresPage::FanfaresPage(const Settings& s, FilePrompts& prompts, std::function<void(const std::string&)> playFanfare)
     : layout_(FanfaresPageTemplate()), prompts_(prompts), playFanfare_(std::move(playFanfare)), sound_(s.Sound) {}
 
 void FanfaresPage::toControls(PageControls& c) const {

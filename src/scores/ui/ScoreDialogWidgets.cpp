@@ -50,7 +50,7 @@ void ShowFieldTexts(const BuiltDialog& built, const FieldTexts& texts) {
 
 // ---- Name entry -------------------------------------------------------------
 
-NameEntryDialog::NameEntryDialog(const std::string& initial, Prompts& prompts, QWidget* parent)
+NameEntryDialog::NameEntryDialog(const std::string& initial, Messages& prompts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       layout_(NameEntryDialogTemplate()),
       prompts_(prompts),
