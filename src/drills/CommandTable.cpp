@@ -1,5 +1,6 @@
 #include "drills/CommandTable.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <optional>
@@ -73,11 +74,17 @@ struct Built {
     std::vector<DrillLaunch> launches;
 };
 
-// Entries of the drills, a separator between two groups.
+// Entries of the drills group by group, in table order within a group, a
+// separator between two groups.
 std::vector<MenuEntry> DrillEntries(bool toolbar) {
+    std::vector<const KindEntry*> kinds;
+    for (const KindEntry& k : Kinds()) kinds.push_back(&k);
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const KindEntry* a, const KindEntry* b) { return a->command.group < b->command.group; });
     std::vector<MenuEntry> out;
     std::optional<int> group;
-    for (const KindEntry& k : Kinds()) {
+    for (const KindEntry* kind : kinds) {
+        const KindEntry& k = *kind;
         if (toolbar && !k.command.onToolbar) continue;
         if (group && *group != k.command.group) out.push_back(kSep);
         group = k.command.group;
