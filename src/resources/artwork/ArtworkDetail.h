@@ -105,15 +105,8 @@ QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour,
 // neighbouring bitmaps join wherever they are placed.
 void fillBlock(QImage& img, int x1, int y1, int x2, int y2, QRgb colour);
 
-// Every family's bitmap table, searched by number after the shared bitmaps;
-// nullptr for a number no family draws.
+// The bitmap a family's table holds under that number; nullptr for a number
+// no family draws.
 const FamilyBitmap* findFamilyBitmap(int id);
-
-// The families' tables (GrandStaffArt.cpp, GuitarArt.cpp, KeyboardArt.cpp,
-// KeySignatureArt.cpp).
-std::span<const FamilyBitmap> grandStaffBitmaps();
-std::span<const FamilyBitmap> guitarBitmaps();
-std::span<const FamilyBitmap> keyboardBitmaps();
-std::span<const FamilyBitmap> keySignatureBitmaps();
 
 } // namespace tonalis::art::detail

@@ -134,11 +134,9 @@ const FamilyBitmap kKeySignatureBitmaps[] = {
     {bmp::kSharp, kAccidentalSize, sharp},
 };
 
-} // namespace
+// The family's pictures join the lookup as the program starts.
+[[maybe_unused]] const bool kJoined = addFamilyBitmaps(kKeySignatureBitmaps);
 
-std::span<const FamilyBitmap> keySignatureBitmaps()
-{
-    return kKeySignatureBitmaps;
-}
+} // namespace
 
 } // namespace tonalis::art::detail

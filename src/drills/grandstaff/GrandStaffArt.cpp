@@ -83,11 +83,9 @@ const FamilyBitmap kBitmaps[] = {
     {bmp::kGrandBlank, {32, 16}, [](const QString&, qreal dpr) { return cell(false, false, false, dpr); }},
 };
 
-} // namespace
+// The family's pictures join the lookup as the program starts.
+[[maybe_unused]] const bool kJoined = addFamilyBitmaps(kBitmaps);
 
-std::span<const FamilyBitmap> grandStaffBitmaps()
-{
-    return kBitmaps;
-}
+} // namespace
 
 } // namespace tonalis::art::detail
