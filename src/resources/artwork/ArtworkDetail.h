@@ -8,7 +8,9 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QSize>
 #include <QString>
 
@@ -48,6 +50,14 @@ QImage gClef(const QString& musicFamily, qreal dpr);
 QImage fClef(const QString& musicFamily, qreal dpr);
 QImage cClef(const QString& musicFamily, qreal dpr);
 QImage noteHead(bool onLegerLine, qreal dpr);
+
+// `path` in solid ink, antialiased.
+void fillInk(QImage& img, const QPainterPath& path);
+// A whole note: a wide oval whose counter leans to the right by
+// kNoteCounterTilt degrees, leaving the sides heavy and the top and bottom
+// thin; radii of the oval and of its counter in logical pixels.
+inline constexpr qreal kNoteCounterTilt = 22;
+void drawWholeNoteHead(QImage& img, QPointF centre, QSizeF radii, QSizeF counterRadii);
 
 // With `withWords` false (no fonts yet) only the badge shapes are drawn.
 QImage goIcon(bool withWords, qreal dpr);
