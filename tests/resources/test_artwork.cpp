@@ -15,14 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "support/ImageProbes.h"
+
 using namespace tonalis::art;
+using namespace tonalis::testing;
 
 namespace {
-
-bool isInk(QRgb c)
-{
-    return qRed(c) < 96 && qGreen(c) < 96 && qBlue(c) < 96;
-}
 
 bool isGreen(QRgb c)
 {
@@ -44,29 +42,12 @@ QRect inkBounds(const QImage& img)
     return r;
 }
 
-bool rowAll(const QImage& img, int y, QRgb c)
-{
-    for (int x = 0; x < img.width(); ++x)
-        if (img.pixel(x, y) != c)
-            return false;
-    return true;
-}
-
 bool columnAll(const QImage& img, int x, QRgb c)
 {
     for (int y = 0; y < img.height(); ++y)
         if (img.pixel(x, y) != c)
             return false;
     return true;
-}
-
-int countPixels(const QImage& img, const QRect& area, bool (*pred)(QRgb))
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += pred(img.pixel(x, y)) ? 1 : 0;
-    return n;
 }
 
 // Runs of ink down column x, as [first, last] row pairs.
@@ -675,97 +656,5 @@ TEST(DrillBitmaps, UnusableRatiosDrawAtRatioOne)
         EXPECT_EQ(img.devicePixelRatio(), 1.0);
         EXPECT_EQ(renderDrillBitmap(static_cast<int>(BitmapId::Staff), {}, ratio).size(), img.size());
         EXPECT_EQ(drillBitmap(BitmapId::GClef, ratio), drillBitmap(BitmapId::GClef)) << "the whole clef, uncropped";
-    }
-}
-
-namespace {
-
-// Whether row y of img is c over the logical columns [x1, x2).
-bool rowSpan(const QImage& img, int y, int x1, int x2, QRgb c)
-{
-    for (int x = x1; x < x2; ++x)
-        if (img.pixel(x, y) != c)
-            return false;
-    return true;
-}
-
-} // namespace
-
-TEST(GrandStaffBitmaps, CellsInkTheirOneRowLinesAndTheStaffItsTenLines)
-{
-    struct Case {
-        int id;
-        QSize size;
-        std::set<int> lineRows;
-        bool head;
-    };
-    const Case cases[] = {
-        {tonalis::bmp::kGrandNoteHead, {32, 16}, {}, true},
-        {tonalis::bmp::kGrandNoteHeadLeger, {32, 16}, {8}, true},
-        {tonalis::bmp::kGrandLineCell, {32, 16}, {8}, false},
-        {tonalis::bmp::kGrandLineAbove, {32, 16}, {0}, false},
-        {tonalis::bmp::kGrandBlank, {32, 16}, {}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        const QImage img = drillBitmap(c.id);
-        ASSERT_EQ(img.size(), c.size);
-        EXPECT_EQ(img.format(), QImage::Format_RGB32);
-        for (int y = 0; y < 16; ++y) {
-            if (c.lineRows.count(y)) {
-                EXPECT_TRUE(rowAll(img, y, kInk)) << y;
-            } else if (!c.head) {
-                EXPECT_TRUE(rowAll(img, y, kGrey)) << y;
-            }
-        }
-        if (c.head) {
-            // An open oval between the lines: rows 0 and 15 clear, the middle open.
-            EXPECT_TRUE(rowAll(img, 0, kGrey));
-            EXPECT_TRUE(rowAll(img, 15, kGrey));
-            EXPECT_EQ(img.pixel(16, 8), c.lineRows.empty() ? kGrey : kInk);
-            EXPECT_GT(countPixels(img, img.rect(), isInk), 60);
-        }
-    }
-
-    const QImage staff = drillBitmap(tonalis::bmp::kGrandStaff);
-    ASSERT_EQ(staff.size(), QSize(280, 288));
-    const std::set<int> lines = {48, 64, 80, 96, 112, 176, 192, 208, 224, 240};
-    for (int y = 0; y < 288; ++y) {
-        // Right of the clefs every row is a line or plain grey; the lines end
-        // at column 271.
-        EXPECT_TRUE(rowSpan(staff, y, 80, 272, lines.count(y) ? kInk : kGrey)) << y;
-        EXPECT_TRUE(rowSpan(staff, y, 272, 280, kGrey)) << y;
-    }
-    // Both clefs are there: ink between the treble lines and the bass lines
-    // left of the notes.
-    EXPECT_GT(countPixels(staff, QRect(12, 40, 60, 90), isInk), 300);
-    EXPECT_GT(countPixels(staff, QRect(12, 172, 60, 60), isInk), 200);
-}
-
-TEST(KeyboardBitmap, SixteenColoursAndTheBindingColumns)
-{
-    const QImage img = drillBitmap(tonalis::bmp::kKeyboard);
-    ASSERT_EQ(img.size(), QSize(697, 128));
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            ASSERT_NE(std::find(kVgaColours.begin(), kVgaColours.end(), img.pixel(x, y) | 0xFF000000u),
-                      kVgaColours.end())
-                << x << "," << y;
-    // Key edges, and only white keys below the black keys' lower outline.
-    for (int i = 0; i <= 29; ++i)
-        for (int y = 81; y < 127; ++y)
-            ASSERT_EQ(img.pixel(24 * i, y), kInk) << i << "," << y;
-    for (int y = 81; y < 120; ++y)
-        for (int i = 0; i < 29; ++i)
-            ASSERT_TRUE(rowSpan(img, y, 24 * i + 1, 24 * i + 24, qRgb(255, 255, 255))) << i << "," << y;
-    EXPECT_TRUE(rowAll(img, 0, kInk));
-    EXPECT_TRUE(rowAll(img, 127, kInk));
-    // The black keys of the first octave and the cut one at the right edge.
-    for (const auto& [left, right] :
-         std::vector<std::pair<int, int>>{{15, 29}, {43, 57}, {87, 101}, {113, 127}, {139, 153}, {687, 696}}) {
-        EXPECT_EQ(img.pixel(left, 40), kInk) << left;
-        EXPECT_EQ(img.pixel(right, 40), kInk) << right;
-        EXPECT_EQ(img.pixel(left, 80), kInk) << left;
-        EXPECT_NE(img.pixel(left - 1, 40), kInk) << left;
     }
 }

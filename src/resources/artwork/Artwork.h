@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 
 #include "resources/BitmapIds.h"
 
@@ -91,6 +92,12 @@ struct FamilyBitmap {
     QSize size;
     QImage (*paint)(const QString& musicFamily, qreal dpr);
 };
+
+// Adds a family's table to the numbers drillBitmap() knows. Each family adds
+// its own as the program starts (its drawing code is linked whole for that),
+// so drawing a new drill adds a table in its folder and no case here. The
+// result is only there to be kept in a static.
+bool addFamilyBitmaps(std::span<const FamilyBitmap> table);
 
 // The size of bitmap `id`, or an invalid QSize for an unknown number.
 QSize drillBitmapSize(int id);

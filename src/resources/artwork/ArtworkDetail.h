@@ -8,7 +8,9 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QSize>
 #include <QString>
 
@@ -48,6 +50,14 @@ QImage gClef(const QString& musicFamily, qreal dpr);
 QImage fClef(const QString& musicFamily, qreal dpr);
 QImage cClef(const QString& musicFamily, qreal dpr);
 QImage noteHead(bool onLegerLine, qreal dpr);
+
+// `path` in solid ink, antialiased.
+void fillInk(QImage& img, const QPainterPath& path);
+// A whole note: a wide oval whose counter leans to the right by
+// kNoteCounterTilt degrees, leaving the sides heavy and the top and bottom
+// thin; radii of the oval and of its counter in logical pixels.
+inline constexpr qreal kNoteCounterTilt = 22;
+void drawWholeNoteHead(QImage& img, QPointF centre, QSizeF radii, QSizeF counterRadii);
 
 // With `withWords` false (no fonts yet) only the badge shapes are drawn.
 QImage goIcon(bool withWords, qreal dpr);
@@ -105,15 +115,8 @@ QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour,
 // neighbouring bitmaps join wherever they are placed.
 void fillBlock(QImage& img, int x1, int y1, int x2, int y2, QRgb colour);
 
-// Every family's bitmap table, searched by number after the shared bitmaps;
-// nullptr for a number no family draws.
+// The bitmap a family's table holds under that number; nullptr for a number
+// no family draws.
 const FamilyBitmap* findFamilyBitmap(int id);
-
-// The families' tables (GrandStaffArt.cpp, GuitarArt.cpp, KeyboardArt.cpp,
-// KeySignatureArt.cpp).
-std::span<const FamilyBitmap> grandStaffBitmaps();
-std::span<const FamilyBitmap> guitarBitmaps();
-std::span<const FamilyBitmap> keyboardBitmaps();
-std::span<const FamilyBitmap> keySignatureBitmaps();
 
 } // namespace tonalis::art::detail

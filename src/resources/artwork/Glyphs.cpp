@@ -22,6 +22,8 @@ namespace {
 
 constexpr qreal kEm = kGlyphEm;
 
+} // namespace
+
 void fillInk(QImage& img, const QPainterPath& path)
 {
     QPainter p(&img);
@@ -29,7 +31,19 @@ void fillInk(QImage& img, const QPainterPath& path)
     p.fillPath(path, QColor(kInk));
 }
 
-} // namespace
+void drawWholeNoteHead(QImage& img, QPointF centre, QSizeF radii, QSizeF counterRadii)
+{
+    QPainterPath head;
+    head.setFillRule(Qt::OddEvenFill);
+    head.addEllipse(centre, radii.width(), radii.height());
+    QPainterPath counter;
+    counter.addEllipse(QPointF(0, 0), counterRadii.width(), counterRadii.height());
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(kNoteCounterTilt);
+    head.addPath(t.map(counter));
+    fillInk(img, head);
+}
 
 QPainterPath glyphOutline(const QString& family, char32_t codePoint)
 {
@@ -313,20 +327,8 @@ QImage noteHead(bool onLegerLine, qreal dpr)
     // either bitmap looks the same and joins its neighbours.
     if (onLegerLine)
         inkRows(img, 14, 16);
-    // A whole note: a wide oval whose counter leans to the right, leaving the
-    // sides heavy and the top and bottom thin. Rows 2..27, clear of the
-    // staff lines at rows 0 and 29.
-    const QPointF centre(32, 15);
-    QPainterPath head;
-    head.setFillRule(Qt::OddEvenFill);
-    head.addEllipse(centre, 21.5, 13);
-    QPainterPath counter;
-    counter.addEllipse(QPointF(0, 0), 7.4, 10.8);
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.rotate(22);
-    head.addPath(t.map(counter));
-    fillInk(img, head);
+    // Rows 2..27, clear of the staff lines at rows 0 and 29.
+    drawWholeNoteHead(img, QPointF(32, 15), QSizeF(21.5, 13), QSizeF(7.4, 10.8));
     return img;
 }
 

@@ -32,13 +32,6 @@ constexpr qreal kFlatBottom = 72;
 constexpr qreal kSharpWidth = 20;
 constexpr qreal kFlatWidth = 17;
 
-void fillInk(QImage& img, const QPainterPath& path)
-{
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(path, QColor(kInk));
-}
-
 // The path with each point's y moved by `map` and x scaled about the centre
 // of `box` to `width`, then centred in the bitmap.
 template <typename Map>
@@ -134,11 +127,9 @@ const FamilyBitmap kKeySignatureBitmaps[] = {
     {bmp::kSharp, kAccidentalSize, sharp},
 };
 
-} // namespace
+// The family's pictures join the lookup as the program starts.
+[[maybe_unused]] const bool kJoined = addFamilyBitmaps(kKeySignatureBitmaps);
 
-std::span<const FamilyBitmap> keySignatureBitmaps()
-{
-    return kKeySignatureBitmaps;
-}
+} // namespace
 
 } // namespace tonalis::art::detail

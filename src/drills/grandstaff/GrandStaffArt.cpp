@@ -54,23 +54,9 @@ QImage cell(bool head, bool lineAt8, bool lineAt0, qreal dpr)
         fillBlock(img, 0, 8, 32, 9, kInk);
     if (lineAt0)
         fillBlock(img, 0, 0, 32, 1, kInk);
-    if (head) {
-        // The clef drills' whole note at this spacing: a wide oval whose
-        // counter leans to the right, clear of rows 0 and 15.
-        const QPointF centre(16, 8.5);
-        QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
-        path.addEllipse(centre, 11, 6.3);
-        QPainterPath counter;
-        counter.addEllipse(QPointF(0, 0), 3.7, 5.2);
-        QTransform t;
-        t.translate(centre.x(), centre.y());
-        t.rotate(22);
-        path.addPath(t.map(counter));
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(path, QColor(kInk));
-    }
+    // The clef drills' whole note at this spacing, clear of rows 0 and 15.
+    if (head)
+        drawWholeNoteHead(img, QPointF(16, 8.5), QSizeF(11, 6.3), QSizeF(3.7, 5.2));
     return img;
 }
 
@@ -83,11 +69,9 @@ const FamilyBitmap kBitmaps[] = {
     {bmp::kGrandBlank, {32, 16}, [](const QString&, qreal dpr) { return cell(false, false, false, dpr); }},
 };
 
-} // namespace
+// The family's pictures join the lookup as the program starts.
+[[maybe_unused]] const bool kJoined = addFamilyBitmaps(kBitmaps);
 
-std::span<const FamilyBitmap> grandStaffBitmaps()
-{
-    return kBitmaps;
-}
+} // namespace
 
 } // namespace tonalis::art::detail

@@ -56,11 +56,9 @@ const FamilyBitmap kBitmaps[] = {
     {bmp::kKeyboard, {kWidth, kHeight}, keyboard},
 };
 
-} // namespace
+// The family's pictures join the lookup as the program starts.
+[[maybe_unused]] const bool kJoined = addFamilyBitmaps(kBitmaps);
 
-std::span<const FamilyBitmap> keyboardBitmaps()
-{
-    return kBitmaps;
-}
+} // namespace
 
 } // namespace tonalis::art::detail

@@ -194,11 +194,9 @@ const FamilyBitmap kBitmaps[] = {
      }},
 };
 
-} // namespace
+// The family's pictures join the lookup as the program starts.
+[[maybe_unused]] const bool kJoined = addFamilyBitmaps(kBitmaps);
 
-std::span<const FamilyBitmap> guitarBitmaps()
-{
-    return kBitmaps;
-}
+} // namespace
 
 } // namespace tonalis::art::detail
