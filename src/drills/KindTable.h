@@ -35,9 +35,9 @@ using ChoicesLaunch = void (*)(DrillKindHooks& hooks, ChoiceStore& store, const 
 struct KindCommand {
     int id = 0;
     // The menu text; "&" marks the mnemonic.
-    std::string_view menu;
+    std::string_view menu{};
     // The key that launches it, in the portable "Alt+6" form; empty: none.
-    std::string_view key;
+    std::string_view key{};
     // Menu and toolbar group: a separator comes between two groups.
     int group = 0;
     // Whether the toolbar has a button for it; the strip has an image for
@@ -50,29 +50,29 @@ struct KindScores {
     // Its row of the Individual Score Statistics dialog (one of the twelve
     // records of a score file): its label, top to bottom place and the
     // controls of its percent and its time; no label: no row.
-    std::string_view label;
+    std::string_view label{};
     int statisticsPlace = 0;
     int percentId = 0;
     int timeId = 0;
     int labelX = 4;
     int labelWidth = 70;
     // The caption of its Top Ten Scores page; empty: none.
-    std::string_view topTenPage;
+    std::string_view topTenPage{};
 };
 
 struct KindEntry {
-    DrillKind kind;
+    DrillKind kind{};
     // Its name in the profile and the practice history, for a kind beyond
     // the twelve, whose names the vocabulary holds.
-    std::string_view name;
-    KindCommand command;
+    std::string_view name{};
+    KindCommand command{};
     // The status-bar prompt, a newline, the tool tip.
-    std::string_view prompt;
-    KindScores scores;
+    std::string_view prompt{};
+    KindScores scores{};
     // Its page of the help.
-    std::string_view help;
-    std::unique_ptr<DrillKindHooks> (*makeHooks)();
-    DialogTemplate (*layout)();
+    std::string_view help{};
+    std::unique_ptr<DrillKindHooks> (*makeHooks)() = nullptr;
+    DialogTemplate (*layout)() = nullptr;
     // The kind's own dialog choices (the Key Signature drill's clef and mode):
     // runs the dialog with them handed in from the profile and taken back
     // after; none for a kind without choices.

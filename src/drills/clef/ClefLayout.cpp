@@ -6,7 +6,6 @@ namespace tonalis {
 
 DialogTemplate ClefDialogTemplate(const ClefTraits& traits) {
     const ClefTraits* t = &traits;
-    const bool treble = t->kind == DrillKind::TrebleClef;
     using K = ControlKind;
     DialogTemplate d{t->dialogId, t->caption, 243, 241, kDrillDialogFont, 8, {}};
     d.controls = {
@@ -20,7 +19,7 @@ DialogTemplate ClefDialogTemplate(const ClefTraits& traits) {
     AddDoneAndOptions(d, {205, 10}, {205, 30});
     AddStartAndStop(d, {205, 70}, {205, 125}, 50);
     d.controls.push_back({kProgressBar, K::EtchedFrame, "", 50, 182, 142, 14});
-    d.controls.push_back({kStatusLine, K::Label, "", treble ? 53 : 52, 185, treble ? 135 : 139, 10});
+    d.controls.push_back({kStatusLine, K::Label, "", t->statusLineX, 185, t->statusLineWidth, 10});
     AddLetterButtons(d, {52, 206}, 25);
     return d;
 }
