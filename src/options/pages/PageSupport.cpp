@@ -56,6 +56,31 @@ void GetRadio(const PageControls& c, std::span<const int> ids, std::int32_t& val
         }
 }
 
+void Exchange::check(int id, std::int32_t& flag) const {
+    if (to_) PutCheck(*to_, id, flag);
+    else GetCheck(*from_, id, flag);
+}
+
+void Exchange::listText(int id, std::string& value) const {
+    if (to_) PutListText(*to_, *layout_, id, value);
+    else GetListText(*from_, id, value);
+}
+
+void Exchange::listIndex(int id, std::int32_t& index) const {
+    if (to_) PutListIndex(*to_, *layout_, id, index);
+    else GetListIndex(*from_, id, index);
+}
+
+void Exchange::radio(std::span<const int> ids, std::int32_t& value, std::int32_t first) const {
+    if (to_) PutRadio(*to_, ids, value, first);
+    else GetRadio(*from_, ids, value, first);
+}
+
+void Exchange::text(int id, std::string& value) const {
+    if (to_) to_->setText(id, value);
+    else value = from_->text(id);
+}
+
 bool CheckLength(Messages& prompts, PageControls& c, int id, const std::string& text, int limit) {
     if (text.size() <= static_cast<std::size_t>(limit)) return true;
     prompts.message(TooLongMessage(limit), MessageIcon::Warning, MessageButtons::Ok);
