@@ -1,5 +1,7 @@
 #include "options/pages/PageSupport.h"
 
+#include <algorithm>
+
 #include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
@@ -54,6 +56,11 @@ void GetRadio(const PageControls& c, std::span<const int> ids, std::int32_t& val
             value = first + static_cast<std::int32_t>(k);
             return;
         }
+}
+
+std::vector<std::string> WithChosen(std::vector<std::string> found, const std::string& chosen) {
+    if (!chosen.empty() && std::find(found.begin(), found.end(), chosen) == found.end()) found.push_back(chosen);
+    return found;
 }
 
 void Exchange::check(int id, std::int32_t& flag) const {
