@@ -1,5 +1,7 @@
 // The MIDI Input page.
 
+#include <algorithm>
+
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
