@@ -16,6 +16,7 @@
 #include "app/help/HelpViewer.h"
 #include "history/ui/ProgressWindow.h"
 #include "drills/CommandTable.h"
+#include "scores/ScoreCommands.h"
 #include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/QtProfileStore.h"
@@ -185,13 +186,8 @@ bool MainWindow::commandAvailable(int id) const {
     if (IsRecentFileCommand(id))
         return static_cast<std::size_t>(id - kCmdRecentFile) < app_.recentFiles.entries().size() &&
                app_.document->handlesCommand(id);
+    if (IsScoreCommand(id)) return app_.document->handlesCommand(id);
     switch (id) {
-        case kCmdNew:
-        case kCmdOpen:
-        case kCmdSave:
-        case kCmdSaveAs:
-        case kCmdIndividualScores:
-        case kCmdTopTenScores: return app_.document->handlesCommand(id);
         case kCmdOptions:
         case kCmdExit:
         case kCmdViewToolbar:

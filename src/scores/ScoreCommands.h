@@ -20,6 +20,10 @@ class RecentFileList;
 struct FieldTexts;
 struct Settings;
 
+// New, Open, Save, Save As, Individual Scores and Top Ten Scores: the
+// commands of the score file and its tables, besides the recent files.
+bool IsScoreCommand(int id);
+
 class ScoreCommands final : public ScoreDocument {
 public:
     ScoreCommands(CTonalisDoc& doc, TopScoreTable& table, const Settings& settings, ScorePrompts& prompts,

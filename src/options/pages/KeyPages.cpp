@@ -136,18 +136,11 @@ SecurityPage::SecurityPage(const Settings& s, FilePrompts& prompts, PasswordHash
       code_(s.SecurityCode),
       check_(wasOn_ ? 1 : 0) {}
 
-void SecurityPage::toControls(PageControls& c) const {
+void SecurityPage::exchange(const Exchange& x) {
     using namespace security_page;
-    PutCheck(c, kEnable, check_);
-    c.setText(kPassword, password_);
-    c.setText(kReEntry, reEntry_);
-}
-
-void SecurityPage::fromControls(const PageControls& c) {
-    using namespace security_page;
-    GetCheck(c, kEnable, check_);
-    password_ = c.text(kPassword);
-    reEntry_ = c.text(kReEntry);
+    x.check(kEnable, check_);
+    x.text(kPassword, password_);
+    x.text(kReEntry, reEntry_);
 }
 
 void SecurityPage::open(PageControls& c) {

@@ -13,11 +13,6 @@ namespace tonalis {
 using namespace page;
 
 namespace {
-std::vector<std::string> WithChosen(std::vector<std::string> found, const std::string& chosen) {
-    if (!chosen.empty() && std::find(found.begin(), found.end(), chosen) == found.end()) found.push_back(chosen);
-    return found;
-}
-
 // The meter's floor: quieter than any sensitivity listens for.
 constexpr double kMeterFloorDb = -80;
 }  // namespace

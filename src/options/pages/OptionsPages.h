@@ -15,6 +15,7 @@
 #include "options/MicrophoneProbe.h"
 #include "options/OptionsPage.h"
 #include "options/PasswordHash.h"
+#include "options/pages/PageSupport.h"
 
 namespace tonalis {
 
@@ -33,8 +34,10 @@ public:
     void apply(Settings& s) const override;
 
 private:
-    void toControls(PageControls& c) const;
-    void fromControls(const PageControls& c);
+    // Every control and the field it shows, for both directions.
+    void exchange(const page::Exchange& x);
+    void toControls(PageControls& c) { exchange(page::Exchange::toControls(c, layout_)); }
+    void fromControls(const PageControls& c) { exchange(page::Exchange::fromControls(c)); }
     void chooseWallpaper(PageControls& c);
     void showFileName(PageControls& c) const;
 
@@ -55,8 +58,10 @@ public:
     void apply(Settings& s) const override;
 
 private:
-    void toControls(PageControls& c) const;
-    void fromControls(const PageControls& c);
+    // Every control and the field it shows, for both directions.
+    void exchange(const page::Exchange& x);
+    void toControls(PageControls& c) { exchange(page::Exchange::toControls(c, layout_)); }
+    void fromControls(const PageControls& c) { exchange(page::Exchange::fromControls(c)); }
     void enableLists(PageControls& c) const;
 
     DialogTemplate layout_;
@@ -78,8 +83,10 @@ public:
     void apply(Settings& s) const override;
 
 private:
-    void toControls(PageControls& c) const;
-    void fromControls(const PageControls& c);
+    // Every control and the field it shows, for both directions.
+    void exchange(const page::Exchange& x);
+    void toControls(PageControls& c) { exchange(page::Exchange::toControls(c, layout_)); }
+    void fromControls(const PageControls& c) { exchange(page::Exchange::fromControls(c)); }
     void ruleE(PageControls& c);
     void enableLimit(PageControls& c) const;
 
@@ -99,8 +106,10 @@ public:
     void apply(Settings& s) const override;
 
 private:
-    void toControls(PageControls& c) const;
-    void fromControls(const PageControls& c);
+    // Every control and the field it shows, for both directions.
+    void exchange(const page::Exchange& x);
+    void toControls(PageControls& c) { exchange(page::Exchange::toControls(c, layout_)); }
+    void fromControls(const PageControls& c) { exchange(page::Exchange::fromControls(c)); }
     void enable(PageControls& c) const;
 
     DialogTemplate layout_;
@@ -197,8 +206,10 @@ public:
     void apply(Settings& s) const override;
 
 private:
-    void toControls(PageControls& c) const;
-    void fromControls(const PageControls& c);
+    // Every control and the field it shows, for both directions.
+    void exchange(const page::Exchange& x);
+    void toControls(PageControls& c) { exchange(page::Exchange::toControls(c, layout_)); }
+    void fromControls(const PageControls& c) { exchange(page::Exchange::fromControls(c)); }
 
     DialogTemplate layout_;
     FilePrompts& prompts_;

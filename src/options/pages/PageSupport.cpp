@@ -1,5 +1,7 @@
 #include "options/pages/PageSupport.h"
 
+#include <algorithm>
+
 #include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
@@ -54,6 +56,36 @@ void GetRadio(const PageControls& c, std::span<const int> ids, std::int32_t& val
             value = first + static_cast<std::int32_t>(k);
             return;
         }
+}
+
+std::vector<std::string> WithChosen(std::vector<std::string> found, const std::string& chosen) {
+    if (!chosen.empty() && std::find(found.begin(), found.end(), chosen) == found.end()) found.push_back(chosen);
+    return found;
+}
+
+void Exchange::check(int id, std::int32_t& flag) const {
+    if (to_) PutCheck(*to_, id, flag);
+    else GetCheck(*from_, id, flag);
+}
+
+void Exchange::listText(int id, std::string& value) const {
+    if (to_) PutListText(*to_, *layout_, id, value);
+    else GetListText(*from_, id, value);
+}
+
+void Exchange::listIndex(int id, std::int32_t& index) const {
+    if (to_) PutListIndex(*to_, *layout_, id, index);
+    else GetListIndex(*from_, id, index);
+}
+
+void Exchange::radio(std::span<const int> ids, std::int32_t& value, std::int32_t first) const {
+    if (to_) PutRadio(*to_, ids, value, first);
+    else GetRadio(*from_, ids, value, first);
+}
+
+void Exchange::text(int id, std::string& value) const {
+    if (to_) to_->setText(id, value);
+    else value = from_->text(id);
 }
 
 bool CheckLength(Messages& prompts, PageControls& c, int id, const std::string& text, int limit) {

@@ -34,20 +34,12 @@ SoundPage::SoundPage(const Settings& s)
       soundType_(s.SoundType),
       midiBonk_(s.MidiBonk) {}
 
-void SoundPage::toControls(PageControls& c) const {
+void SoundPage::exchange(const Exchange& x) {
     using namespace sound_page;
-    PutCheck(c, kPlaySounds, playSounds_);
-    PutListIndex(c, layout_, kMidiVolume, midiVolume_);
-    PutRadio(c, kTypeRadios, soundType_);
-    PutRadio(c, kBonkRadios, midiBonk_);
-}
-
-void SoundPage::fromControls(const PageControls& c) {
-    using namespace sound_page;
-    GetCheck(c, kPlaySounds, playSounds_);
-    GetListIndex(c, kMidiVolume, midiVolume_);
-    GetRadio(c, kTypeRadios, soundType_);
-    GetRadio(c, kBonkRadios, midiBonk_);
+    x.check(kPlaySounds, playSounds_);
+    x.listIndex(kMidiVolume, midiVolume_);
+    x.radio(kTypeRadios, soundType_);
+    x.radio(kBonkRadios, midiBonk_);
 }
 
 void SoundPage::enable(PageControls& c) const {
