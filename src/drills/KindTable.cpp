@@ -48,15 +48,6 @@ DialogTemplate FretboardLayout() {
     return Layout(Traits());
 }
 
-void LaunchWithKeySignatureChoices(DrillKindHooks& hooks, ChoiceStore& c, const std::function<void()>& run) {
-    auto& drill = static_cast<KeySignatureDrill&>(hooks);
-    LaunchKeySignature(c.settings, c.store, c.warning, [&](KeySignatureChoices& choices) {
-        drill.setChoices(choices);
-        run();
-        choices = drill.choices();
-    });
-}
-
 // In menu order.
 const std::array kBuiltIn = {
     KindEntry{.kind = K::TrebleClef,

@@ -15,4 +15,13 @@ void LaunchKeySignature(Settings& settings, ProfileStore& store, ProfileSaveWarn
     if (back != read) warning.report(SaveProfile(store, settings));
 }
 
+void LaunchWithKeySignatureChoices(DrillKindHooks& hooks, ChoiceStore& store, const std::function<void()>& run) {
+    auto& drill = static_cast<KeySignatureDrill&>(hooks);
+    LaunchKeySignature(store.settings, store.store, store.warning, [&](KeySignatureChoices& choices) {
+        drill.setChoices(choices);
+        run();
+        choices = drill.choices();
+    });
+}
+
 }  // namespace tonalis

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "drills/KindTable.h"
 #include "drills/keysignature/KeySignatureDrill.h"
 
 namespace tonalis {
@@ -18,5 +19,8 @@ class ProfileSaveWarning;
 using KeySignatureRunner = std::function<void(KeySignatureChoices& choices)>;
 void LaunchKeySignature(Settings& settings, ProfileStore& store, ProfileSaveWarning& warning,
                         const KeySignatureRunner& run);
+
+// The kind row's launch with choices: the same around the drill's own hooks.
+void LaunchWithKeySignatureChoices(DrillKindHooks& hooks, ChoiceStore& store, const std::function<void()>& run);
 
 }  // namespace tonalis
