@@ -27,8 +27,8 @@ namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QIcon ToolbarIcon(int n, qreal dpr) {
-    QIcon icon(QPixmap::fromImage(art::toolbarButton(n)));
-    if (dpr > 1) icon.addPixmap(QPixmap::fromImage(art::toolbarButton(n, dpr)));
+    QIcon icon(QPixmap::fromImage(art::ToolbarButton(n)));
+    if (dpr > 1) icon.addPixmap(QPixmap::fromImage(art::ToolbarButton(n, dpr)));
     return icon;
 }
 }  // namespace

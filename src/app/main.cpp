@@ -59,8 +59,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     tonalis::InstallFonts();
     // The program's icon, from the logo: windows, task bar, About box.
-    QIcon icon(QPixmap::fromImage(tonalis::art::programIcon(64)));
-    icon.addPixmap(QPixmap::fromImage(tonalis::art::programIcon(128)));
+    QIcon icon(QPixmap::fromImage(tonalis::art::ProgramIcon(64)));
+    icon.addPixmap(QPixmap::fromImage(tonalis::art::ProgramIcon(128)));
     QApplication::setWindowIcon(icon);
 
     tonalis::AppParts parts;

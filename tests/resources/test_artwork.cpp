@@ -132,11 +132,11 @@ TEST(DrillBitmaps, HaveTheirFixedSizeFormatAndGreyGround)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
-        const QImage img = drillBitmap(c.id);
+        const QImage img = DrillBitmap(c.id);
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), QSize(c.width, c.height));
         EXPECT_EQ(img.format(), QImage::Format_RGB32);
-        EXPECT_EQ(drillBitmapSize(static_cast<int>(c.id)), img.size());
+        EXPECT_EQ(DrillBitmapSize(static_cast<int>(c.id)), img.size());
         if (c.greyCorners) {
             for (const QPoint& p : {QPoint(0, 0), QPoint(c.width - 1, 0), QPoint(0, c.height - 1),
                                     QPoint(c.width - 1, c.height - 1)})
@@ -151,9 +151,9 @@ TEST(DrillBitmaps, UnknownNumbersGiveNullImages)
     for (int id : {0, -1, -175, 127, 129, 130, 131, 136, 138, 151, 167, 154, 169, 173, 177, 199, 201, 214, 239, 241,
                    247, 100000}) {
         SCOPED_TRACE(id);
-        EXPECT_TRUE(drillBitmap(id).isNull());
-        EXPECT_TRUE(renderDrillBitmap(id, musicFontFamily()).isNull());
-        EXPECT_FALSE(drillBitmapSize(id).isValid());
+        EXPECT_TRUE(DrillBitmap(id).isNull());
+        EXPECT_TRUE(RenderDrillBitmap(id, MusicFontFamily()).isNull());
+        EXPECT_FALSE(DrillBitmapSize(id).isValid());
     }
 }
 
@@ -161,10 +161,10 @@ TEST(DrillBitmaps, AreCachedAndDrawnTheSameEachTime)
 {
     for (int id : {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246, 128, 176, 174}) {
         SCOPED_TRACE(id);
-        const QImage first = drillBitmap(id);
-        const QImage again = drillBitmap(id);
+        const QImage first = DrillBitmap(id);
+        const QImage again = DrillBitmap(id);
         EXPECT_EQ(first.cacheKey(), again.cacheKey()) << "not served from the cache";
-        EXPECT_EQ(first, renderDrillBitmap(id, musicFontFamily())) << "drawing is not deterministic";
+        EXPECT_EQ(first, RenderDrillBitmap(id, MusicFontFamily())) << "drawing is not deterministic";
     }
 }
 
@@ -175,8 +175,8 @@ TEST(DrillBitmaps, GlyphInkIsNeutralAndNeverLighterThanTheGround)
     for (BitmapId id : {BitmapId::GClef, BitmapId::FClef, BitmapId::CClef, BitmapId::NoteHead,
                         BitmapId::NoteHeadLeger}) {
         SCOPED_TRACE(static_cast<int>(id));
-        for (const QString& family : {musicFontFamily(), QString()}) {
-            const QImage img = renderDrillBitmap(static_cast<int>(id), family);
+        for (const QString& family : {MusicFontFamily(), QString()}) {
+            const QImage img = RenderDrillBitmap(static_cast<int>(id), family);
             int bad = 0;
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x) {
@@ -206,7 +206,7 @@ TEST(LineBitmaps, InkExactlyTheirLineRowsAcrossTheFullWidth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
-        const QImage img = drillBitmap(c.id);
+        const QImage img = DrillBitmap(c.id);
         for (int y = 0; y < img.height(); ++y) {
             if (c.inkRows.count(y))
                 EXPECT_TRUE(rowAll(img, y, kInk)) << "row " << y << " should be solid black";
@@ -218,7 +218,7 @@ TEST(LineBitmaps, InkExactlyTheirLineRowsAcrossTheFullWidth)
 
 TEST(NoteHead, IsAnOpenOvalFillingTheSpaceBetweenLines)
 {
-    const QImage head = drillBitmap(BitmapId::NoteHead);
+    const QImage head = DrillBitmap(BitmapId::NoteHead);
     // Clear of rows 0 and 29, where the halves of the staff lines go.
     for (int y : {0, 1, 28, 29})
         EXPECT_TRUE(rowAll(head, y, kGrey)) << "row " << y;
@@ -239,9 +239,9 @@ TEST(NoteHead, IsAnOpenOvalFillingTheSpaceBetweenLines)
 
 TEST(NoteHead, OnLegerLineIsTheHeadOverAFullWidthLineMatchingTheLineCell)
 {
-    const QImage head = drillBitmap(BitmapId::NoteHead);
-    const QImage leger = drillBitmap(BitmapId::NoteHeadLeger);
-    const QImage line = drillBitmap(BitmapId::LineCell);
+    const QImage head = DrillBitmap(BitmapId::NoteHead);
+    const QImage leger = DrillBitmap(BitmapId::NoteHeadLeger);
+    const QImage line = DrillBitmap(BitmapId::LineCell);
     for (int y = 0; y < leger.height(); ++y) {
         for (int x = 0; x < leger.width(); ++x) {
             if (y == 14 || y == 15) {
@@ -266,10 +266,10 @@ protected:
     QImage clef(BitmapId id)
     {
         const bool fromFont = GetParam();
-        const QString family = fromFont ? musicFontFamily() : QString();
+        const QString family = fromFont ? MusicFontFamily() : QString();
         if (fromFont && family.isEmpty())
             return {};
-        return renderDrillBitmap(static_cast<int>(id), family);
+        return RenderDrillBitmap(static_cast<int>(id), family);
     }
 };
 
@@ -367,8 +367,8 @@ TEST(MusicFont, LoadsFromTheInstalledFile)
 {
     if (!QFile::exists(QStringLiteral("/usr/share/fonts/truetype/noto/NotoMusic-Regular.ttf")))
         GTEST_SKIP() << "fonts-noto-core not installed";
-    EXPECT_EQ(musicFontFamily(), QStringLiteral("Noto Music"));
-    EXPECT_EQ(musicFontFamily(), musicFontFamily());
+    EXPECT_EQ(MusicFontFamily(), QStringLiteral("Noto Music"));
+    EXPECT_EQ(MusicFontFamily(), MusicFontFamily());
 }
 
 // ---- Icons ----------------------------------------------------------------------
@@ -389,14 +389,14 @@ TEST(Icons, CarryTheirWordsInTheirColour)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
-        const QImage img = drillBitmap(c.id);
+        const QImage img = DrillBitmap(c.id);
         EXPECT_GE(countPixels(img, c.wordArea, c.colour), c.minWordPixels);
         EXPECT_EQ(countPixels(img, img.rect(), c.other), 0);
         EXPECT_EQ(countPixels(img, img.rect(), isInk), 0) << "coloured, not black";
     }
 
     // The banner's words run across most of it.
-    const QImage banner = drillBitmap(BitmapId::TestModeBanner);
+    const QImage banner = DrillBitmap(BitmapId::TestModeBanner);
     int left = banner.width();
     int right = -1;
     for (int y = 0; y < banner.height(); ++y)
@@ -449,12 +449,12 @@ TEST_P(HighDensity, BitmapsCoverTheirLogicalSizeInDevicePixels)
 {
     for (int id : kAllIds) {
         SCOPED_TRACE(id);
-        const QImage img = drillBitmap(id, r());
+        const QImage img = DrillBitmap(id, r());
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.format(), QImage::Format_RGB32);
-        EXPECT_EQ(img.size(), drillBitmapSize(id) * r());
+        EXPECT_EQ(img.size(), DrillBitmapSize(id) * r());
         EXPECT_EQ(img.devicePixelRatio(), r());
-        EXPECT_EQ(img.deviceIndependentSize(), QSizeF(drillBitmapSize(id)));
+        EXPECT_EQ(img.deviceIndependentSize(), QSizeF(DrillBitmapSize(id)));
     }
 }
 
@@ -462,10 +462,10 @@ TEST_P(HighDensity, AreCachedPerRatio)
 {
     for (int id : kAllIds) {
         SCOPED_TRACE(id);
-        const QImage first = drillBitmap(id, r());
-        EXPECT_EQ(first.cacheKey(), drillBitmap(id, r()).cacheKey()) << "not served from the cache";
-        EXPECT_NE(first.cacheKey(), drillBitmap(id).cacheKey()) << "ratio 1 served for ratio " << r();
-        EXPECT_EQ(first, renderDrillBitmap(id, musicFontFamily(), r())) << "drawing is not deterministic";
+        const QImage first = DrillBitmap(id, r());
+        EXPECT_EQ(first.cacheKey(), DrillBitmap(id, r()).cacheKey()) << "not served from the cache";
+        EXPECT_NE(first.cacheKey(), DrillBitmap(id).cacheKey()) << "ratio 1 served for ratio " << r();
+        EXPECT_EQ(first, RenderDrillBitmap(id, MusicFontFamily(), r())) << "drawing is not deterministic";
     }
 }
 
@@ -485,7 +485,7 @@ TEST_P(HighDensity, LinesInkExactlyTheirScaledRows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
-        const QImage img = drillBitmap(c.id, r());
+        const QImage img = DrillBitmap(c.id, r());
         const std::set<int> rows = scaledRows(c.logicalRows, r());
         for (int y = 0; y < img.height(); ++y) {
             if (rows.count(y))
@@ -496,7 +496,7 @@ TEST_P(HighDensity, LinesInkExactlyTheirScaledRows)
     }
 
     // The leger line under the head is the same band as the line cell's.
-    const QImage leger = drillBitmap(BitmapId::NoteHeadLeger, r());
+    const QImage leger = DrillBitmap(BitmapId::NoteHeadLeger, r());
     for (int y : scaledRows({14, 15}, r()))
         EXPECT_TRUE(rowAll(leger, y, kInk)) << "device row " << y;
 }
@@ -510,11 +510,11 @@ TEST_P(HighDensity, CellsCopiedOntoTheStaffJoinItsLines)
     QImage canvas(QSize(352, 345) * r(), QImage::Format_RGB32);
     canvas.setDevicePixelRatio(r());
     canvas.fill(Qt::white);
-    paintAt(canvas, staffAt, drillBitmap(BitmapId::Staff, r()));
+    paintAt(canvas, staffAt, DrillBitmap(BitmapId::Staff, r()));
     // Steps 0-8: bottom line to top line, alternating line and space cells.
     for (int step = 0; step <= 8; ++step) {
         const BitmapId cell = step % 2 ? BitmapId::SpaceLines : BitmapId::LineCell;
-        paintAt(canvas, QPoint(cellLeft, (14 - step) * 15), drillBitmap(cell, r()));
+        paintAt(canvas, QPoint(cellLeft, (14 - step) * 15), DrillBitmap(cell, r()));
     }
 
     const int staffColumn = (staffAt.x() + 40) * r();
@@ -531,11 +531,11 @@ TEST_P(HighDensity, CellsCopiedOntoTheStaffJoinItsLines)
 TEST_P(HighDensity, GlyphsKeepTheirLogicalShapeAtFinerResolution)
 {
     for (BitmapId id : {BitmapId::GClef, BitmapId::FClef, BitmapId::CClef, BitmapId::NoteHead}) {
-        for (const QString& family : {musicFontFamily(), QString()}) {
+        for (const QString& family : {MusicFontFamily(), QString()}) {
             SCOPED_TRACE(static_cast<int>(id));
             SCOPED_TRACE("family '" + family.toStdString() + "'");
-            const QImage base = renderDrillBitmap(static_cast<int>(id), family);
-            const QImage fine = renderDrillBitmap(static_cast<int>(id), family, r());
+            const QImage base = RenderDrillBitmap(static_cast<int>(id), family);
+            const QImage fine = RenderDrillBitmap(static_cast<int>(id), family, r());
 
             // Where ratio 1 has ink, so does the middle of the matching
             // device block.
@@ -598,7 +598,7 @@ TEST_P(HighDensity, IconsKeepTheirColours)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
-        const QImage img = drillBitmap(c.id, r());
+        const QImage img = DrillBitmap(c.id, r());
         const QRect area(c.wordArea.topLeft() * r(), c.wordArea.size() * r());
         EXPECT_GE(countPixels(img, area, c.colour), c.minWordPixels * r() * r());
         EXPECT_EQ(countPixels(img, img.rect(), c.other), 0);
@@ -619,9 +619,9 @@ TEST(FractionalDensity, RoundsUpAndKeepsLinesSolid)
         SCOPED_TRACE(ratio);
         for (int id : kAllIds) {
             SCOPED_TRACE(id);
-            const QImage img = drillBitmap(id, ratio);
+            const QImage img = DrillBitmap(id, ratio);
             ASSERT_FALSE(img.isNull());
-            const QSize logical = drillBitmapSize(id);
+            const QSize logical = DrillBitmapSize(id);
             EXPECT_EQ(img.width(), static_cast<int>(std::ceil(logical.width() * ratio)));
             EXPECT_EQ(img.height(), static_cast<int>(std::ceil(logical.height() * ratio)));
             EXPECT_EQ(img.devicePixelRatio(), ratio);
@@ -633,7 +633,7 @@ TEST(FractionalDensity, RoundsUpAndKeepsLinesSolid)
         for (const Case& c : {Case{BitmapId::Staff, 5}, Case{BitmapId::SpaceLines, 2}, Case{BitmapId::LineCell, 1},
                               Case{BitmapId::TopHalfLine, 1}, Case{BitmapId::BottomHalfLine, 1}}) {
             SCOPED_TRACE(static_cast<int>(c.id));
-            const QImage img = drillBitmap(c.id, ratio);
+            const QImage img = DrillBitmap(c.id, ratio);
             int inkRows = 0;
             for (int y = 0; y < img.height(); ++y) {
                 const bool ink = rowAll(img, y, kInk);
@@ -651,10 +651,10 @@ TEST(DrillBitmaps, UnusableRatiosDrawAtRatioOne)
 {
     for (qreal ratio : {0.0, -2.0, 0.5, 0.75, std::nan(""), std::numeric_limits<qreal>::infinity()}) {
         SCOPED_TRACE(ratio);
-        const QImage img = drillBitmap(BitmapId::Staff, ratio);
-        EXPECT_EQ(img.size(), drillBitmapSize(static_cast<int>(BitmapId::Staff)));
+        const QImage img = DrillBitmap(BitmapId::Staff, ratio);
+        EXPECT_EQ(img.size(), DrillBitmapSize(static_cast<int>(BitmapId::Staff)));
         EXPECT_EQ(img.devicePixelRatio(), 1.0);
-        EXPECT_EQ(renderDrillBitmap(static_cast<int>(BitmapId::Staff), {}, ratio).size(), img.size());
-        EXPECT_EQ(drillBitmap(BitmapId::GClef, ratio), drillBitmap(BitmapId::GClef)) << "the whole clef, uncropped";
+        EXPECT_EQ(RenderDrillBitmap(static_cast<int>(BitmapId::Staff), {}, ratio).size(), img.size());
+        EXPECT_EQ(DrillBitmap(BitmapId::GClef, ratio), DrillBitmap(BitmapId::GClef)) << "the whole clef, uncropped";
     }
 }

@@ -9,7 +9,7 @@ namespace tonalis {
 
 void CanvasPicture::blit(int bitmap, int x, int y, int w, int h, RasterOp op) {
     QImage& canvas = widget_.canvas();
-    const QImage src = art::drillBitmap(bitmap, canvas.devicePixelRatio());
+    const QImage src = art::DrillBitmap(bitmap, canvas.devicePixelRatio());
     if (src.isNull() || w <= 0 || h <= 0) return;
     QPainter p(&canvas);
     p.setCompositionMode(op == RasterOp::And ? QPainter::RasterOp_SourceAndDestination
@@ -26,13 +26,13 @@ void CanvasPicture::blitToRect(int bitmap, int x1, int y1, int x2, int y2, Raste
 }
 
 void CanvasPicture::blitAtOffset(int bitmap, int dx, int dy, RasterOp op) {
-    const QSize size = art::drillBitmapSize(bitmap);
+    const QSize size = art::DrillBitmapSize(bitmap);
     const QSize c = LogicalRect(widget_.canvas()).size();
     blit(bitmap, dx, dy, std::min(size.width(), c.width() - dx), std::min(size.height(), c.height() - dy), op);
 }
 
 void CanvasPicture::blitCentred(int bitmap, RasterOp op) {
-    const QSize size = art::drillBitmapSize(bitmap);
+    const QSize size = art::DrillBitmapSize(bitmap);
     const QSize c = LogicalRect(widget_.canvas()).size();
     blit(bitmap, (c.width() - size.width()) / 2, (c.height() - size.height()) / 2, size.width(),
          size.height(), op);

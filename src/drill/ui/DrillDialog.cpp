@@ -75,10 +75,10 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
     for (int id : {int(kStartButton), int(kStopButton)}) {
         auto* b = static_cast<QPushButton*>(built_.find(id));
         const int bitmap = id == kStartButton ? bmp::kGoIcon : bmp::kStopIcon;
-        QIcon icon(QPixmap::fromImage(art::drillBitmap(bitmap)));
-        if (devicePixelRatioF() > 1) icon.addPixmap(QPixmap::fromImage(art::drillBitmap(bitmap, devicePixelRatioF())));
+        QIcon icon(QPixmap::fromImage(art::DrillBitmap(bitmap)));
+        if (devicePixelRatioF() > 1) icon.addPixmap(QPixmap::fromImage(art::DrillBitmap(bitmap, devicePixelRatioF())));
         b->setIcon(icon);
-        b->setIconSize(art::drillBitmapSize(bitmap));
+        b->setIconSize(art::DrillBitmapSize(bitmap));
         b->setToolTip(id == kStartButton ? tr("Start") : tr("Stop"));
     }
 
@@ -102,7 +102,7 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
     }
     if (const int id = kind_.pointingControl()) {
         pointing_ = qobject_cast<CanvasWidget*>(built_.find(id));
-        pointingCursor_ = art::drillCursor(kind_.pointingCursor());
+        pointingCursor_ = art::DrillCursor(kind_.pointingCursor());
         // The cursor follows the pointer in every state, not only with a button down.
         setMouseTracking(true);
         for (const auto& c : built_.controls) c.widget->setMouseTracking(true);
@@ -316,7 +316,7 @@ void DrillDialog::setTakesHeardNotes(bool takes) {
 }
 
 QRect DrillDialog::bannerRect() const {
-    const QSize size = art::drillBitmapSize(bmp::kTestModeBanner);
+    const QSize size = art::DrillBitmapSize(bmp::kTestModeBanner);
     QRect r(width() - size.width() - 1, 5, size.width(), size.height());
     for (const auto& c : built_.controls)
         if (c.widget->isVisible() && r.intersects(c.widget->geometry()))
@@ -328,7 +328,7 @@ void DrillDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     if (!testMode_) return;
     QPainter p(this);
-    p.drawImage(bannerRect().topLeft(), art::drillBitmap(bmp::kTestModeBanner, devicePixelRatioF()));
+    p.drawImage(bannerRect().topLeft(), art::DrillBitmap(bmp::kTestModeBanner, devicePixelRatioF()));
 }
 
 void DrillDialog::endDialog() {

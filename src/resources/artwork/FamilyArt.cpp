@@ -14,7 +14,7 @@ std::vector<std::span<const FamilyBitmap>>& familyTables()
 }
 } // namespace
 
-bool addFamilyBitmaps(std::span<const FamilyBitmap> table)
+bool AddFamilyBitmaps(std::span<const FamilyBitmap> table)
 {
     familyTables().push_back(table);
     return true;
@@ -22,7 +22,7 @@ bool addFamilyBitmaps(std::span<const FamilyBitmap> table)
 
 namespace detail {
 
-const FamilyBitmap* findFamilyBitmap(int id)
+const FamilyBitmap* FindFamilyBitmap(int id)
 {
     for (const auto table : familyTables())
         for (const FamilyBitmap& b : table)

@@ -17,7 +17,7 @@ namespace tonalis::art::detail {
 
 namespace {
 
-QFont wordFont(int pixelSize)
+QFont WordFont(int pixelSize)
 {
     static const QString family = [] {
         const QString name = QStringLiteral("Liberation Sans");
@@ -41,12 +41,12 @@ QFont wordFont(int pixelSize)
 // Writes `text` as large as fits inside `box` (by its inked extent, not its
 // line height), centred, on whole device pixels so the stems stay sharp.
 // A negative letterSpacing tightens words that must squeeze into an icon.
-void drawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, qreal letterSpacing = 0)
+void DrawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, qreal letterSpacing = 0)
 {
     QFont font;
     QRectF ink;
     for (int px = static_cast<int>(box.height() * 2); px >= 6; --px) {
-        font = wordFont(px);
+        font = WordFont(px);
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
         ink = QFontMetricsF(font).tightBoundingRect(text);
         if (ink.width() <= box.width() && ink.height() <= box.height())
@@ -63,22 +63,22 @@ void drawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, 
 
 } // namespace
 
-QImage goIcon(bool withWords, qreal dpr)
+QImage GoIcon(bool withWords, qreal dpr)
 {
-    QImage img = greyCanvas({32, 32}, dpr);
+    QImage img = GreyCanvas({32, 32}, dpr);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(kGoGreen), 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
     if (withWords)
-        drawWord(p, QRectF(5, 10, 22, 12), QStringLiteral("GO"), kGoGreen);
+        DrawWord(p, QRectF(5, 10, 22, 12), QStringLiteral("GO"), kGoGreen);
     return img;
 }
 
-QImage stopIcon(bool withWords, qreal dpr)
+QImage StopIcon(bool withWords, qreal dpr)
 {
-    QImage img = greyCanvas({32, 32}, dpr);
+    QImage img = GreyCanvas({32, 32}, dpr);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // A stop-sign octagon, its stroke one pixel in from the edge.
@@ -91,16 +91,16 @@ QImage stopIcon(bool withWords, qreal dpr)
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(octagon);
     if (withWords)
-        drawWord(p, QRectF(3.5, 10, 25, 12), QStringLiteral("STOP"), kStopRed, -1);
+        DrawWord(p, QRectF(3.5, 10, 25, 12), QStringLiteral("STOP"), kStopRed, -1);
     return img;
 }
 
-QImage testModeBanner(bool withWords, qreal dpr)
+QImage TestModeBanner(bool withWords, qreal dpr)
 {
-    QImage img = greyCanvas({116, 15}, dpr);
+    QImage img = GreyCanvas({116, 15}, dpr);
     if (withWords) {
         QPainter p(&img);
-        drawWord(p, QRectF(2, 2, 112, 11), QStringLiteral("TEST MODE"), kStopRed);
+        DrawWord(p, QRectF(2, 2, 112, 11), QStringLiteral("TEST MODE"), kStopRed);
     }
     return img;
 }

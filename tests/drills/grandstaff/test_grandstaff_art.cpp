@@ -29,7 +29,7 @@ TEST(GrandStaffBitmaps, CellsInkTheirOneRowLinesAndTheStaffItsTenLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        const QImage img = drillBitmap(c.id);
+        const QImage img = DrillBitmap(c.id);
         ASSERT_EQ(img.size(), c.size);
         EXPECT_EQ(img.format(), QImage::Format_RGB32);
         for (int y = 0; y < 16; ++y) {
@@ -48,7 +48,7 @@ TEST(GrandStaffBitmaps, CellsInkTheirOneRowLinesAndTheStaffItsTenLines)
         }
     }
 
-    const QImage staff = drillBitmap(tonalis::bmp::kGrandStaff);
+    const QImage staff = DrillBitmap(tonalis::bmp::kGrandStaff);
     ASSERT_EQ(staff.size(), QSize(280, 288));
     const std::set<int> lines = {48, 64, 80, 96, 112, 176, 192, 208, 224, 240};
     for (int y = 0; y < 288; ++y) {

@@ -16,7 +16,7 @@ using namespace tonalis::testing;
 
 TEST(KeyboardBitmap, SixteenColoursAndTheBindingColumns)
 {
-    const QImage img = drillBitmap(tonalis::bmp::kKeyboard);
+    const QImage img = DrillBitmap(tonalis::bmp::kKeyboard);
     ASSERT_EQ(img.size(), QSize(697, 128));
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
