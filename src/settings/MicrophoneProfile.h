@@ -1,7 +1,7 @@
 #pragma once
 
-// The Microphone section of the profile: Listen, Sensitivity, ExactOctave and
-// Device, read at start-up and written after the options' OK.
+// The Microphone section of the profile: Listen, Sensitivity, ExactOctave,
+// Device and Headphones, read at start-up and written after the options' OK.
 
 #include <string>
 
@@ -9,6 +9,14 @@ namespace tonalis {
 
 class ProfileStore;
 struct Settings;
+
+inline constexpr int kMinMicrophoneSensitivity = 1;
+inline constexpr int kMaxMicrophoneSensitivity = 10;
+// The level a heard note's loudest frame must reach: -20 dB below full
+// scale at 1, 5 dB lower for each step up to -65 dB at 10.
+double MicrophoneThresholdDb(int sensitivity);
+// The highest sensitivity whose level stays a margin above a measured floor.
+int SensitivityForFloor(double floorDb);
 
 // Flags other than 0 read as on; a sensitivity outside 1 to 10 is taken to
 // the nearer end.

@@ -178,13 +178,17 @@ TEST(ScoreCommands, LoadFailuresAreReportedAndLoseNothingOnDisk) {
         {"denied", FileError::AccessDenied, {}, "Access to /s/x.tlx was denied.", true},
         {"no reason", FileError::Unknown, {}, "Failed to open document.", true},
         {"truncated", FileError::None, {3, 'B', 'e', 'a', 0, 0}, "Unexpected file format.", false},
+        // A pipe or a device: nothing read, so nothing to empty.
+        {"not a file", FileError::None, {}, "Unexpected file format.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Scores s;
         s.scoreSomething();
         s.doc.path = "/s/ann.tlx";
-        if (c.error == FileError::None)
+        if (c.error == FileError::None && c.documentKept)
+            s.files.notFiles.insert("/s/x.tlx");
+        else if (c.error == FileError::None)
             s.files.files["/s/x.tlx"] = c.data;
         else
             s.files.readErrors["/s/x.tlx"] = c.error;
@@ -204,6 +208,11 @@ TEST(ScoreCommands, LoadFailuresAreReportedAndLoseNothingOnDisk) {
         }
         EXPECT_TRUE(s.recent.entries().empty());
     }
+    // A name that is not UTF-8 is told with a mark for each byte that is not text.
+    Scores s;
+    s.prompts.files = {std::string("/s/sc\xff\xfe.tlx")};
+    s.commands.runCommand(kCmdOpen);
+    EXPECT_EQ(s.prompts.messages, Strings{"/s/sc??.tlx was not found."});
 }
 
 TEST(ScoreCommands, AZeroLengthFileOpensAsAnEmptyDocument) {
