@@ -1,7 +1,8 @@
 // The practice history: writing a run of 999 answers at its end, the
 // statistics the Progress window reads, and the window up to its first
-// paint, on a history of 10,000 runs and a million answers; and the size of
-// the file per thousand answers.
+// paint and through a change of period or drill, on histories of 10,000 runs
+// and a million answers (spread over four drills, or all in one); and the
+// size of the file per thousand answers.
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +21,13 @@ namespace {
 
 constexpr std::int64_t kNow = 1'800'000'000;
 
-RunRecord Run(int answers, int index) {
+// Runs every ten minutes up to kNow, 10,000 of them over 70 days.
+RunRecord Run(int answers, int index, bool oneDrill = false) {
     RunRecord r;
-    r.drill = index % 4 == 0 ? "TrebleClef" : index % 4 == 1 ? "BassClef" : index % 4 == 2 ? "AltoClef" : "TenorClef";
+    r.drill = oneDrill || index % 4 == 0 ? "TrebleClef"
+              : index % 4 == 1          ? "BassClef"
+              : index % 4 == 2          ? "AltoClef"
+                                        : "TenorClef";
     r.startedAt = IsoUtc(kNow - (10000 - index) * 600);
     r.outcome = "finished";
     r.naming = "letters";
@@ -50,11 +55,12 @@ BENCHMARK(BM_RecordRunOf999Answers)->Unit(benchmark::kMillisecond);
 
 // 10,000 runs of 100 answers, made once.
 struct BigHistory {
-    BigHistory() : path(QDir(dir.path()).filePath(QStringLiteral("history.sqlite")).toStdString()) {
+    explicit BigHistory(bool oneDrill = false)
+        : path(QDir(dir.path()).filePath(QStringLiteral("history.sqlite")).toStdString()) {
         HistoryDb db(path);
         std::vector<RunRecord> batch;
         for (int i = 0; i < 10000; ++i) {
-            batch.push_back(Run(100, i));
+            batch.push_back(Run(100, i, oneDrill));
             if (batch.size() == 500) {
                 db.write(batch);
                 batch.clear();
@@ -66,6 +72,10 @@ struct BigHistory {
 };
 BigHistory& Big() {
     static BigHistory big;
+    return big;
+}
+BigHistory& OneDrill() {
+    static BigHistory big(true);
     return big;
 }
 
@@ -82,20 +92,72 @@ void BM_ProgressStatisticsOfOneDrill(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgressStatisticsOfOneDrill)->Unit(benchmark::kMillisecond);
 
+void BM_ProgressStatisticsOfOneDrillOfAMillion(benchmark::State& state) {
+    HistoryDb db(OneDrill().path);
+    for (auto _ : state) benchmark::DoNotOptimize(LoadProgress(db, "TrebleClef", {}));
+}
+BENCHMARK(BM_ProgressStatisticsOfOneDrillOfAMillion)->Unit(benchmark::kMillisecond);
+
+// Opening the file: its schema, its sums and the check of its structure.
+void BM_OpenHistoryOfAMillion(benchmark::State& state) {
+    const std::string& path = OneDrill().path;
+    for (auto _ : state) {
+        HistoryDb db(path);
+        benchmark::DoNotOptimize(db.readable());
+    }
+}
+BENCHMARK(BM_OpenHistoryOfAMillion)->Unit(benchmark::kMillisecond);
+
+// The window made, filled and painted, from opening the file on; range(0)
+// picks the history: four drills, or one drill of a million answers.
 void BM_ProgressWindowToFirstPaint(benchmark::State& state) {
+    const std::string& path = state.range(0) ? OneDrill().path : Big().path;
     testing::MemoryProfileStore profile;
     testing::ScriptedPrompts prompts;
     Settings settings;
     ApplyStartupSettings(settings);
     for (auto _ : state) {
-        PracticeHistory history({Big().path, {}, [] { return kNow; }, [] { return std::nullopt; }, &profile});
+        PracticeHistory history({path, {}, [] { return kNow; }, [] { return std::nullopt; }, &profile});
         ProgressWindow window(history, prompts, settings, [] { return kNow; });
         window.selectPeriod(ProgressPeriod::All);
         window.resize(900, 760);
         benchmark::DoNotOptimize(window.grab());
     }
 }
-BENCHMARK(BM_ProgressWindowToFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgressWindowToFirstPaint)->ArgName("one_drill")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A change of period, then of drill, each repainted, on the window over one
+// drill of a million answers.
+void BM_ProgressWindowChange(benchmark::State& state) {
+    testing::MemoryProfileStore profile;
+    testing::ScriptedPrompts prompts;
+    Settings settings;
+    ApplyStartupSettings(settings);
+    PracticeHistory history({OneDrill().path, {}, [] { return kNow; }, [] { return std::nullopt; }, &profile});
+    ProgressWindow window(history, prompts, settings, [] { return kNow; });
+    window.resize(900, 760);
+    window.selectDrill(DrillKind::TrebleClef);
+    window.selectPeriod(ProgressPeriod::All);
+    benchmark::DoNotOptimize(window.grab());
+    const bool drill = state.range(0) != 0;
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        if (drill)
+            window.selectDrill(flip ? DrillKind::BassClef : DrillKind::TrebleClef);
+        else
+            window.selectPeriod(flip ? ProgressPeriod::Last30Days : ProgressPeriod::All);
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_ProgressWindowChange)->ArgName("drill")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FileBytesPerMillionAnswersInOneDrill(benchmark::State& state) {
+    const auto bytes = double(std::filesystem::file_size(OneDrill().path));
+    for (auto _ : state) benchmark::DoNotOptimize(bytes);
+    state.counters["MB_per_million_answers"] = bytes / 1e6;
+}
+BENCHMARK(BM_FileBytesPerMillionAnswersInOneDrill)->Iterations(1);
 
 }  // namespace
 }  // namespace tonalis

@@ -1,12 +1,18 @@
 // A key pressed on a MIDI keyboard to its verdict on screen: the note-on's
 // three bytes written to a named pipe, read by the input's thread, queued to
-// the interface thread, judged, and the Note box repainted. Run by hand on
-// the offscreen platform:
+// the interface thread, judged, and the Note box repainted; with the pipe
+// idle, and with another writer flooding it with pedal messages as fast as
+// it takes them. And a source that never runs dry (/dev/urandom) read for a
+// while: the memory it costs and how long the input then takes to stop.
+// Run by hand on the offscreen platform:
 //
 //   build/bench/tonalis_bench_midi_in
+//   build/bench/tonalis_bench_midi_in --benchmark_filter=Endless   # 30 s
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,8 +20,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QThread>
+#include <atomic>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "../tests/support/Fakes.h"
 #include "BenchPorts.h"
@@ -61,6 +72,45 @@ protected:
 
 constexpr int kRestartBelow = 10;
 
+// Pedal messages, whole ones per write, as fast as the pipe takes them.
+class Flood {
+public:
+    explicit Flood(const QByteArray& fifo) : fd_(::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) {
+        if (fd_ < 0) return;
+        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+        for (int i = 0; i < PIPE_BUF / 3; ++i) pedal_.insert(pedal_.end(), {0xB0, 64, static_cast<std::uint8_t>(i % 128)});
+        thread_ = std::thread([this] {
+            while (!stop_ && ::write(fd_, pedal_.data(), pedal_.size()) > 0) {
+            }
+        });
+    }
+    ~Flood() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool running() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+    std::vector<std::uint8_t> pedal_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// The process's resident memory now and at its peak, in megabytes.
+std::pair<double, double> ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    double now = 0;
+    double peak = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) now = std::stod(line.substr(6)) / 1024;
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::stod(line.substr(6)) / 1024;
+    }
+    return {now, peak};
+}
+
+// Argument: 1 to flood the pipe meanwhile.
 void KeyToVerdictDrawn(benchmark::State& state) {
     QTemporaryDir dir;
     const QByteArray fifo = QDir(dir.path()).filePath(QStringLiteral("keys")).toLocal8Bit();
@@ -89,6 +139,16 @@ void KeyToVerdictDrawn(benchmark::State& state) {
         state.SkipWithError("the input never opened the pipe");
         return;
     }
+    // A full pipe makes the key wait its turn, as a keyboard's would.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::unique_ptr<Flood> flood;
+    if (state.range(0) != 0) {
+        flood = std::make_unique<Flood>(fifo);
+        if (!flood->running()) {
+            state.SkipWithError("the flood could not open the pipe");
+            return;
+        }
+    }
 
     PaintCounter counter;
     dialog.noteBox()->installEventFilter(&counter);
@@ -114,17 +174,67 @@ void KeyToVerdictDrawn(benchmark::State& state) {
         while (engine.correct() + engine.incorrect() == judged || counter.paints == painted)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
     }
+    // The flood's writes fail once the input has closed the pipe.
+    input.choose({false, fifo.toStdString()});
+    flood.reset();
     ::close(fd);
     if (engine.incorrect() != 0) state.SkipWithError("a key was judged wrong");
 }
 
-BENCHMARK(KeyToVerdictDrawn)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeyToVerdictDrawn)
+    ->ArgName("flood")
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// /dev/urandom as the input for the argument's seconds, its notes answering
+// a drill: the growth of resident memory over the run, and the time the
+// input takes to stop, as Exit stops it.
+void EndlessSourceMemoryAndStop(benchmark::State& state) {
+    Ports ports;
+    ClefDrill kind(TrebleClefTraits());
+    DrillDialog dialog(kind, ClefDialogTemplate(DrillKind::TrebleClef), ports.ctx);
+    DrillEngine& engine = dialog.engine();
+    MidiAnswers answers(ports.s, ports.backend);
+    answers.attach(engine, KeyAnswering::ByLetter, true);
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        const double before = ResidentMb().first;
+        double most = before;
+        long delivered = 0;
+        auto input = std::make_unique<SystemMidiInput>(MidiInputConfig{}, std::make_unique<NoSequencer>());
+        input->setListener([&](const MidiMessage& m) {
+            ++delivered;
+            answers.onMessage(m);
+        });
+        input->choose({true, "/dev/urandom"});
+        QElapsedTimer run;
+        run.start();
+        while (run.elapsed() < state.range(0) * 1000) {
+            if (engine.state() != DrillState::Running) engine.start(seed++);
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            most = std::max(most, ResidentMb().first);
+        }
+        QElapsedTimer stop;
+        stop.start();
+        input.reset();
+        state.counters["stop_ms"] = static_cast<double>(stop.nsecsElapsed()) / 1e6;
+        state.counters["rss_growth_MB"] = most - before;
+        state.counters["rss_peak_MB"] = ResidentMb().second;
+        state.counters["delivered"] = static_cast<double>(delivered);
+    }
+}
+
+BENCHMARK(EndlessSourceMemoryAndStop)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tonalis
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     tonalis::InstallFonts();
     benchmark::Initialize(&argc, argv);

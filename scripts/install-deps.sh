@@ -13,7 +13,6 @@ packages=(
   libfluidsynth-dev
   timgm6mb-soundfont
   libsdl2-dev
-  libsdl2-mixer-dev
   libasound2-dev
   libsndfile1-dev
   fonts-noto-core

@@ -49,7 +49,7 @@ AppServices::AppServices(AppParts parts)
                [] { return QDateTime::currentSecsSinceEpoch(); },
                [this]() -> std::optional<std::string> {
                    if (doc.StudentName().empty()) return std::nullopt;
-                   return FromProfileText(doc.StudentName()).toStdString();
+                   return FromProfileText(ShownName(doc.StudentName())).toStdString();
                },
                store.get()}),
       context{settings, shared, clock, sound, *prompts, recorder, options, &history, &history} {}

@@ -42,14 +42,20 @@ void Microphone::open(const std::string& device, int sensitivity) {
     listener_->setNotify([this] { QMetaObject::invokeMethod(&context_, [this] { deliver(); }, Qt::QueuedConnection); });
     Listener* listener = listener_.get();
     if (!capture_->open(device, [listener](std::span<const std::int16_t> s) { listener->hear(s); })) {
-        const std::string why = capture_->error();
-        problem_ = capture_->deviceNames().empty() ? std::string(kNoMicrophoneText)
-                                                   : kMicrophoneRefusedText + (why.empty() ? "no reason given." : why);
+        problem_ = refusal();
         listener_.reset();
         return;
     }
-    problem_.clear();
+    // A device that is slow to open is waited for by the poll, while the
+    // drill goes on without it.
+    problem_ = capture_->status() == CaptureDevice::Status::Opening ? kMicrophoneNotAnsweringText : "";
     poll_.start();
+}
+
+std::string Microphone::refusal() {
+    const std::string why = capture_->error();
+    return capture_->deviceNames().empty() ? std::string(kNoMicrophoneText)
+                                           : kMicrophoneRefusedText + (why.empty() ? "no reason given." : why);
 }
 
 void Microphone::close() {
@@ -63,9 +69,22 @@ void Microphone::close() {
 bool Microphone::capturing() const { return listener_ && capture_ && capture_->status() == CaptureDevice::Status::Capturing; }
 
 void Microphone::poll() {
-    if (!listener_ || !capture_ || capture_->status() != CaptureDevice::Status::Lost) return;
-    close();
-    problem_ = kMicrophoneLostText;
+    if (!listener_ || !capture_) return;
+    switch (capture_->status()) {
+        case CaptureDevice::Status::Opening: return;
+        case CaptureDevice::Status::Capturing: problem_.clear(); return;
+        case CaptureDevice::Status::Lost:
+            close();
+            problem_ = kMicrophoneLostText;
+            return;
+        case CaptureDevice::Status::Closed: {
+            // The open failed after all.
+            const std::string why = refusal();
+            close();
+            problem_ = why;
+            return;
+        }
+    }
 }
 
 void Microphone::listenForDrill() {

@@ -30,6 +30,8 @@ inline constexpr const char* kNoMicrophoneText = "No microphone was found, so no
 inline constexpr const char* kMicrophoneLostText =
     "The microphone stopped (unplugged or failed), so nothing is heard.";
 inline constexpr const char* kMicrophoneRefusedText = "The microphone could not be opened, so nothing is heard: ";
+inline constexpr const char* kMicrophoneNotAnsweringText =
+    "The microphone has not answered yet, so nothing is heard.";
 
 class Microphone final : public MicrophoneProbe {
 public:
@@ -69,6 +71,8 @@ private:
     void open(const std::string& device, int sensitivity);
     void close();
     void poll();
+    // Why an open failed, the capture's reason in it.
+    std::string refusal();
     void listenForDrill();
 
     const Settings& settings_;

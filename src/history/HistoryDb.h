@@ -61,6 +61,12 @@ enum class HistoryProblem {
 // The words after "Practice history is not being saved: ".
 std::string ProblemReason(HistoryProblem problem);
 
+// Why a file was set aside.
+enum class SetAsideReason {
+    Damaged,      // pages that cannot be read, or a main file emptied under its journal
+    NotAHistory,  // an SQLite file without the history's tables
+};
+
 struct HistoryOptions {
     // How long a write waits for another instance that holds the file.
     int busyTimeoutMs = 2000;
@@ -132,6 +138,10 @@ public:
     int schemaVersion();
     // Where the last damaged file was put; empty when none was.
     const std::string& setAsidePath() const { return setAside_; }
+    SetAsideReason setAsideReason() const { return setAsideReason_; }
+    // Opens the file again when it could not be opened at all (a folder
+    // made writable since); true when it can be read.
+    bool retryOpen();
 
     // Writes the runs in one transaction; all or none. False with problem()
     // telling why.
@@ -157,6 +167,13 @@ private:
     // Sets a damaged file aside and starts a fresh one; false when that
     // failed too.
     bool recoverFromDamage();
+    // Copies the runs that the set-aside file and its journal still hold.
+    void salvage(const std::string& aside);
+    // True, noting it as damage, when the main file was emptied while its
+    // journal holds pages.
+    bool emptiedUnderJournal();
+    // The history's own tables, as the statements read and write them.
+    bool hasHistoryTables();
     // SQLite's check of every page and of the indexes against their tables.
     bool structureIntact();
     // Records the problem of an SQLite result code; true when it was damage.
@@ -164,6 +181,8 @@ private:
     bool exec(const char* sql);
     bool failed(int rc);
     bool writeRuns(std::span<const RunRecord> runs);
+    // The per-day sums of the statistics, added to a file that lacks them.
+    void prepareAggregates();
     template <class Body>
     bool withRecovery(Body body);
 
@@ -172,8 +191,12 @@ private:
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
     bool damaged_ = false;
+    bool aggregates_ = false;
+    bool foreign_ = false;         // damage that is no history at all
+    bool inJournalOnly_ = false;   // damage whose runs are in the journal
     HistoryProblem problem_ = HistoryProblem::None;
     std::string setAside_;
+    SetAsideReason setAsideReason_ = SetAsideReason::Damaged;
 };
 
 // ISO 8601 UTC text of a time in seconds since 1970.

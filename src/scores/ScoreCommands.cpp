@@ -174,7 +174,7 @@ bool ScoreCommands::write(const std::string& path) {
 FieldTexts ScoreCommands::statistics() const {
     FieldTexts dialog;
     dialog.caption = kStatisticsCaption;
-    if (!doc_.StudentName().empty()) dialog.caption += " - " + doc_.StudentName();
+    if (!doc_.StudentName().empty()) dialog.caption += " - " + ShownName(doc_.StudentName());
     for (const StatisticsRow& row : StatisticsRows()) {
         const CScore& s = doc_.record.score(row.kind);
         dialog.fields[row.percentId] = std::to_string(s.BestPercent);

@@ -19,6 +19,7 @@ public:
 
     enum class Status {
         Closed,     // never opened, closed, or the open failed
+        Opening,    // asked for, and the device has not answered yet
         Capturing,  // samples are arriving
         Lost,       // the device failed or was unplugged
     };
@@ -28,7 +29,9 @@ public:
     virtual std::vector<std::string> deviceNames() = 0;
     // Opens device (empty: the system's default) and starts capturing into
     // sink. False, with the reason in error(), when there is no such device,
-    // no device at all, or the system refuses it.
+    // no device at all, or the system refuses it. A device that is slow to
+    // answer may leave it Opening, to turn Capturing later, or Closed with
+    // the reason in error(); open() never waits long.
     virtual bool open(const std::string& device, Sink sink) = 0;
     // Returns once the sink has been called for the last time.
     virtual void close() = 0;

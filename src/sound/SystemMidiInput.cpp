@@ -30,6 +30,10 @@ void SystemMidiInput::deliver(const MidiMessage& m) {
     if (enabled_ && listener_) listener_(m);
 }
 
+void SystemMidiInput::drainQueue() {
+    for (const MidiMessage& m : queue_.take()) deliver(m);
+}
+
 void SystemMidiInput::choose(const MidiInputChoice& asked) {
     const MidiInputChoice choice =
         config_.onlySource.empty() ? asked : MidiInputChoice{true, config_.onlySource};
@@ -43,12 +47,9 @@ void SystemMidiInput::choose(const MidiInputChoice& asked) {
         raw_.reset();
         QObject* context = context_.get();
         raw_ = std::make_unique<RawMidiReader>(choice.source, [this, context](std::vector<MidiMessage> messages) {
-            QMetaObject::invokeMethod(
-                context,
-                [this, messages = std::move(messages)] {
-                    for (const MidiMessage& m : messages) deliver(m);
-                },
-                Qt::QueuedConnection);
+            // One wake-up waits at a time, however fast the source sends.
+            if (queue_.push(std::move(messages)))
+                QMetaObject::invokeMethod(context, [this] { drainQueue(); }, Qt::QueuedConnection);
         });
     }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sound/MidiIn.h"
+#include "sound/MidiQueue.h"
 #include "sound/SeqInput.h"
 #include "sound/SoundConfig.h"
 
@@ -51,6 +52,7 @@ public:
 
 private:
     void deliver(const MidiMessage& m);
+    void drainQueue();
     void openSequencer();
     void watchSequencer();
 
@@ -59,8 +61,10 @@ private:
     Listener listener_;
     bool enabled_ = false;
     bool wantsSequencer_ = false;
-    // Owns the notifiers and the timer, and is where the reader's messages
-    // are queued: what is still queued when it goes is dropped with it.
+    // The raw reader's messages, waiting for the interface thread.
+    MidiQueue queue_;
+    // Owns the notifiers and the timer, and is where the queue's wake-up is
+    // posted: a wake-up still pending when it goes is dropped with it.
     std::unique_ptr<QObject> context_;
     QTimer* retry_ = nullptr;
     std::vector<QSocketNotifier*> notifiers_;

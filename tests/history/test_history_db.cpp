@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -112,6 +113,110 @@ TEST(HistoryStats, ErrorRatesMeanTimesConfusionsAndThePeriod) {
     EXPECT_EQ(ConfusionText(all.confusions[0]), "E4 read as F: 3 times");
     EXPECT_EQ(ConfusionText(all.confusions[1]), "G4 read as A: 2 times");
     EXPECT_EQ(db.drills(), (std::vector<std::string>{"TrebleClef", "BassClef"}));
+}
+
+// Plain SQL on the file, as another program (or an older version) would run it.
+void Exec(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+constexpr const char* kDropSums =
+    "DROP TRIGGER answers_add_to_days; DROP TRIGGER answers_leave_days; DROP TRIGGER runs_leave_days; "
+    "DROP TABLE item_days; DROP TABLE confusion_days;";
+
+// The statistics of a period as text, to compare two ways of reading them.
+std::string StatsText(HistoryDb& db, const std::string& drill, const Period& period) {
+    std::string out;
+    for (const ItemStat& s : db.itemStats(drill, period))
+        out += s.item + ":" + std::to_string(s.answers) + "/" + std::to_string(s.wrong) + "/" +
+               (s.meanMs ? std::to_string(*s.meanMs) : "-") + " ";
+    for (const Confusion& c : db.confusions(drill, period, 10)) out += ConfusionText(c) + " ";
+    return out;
+}
+
+// Runs either side of midnight and of the periods' starts, read from the
+// per-day sums and, with the sums taken out of a copy, from every answer.
+TEST(HistoryAggregates, TheDailySumsGiveWhatTheAnswersGiveThroughWritesAndDeletes) {
+    TempFolder dir;
+    const std::string path = dir.file("history.sqlite");
+    const AnswerRecord e4Right{"E4 treble", "E4", "E", true, 1000, "button"};
+    const AnswerRecord e4AsF{"E4 treble", "E4", "F", false, 3000, "key"};
+    const AnswerRecord e4Timeout{"E4 treble", "E4", std::nullopt, false, 9000, "timeout"};
+    const AnswerRecord g4AsA{"G4 treble", "G4", "A", false, 2000, "button"};
+    const struct {
+        const char* at;
+        std::vector<AnswerRecord> answers;
+        const char* drill;
+    } runs[] = {
+        {"2026-05-01T09:00:00Z", {e4AsF, g4AsA}, "TrebleClef"},
+        {"2026-05-01T14:00:00Z", {e4Right, e4Timeout}, "TrebleClef"},
+        {"2026-05-01T23:59:59Z", {e4AsF, e4AsF}, "TrebleClef"},
+        {"2026-05-02T00:00:00Z", {g4AsA, e4Right}, "TrebleClef"},
+        {"2026-05-02T00:00:00Z", {g4AsA}, "BassClef"},
+        {"2026-05-03T08:00:00Z", {e4Timeout}, "TrebleClef"},
+    };
+    {
+        HistoryDb db(path);
+        for (const auto& r : runs) {
+            RunRecord run = MakeRun(r.drill, r.at, 0);
+            run.answers = r.answers;
+            run.items = static_cast<int>(r.answers.size());
+            ASSERT_TRUE(db.write(std::span(&run, 1)));
+        }
+    }
+    const std::vector<Period> periods = {{""}, {"2026-05-01T00:00:00Z"}, {"2026-05-01T12:00:00Z"},
+                                         {"2026-05-01T23:59:59Z"}, {"2026-05-02T00:00:01Z"}, {"2026-06-01T00:00:00Z"}};
+    const auto agree = [&](const char* when) {
+        const std::string copy = dir.file("answers-only.sqlite");
+        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+        // A newer version's file is only read, so its sums are not made again.
+        Exec(copy, (std::string(kDropSums) + "PRAGMA user_version = 2;").c_str());
+        HistoryDb sums(path);
+        HistoryDb answers(copy);
+        ASSERT_EQ(answers.problem(), HistoryProblem::Newer);
+        for (const char* drill : {"TrebleClef", "BassClef"})
+            for (const Period& p : periods)
+                EXPECT_EQ(StatsText(sums, drill, p), StatsText(answers, drill, p)) << when << " " << drill << " " << p.since;
+    };
+    agree("as written");
+    EXPECT_EQ(Query(path, "SELECT SUM(answers) FROM item_days"), "10");
+    {
+        HistoryDb db(path);
+        EXPECT_EQ(StatsText(db, "TrebleClef", {"2026-05-01T12:00:00Z"}),
+                  "E4 treble:6/4/2000.000000 G4 treble:1/1/2000.000000 E4 read as F: 2 times G4 read as A: 1 time ");
+    }
+    // Another program deletes a run and adds an answer to another.
+    Exec(path, "DELETE FROM runs WHERE started_at = '2026-05-01T23:59:59Z'; "
+               "INSERT INTO answers VALUES (1, 3, 'G4 treble', 'G4', 'B', 0, 1500, 'key');");
+    agree("after other writers");
+    {
+        HistoryDb db(path);
+        ASSERT_TRUE(db.clear());
+    }
+    EXPECT_EQ(Query(path, "SELECT COUNT(*) FROM item_days") + Query(path, "SELECT COUNT(*) FROM confusion_days"), "00");
+    agree("cleared");
+}
+
+TEST(HistoryAggregates, AFileWithoutTheSumsGetsThemFromItsAnswersAtOpening) {
+    TempFolder dir;
+    const std::string path = dir.file("history.sqlite");
+    {
+        HistoryDb db(path);
+        const std::vector<RunRecord> runs = {MakeRun("TrebleClef", "2026-05-01T10:00:00Z", 6, 3),
+                                             MakeRun("BassClef", "2026-05-02T10:00:00Z", 4, 2)};
+        ASSERT_TRUE(db.write(runs));
+    }
+    Exec(path, kDropSums);
+    HistoryDb db(path);
+    EXPECT_EQ(Query(path, "SELECT group_concat(drill || day || answers || wrong || timed || response_ms, ' ') FROM "
+                          "(SELECT * FROM item_days ORDER BY drill)"),
+              "BassClef2026-05-02424" + std::to_string(1000 + 1001 + 1002 + 1003) + " TrebleClef2026-05-01626" +
+                  std::to_string(6 * 1000 + 15));
+    EXPECT_EQ(Query(path, "SELECT SUM(count) FROM confusion_days"), "4");
+    EXPECT_EQ(db.schemaVersion(), 1);  // the sums are no new version: an older program still writes the file
 }
 
 TEST(HistoryFailure, ANewerFileIsOnlyReadAndNeverChanged) {

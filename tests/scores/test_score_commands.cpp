@@ -319,6 +319,33 @@ TEST(ScoreCommands, ARecentEntryAsksOnlyTheSaveChangesQuestion) {
     EXPECT_EQ(s.doc.StudentName(), "Bea");
 }
 
+// A name of 10 MB: the file opens and saves it whole, while the statistics'
+// caption and the name entry take its first 255 characters.
+TEST(ScoreCommands, AHugeNameIsKeptWholeAndShownCut) {
+    Scores s;
+    const std::string huge = std::string(kShownNameLength, 'n') + std::string(10 * 1024 * 1024, 'x');
+    s.storeFile("/s/huge.tlx", huge, 70);
+    const std::vector<std::uint8_t> asRead = s.files.files.at("/s/huge.tlx");
+    s.commands.openFile("/s/huge.tlx");
+    EXPECT_TRUE(s.prompts.messages.empty());
+    EXPECT_EQ(s.doc.StudentName(), huge);
+    const std::string shown(kShownNameLength, 'n');
+
+    s.commands.runCommand(kCmdIndividualScores);
+    ASSERT_EQ(s.prompts.statistics.size(), 1u);
+    EXPECT_EQ(s.prompts.statistics[0].caption, "Individual Score Statistics - " + shown);
+
+    s.files.files.erase("/s/huge.tlx");
+    s.doc.modified = true;
+    s.commands.runCommand(kCmdSave);
+    EXPECT_EQ(s.files.files.at("/s/huge.tlx"), asRead);
+
+    s.prompts.names = {std::nullopt};
+    s.commands.runCommand(kCmdSaveAs);
+    EXPECT_EQ(s.prompts.nameInitials, Strings{shown});
+    EXPECT_EQ(s.doc.StudentName(), huge) << "a cancelled name entry changes nothing";
+}
+
 TEST(ScoreCommands, StatisticsShowEveryRowByItsControls) {
     Scores s;
     s.commands.runCommand(kCmdIndividualScores);

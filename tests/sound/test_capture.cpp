@@ -1,4 +1,11 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <atomic>
 #include <chrono>
@@ -6,6 +13,7 @@
 #include <thread>
 
 #include "SoundTestSupport.h"
+#include "WaitFor.h"
 #include "sound/listen/Listener.h"
 #include "sound/sdl/SdlCapture.h"
 #include "support/TestSignals.h"
@@ -14,6 +22,7 @@ namespace tonalis {
 namespace {
 
 using testing::ScopedEnv;
+using testing::WaitFor;
 
 class SteadyClock final : public Clock {
 public:
@@ -24,13 +33,6 @@ public:
     }
     std::uint32_t calendarSeconds() const override { return 0; }
 };
-
-// Waits for a condition that real capture makes true, at most a few seconds.
-template <typename F>
-bool WaitFor(F done) {
-    for (int i = 0; i < 400 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return done();
-}
 
 // The dummy driver's capture device gives silence: it opens, samples arrive,
 // nothing is heard and the meter reads silence.
@@ -104,6 +106,49 @@ TEST(Capture, TheDiskDriverIsHeardThroughTheListener) {
     // Stamped on the clock: the onset near 100 ms after the start, heard later.
     EXPECT_LT(static_cast<std::int32_t>(heard[0].onsetTick - opened), 400);
     EXPECT_GT(static_cast<std::int32_t>(heard[0].heardTick - heard[0].onsetTick), 50);
+}
+
+// The disk driver opens its input file as a device would open itself, and a
+// pipe that nobody writes keeps it from answering. open() does not wait for
+// it; a device that answers while still wanted captures, and one that
+// answers after close() is closed by the thread that asked for it, which
+// its writer sees as a pipe with no reader.
+TEST(Capture, ADeviceThatAnswersLate) {
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const bool closedFirst : {false, true}) {
+        SCOPED_TRACE(closedFirst ? "closed before it answers" : "answers while wanted");
+        testing::TempDir dir;
+        const auto fifo = dir / "in.raw";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+        ScopedEnv fileIn("SDL_DISKAUDIOFILEIN", fifo.c_str());
+        ScopedEnv fileOut("SDL_DISKAUDIOFILE", (dir / "out.raw").c_str());
+        SdlCapture capture;
+        std::atomic<std::size_t> samples{0};
+        ASSERT_TRUE(capture.open("", [&](std::span<const std::int16_t> s) { samples += s.size(); }))
+            << capture.error();
+        EXPECT_EQ(capture.status(), SdlCapture::Status::Opening);
+        if (closedFirst) {
+            capture.close();
+            EXPECT_EQ(capture.status(), SdlCapture::Status::Closed);
+        }
+        // The driver's open, waiting for a writer, lets this one in.
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(writer, 0);
+        const std::vector<std::int16_t> silence(SdlCapture::kBufferSamples, 0);
+        const auto write = [&] { return ::write(writer, silence.data(), silence.size() * 2); };
+        if (closedFirst) {
+            EXPECT_TRUE(WaitFor([&] { return write() < 0 && errno == EPIPE; }));
+        } else {
+            EXPECT_TRUE(WaitFor([&] { return capture.status() == SdlCapture::Status::Capturing; }));
+            EXPECT_TRUE(WaitFor([&] {
+                write();
+                return samples.load() > 0;
+            }));
+            capture.close();
+        }
+        ::close(writer);
+    }
 }
 
 }  // namespace

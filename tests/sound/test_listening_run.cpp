@@ -121,6 +121,20 @@ struct App {
     std::unique_ptr<AppServices> app;
 };
 
+// SDL's disk driver set to capture from a named pipe, for as long as it
+// lives.
+struct DiskMicrophone {
+    DiskMicrophone() {
+        std::signal(SIGPIPE, SIG_IGN);
+        EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    }
+    testing::TempDir dir;
+    std::filesystem::path fifo = dir / "mic.raw";
+    testing::ScopedEnv driver{"SDL_AUDIODRIVER", "disk"};
+    testing::ScopedEnv fileIn{"SDL_DISKAUDIOFILEIN", fifo.c_str()};
+    testing::ScopedEnv fileOut{"SDL_DISKAUDIOFILE", (dir / "out.raw").c_str()};
+};
+
 int Sounding(DrillDialog* d) { return d->engine().kind().pitchOf(d->engine().currentItem()).noteNumber; }
 
 // A Treble Clef run answered by a plucked string: the item's own note, the
@@ -128,13 +142,8 @@ int Sounding(DrillDialog* d) { return d->engine().kind().pitchOf(d->engine().cur
 // letter. Each note is written into the pipe when its item appears, after
 // enough silence for the bonk of a wrong answer to have died away.
 TEST(ListeningRun, ATrebleClefRunAnsweredThroughTheDiskCaptureDriver) {
-    std::signal(SIGPIPE, SIG_IGN);
-    testing::TempDir dir;
-    const auto fifo = dir / "mic.raw";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    testing::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    testing::ScopedEnv fileIn("SDL_DISKAUDIOFILEIN", fifo.c_str());
-    testing::ScopedEnv fileOut("SDL_DISKAUDIOFILE", (dir / "out.raw").c_str());
+    DiskMicrophone mic;
+    const auto& fifo = mic.fifo;
     if (!testing::MakeSignal(testing::Source::Plucked, 60)) GTEST_SKIP() << "no plucked-string signal";
 
     App a;
@@ -167,6 +176,34 @@ TEST(ListeningRun, ATrebleClefRunAnsweredThroughTheDiskCaptureDriver) {
     });
     ASSERT_EQ(a.prompts->results.size(), 1u);
     EXPECT_EQ(a.prompts->results[0].second, "Percent Correct: 90%");
+    EXPECT_TRUE(a.prompts->messages.empty());
+}
+
+// A capture device that does not answer its open (the disk driver reading
+// a pipe nobody writes yet) holds up no drill: each drill opens and says why
+// nothing is heard, the next one takes up the same open rather than asking
+// the device again, and once the device answers the drill listens.
+TEST(ListeningRun, ADeviceThatDoesNotAnswerHoldsUpNoDrill) {
+    DiskMicrophone mic;
+    const auto& fifo = mic.fifo;
+    std::unique_ptr<PipeFeeder> feeder;  // outlives the capture it feeds
+    App a;
+    a.app->settings.PlaySounds = 0;
+    a.app->microphone.setCapture([] { return std::make_unique<SdlCapture>(); });
+    a.launch(kCmdTrebleClef, [&](DrillDialog* d) {
+        EXPECT_EQ(a.app->microphone.problem(), kMicrophoneNotAnsweringText);
+        Click(d, kStartButton);
+        for (int i = 0; i < 10; ++i) d->engine().answer((d->engine().expectedAnswer() - 'A') % 7);
+    });
+    ASSERT_EQ(a.prompts->results.size(), 1u);
+    EXPECT_EQ(a.prompts->results[0].second, "Percent Correct: 100%");
+    a.launch(kCmdTrebleClef, [&](DrillDialog*) {
+        EXPECT_EQ(a.app->microphone.problem(), kMicrophoneNotAnsweringText);
+        feeder = std::make_unique<PipeFeeder>(fifo);
+        // The poll that took it up says so.
+        EXPECT_TRUE(WaitFor([&] { return a.app->microphone.problem().empty(); }));
+        EXPECT_TRUE(a.app->microphone.capturing());
+    });
     EXPECT_TRUE(a.prompts->messages.empty());
 }
 

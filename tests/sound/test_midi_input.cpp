@@ -4,6 +4,7 @@
 // machines; its absence is what start-up is tested against.
 
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include "../support/Fakes.h"
 #include "SoundTestSupport.h"
@@ -157,6 +159,21 @@ TEST(RawMidiReader, APlainFileIsNoSource) {
     EXPECT_FALSE(reader.isOpen());
 }
 
+TEST(RawMidiReader, APipeMadeAgainUnderItsPathIsReadAgain) {
+    testing::TempDir dir;
+    const auto fifo = MakeFifo(dir);
+    Inbox inbox;
+    RawMidiReader reader(fifo.string(), inbox.post());
+    ASSERT_TRUE(WaitFor([&] { return reader.isOpen(); }));
+    // Held open with no writer, the old pipe would never tell it has gone.
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Keyboard k(fifo);
+    k.send({0x90, 62, 1});
+    ASSERT_TRUE(WaitFor([&] { return inbox.size() == 1; }));
+    EXPECT_EQ(inbox.got[0].data1, 62);
+}
+
 // A sequencer that is not there.
 class NoSequencer final : public SeqDriver {
 public:
@@ -191,6 +208,89 @@ TEST(SystemMidiInput, AFileSourceDeliversOnTheInterfaceThreadWhileInputIsOn) {
     input.choose({false, fifo.string()});
     EXPECT_EQ(input.rawReader(), nullptr) << "input off closes the file";
     EXPECT_TRUE(input.sources().empty());
+}
+
+// Writes pedal messages into a pipe as fast as it takes them, in whole
+// messages per write, so a key pressed in the flood stays whole; press()
+// puts a key between two writes.
+class Flood {
+public:
+    explicit Flood(const std::filesystem::path& fifo) {
+        WaitFor([&] {
+            fd_ = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            return fd_ >= 0;
+        });
+        EXPECT_GE(fd_, 0) << "the reader never opened " << fifo;
+        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+        for (int i = 0; i < PIPE_BUF / 3; ++i) pedal_.insert(pedal_.end(), {0xB0, 64, static_cast<std::uint8_t>(i % 128)});
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Flood() {
+        stop_ = true;
+        thread_.join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    void press(std::uint8_t key) { key_ = key; }
+
+private:
+    void run() {
+        while (!stop_ && fd_ >= 0) {
+            if (const int key = key_.exchange(0)) {
+                const std::uint8_t on[3] = {0x90, static_cast<std::uint8_t>(key), 99};
+                if (::write(fd_, on, sizeof on) < 0) break;
+            }
+            // Fails once the reader has closed its end.
+            if (::write(fd_, pedal_.data(), pedal_.size()) < 0) break;
+        }
+    }
+    int fd_ = -1;
+    Bytes pedal_;
+    std::atomic<int> key_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// Sources that never run dry: the reader reads them on, the interface
+// thread finds no more than the queue's bound waiting however long it was
+// away, a key pressed in a flooded pipe is heard, and the reader stops at
+// once when asked.
+TEST(SystemMidiInput, HostileSourcesStayBoundedAndStopAtOnce) {
+    ::signal(SIGPIPE, SIG_IGN);
+    testing::TempDir dir;
+    const auto fifo = MakeFifo(dir);
+    struct Case {
+        std::string source;
+        bool flood;
+    } cases[] = {{"/dev/zero", false}, {"/dev/urandom", false}, {fifo.string(), true}};
+    for (const Case& c : cases) {
+        if (!c.flood && ::access(c.source.c_str(), R_OK) != 0) continue;
+        SCOPED_TRACE(c.source);
+        SystemMidiInput input({}, std::make_unique<NoSequencer>());
+        std::size_t delivered = 0;
+        std::vector<int> keys;
+        input.setListener([&](const MidiMessage& m) {
+            ++delivered;
+            if (m.kind == MidiKind::NoteOn && m.data2 == 99) keys.push_back(m.data1);
+        });
+        input.choose({true, c.source});
+        std::unique_ptr<Flood> flood;
+        if (c.flood) flood = std::make_unique<Flood>(fifo);
+        // Away from the event loop while a few megabytes come in.
+        const RawMidiReader* reader = input.rawReader();
+        QElapsedTimer away;
+        away.start();
+        while (reader->bytesRead() < (4u << 20) && away.elapsed() < 10000) std::this_thread::yield();
+        ASSERT_GE(reader->bytesRead(), 4u << 20);
+        QCoreApplication::processEvents();
+        EXPECT_LE(delivered, MidiQueue::kLimit);
+        if (flood) {
+            flood->press(61);
+            EXPECT_TRUE(WaitFor([&] { return !keys.empty(); }));
+            EXPECT_EQ(keys, std::vector<int>{61});
+        }
+        input.choose({false, c.source});
+        EXPECT_EQ(input.rawReader(), nullptr);
+    }
 }
 
 TEST(SystemMidiInput, TheCommandLineSourceWinsOverTheOptions) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sound/MidiParser.h"
+#include "sound/MidiQueue.h"
 
 namespace tonalis {
 namespace {
@@ -16,17 +17,25 @@ std::string Describe(const MidiMessage& m) {
            std::to_string(m.data1) + " " + std::to_string(m.data2);
 }
 
-std::vector<std::string> Parse(const Bytes& bytes, std::size_t chunk) {
-    MidiParser parser;
+std::vector<std::string> Describe(const std::vector<MidiMessage>& messages) {
     std::vector<std::string> out;
+    for (const MidiMessage& m : messages) out.push_back(Describe(m));
+    return out;
+}
+
+std::vector<MidiMessage> Messages(const Bytes& bytes, std::size_t chunk) {
+    MidiParser parser;
+    std::vector<MidiMessage> out;
     for (std::size_t i = 0; i < bytes.size(); i += chunk) {
         const std::size_t n = std::min(chunk, bytes.size() - i);
         parser.feed(std::span<const std::uint8_t>(bytes.data() + i, n), [&](const MidiMessage& m) {
-            out.push_back(Describe(m));
+            out.push_back(m);
         });
     }
     return out;
 }
+
+std::vector<std::string> Parse(const Bytes& bytes, std::size_t chunk) { return Describe(Messages(bytes, chunk)); }
 
 TEST(MidiParser, ByteStreams) {
     struct Case {
@@ -70,6 +79,50 @@ TEST(MidiParser, ResetForgetsTheRunningStatusAndHalfAMessage) {
     parser.reset();
     parser.feed(Bytes{70, 64, 2}, sink);
     EXPECT_EQ(out, (std::vector<std::string>{"on 0 60 1"}));
+}
+
+// Under a flood the queue keeps its bound by dropping, in this order, what
+// the drills cannot use, then the oldest note-offs, then the oldest
+// note-ons; what is kept stays in order.
+TEST(MidiQueue, KeepsTheNewestUsableMessagesInOrder) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::size_t limit;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {"within the bound, all", {0xB0, 64, 127, 0x90, 60, 1}, 2, {"cc 0 64 127", "on 0 60 1"}},
+        {"controllers, programs and pressure first",
+         {0xB0, 64, 127, 0x90, 60, 1, 0xC0, 5, 0x80, 60, 0, 0xD0, 9, 0x90, 62, 2},
+         3, {"on 0 60 1", "off 0 60 0", "on 0 62 2"}},
+        {"then the oldest note-offs", {0x80, 59, 0, 0x90, 60, 1, 0x80, 60, 0, 0x80, 61, 0, 0x90, 62, 2}, 3,
+         {"on 0 60 1", "off 0 61 0", "on 0 62 2"}},
+        {"then the oldest note-ons", {0x90, 60, 1, 0x80, 60, 0, 0x90, 61, 1, 0x90, 62, 1}, 2,
+         {"on 0 61 1", "on 0 62 1"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<MidiMessage> messages = Messages(c.bytes, c.bytes.size());
+        KeepNewestUsable(messages, c.limit);
+        EXPECT_EQ(Describe(messages), c.kept) << c.what;
+    }
+}
+
+// A flood of controllers with one key in it, pushed in batches while the
+// taker is away: the bound holds, the key survives, and the taker is told
+// once until it takes.
+TEST(MidiQueue, AFloodStaysBoundedAndKeepsTheKey) {
+    MidiQueue queue(4);
+    Bytes pedal;
+    for (int i = 0; i < 1000; ++i) pedal.insert(pedal.end(), {0xB0, 64, static_cast<std::uint8_t>(i % 128)});
+    EXPECT_TRUE(queue.push(Messages(pedal, pedal.size())));
+    EXPECT_FALSE(queue.push(Messages({0x90, 60, 1}, 3)));
+    EXPECT_FALSE(queue.push(Messages(pedal, pedal.size())));
+    const std::vector<MidiMessage> taken = queue.take();
+    ASSERT_EQ(taken.size(), 4u);
+    EXPECT_EQ(Describe(taken[0]), "on 0 60 1");
+    EXPECT_TRUE(queue.take().empty());
+    EXPECT_TRUE(queue.push(Messages({0x80, 60, 0}, 3))) << "empty again: the taker is told";
 }
 
 }  // namespace

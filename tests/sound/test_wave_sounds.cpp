@@ -417,5 +417,47 @@ TEST(DiskDevice, TheSynthesiserAndTheBonkReachTheDevice) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// Two channels near full scale, opposite in sign on the right: the mix clips
+// at the rail instead of wrapping round, and cancels where they oppose.
+TEST(DiskDevice, ChannelsMixAndClipAtFullScale) {
+    TempDir dir;
+    const auto out = dir / "device.raw";
+    ScopedEnv sdl("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", out.c_str());
+    const auto frames = [](std::int16_t left, std::int16_t right) {
+        std::vector<std::uint8_t> bytes;
+        for (int i = 0; i < 2205; ++i)
+            for (const std::int16_t s : {left, right}) {
+                const auto u = static_cast<std::uint16_t>(s);
+                bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));  // AUDIO_S16SYS on a little-endian host
+                bytes.push_back(static_cast<std::uint8_t>(u >> 8));
+            }
+        return bytes;
+    };
+    {
+        SdlAudio audio;
+        audio.startAsync();
+        ASSERT_TRUE(audio.ready());
+        std::string error;
+        ASSERT_TRUE(audio.play(SdlAudio::kBonkChannel, frames(30000, 30000), error));
+        ASSERT_TRUE(audio.play(SdlAudio::kFanfareChannel, frames(30000, -30000), error));
+        for (int i = 0; i < 300 && (audio.playing(SdlAudio::kBonkChannel) || audio.playing(SdlAudio::kFanfareChannel)); ++i)
+            ::usleep(10000);
+        EXPECT_FALSE(audio.playing(SdlAudio::kBonkChannel));
+    }
+    std::ifstream in(out, std::ios::binary);
+    std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Samples all(raw.size() / 2);
+    std::memcpy(all.data(), raw.data(), all.size() * 2);
+    // A device buffer may fall between the two plays, so single sums show too.
+    int clipped = 0;
+    for (std::size_t i = 0; i + 1 < all.size(); i += 2) {
+        EXPECT_TRUE(all[i] == 0 || all[i] == 30000 || all[i] == 32767) << all[i];
+        EXPECT_TRUE(all[i + 1] == 0 || all[i + 1] == 30000 || all[i + 1] == -30000) << all[i + 1];
+        clipped += all[i] == 32767;
+    }
+    EXPECT_GT(clipped, 1000);
+}
+
 }  // namespace
 }  // namespace tonalis

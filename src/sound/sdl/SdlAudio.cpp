@@ -1,8 +1,8 @@
 #include "sound/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -15,6 +15,12 @@ namespace {
 constexpr int kReservedChannels = 2;
 constexpr int kInitialChannels = 4;
 
+// Adds a voice's frames onto the stream, clipping at full scale.
+void MixInto(std::int16_t* stream, const std::int16_t* voice, std::size_t samples) {
+    for (std::size_t i = 0; i < samples; ++i)
+        stream[i] = static_cast<std::int16_t>(std::clamp(stream[i] + voice[i], INT16_MIN, INT16_MAX));
+}
+
 SDL_AudioFormat SdlFormat(SampleFormat f) {
     switch (f) {
         case SampleFormat::S16: return AUDIO_S16SYS;
@@ -22,10 +28,6 @@ SDL_AudioFormat SdlFormat(SampleFormat f) {
         case SampleFormat::F32: return AUDIO_F32SYS;
     }
     return AUDIO_S16LSB;
-}
-
-void RenderHook(void* renderer, Uint8* stream, int len) {
-    static_cast<SynthRenderer*>(renderer)->render(reinterpret_cast<std::int16_t*>(stream), len / kAudioFrameBytes);
 }
 
 // SDL keeps its hints until SDL_Quit; once nothing else of SDL is in use,
@@ -47,10 +49,8 @@ SdlAudio::SdlAudio(AudioFormat wanted) : format_(wanted) { QuietSoundLibraries()
 SdlAudio::~SdlAudio() {
     if (thread_) SDL_WaitThread(thread_, nullptr);
     if (!ready()) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    for (Voice& v : voices_) freeVoice(v);
-    Mix_CloseAudio();
+    // Waits for the callback under way; none runs after it.
+    SDL_CloseAudioDevice(device_);
     QuitAudio();
 }
 
@@ -91,21 +91,51 @@ bool SdlAudio::open() {
     }
     // No format changes allowed: SDL converts for the hardware, and every
     // buffer this class hands over is in the format asked for.
-    if (Mix_OpenAudioDevice(format_.rate, AUDIO_S16SYS, kAudioChannels, format_.bufferFrames, nullptr, 0) != 0) {
+    voices_.resize(kInitialChannels);
+    for (int i = 0; i < kReservedChannels; ++i) voices_[static_cast<std::size_t>(i)].taken = true;
+    SDL_AudioSpec want{};
+    want.freq = format_.rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kAudioChannels;
+    want.samples = static_cast<Uint16>(format_.bufferFrames);
+    want.callback = Fill;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        voices_.clear();
         QuitAudio();
         return false;
     }
-    Mix_AllocateChannels(kInitialChannels);
-    voices_.resize(kInitialChannels);
-    for (int i = 0; i < kReservedChannels; ++i) voices_[static_cast<std::size_t>(i)].taken = true;
+    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
-void SdlAudio::freeVoice(Voice& v) {
-    if (v.chunk) Mix_FreeChunk(v.chunk);  // halts the channel that plays it
-    v.chunk = nullptr;
-    v.samples.clear();
-    v.samples.shrink_to_fit();
+void SdlAudio::Fill(void* self, Uint8* bytes, int len) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    auto* stream = reinterpret_cast<std::int16_t*>(bytes);
+    const int frames = len / kAudioFrameBytes;
+    const auto samples = static_cast<std::size_t>(frames) * kAudioChannels;
+    if (audio->renderer_)
+        audio->renderer_->render(stream, frames);
+    else
+        std::memset(bytes, 0, static_cast<std::size_t>(len));
+    for (Voice& v : audio->voices_) {
+        const std::size_t left = (v.samples.size() - v.at) / sizeof(std::int16_t);
+        if (left == 0) continue;
+        const std::size_t n = std::min(left, samples);
+        MixInto(stream, reinterpret_cast<const std::int16_t*>(v.samples.data() + v.at), n);
+        v.at += n * sizeof(std::int16_t);
+    }
+}
+
+std::vector<std::uint8_t> SdlAudio::swapVoice(std::size_t channel, std::vector<std::uint8_t> samples) {
+    SDL_LockAudioDevice(device_);
+    Voice& v = voices_[channel];
+    std::swap(v.samples, samples);
+    v.at = 0;
+    SDL_UnlockAudioDevice(device_);
+    return samples;  // what the voice played before, freed outside the lock
 }
 
 int SdlAudio::acquireChannel() {
@@ -115,17 +145,17 @@ int SdlAudio::acquireChannel() {
             voices_[i].taken = true;
             return static_cast<int>(i);
         }
+    // The device thread walks the voices: they grow under its lock.
+    SDL_LockAudioDevice(device_);
     voices_.emplace_back().taken = true;
-    Mix_AllocateChannels(static_cast<int>(voices_.size()));
+    SDL_UnlockAudioDevice(device_);
     return static_cast<int>(voices_.size() - 1);
 }
 
 void SdlAudio::releaseChannel(int channel) {
     if (channel < kReservedChannels || channel >= static_cast<int>(voices_.size())) return;
-    Voice& v = voices_[static_cast<std::size_t>(channel)];
-    Mix_HaltChannel(channel);
-    freeVoice(v);
-    v.taken = false;
+    swapVoice(static_cast<std::size_t>(channel), {});
+    voices_[static_cast<std::size_t>(channel)].taken = false;
 }
 
 bool SdlAudio::convert(const WaveData& wave, FrameRange range, std::vector<std::uint8_t>& out, std::string& error) {
@@ -167,37 +197,37 @@ bool SdlAudio::convert(const WaveData& wave, FrameRange range, std::vector<std::
 
 bool SdlAudio::play(int channel, std::vector<std::uint8_t> samples, std::string& error) {
     if (!ready() || channel < 0 || channel >= static_cast<int>(voices_.size())) return true;
-    Voice& v = voices_[static_cast<std::size_t>(channel)];
-    Mix_HaltChannel(channel);
-    freeVoice(v);
-    if (samples.empty()) return true;
-    SDL_ClearError();
-    v.samples = std::move(samples);
-    v.chunk = Mix_QuickLoad_RAW(v.samples.data(), static_cast<Uint32>(v.samples.size()));
-    if (!v.chunk) {
-        error = SdlError();
-        return false;
+    (void)error;  // mixing in memory cannot fail
+    // Whole frames only, so that the mix never reads past a voice's end.
+    samples.resize(samples.size() / kAudioFrameBytes * kAudioFrameBytes);
+    if (samples.empty()) {
+        swapVoice(static_cast<std::size_t>(channel), {});
+        return true;
     }
-    if (observer_) observer_(channel, v.samples);
-    if (Mix_PlayChannel(channel, v.chunk, 0) < 0) {
-        error = SdlError();
-        return false;
-    }
+    if (observer_) observer_(channel, samples);
+    swapVoice(static_cast<std::size_t>(channel), std::move(samples));
     return true;
 }
 
 void SdlAudio::halt(int channel) {
-    if (ready() && channel >= 0 && channel < static_cast<int>(voices_.size())) Mix_HaltChannel(channel);
+    if (ready() && channel >= 0 && channel < static_cast<int>(voices_.size()))
+        swapVoice(static_cast<std::size_t>(channel), {});
 }
 
 bool SdlAudio::playing(int channel) {
-    return ready() && channel >= 0 && channel < static_cast<int>(voices_.size()) && Mix_Playing(channel) != 0;
+    if (!ready() || channel < 0 || channel >= static_cast<int>(voices_.size())) return false;
+    SDL_LockAudioDevice(device_);
+    const Voice& v = voices_[static_cast<std::size_t>(channel)];
+    const bool sounding = v.at < v.samples.size();
+    SDL_UnlockAudioDevice(device_);
+    return sounding;
 }
 
 bool SdlAudio::setRenderer(SynthRenderer* renderer) {
     if (!ready()) return false;
-    // The mixer swaps its hook under the device lock.
-    Mix_HookMusic(renderer ? RenderHook : nullptr, renderer);
+    SDL_LockAudioDevice(device_);
+    renderer_ = renderer;
+    SDL_UnlockAudioDevice(device_);
     return true;
 }
 

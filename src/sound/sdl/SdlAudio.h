@@ -1,9 +1,9 @@
 #pragma once
 
 // The one audio device of the program. Bonk clips, pitch excerpts and
-// fanfares each play on a channel of its mixer, and the synthesiser renders
-// into the mixer's music slot, so that a machine without a sound server
-// needs to give out only one device.
+// fanfares each play on a channel of its own small mixer, on top of what the
+// synthesiser renders, so that a machine without a sound server needs to
+// give out only one device.
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +14,6 @@
 
 #include "sound/WaveFile.h"
 
-struct Mix_Chunk;
 struct SDL_Thread;
 
 namespace tonalis {
@@ -75,19 +74,25 @@ public:
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
 private:
+    // A channel's samples and how far the device has played them.
     struct Voice {
         std::vector<std::uint8_t> samples;
-        Mix_Chunk* chunk = nullptr;
+        std::size_t at = 0;
         bool taken = false;
     };
     static int RunStart(void* start);
+    // The device's callback: the synthesiser, then every voice mixed in.
+    static void Fill(void* self, std::uint8_t* stream, int len);
     bool open();
-    void freeVoice(Voice& v);
+    std::vector<std::uint8_t> swapVoice(std::size_t channel, std::vector<std::uint8_t> samples);
 
     AudioFormat format_;
     SDL_Thread* thread_ = nullptr;
     std::shared_future<bool> started_;
+    std::uint32_t device_ = 0;  // SDL_AudioDeviceID
+    // Voices and renderer are read by the device thread, changed under its lock.
     std::vector<Voice> voices_;
+    SynthRenderer* renderer_ = nullptr;
     Observer observer_;
 };
 

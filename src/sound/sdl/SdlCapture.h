@@ -4,8 +4,16 @@
 // at 44.1 kHz with SDL converting from whatever the device gives. The samples
 // arrive on SDL's own capture thread. SDL reports a lost device as an event
 // on a queue that a Qt program does not read, so the status is polled.
+//
+// A device may take its time to open, or never answer at all (a driver
+// that reads a pipe nobody writes), so it is opened on a thread of its own:
+// open() waits for it a little, and past that returns with the status
+// Opening. A device that answers after close() is closed by that thread,
+// and one still opening is taken up again by the next open() rather than
+// asked twice.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +25,8 @@ class SdlCapture final : public CaptureDevice {
 public:
     // Samples per callback: 11.6 ms.
     static constexpr int kBufferSamples = 512;
+    // How long open() waits for the device before it returns Opening.
+    static constexpr int kOpenWaitMs = 300;
 
     SdlCapture() = default;
     ~SdlCapture() override;
@@ -30,15 +40,17 @@ public:
     bool open(const std::string& device, Sink sink) override;
     void close() override;
     Status status() const override;
-    const std::string& error() const override { return error_; }
+    const std::string& error() const override;
+
+    struct Opening;
 
 private:
-    static void Callback(void* self, std::uint8_t* stream, int len);
+    static int RunOpen(void* opening);
+    static void Callback(void* opening, std::uint8_t* stream, int len);
 
-    std::uint32_t device_ = 0;
-    bool audioInit_ = false;
-    Sink sink_;
-    std::string error_;
+    // Shared with the thread that opens the device, which may outlive this.
+    std::shared_ptr<Opening> opening_;
+    mutable std::string error_;
 };
 
 }  // namespace tonalis
