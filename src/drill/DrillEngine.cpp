@@ -38,7 +38,7 @@ void DrillEngine::initDialog() {
     expectedAnswer_ = kNoAnswer;
     ctx_.shared.verdictColour = kGrey;
     ctx_.shared.shownSeconds = 0;
-    if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
+    if (s_.PlaySounds && s_.SoundType == kSoundTypeWave) openPitchWave();
     surface_.setText(kStatusLine, LoadString(kIdsPressGo));
     showChoices();
     showIdleControls();
@@ -153,7 +153,7 @@ void DrillEngine::nextItem() {
     }
     if (s_.PlaySounds && kind_.hasPitch()) {
         const Pitch pitch = kind_.pitchOf(item);
-        if (s_.SoundType == 0)
+        if (s_.SoundType == kSoundTypeWave)
             pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
         else
             ctx_.sound.playPitchMidi(pitch.noteNumber);
@@ -456,7 +456,7 @@ void DrillEngine::timeUp() {
     endRun(RunOutcome::TimeUp);
     closePitchWave();
     ctx_.prompts.showResult(kTimeUpMessage, kTimeUpSecond);
-    if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
+    if (s_.PlaySounds && s_.SoundType == kSoundTypeWave) openPitchWave();
 }
 
 }  // namespace tonalis
