@@ -75,7 +75,8 @@ struct AppServices {
     TopScoreTable topScores;
     std::unique_ptr<ScoreDocument> document;
     SystemKind systemKind = SystemKind::Other;
-    // Cursors 130, 214 and 169, loaded at start-up.
+    // The link-hand, key-hand and ring cursors, by bitmap number, loaded at
+    // start-up.
     std::map<int, QCursor> cursors;
     ScoreRecorder recorder;
     // The main window's refresh after the options' OK: the toolbar's side

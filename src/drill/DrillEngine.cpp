@@ -38,7 +38,7 @@ void DrillEngine::initDialog() {
     expectedAnswer_ = kNoAnswer;
     ctx_.shared.verdictColour = kGrey;
     ctx_.shared.shownSeconds = 0;
-    if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
+    if (s_.PlaySounds && s_.SoundType == kSoundTypeWave) openPitchWave();
     surface_.setText(kStatusLine, LoadString(kIdsPressGo));
     showChoices();
     showIdleControls();
@@ -157,7 +157,7 @@ void DrillEngine::nextItem() {
     }
     if (s_.PlaySounds && kind_.instrument().sounds) {
         const Pitch pitch = kind_.pitchOf(item);
-        if (s_.SoundType == 0)
+        if (s_.SoundType == kSoundTypeWave)
             pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
         else
             ctx_.sound.playPitchMidi(pitch.noteNumber);
@@ -467,7 +467,7 @@ void DrillEngine::timeUp() {
     endRun(RunOutcome::TimeUp);
     closePitchWave();
     ctx_.prompts.showResult(kTimeUpMessage, kTimeUpSecond);
-    if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
+    if (s_.PlaySounds && s_.SoundType == kSoundTypeWave) openPitchWave();
 }
 
 }  // namespace tonalis

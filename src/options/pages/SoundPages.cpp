@@ -45,7 +45,7 @@ void SoundPage::exchange(const Exchange& x) {
 void SoundPage::enable(PageControls& c) const {
     using namespace sound_page;
     const bool on = playSounds_ != 0;
-    const bool midi = on && soundType_ == 1;
+    const bool midi = on && soundType_ == kSoundTypeMidi;
     c.setEnabled(kWave, on);
     c.setEnabled(kMidi, on);
     for (int id : {kMidiVolume, kBonkHigh, kBonkLow}) c.setEnabled(id, midi);
@@ -66,12 +66,12 @@ void SoundPage::handle(PageControls& c, int id, ControlEvent event) {
             break;
         case kWave:
         case kMidi:
-            soundType_ = id == kMidi ? 1 : 0;
-            for (int other : {kMidiVolume, kBonkHigh, kBonkLow}) c.setEnabled(other, soundType_ == 1);
+            soundType_ = id == kMidi ? kSoundTypeMidi : kSoundTypeWave;
+            for (int other : {kMidiVolume, kBonkHigh, kBonkLow}) c.setEnabled(other, soundType_ == kSoundTypeMidi);
             break;
         case kBonkHigh:
         case kBonkLow:
-            midiBonk_ = id == kBonkLow ? 1 : 0;
+            midiBonk_ = id == kBonkLow ? kMidiBonkLow : kMidiBonkHigh;
             break;
         default:
             break;
