@@ -25,7 +25,7 @@ AppServices::AppServices(AppParts parts)
       sound(gatedBackend, settings),
       midiIn(std::make_unique<NoMidiInput>()),
       midiAnswers(settings, gatedBackend),
-      microphone(settings, clock, listenGate),
+      microphone(settings, clock, listenGate, &gatedBackend),
       prompts(std::move(parts.prompts)),
       store(std::move(parts.store)),
       profileWarning(*prompts),

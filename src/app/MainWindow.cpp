@@ -69,6 +69,7 @@ void MainWindow::showProgress() {
                                        [] { return QDateTime::currentSecsSinceEpoch(); }, this);
     else
         progress_->refresh();
+    if (!progress_->isVisible()) progress_->place(*this);
     progress_->show();
     progress_->raise();
     progress_->activateWindow();
@@ -267,7 +268,8 @@ void MainWindow::dockToolBar() {
 }
 
 void MainWindow::updateTitle() {
-    setWindowTitle(QString::fromStdString(FrameTitle(app_.document->title())));
+    // The file name as the file system spells it, shown as file managers do.
+    setWindowTitle(PathFromProfile(FrameTitle(app_.document->title())));
 }
 
 void MainWindow::settingsChanged() {

@@ -145,6 +145,11 @@ bool ScoreCommands::load(const std::string& path) {
         report(FileErrorText(file.error, Utf8ToLatin1(path), FileAction::Load, true));
         return false;
     }
+    if (file.notAFile) {
+        // Nothing was read: the document open now stays as it is.
+        report(kUnexpectedFileFormat);
+        return false;
+    }
     doc_.clearContents();
     auto record = DecodeScoreFile(file.data);
     if (!record) {

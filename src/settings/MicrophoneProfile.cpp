@@ -13,6 +13,7 @@ constexpr std::initializer_list<MicrophoneKey> kKeys = {
     {.key = "Sensitivity", .number = &Settings::MicrophoneSection::Sensitivity, .low = 1, .high = 10},
     {.key = "ExactOctave", .number = &Settings::MicrophoneSection::ExactOctave, .flag = true},
     {.key = "Device", .text = &Settings::MicrophoneSection::Device},
+    {.key = "Headphones", .number = &Settings::MicrophoneSection::Headphones, .flag = true},
 };
 }  // namespace
 

@@ -178,13 +178,17 @@ TEST(ScoreCommands, LoadFailuresAreReportedAndLoseNothingOnDisk) {
         {"denied", FileError::AccessDenied, {}, "Access to /s/x.tlx was denied.", true},
         {"no reason", FileError::Unknown, {}, "Failed to open document.", true},
         {"truncated", FileError::None, {3, 'B', 'e', 'a', 0, 0}, "Unexpected file format.", false},
+        // A pipe or a device: nothing read, so nothing to empty.
+        {"not a file", FileError::None, {}, "Unexpected file format.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Scores s;
         s.scoreSomething();
         s.doc.path = "/s/ann.tlx";
-        if (c.error == FileError::None)
+        if (c.error == FileError::None && c.documentKept)
+            s.files.notFiles.insert("/s/x.tlx");
+        else if (c.error == FileError::None)
             s.files.files["/s/x.tlx"] = c.data;
         else
             s.files.readErrors["/s/x.tlx"] = c.error;
@@ -204,6 +208,11 @@ TEST(ScoreCommands, LoadFailuresAreReportedAndLoseNothingOnDisk) {
         }
         EXPECT_TRUE(s.recent.entries().empty());
     }
+    // A name that is not UTF-8 is told with a mark for each byte that is not text.
+    Scores s;
+    s.prompts.files = {std::string("/s/sc\xff\xfe.tlx")};
+    s.commands.runCommand(kCmdOpen);
+    EXPECT_EQ(s.prompts.messages, Strings{"/s/sc??.tlx was not found."});
 }
 
 TEST(ScoreCommands, AZeroLengthFileOpensAsAnEmptyDocument) {
@@ -366,7 +375,8 @@ TEST(ScoreCommands, StatisticsShowEveryRowByItsControls) {
     EXPECT_FALSE(s.doc.modified);
 }
 
-TEST(ScoreCommands, TopTenShowsElevenTablesWithoutKeySignature) {
+// Key Signature's table, kept and asked a name for, shows last.
+TEST(ScoreCommands, TopTenShowsATablePerDrillKeySignatureLast) {
     Scores s;
     TopScoreTable t;
     t.time[0] = 3615;
@@ -376,13 +386,15 @@ TEST(ScoreCommands, TopTenShowsElevenTablesWithoutKeySignature) {
     s.commands.runCommand(kCmdTopTenScores);
     ASSERT_EQ(s.prompts.topTen.size(), 1u);
     const auto& pages = s.prompts.topTen[0];
-    ASSERT_EQ(pages.size(), 11u);
+    ASSERT_EQ(pages.size(), 12u);
     EXPECT_EQ(pages[2].caption, "Grand Staff");
     EXPECT_EQ(pages[2].fields.at(TopTenTimeId(1)), "0:15");
     EXPECT_EQ(pages[2].fields.at(TopTenNameId(1)), "Ann");
     EXPECT_EQ(pages[0].fields.at(TopTenTimeId(1)), "- - : - -");
     EXPECT_EQ(pages[0].fields.at(TopTenNameId(10)), "");
-    for (const FieldTexts& p : pages) EXPECT_NE(p.caption, "Key Signature");
+    EXPECT_EQ(pages[11].caption, "Key Signature");
+    EXPECT_EQ(pages[11].fields.at(TopTenNameId(1)), "Ann");
+    EXPECT_EQ(pages[11].fields.at(TopTenTimeId(2)), "- - : - -");
     s.store.writes.clear();
     s.commands.runCommand(kCmdTopTenScores);
     EXPECT_TRUE(s.store.writes.empty());  // showing the tables writes nothing
