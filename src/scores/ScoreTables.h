@@ -38,8 +38,7 @@ struct TopTenPageRow {
 };
 
 // The Top Ten Scores sheet's pages, in tab order, from the kinds' rows: the
-// eleven of the twelve (Key Signature has none), then those of the kinds
-// added at start-up.
+// twelve, then those of the kinds added at start-up.
 std::vector<TopTenPageRow> TopTenPages();
 
 // Row k of a top-ten page (1 to 10): its time and name fields.

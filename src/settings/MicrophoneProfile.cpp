@@ -1,7 +1,5 @@
 #include "settings/MicrophoneProfile.h"
 
-#include <algorithm>
-
 #include "settings/ProfileSection.h"
 #include "settings/Settings.h"
 
@@ -18,18 +16,6 @@ constexpr std::initializer_list<MicrophoneKey> kKeys = {
     {.key = "Headphones", .number = &Settings::MicrophoneSection::Headphones, .flag = true},
 };
 }  // namespace
-
-double MicrophoneThresholdDb(int sensitivity) {
-    return -20.0 - 5.0 * (std::clamp(sensitivity, kMinMicrophoneSensitivity, kMaxMicrophoneSensitivity) - 1);
-}
-
-int SensitivityForFloor(double floorDb) {
-    // A room measured is read this far under the sensitivity's level.
-    constexpr double kMeasuredMarginDb = 15;
-    int s = kMinMicrophoneSensitivity;
-    while (s < kMaxMicrophoneSensitivity && MicrophoneThresholdDb(s + 1) >= floorDb + kMeasuredMarginDb) ++s;
-    return s;
-}
 
 void LoadMicrophoneProfile(const ProfileStore& store, Settings& s) {
     LoadProfileSection(store, kSection, kKeys, s.Microphone);

@@ -6,9 +6,9 @@
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
-#include "options/OptionsPrompts.h"
+#include "settings/Messages.h"
 #include "settings/Settings.h"
-#include "settings/MicrophoneProfile.h"
+#include "settings/Sensitivity.h"
 
 namespace tonalis {
 
@@ -42,12 +42,12 @@ std::string RoomMeasuredText(double floorDb, int sensitivity) {
     const int db = static_cast<int>(std::lround(floorDb));
     std::string text = "The room's noise is at " + std::to_string(db) + " dB below full scale, so the sensitivity is now " +
                        std::to_string(sensitivity) + ".";
-    if (sensitivity == kMinMicrophoneSensitivity)
+    if (sensitivity == kMinSensitivity)
         text += " The room is loud: play or sing close to the microphone.";
     return text;
 }
 
-MicrophonePage::MicrophonePage(const Settings& s, MicrophoneProbe* probe, OptionsPrompts& prompts)
+MicrophonePage::MicrophonePage(const Settings& s, MicrophoneProbe* probe, FilePrompts& prompts)
     : probe_(probe),
       prompts_(prompts),
       items_(WithChosen(probe ? probe->devices() : std::vector<std::string>{}, s.Microphone.Device)),

@@ -20,7 +20,6 @@
 namespace tonalis {
 
 class FilePrompts;
-class OptionsPrompts;
 
 // "Please enter no more than %1 characters.", refused on leaving a page.
 std::string TooLongMessage(int limit);
@@ -251,7 +250,7 @@ private:
 class MicrophonePage final : public OptionsPage {
 public:
     // probe may be null: no meter, no devices.
-    MicrophonePage(const Settings& s, MicrophoneProbe* probe, OptionsPrompts& prompts);
+    MicrophonePage(const Settings& s, MicrophoneProbe* probe, FilePrompts& prompts);
     ~MicrophonePage() override;
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
@@ -270,7 +269,7 @@ private:
     void measured(PageControls& c, double floorDb);
 
     MicrophoneProbe* probe_;
-    OptionsPrompts& prompts_;
+    FilePrompts& prompts_;
     std::vector<std::string> items_;  // after "Default device"
     DialogTemplate layout_;
     std::int32_t listen_, sensitivity_, exactOctave_, headphones_;

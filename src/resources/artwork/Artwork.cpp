@@ -199,6 +199,17 @@ QImage RenderDrillBitmap(int id, const QString& musicFamily, qreal dpr)
     return {};
 }
 
+QImage ButtonIcon(BitmapId id, qreal dpr)
+{
+    dpr = UsableRatio(dpr);
+    const bool words = detail::FontsAvailable();
+    if (id == BitmapId::GoIcon)
+        return detail::GoIcon(words, dpr, true);
+    if (id == BitmapId::StopIcon)
+        return detail::StopIcon(words, dpr, true);
+    return DrillBitmap(id, dpr);
+}
+
 QImage DrillBitmap(int id, qreal dpr)
 {
     if (!DrillBitmapSize(id).isValid())

@@ -113,6 +113,10 @@ QSize DrillBitmapSize(int id);
 QImage DrillBitmap(int id, qreal dpr = 1);
 inline QImage DrillBitmap(BitmapId id, qreal dpr = 1) { return DrillBitmap(static_cast<int>(id), dpr); }
 
+// The GO or STOP icon on a transparent ground, for a push button whose face
+// is tinted when focused or pressed; any other id gives its bitmap.
+QImage ButtonIcon(BitmapId id, qreal dpr = 1);
+
 // Draws bitmap `id` afresh without the cache. An empty `musicFamily` selects
 // the hand-drawn clefs used when the music font is unavailable.
 QImage RenderDrillBitmap(int id, const QString& musicFamily, qreal dpr = 1);

@@ -59,9 +59,10 @@ void FillInk(QImage& img, const QPainterPath& path);
 inline constexpr qreal kNoteCounterTilt = 22;
 void DrawWholeNoteHead(QImage& img, QPointF centre, QSizeF radii, QSizeF counterRadii);
 
-// With `withWords` false (no fonts yet) only the badge shapes are drawn.
-QImage GoIcon(bool withWords, qreal dpr);
-QImage StopIcon(bool withWords, qreal dpr);
+// With `withWords` false (no fonts yet) only the badge shapes are drawn;
+// with `clear` on a transparent ground instead of the grey.
+QImage GoIcon(bool withWords, qreal dpr, bool clear = false);
+QImage StopIcon(bool withWords, qreal dpr, bool clear = false);
 QImage TestModeBanner(bool withWords, qreal dpr);
 
 // The toolbar strip: the eighteen button images drawn on a grey ground in the

@@ -33,6 +33,9 @@ double NoteNumberOf(double hz) { return 69.0 + 12.0 * std::log2(hz / 440.0); }
 
 int NearestNoteNumber(double hz) { return static_cast<int>(std::lround(NoteNumberOf(hz))); }
 
+double NoteTracker::ThresholdDb(int sensitivity) { return SensitivityThresholdDb(sensitivity); }
+
+int NoteTracker::SensitivityForFloor(double floorDb) { return tonalis::SensitivityForFloor(floorDb); }
 
 void NoteTracker::setSensitivity(int sensitivity) {
     sensitivity_ = std::clamp(sensitivity, kMinSensitivity, kMaxSensitivity);

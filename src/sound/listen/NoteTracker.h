@@ -15,8 +15,9 @@
 #include <optional>
 #include <utility>
 
-#include "settings/MicrophoneProfile.h"
 #include "sound/listen/PitchDetector.h"
+
+#include "settings/Sensitivity.h"
 
 namespace tonalis {
 
@@ -33,9 +34,9 @@ double NoteNumberOf(double hz);
 
 class NoteTracker {
 public:
-    static constexpr int kMinSensitivity = kMinMicrophoneSensitivity;
-    static constexpr int kMaxSensitivity = kMaxMicrophoneSensitivity;
-    static constexpr int kDefaultSensitivity = 5;
+    static constexpr int kMinSensitivity = tonalis::kMinSensitivity;
+    static constexpr int kMaxSensitivity = tonalis::kMaxSensitivity;
+    static constexpr int kDefaultSensitivity = tonalis::kDefaultSensitivity;
     // How long the pitch must hold: from A2 up the detector is sure within
     // a few frames; lower notes, with fewer periods in a window, take longer.
     static constexpr double kHoldMs = 23;
@@ -60,9 +61,9 @@ public:
     int sensitivity() const { return sensitivity_; }
     // The level a note's loudest frame must reach: -20 dB below full scale
     // at 1, 5 dB lower for each step up to -65 dB at 10.
-    static double ThresholdDb(int sensitivity) { return MicrophoneThresholdDb(sensitivity); }
+    static double ThresholdDb(int sensitivity);
     // The highest sensitivity whose level stays margin above a measured floor.
-    static int SensitivityForFloor(double floorDb) { return tonalis::SensitivityForFloor(floorDb); }
+    static int SensitivityForFloor(double floorDb);
 
     std::optional<HeardNote> push(const PitchFrame& f);
     void reset();
