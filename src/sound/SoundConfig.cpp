@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/CommandLine.h"
+#include "settings/CommandLine.h"
 
 namespace tonalis {
 

@@ -52,13 +52,13 @@ TEST(PracticeRecording, AFinishedRunKeepsEveryAnswerWithItsTextsTimesAndInput) {
     rig.engine->start(1);
     const ItemCode first = rig.engine->currentItem();
     rig.time.advance(1200);
-    rig.engine->answer(rig.expectedSlot(), AnswerInput::Key);
+    rig.engine->submit(Answer::Slot(rig.expectedSlot(), AnswerInput::Key));
     const ItemCode second = rig.engine->currentItem();
     rig.time.advance(800);
     const int wrongSlot = (rig.expectedSlot() + 1) % 7;
-    rig.engine->answer(wrongSlot);
-    rig.engine->answer(rig.expectedSlot());
-    rig.engine->answer(rig.expectedSlot());
+    rig.engine->submit(Answer::Slot(wrongSlot));
+    rig.engine->submit(Answer::Slot(rig.expectedSlot()));
+    rig.engine->submit(Answer::Slot(rig.expectedSlot()));
     ASSERT_EQ(rig.engine->state(), DrillState::Idle);
 
     EXPECT_EQ(rig.q("SELECT student || ' ' || drill || ' ' || started_at || ' ' || outcome || ' ' || items || ' ' "
@@ -83,7 +83,7 @@ TEST(PracticeRecording, StoppedAndTimedOutRunsAreKeptWhenAnswered) {
         rig.engine->start(1);
         rig.engine->stop();  // no answer: nothing to keep
         rig.engine->start(2);
-        rig.engine->answer(rig.expectedSlot());
+        rig.engine->submit(Answer::Slot(rig.expectedSlot()));
         rig.engine->stop();
         EXPECT_EQ(rig.q("SELECT count(*) || ' ' || outcome || ' ' || items FROM runs"), "1 stopped 1");
     }
@@ -109,7 +109,7 @@ TEST(PracticeRecording, AnUnusableFileIsToldOnceAndTheDrillRunsOn) {
     Rig rig({}, other.file("plain/history.sqlite"));
     for (int run = 0; run < 2; ++run) {
         rig.engine->start(1);
-        for (int i = 0; i < 4; ++i) rig.engine->answer(rig.expectedSlot());
+        for (int i = 0; i < 4; ++i) rig.engine->submit(Answer::Slot(rig.expectedSlot()));
         EXPECT_EQ(rig.engine->state(), DrillState::Idle);
     }
     ASSERT_EQ(rig.warnings.size(), 1u);
@@ -124,7 +124,7 @@ TEST(PracticeRecording, ARunThatMetALockGoesWithTheNextWrite) {
     ASSERT_EQ(sqlite3_open(rig.path.c_str(), &other), SQLITE_OK);
     sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     rig.engine->start(1);
-    rig.engine->answer(rig.expectedSlot());
+    rig.engine->submit(Answer::Slot(rig.expectedSlot()));
     rig.engine->stop();
     EXPECT_EQ(rig.history.pendingRuns(), 1u);
     ASSERT_EQ(rig.warnings.size(), 1u);
@@ -132,7 +132,7 @@ TEST(PracticeRecording, ARunThatMetALockGoesWithTheNextWrite) {
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     rig.engine->start(2);
-    rig.engine->answer(rig.expectedSlot());
+    rig.engine->submit(Answer::Slot(rig.expectedSlot()));
     rig.engine->stop();
     EXPECT_EQ(rig.history.pendingRuns(), 0u);
     EXPECT_EQ(rig.q("SELECT count(*) FROM runs"), "2");

@@ -181,7 +181,7 @@ TEST(DrillDialog, WhatWasDrawnSurvivesARepaint) {
     ASSERT_EQ(rig.dialog->engine().state(), DrillState::Running);
     const auto status = static_cast<QLabel*>(rig.dialog->control(kStatusLine));
     EXPECT_EQ(status->text(), "Press STOP to end drill.");
-    rig.dialog->engine().answer(rig.dialog->engine().expectedAnswer() - 'A');
+    rig.dialog->engine().submit(Answer::Slot(rig.dialog->engine().expectedAnswer() - 'A'));
     const QImage before = rig.dialog->pictureWidget()->grab().toImage();
     rig.dialog->repaint();
     const QImage after = rig.dialog->pictureWidget()->grab().toImage();
@@ -271,7 +271,7 @@ TEST(DrillDialog, NoteBoxShowsTheRightLabelOnTheVerdictColour) {
     DialogRig rig;
     rig.dialog->engine().start(1);
     const AnswerCode expected = rig.dialog->engine().expectedAnswer();
-    rig.dialog->engine().answer((expected - 'A' + 3) % 7);
+    rig.dialog->engine().submit(Answer::Slot((expected - 'A' + 3) % 7));
     const QImage& box = rig.dialog->noteBox()->canvas();
     EXPECT_EQ(box.pixel(2, 2), qRgb(255, 0, 0));
     const QString label = QChar(expected);
@@ -502,7 +502,7 @@ TEST(DrillDialog, OutOfRangeSettingsNeverBreakARun) {
         rig.dialog->engine().start(static_cast<std::uint32_t>(i));
         rig.time.advance(2000);
         for (int k = 0; k < 10 && rig.dialog->engine().state() == DrillState::Running; ++k)
-            rig.dialog->engine().answer(k % 7);
+            rig.dialog->engine().submit(Answer::Slot(k % 7));
         QApplication::processEvents();
         EXPECT_EQ(rig.dialog->engine().state(), DrillState::Idle) << "edit " << i;
         EXPECT_EQ(rig.prompts.results.size(), 1u) << "edit " << i;
@@ -555,8 +555,8 @@ TEST(DrillDialog, AFinishedRunShowsTheResultDialog) {
     DrillDialog dialog(kind, ClefDialogTemplate(DrillKind::TrebleClef), ctx);
     dialog.show();
     dialog.engine().start(1);
-    dialog.engine().answer(dialog.engine().expectedAnswer() - 'A');
-    dialog.engine().answer(dialog.engine().expectedAnswer() - 'A');
+    dialog.engine().submit(Answer::Slot(dialog.engine().expectedAnswer() - 'A'));
+    dialog.engine().submit(Answer::Slot(dialog.engine().expectedAnswer() - 'A'));
 
     QString message, second;
     QRgb messageInk = 0;
@@ -571,7 +571,7 @@ TEST(DrillDialog, AFinishedRunShowsTheResultDialog) {
                 if (qBlue(img.pixel(x, y)) > 200 && qRed(img.pixel(x, y)) < 60) messageInk = img.pixel(x, y);
         QTest::keyClick(result, Qt::Key_Return);
     });
-    dialog.engine().answer((dialog.engine().expectedAnswer() - 'A' + 1) % 7);
+    dialog.engine().submit(Answer::Slot((dialog.engine().expectedAnswer() - 'A' + 1) % 7));
     EXPECT_EQ(message, "You Can Do Better!");
     EXPECT_EQ(second, "Percent Correct: 66%");
     EXPECT_EQ(messageInk, qRgb(0, 0, 255));
