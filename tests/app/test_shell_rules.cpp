@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "../support/Fakes.h"
@@ -9,6 +11,7 @@
 #include "drills/CommandTable.h"
 #include "resources/Strings.h"
 #include "scores/ScoreDocument.h"
+#include "sound/SoundConfig.h"
 
 namespace tonalis {
 namespace {
@@ -198,6 +201,11 @@ TEST(CommandTable, AcceleratorsToolbarAndDrillPrograms) {
         if (const KindEntry* k = FindKind(d.kind)) {
             EXPECT_EQ(k->midiProgram, guitar ? 24 : 0) << d.id;
             EXPECT_EQ(k->sendsMidi, d.kind != DrillKind::KeySignature) << d.id;
+            // The program's own soundfont holds every instrument a drill plays.
+            EXPECT_EQ(k->makeHooks()->midiProgram(), k->midiProgram) << d.id;
+            EXPECT_TRUE(std::any_of(std::begin(kPresetsPlayed), std::end(kPresetsPlayed),
+                                    [&](const SoundFontPreset& p) { return p.bank == 0 && p.program == k->midiProgram; }))
+                << d.id;
         }
         EXPECT_EQ(FindDrillLaunch(d.id), &d);
     }
