@@ -45,6 +45,11 @@ public:
     virtual ~Picture() = default;
     // The bitmap's top-left (x2 - x1) x (y2 - y1) pixels at (x1, y1).
     virtual void blitToRect(int bitmap, int x1, int y1, int x2, int y2, RasterOp op) = 0;
+    // The whole bitmap stretched over the box from (x1, y1) to (x2, y2),
+    // excluded; a picture that cannot stretch copies its top-left part.
+    virtual void stretchToRect(int bitmap, int x1, int y1, int x2, int y2, RasterOp op) {
+        blitToRect(bitmap, x1, y1, x2, y2, op);
+    }
     // The bitmap's top-left at (dx, dy), as much as fits.
     virtual void blitAtOffset(int bitmap, int dx, int dy, RasterOp op) = 0;
     // The whole bitmap centred in the picture.

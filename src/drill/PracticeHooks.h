@@ -79,6 +79,9 @@ public:
     void blitToRect(int bitmap, int x1, int y1, int x2, int y2, RasterOp op) override {
         to_.blitToRect(bitmap, x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_, op);
     }
+    void stretchToRect(int bitmap, int x1, int y1, int x2, int y2, RasterOp op) override {
+        to_.stretchToRect(bitmap, x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_, op);
+    }
     void blitAtOffset(int bitmap, int x, int y, RasterOp op) override {
         to_.blitAtOffset(bitmap, x + dx_, y + dy_, op);
     }

@@ -22,6 +22,7 @@
 #include "HistoryFixture.h"
 #include "drills/KindTable.h"
 #include "drills/clef/ClefPractice.h"
+#include "drills/grandstaff/GrandStaffPractice.h"
 #include "drills/keyboard/Keyboard.h"
 #include "history/PracticeHistory.h"
 #include "history/ui/ProgressWindow.h"
@@ -151,6 +152,19 @@ TEST(ProgressWindow, MapBoxesAndLabelsSitUnderTheirNotes) {
             EXPECT_LE(middle, std::max(c.x2, c.x1 + kKeyPitch)) << middle;
         }
         EXPECT_EQ(checked, kind == DrillKind::BassClef ? 2 : 4);  // a key per note and staff
+        if (kind != DrillKind::NoteToKeyboard) continue;
+        // The keyboard's ink spans the staff's: the treble's top line, and
+        // the keyboard's row above its black keys' ends.
+        auto inkSpan = [&](int y) {
+            std::pair<int, int> span{INT_MAX, -1};
+            for (int x = 0; x < map.logicalSize().width(); ++x)
+                if (qGray(at(x, y).rgb()) < 128) span = {std::min(span.first, x), std::max(span.second, x)};
+            return span;
+        };
+        const auto staff = inkSpan(kGrandMapLabelHeight + 8 + 48);
+        const auto keyboard = inkSpan(kGrandMapKeyboardTop + kKeyboardY + 8);
+        EXPECT_EQ(keyboard, staff);
+        EXPECT_GT(staff.second - staff.first, 800);
     }
 }
 

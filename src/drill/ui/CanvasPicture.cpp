@@ -25,6 +25,19 @@ void CanvasPicture::blitToRect(int bitmap, int x1, int y1, int x2, int y2, Raste
     blit(bitmap, x1, y1, x2 - x1, y2 - y1, op);
 }
 
+void CanvasPicture::stretchToRect(int bitmap, int x1, int y1, int x2, int y2, RasterOp op) {
+    QImage& canvas = widget_.canvas();
+    const QImage src = art::DrillBitmap(bitmap, canvas.devicePixelRatio());
+    if (src.isNull() || x2 <= x1 || y2 <= y1) return;
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setCompositionMode(op == RasterOp::And ? QPainter::RasterOp_SourceAndDestination
+                                             : QPainter::CompositionMode_Source);
+    p.drawImage(QRectF(x1, y1, x2 - x1, y2 - y1), src);
+    p.end();
+    widget_.canvasChanged();
+}
+
 void CanvasPicture::blitAtOffset(int bitmap, int dx, int dy, RasterOp op) {
     const QSize size = art::DrillBitmapSize(bitmap);
     const QSize c = LogicalRect(widget_.canvas()).size();

@@ -12,6 +12,7 @@ class CanvasPicture final : public Picture {
 public:
     explicit CanvasPicture(CanvasWidget& widget) : widget_(widget) {}
     void blitToRect(int bitmap, int x1, int y1, int x2, int y2, RasterOp op) override;
+    void stretchToRect(int bitmap, int x1, int y1, int x2, int y2, RasterOp op) override;
     void blitAtOffset(int bitmap, int dx, int dy, RasterOp op) override;
     void blitCentred(int bitmap, RasterOp op) override;
     void fillEllipse(int x1, int y1, int x2, int y2, Rgb colour) override;

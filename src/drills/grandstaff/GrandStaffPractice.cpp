@@ -11,6 +11,8 @@ namespace tonalis {
 
 namespace {
 constexpr int kMapStaffTop = kGrandMapLabelHeight;
+// Where the staff's lines begin: PaintGrandStaff's offset and the bitmap's margin.
+constexpr int kMapStaffLeft = 8 + 8;
 constexpr Staff kStaves[] = {Staff::Treble, Staff::Bass};
 }  // namespace
 
@@ -54,7 +56,9 @@ PixelSize GrandStaffPractice::mapSize() const {
     const int columns = GrandStaffRange(Staff::Treble, 0).candidates;
     const int width = kGrandMapFirstColumn + columns * kGrandMapColumnWidth + 16;
     if (!keyboard_) return {width, kMapStaffTop + kGrandStaffPictureSize.height + kGrandMapLabelHeight};
-    return {std::max(width, kKeyboardPictureSize.width), kGrandMapKeyboardTop + kKeyboardMapHeight};
+    // The keyboard, stretched to the staff, keeps its picture's margin beside its last key.
+    const int staffRight = width - 8;
+    return {std::max(width, staffRight + kKeysLeft), kGrandMapKeyboardTop + kKeyboardMapHeight};
 }
 
 std::vector<PracticeCell> GrandStaffPractice::drawMap(Picture& pic, const Settings&) const {
@@ -83,7 +87,7 @@ std::vector<PracticeCell> GrandStaffPractice::drawMap(Picture& pic, const Settin
         }
     }
     if (keyboard_) {
-        // Each key counts the note it answers on either staff.
+        // Stretched to the staff's width; each key counts the note it answers on either staff.
         const std::vector<PracticeCell> keys = DrawKeyboardMap(pic, kGrandMapKeyboardTop, [](NaturalIndex v) {
             std::vector<std::string> items;
             for (const Staff staff : kStaves) {
@@ -92,7 +96,7 @@ std::vector<PracticeCell> GrandStaffPractice::drawMap(Picture& pic, const Settin
                     items.push_back(GrandStaffItemText(GrandStaffItem(staff, v)));
             }
             return items;
-        });
+        }, kMapStaffLeft, staffRight);
         cells.insert(cells.end(), keys.begin(), keys.end());
     }
     return cells;

@@ -29,6 +29,9 @@ inline constexpr int kWhiteBandBottom = 144;
 // The keys' span in the picture, left inclusive, right exclusive.
 inline constexpr int kKeysLeft = kKeyboardX;
 inline constexpr int kKeysRight = kKeyboardX + kWhiteKeys * kKeyPitch;  // 708
+// The keyboard bitmap's size: the keys and the closing line of the last.
+inline constexpr int kKeyboardBitmapWidth = kWhiteKeys * kKeyPitch + 1;
+inline constexpr int kKeyboardBitmapHeight = kWhiteBandBottom - kKeyboardY;
 
 // The key disc of a StaffPosition: the box its ellipse fills, right and
 // bottom excluded, wholly inside the white part of the key.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drill/PracticeHooks.h"
+#include "drills/keyboard/Keyboard.h"
 
 namespace tonalis {
 
@@ -26,9 +27,11 @@ inline constexpr int kKeyboardMapHeight = 160 + 2 * kKeyboardMapLabelHeight + 4;
 
 // The keyboard as the drill paints it, at row top of the map, and a cell for
 // each white key over the band where a click answers it, counting the items
-// itemsOf gives for its note (none: the key gets no cell).
+// itemsOf gives for its note (none: the key gets no cell). The bitmap is
+// stretched across [left, right) so that it can line up with a wider staff.
 std::vector<PracticeCell> DrawKeyboardMap(Picture& picture, int top,
-                                          const std::function<std::vector<std::string>(NaturalIndex)>& itemsOf);
+                                          const std::function<std::vector<std::string>(NaturalIndex)>& itemsOf,
+                                          int left = kKeysLeft, int right = kKeysLeft + kKeyboardBitmapWidth);
 
 const PracticeHooks& KeyboardToNotePracticeHooks();
 
