@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "drills/KindTable.h"
-#include "scores/ScoreTables.h"
 #include "scores/TonalisDoc.h"
 
 #include "settings/ProfileStore.h"
@@ -26,25 +24,14 @@ void LoadTopScores(const ProfileStore& store, DrillKind drill, TopScoreTable& ta
     for (int k = 0; k < kTopScoreRows; ++k) table.name[k] = store.readText(section, Key("TopName", k), "");
 }
 
-namespace {
 void WriteTopScores(ProfileStore& store, DrillKind drill, const TopScoreTable& table) {
     const std::string section = TopScoreSection(drill);
     for (int k = 0; k < kTopScoreRows; ++k) store.writeInteger(section, Key("TopTime", k), table.time[k]);
     for (int k = 0; k < kTopScoreRows; ++k) store.writeText(section, Key("TopName", k), table.name[k]);
 }
-}  // namespace
 
 std::string SaveTopScores(ProfileStore& store, DrillKind drill, const TopScoreTable& table) {
     WriteTopScores(store, drill, table);
-    return store.flush();
-}
-
-std::string ClearAllTopScores(ProfileStore& store, TopScoreTable& table) {
-    table = TopScoreTable{};
-    // In the statistics order, then the kinds beyond the score file's.
-    for (const StatisticsRow& row : StatisticsRows()) WriteTopScores(store, row.kind, table);
-    for (const KindEntry& k : Kinds())
-        if (!InScoreFile(k.kind)) WriteTopScores(store, k.kind, table);
     return store.flush();
 }
 

@@ -23,6 +23,8 @@ struct TopScoreTable {
 std::string TopScoreSection(DrillKind drill);
 
 void LoadTopScores(const ProfileStore& store, DrillKind drill, TopScoreTable& table);
+// The table's section, not yet flushed.
+void WriteTopScores(ProfileStore& store, DrillKind drill, const TopScoreTable& table);
 // All twenty keys: the ten times, then the ten names, flushed at once. Both
 // give flush()'s answer: empty when stored, else why not.
 std::string SaveTopScores(ProfileStore& store, DrillKind drill, const TopScoreTable& table);

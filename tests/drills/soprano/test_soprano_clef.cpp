@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "../../support/Fakes.h"
@@ -30,6 +31,15 @@ std::vector<std::string> MenuTexts(QMenu* menu) {
 // Progress, its top ten in the profile under its own name, and the score
 // document untouched.
 TEST(AddedKind, ARowAndAFolderMakeADrill) {
+    // A history of its own, so that the runs counted are this test's alone.
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    struct Restore {
+        QByteArray value;
+        ~Restore() { value.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", value); }
+    } restore{dataHome};
     RegisterSopranoClef();
     auto store = std::make_unique<MemoryProfileStore>();
     MemoryProfileStore* profile = store.get();
