@@ -10,11 +10,12 @@
 #   --runs N     stop each target after N executions in all instead
 #   --workers K  K processes per target on one shared corpus (default 1)
 #   TARGET       score_file midi_parser sound_file wallpaper_bmp profile_values history_db
+#                hand_over profile_splice
 set -euo pipefail
 
-usage() { sed -n '2,12s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }
+usage() { sed -n '2,13s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }
 
-all_targets=(score_file midi_parser sound_file wallpaper_bmp profile_values history_db)
+all_targets=(score_file midi_parser sound_file wallpaper_bmp profile_values history_db hand_over profile_splice)
 seconds=30
 runs=0
 workers=1
@@ -64,6 +65,8 @@ describe() {
     wallpaper_bmp) echo "wallpaper bitmap path" ;;
     profile_values) echo "profile values" ;;
     history_db) echo "practice history file" ;;
+    hand_over) echo "hand-over message" ;;
+    profile_splice) echo "profile write splice" ;;
   esac
 }
 max_len() {
@@ -74,6 +77,8 @@ max_len() {
     wallpaper_bmp) echo 16384 ;;
     profile_values) echo 8192 ;;
     history_db) echo 65536 ;;
+    hand_over) echo 4096 ;;
+    profile_splice) echo 8192 ;;
   esac
 }
 build() {
@@ -91,6 +96,8 @@ build() {
       libs=(-fPIC $(qt_core) $(pkg-config --cflags libcrypto) "-DTONALIS_CRYPTO_LIBRARY=\"$crypto\"")
       ;;
     history_db) sources=(src/history/HistoryDb.cpp); libs=($(pkg-config --cflags --libs sqlite3)) ;;
+    hand_over) sources=(src/app/HandOver.cpp src/app/CommandLine.cpp src/app/Version.cpp); libs=(-DTONALIS_VERSION=\"fuzz\") ;;
+    profile_splice) sources=(src/settings/IniSplice.cpp) ;;
   esac
   "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I src "fuzz/${name}_fuzz.cpp" "${sources[@]}" "${libs[@]}" -o "$out/${name}_fuzz"

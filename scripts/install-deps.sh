@@ -20,6 +20,8 @@ packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  libspeexdsp-dev
+  fluid-soundfont-gm
   clang
   libclang-rt-14-dev
   libssl-dev

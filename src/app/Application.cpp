@@ -25,7 +25,7 @@ AppServices::AppServices(AppParts parts)
       sound(gatedBackend, settings),
       midiIn(std::make_unique<NoMidiInput>()),
       midiAnswers(settings, gatedBackend),
-      microphone(settings, clock, listenGate),
+      microphone(settings, clock, listenGate, &gatedBackend),
       prompts(std::move(parts.prompts)),
       store(std::move(parts.store)),
       profileWarning(*prompts),
@@ -49,7 +49,7 @@ AppServices::AppServices(AppParts parts)
                [] { return QDateTime::currentSecsSinceEpoch(); },
                [this]() -> std::optional<std::string> {
                    if (doc.StudentName().empty()) return std::nullopt;
-                   return FromProfileText(doc.StudentName()).toStdString();
+                   return FromProfileText(ShownName(doc.StudentName())).toStdString();
                },
                store.get()}),
       context{settings, shared, clock, sound, *prompts, recorder, options, &history, &history} {}

@@ -139,7 +139,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText(const std::string& program) {
     std::string out = "Usage: " + program + " [OPTION...] [FILE.tlx]\n\n";
     out += "Timed music-reading drills. FILE.tlx, a student's score file, is opened\n"
-           "once the program has started, as File > Open opens it.\n";
+           "once the program has started, as File > Open opens it. When the program\n"
+           "runs already, its window opens the file instead.\n";
     for (const Owner section : {Owner::Program, Owner::Qt}) {
         out += section == Owner::Program ? "\nOptions:\n" : "\nQt's options, among others:\n";
         for (const OptionRow& row : kOptions) {

@@ -271,7 +271,8 @@ void MainWindow::dockToolBar() {
 }
 
 void MainWindow::updateTitle() {
-    setWindowTitle(QString::fromStdString(FrameTitle(app_.document->title())));
+    // The file name as the file system spells it, shown as file managers do.
+    setWindowTitle(PathFromProfile(FrameTitle(app_.document->title())));
 }
 
 void MainWindow::settingsChanged() {

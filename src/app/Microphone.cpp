@@ -11,8 +11,8 @@ namespace {
 constexpr int kPollMs = 250;
 }  // namespace
 
-Microphone::Microphone(const Settings& settings, const Clock& clock, ListenGate& gate)
-    : settings_(settings), clock_(clock), gate_(gate) {
+Microphone::Microphone(const Settings& settings, const Clock& clock, ListenGate& gate, SoundBackend* sound)
+    : settings_(settings), clock_(clock), gate_(gate), sound_(sound) {
     poll_.setInterval(kPollMs);
     QObject::connect(&poll_, &QTimer::timeout, &context_, [this] { poll(); });
 }
@@ -40,6 +40,7 @@ void Microphone::open(const std::string& device, int sensitivity) {
     }
     listener_ = std::make_unique<Listener>(clock_, sensitivity);
     listener_->setNotify([this] { QMetaObject::invokeMethod(&context_, [this] { deliver(); }, Qt::QueuedConnection); });
+    handleOwnSound();
     Listener* listener = listener_.get();
     if (!capture_->open(device, [listener](std::span<const std::int16_t> s) { listener->hear(s); })) {
         problem_ = refusal();
@@ -62,8 +63,22 @@ void Microphone::close() {
     poll_.stop();
     // Waits for the capture thread's last call, so the listener can go.
     if (capture_) capture_->close();
+    if (tapped_) sound_->tapPlayed(nullptr);
+    tapped_ = false;
+    gate_.setEcho(EchoHandling::Gated);
     listener_.reset();
     problem_.clear();
+}
+
+void Microphone::handleOwnSound() {
+    if (settings_.Microphone.Headphones != 0) {
+        gate_.setEcho(EchoHandling::Headphones);
+        return;
+    }
+    // Before the capture starts, so that its thread finds the canceller set.
+    tapped_ = sound_ && sound_->tapPlayed(&played_);
+    if (tapped_) listener_->setPlayed(&played_);
+    gate_.setEcho(tapped_ ? EchoHandling::Cancelled : EchoHandling::Gated);
 }
 
 bool Microphone::capturing() const { return listener_ && capture_ && capture_->status() == CaptureDevice::Status::Capturing; }
@@ -129,9 +144,15 @@ MicrophoneMeterReading Microphone::meter() {
     if (listener_) {
         const MeterReading m = listener_->meter();
         r.levelDb = m.levelDb;
+        r.floorDb = m.floorDb;
+        r.roomFloorDb = m.roomFloorDb;
         r.pitch = m.pitch;
     }
     return r;
+}
+
+void Microphone::measureRoom() {
+    if (listener_) listener_->measureRoom();
 }
 
 void Microphone::deliver() {

@@ -16,6 +16,8 @@
 #include "drill/KeyAnswer.h"
 #include "options/MicrophoneProbe.h"
 #include "sound/Capture.h"
+#include "sound/Sound.h"
+#include "sound/listen/PlayedSound.h"
 #include "sound/listen/ListenGate.h"
 #include "sound/listen/Listener.h"
 
@@ -36,7 +38,8 @@ inline constexpr const char* kMicrophoneNotAnsweringText =
 class Microphone final : public MicrophoneProbe {
 public:
     // clock must be readable from any thread and be the drills' clock.
-    Microphone(const Settings& settings, const Clock& clock, ListenGate& gate);
+    // sound: what the program plays through, to hear it back by; may be null.
+    Microphone(const Settings& settings, const Clock& clock, ListenGate& gate, SoundBackend* sound = nullptr);
     ~Microphone() override;
     Microphone(const Microphone&) = delete;
     Microphone& operator=(const Microphone&) = delete;
@@ -62,6 +65,7 @@ public:
     void startMeter(const std::string& device, int sensitivity) override;
     void stopMeter() override;
     MicrophoneMeterReading meter() override;
+    void measureRoom() override;
 
     // The notes queued by the capture thread, answered now. The capture's
     // notice calls this through the event loop.
@@ -74,10 +78,16 @@ private:
     // Why an open failed, the capture's reason in it.
     std::string refusal();
     void listenForDrill();
+    // How the program's own sound is kept from answering, as the settings
+    // and the sound device allow.
+    void handleOwnSound();
 
     const Settings& settings_;
     const Clock& clock_;
     ListenGate& gate_;
+    SoundBackend* sound_;
+    PlayedSound played_;
+    bool tapped_ = false;
     CaptureFactory factory_;
     std::unique_ptr<CaptureDevice> capture_;
     std::unique_ptr<Listener> listener_;

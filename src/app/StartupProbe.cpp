@@ -66,17 +66,23 @@ long long ResidentKb() {
 
 class StartupProbe final : public QObject {
 public:
-    StartupProbe(QWidget* window, int settleMs) : QObject(window), settleMs_(settleMs) {
+    StartupProbe(QWidget* window, int settleMs) : QObject(window), window_(window), settleMs_(settleMs) {
         watch(window);
         if (auto* main = qobject_cast<QMainWindow*>(window)) watch(main->centralWidget());
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    // The window stays watched after the paint, for its title.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowTitleChange && watched == window_) {
+            std::printf("title=%s\n", window_->windowTitle().toUtf8().constData());
+            std::fflush(stdout);
+            return false;
+        }
         if (event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
             for (const QPointer<QWidget>& w : watched_)
-                if (w) w->removeEventFilter(this);
+                if (w && w != window_) w->removeEventFilter(this);
             // The paint is one of several in this frame; a queued call runs
             // after the whole frame is painted and flushed.
             QMetaObject::invokeMethod(this, &StartupProbe::framePainted, Qt::QueuedConnection);
@@ -105,6 +111,7 @@ private:
         QCoreApplication::exit(0);
     }
 
+    QWidget* window_;
     int settleMs_;
     bool painted_ = false;
     long long paintMs_ = 0;

@@ -11,7 +11,9 @@
 // TONALIS_STARTUP_PROBE=settle:<ms> waits that many more milliseconds after
 // the paint (for work started in the background to finish) before it reads
 // the resident size, prints and quits; first-paint-ms is still the time of
-// the paint. Any other value means no settling. Unset, nothing is installed.
+// the paint. Any other value means no settling. Each later change of the
+// window's title prints "title=<title>" (UTF-8) on a line of its own, so a
+// test can see which file the window shows. Unset, nothing is installed.
 
 #include <optional>
 #include <string_view>

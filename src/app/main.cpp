@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
 #include "app/QtPrompts.h"
+#include "app/SingleCopy.h"
 #include "app/StartupProbe.h"
 #include "app/Version.h"
 #include "resources/BitmapIds.h"
@@ -55,6 +57,24 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(tonalis::ProgramVersion()));
     // Lets the desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TONALIS_APP_ID));
+
+    // One copy per user: a later start (a double-click on a score file while
+    // the program runs) hands its command line to the running window.
+    auto store = std::make_unique<tonalis::QtProfileStore>();
+    tonalis::SingleCopy single(store->fileName());
+    {
+        std::error_code ec;
+        const std::string folder = std::filesystem::current_path(ec).string();
+        std::string why;
+        switch (single.start(tonalis::EncodeHandOver(folder, args), &why)) {
+            case tonalis::SingleCopy::Start::HandedOver: return 0;
+            case tonalis::SingleCopy::Start::Alone:
+                std::fprintf(stderr, "%s: running on its own: %s\n", program.c_str(), why.c_str());
+                break;
+            case tonalis::SingleCopy::Start::First: break;
+        }
+    }
+
     // The window's close request runs the exit questions; only their answer ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     tonalis::InstallFonts();
@@ -71,7 +91,7 @@ int main(int argc, char* argv[]) {
     parts.backend = std::make_unique<tonalis::DeferredSoundBackend>([&soundConfig, &prompts = *parts.prompts] {
         return tonalis::LoadSoundModule(tonalis::SoundModuleCandidates(), soundConfig, prompts);
     });
-    parts.store = std::make_unique<tonalis::QtProfileStore>();
+    parts.store = std::move(store);
     tonalis::AppServices app(std::move(parts));
     app.midiIn = std::make_unique<tonalis::DeferredMidiInput>(
         [&soundConfig] { return tonalis::LoadMidiInputModule(tonalis::SoundModuleCandidates(), soundConfig); });
@@ -85,15 +105,40 @@ int main(int argc, char* argv[]) {
     // the student sees the window at once; a window that is never painted
     // (started minimised) still gets it soon after.
     bool finished = false;
+    // Files named on the command line (or by a file manager, or by a later
+    // start) open once start-up is done and no dialog is open, one at a
+    // time, as File > Open would open them.
+    std::vector<std::string> waiting;
+    if (!line.scoreFile.empty()) waiting.push_back(line.scoreFile);
+    QTimer openLater;
+    openLater.setInterval(200);
+    openLater.setSingleShot(true);
+    const auto openWaiting = [&] {
+        if (waiting.empty()) return;
+        if (!finished || QApplication::activeModalWidget()) {
+            openLater.start(200);
+            return;
+        }
+        const std::string path = waiting.front();
+        waiting.erase(waiting.begin());
+        window.openFile(path);
+        if (!waiting.empty()) openLater.start(200);
+    };
+    QObject::connect(&openLater, &QTimer::timeout, &window, openWaiting);
+    single.setReceiver([&](const tonalis::HandOver& handOver) {
+        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window.raise();
+        window.activateWindow();
+        if (handOver.scoreFile.empty()) return;
+        waiting.push_back(handOver.scoreFile);
+        openLater.start(0);
+    });
     const auto finish = [&] {
         if (finished) return;
         finished = true;
         const QSize screen = window.screen() ? window.screen()->size() : QSize(800, 600);
         tonalis::FinishStartup(app, screen.width(), screen.height());
-        // A file named on the command line (or by a file manager) opens once
-        // start-up is done, as File > Open would open it.
-        if (!line.scoreFile.empty())
-            QTimer::singleShot(0, &window, [&window, &line] { window.openFile(line.scoreFile); });
+        openLater.start(0);
     };
     QObject::connect(window.view(), &tonalis::BackgroundView::firstPaintDone, &window, finish);
     QTimer::singleShot(1000, &window, finish);

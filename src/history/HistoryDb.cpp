@@ -4,11 +4,14 @@
 #include "history/LearnTables.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/statfs.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 
@@ -51,6 +54,12 @@ CREATE TABLE answers (
     PRIMARY KEY (run_id, seq)
 ) WITHOUT ROWID;
 )sql";
+
+// The columns of version 1 that the program reads and writes, but the run's id.
+constexpr const char* kRunColumns =
+    "student, drill, started_at, test_mode, outcome, items, correct, seconds, \"range\", naming, time_limit_s, "
+    "flash_s, show_note, clef, mode";
+constexpr const char* kAnswerColumns = "run_id, seq, item, expected, given, correct, response_ms, input";
 
 // Migration n takes a file from version n to n + 1; version 2 adds Learn
 // practice's item memories and the fluency tests.
@@ -139,6 +148,33 @@ std::string FolderOf(const std::string& path) {
     return p.has_parent_path() ? p.parent_path().string() : std::string(".");
 }
 
+constexpr std::uintmax_t kWalHeaderBytes = 32;
+
+// SQLite makes the journal and its shared-memory index with the main file's
+// mode. A file once read-only leaves them read-only, and they keep the file
+// read-only after the user made it writable again: they take its mode back.
+void MendCompanionModes(const std::string& path) {
+    struct stat main {};
+    if (::stat(path.c_str(), &main) != 0 || !(main.st_mode & S_IWUSR)) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string companion = path + suffix;
+        struct stat st {};
+        if (::stat(companion.c_str(), &st) != 0 || (st.st_mode & S_IWUSR) || st.st_uid != ::geteuid()) continue;
+        ::chmod(companion.c_str(), main.st_mode & 07777);
+    }
+}
+
+// The page size of a WAL journal; 0 when its header does not give one.
+std::uint32_t WalPageSize(const std::string& wal) {
+    std::ifstream in(wal, std::ios::binary);
+    unsigned char header[kWalHeaderBytes] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    const std::uint32_t size = (std::uint32_t(header[8]) << 24) | (std::uint32_t(header[9]) << 16) |
+                               (std::uint32_t(header[10]) << 8) | header[11];
+    const bool powerOfTwo = size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
+    return powerOfTwo ? size : 0;
+}
+
 }  // namespace
 
 std::string ProblemReason(HistoryProblem problem) {
@@ -196,6 +232,12 @@ void HistoryDb::open() {
     readOnly_ = false;
     std::error_code ec;
     fs::create_directories(FolderOf(path_), ec);
+    MendCompanionModes(path_);
+    // SQLite would delete a journal beside an empty main file, runs and all.
+    if (emptiedUnderJournal()) {
+        if (!recoverFromDamage() && problem_ == HistoryProblem::None) problem_ = HistoryProblem::CannotOpen;
+        return;
+    }
     if (!openConnection(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
         // A file we may not write can still be shown.
         const HistoryProblem why = problem_;
@@ -257,10 +299,41 @@ bool HistoryDb::prepareSchema() {
         problem_ = HistoryProblem::Newer;
         return true;
     }
+    if (version > 0 && !hasHistoryTables()) return false;
     chooseJournal();
     if (version < kHistorySchemaVersion && !migrate()) return false;
     exec("PRAGMA foreign_keys = ON");
     return true;
+}
+
+bool HistoryDb::hasHistoryTables() {
+    const std::string runs = std::string("SELECT id, ") + kRunColumns + " FROM runs";
+    const std::string answers = std::string("SELECT ") + kAnswerColumns + " FROM answers";
+    for (const std::string& sql : {runs, answers}) {
+        Stmt st(db_, sql.c_str());
+        if (st) continue;
+        // No such table or column: some other program's file.
+        if ((st.prepareResult() & 0xFF) == SQLITE_ERROR)
+            damaged_ = foreign_ = true;
+        else
+            noteFailure(st.prepareResult());
+        return false;
+    }
+    return true;
+}
+
+bool HistoryDb::emptiedUnderJournal() {
+    std::error_code ec;
+    if (fs::file_size(path_, ec) != 0 || ec) return false;
+    const std::uintmax_t journal = fs::file_size(path_ + "-wal", ec);
+    if (ec || journal <= kWalHeaderBytes) return false;
+    damaged_ = inJournalOnly_ = true;
+    return true;
+}
+
+bool HistoryDb::retryOpen() {
+    if (!db_) open();
+    return readable();
 }
 
 int HistoryDb::schemaVersion() {
@@ -306,6 +379,20 @@ bool HistoryDb::migrate() {
     if (version < 0) {
         exec("ROLLBACK");
         return false;
+    }
+    if (version == 0) {
+        // Tables at version 0 are another program's: the history makes its
+        // own and the version in one transaction.
+        int tables = -1;
+        {
+            Stmt st(db_, "SELECT count(*) FROM sqlite_master");
+            if (st && st.step() == SQLITE_ROW) tables = st.integer(0);
+        }
+        if (tables != 0) {
+            exec("ROLLBACK");
+            if (tables > 0) damaged_ = foreign_ = true;
+            return false;
+        }
     }
     for (; version < kHistorySchemaVersion; ++version) {
         if (!exec(kMigrations[version])) {
@@ -357,7 +444,11 @@ bool HistoryDb::failed(int rc) {
 }
 
 bool HistoryDb::recoverFromDamage() {
-    damaged_ = false;
+    const bool foreign = foreign_;
+    const bool inJournal = inJournalOnly_;
+    damaged_ = foreign_ = inJournalOnly_ = false;
+    // Set aside as it is: closing must not checkpoint its journal into it.
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     close();
     std::error_code ec;
     std::string aside = path_ + ".damaged-" + IsoUtc(std::time(nullptr));
@@ -373,16 +464,75 @@ bool HistoryDb::recoverFromDamage() {
     if (fs::exists(path_ + "-journal", ignored)) fs::rename(path_ + "-journal", aside + "-journal", ignored);
     fs::remove(path_ + "-shm", ignored);
     setAside_ = aside;
+    setAsideReason_ = foreign ? SetAsideReason::NotAHistory : SetAsideReason::Damaged;
     problem_ = HistoryProblem::None;
     if (!openConnection(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return false;
     readOnly_ = false;
     if (!prepareSchema()) {
         readOnly_ = true;
-        damaged_ = false;
+        damaged_ = foreign_ = false;
         return false;
     }
     prepareAggregates();
+    if (inJournal) salvage(aside);
     return true;
+}
+
+void HistoryDb::salvage(const std::string& aside) {
+    // The copy is read, never the set-aside file: SQLite's recovery of a
+    // journal writes beside it.
+    const std::string copy = path_ + ".salvage";
+    auto removeCopy = [&] {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(copy + suffix, ignored);
+    };
+    removeCopy();
+    // SQLite reads a journal only beside a main file of a page or more; the
+    // pages that the journal holds stand in for those of the file.
+    const std::uint32_t pageSize = WalPageSize(aside + "-wal");
+    if (pageSize == 0) return;
+    std::error_code ec;
+    {
+        std::ofstream main(copy, std::ios::binary | std::ios::trunc);
+        main << std::string(pageSize, '\0');
+        if (!main) return removeCopy();
+    }
+    fs::copy_file(aside + "-wal", copy + "-wal", ec);
+    if (ec) return removeCopy();
+
+    const HistoryProblem before = problem_;
+    Stmt attach(db_, "ATTACH ?1 AS salvaged");
+    attach.bind(1, copy);
+    if (attach && attach.step() == SQLITE_DONE && exec("BEGIN IMMEDIATE")) {
+        {
+            Stmt ids(db_, "SELECT id FROM salvaged.runs ORDER BY id");
+            const std::string runSql = std::string("INSERT INTO main.runs (id, ") + kRunColumns + ") SELECT id, " +
+                                       kRunColumns + " FROM salvaged.runs WHERE id = ?1";
+            const std::string answerSql = std::string("INSERT INTO main.answers (") + kAnswerColumns + ") SELECT " +
+                                          kAnswerColumns + " FROM salvaged.answers WHERE run_id = ?1";
+            Stmt run(db_, runSql.c_str());
+            Stmt answers(db_, answerSql.c_str());
+            // What reads before a damaged page is kept; a run whose answers
+            // cannot all be read is left out whole.
+            while (ids && run && answers && ids.step() == SQLITE_ROW) {
+                const std::int64_t id = ids.int64(0);
+                exec("SAVEPOINT one_run");
+                run.bind(1, id);
+                answers.bind(1, id);
+                const bool copied = run.step() == SQLITE_DONE && answers.step() == SQLITE_DONE;
+                run.reset();
+                answers.reset();
+                if (!copied) exec("ROLLBACK TO one_run");
+                exec("RELEASE one_run");
+            }
+        }
+        if (!exec("COMMIT")) exec("ROLLBACK");
+    }
+    attach.reset();
+    exec("DETACH salvaged");
+    problem_ = before;
+    damaged_ = false;
+    removeCopy();
 }
 
 template <class Body>
@@ -404,6 +554,8 @@ bool HistoryDb::write(std::span<const RunRecord> runs) {
         if (!db_ || readOnly_) return false;
     }
     problem_ = HistoryProblem::None;
+    // Emptied since it was opened: what the journal holds is kept first.
+    if (emptiedUnderJournal() && !recoverFromDamage()) return false;
     return withRecovery([&] { return writeRuns(runs); });
 }
 
@@ -415,13 +567,12 @@ bool HistoryDb::writeRuns(std::span<const RunRecord> runs) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }
-    Stmt run(db_,
-             "INSERT INTO runs (student, drill, started_at, test_mode, outcome, items, correct, seconds, \"range\", "
-             "naming, time_limit_s, flash_s, show_note, clef, mode) "
-             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
-    Stmt answer(db_,
-                "INSERT INTO answers (run_id, seq, item, expected, given, correct, response_ms, input) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+    static const std::string runSql = std::string("INSERT INTO runs (") + kRunColumns +
+                                      ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)";
+    static const std::string answerSql =
+        std::string("INSERT INTO answers (") + kAnswerColumns + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
+    Stmt run(db_, runSql.c_str());
+    Stmt answer(db_, answerSql.c_str());
     auto fail = [&](int rc) {
         noteFailure(rc);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -63,6 +63,12 @@ enum class HistoryProblem {
 // The words after "Practice history is not being saved: ".
 std::string ProblemReason(HistoryProblem problem);
 
+// Why a file was set aside.
+enum class SetAsideReason {
+    Damaged,      // pages that cannot be read, or a main file emptied under its journal
+    NotAHistory,  // an SQLite file without the history's tables
+};
+
 struct HistoryOptions {
     // How long a write waits for another instance that holds the file.
     int busyTimeoutMs = 2000;
@@ -134,6 +140,10 @@ public:
     int schemaVersion();
     // Where the last damaged file was put; empty when none was.
     const std::string& setAsidePath() const { return setAside_; }
+    SetAsideReason setAsideReason() const { return setAsideReason_; }
+    // Opens the file again when it could not be opened at all (a folder
+    // made writable since); true when it can be read.
+    bool retryOpen();
 
     // Writes the runs in one transaction; all or none. False with problem()
     // telling why.
@@ -170,6 +180,13 @@ private:
     // Sets a damaged file aside and starts a fresh one; false when that
     // failed too.
     bool recoverFromDamage();
+    // Copies the runs that the set-aside file and its journal still hold.
+    void salvage(const std::string& aside);
+    // True, noting it as damage, when the main file was emptied while its
+    // journal holds pages.
+    bool emptiedUnderJournal();
+    // The history's own tables, as the statements read and write them.
+    bool hasHistoryTables();
     // SQLite's check of every page and of the indexes against their tables.
     bool structureIntact();
     // Records the problem of an SQLite result code; true when it was damage.
@@ -191,8 +208,11 @@ private:
     bool readOnly_ = false;
     bool damaged_ = false;
     bool aggregates_ = false;
+    bool foreign_ = false;         // damage that is no history at all
+    bool inJournalOnly_ = false;   // damage whose runs are in the journal
     HistoryProblem problem_ = HistoryProblem::None;
     std::string setAside_;
+    SetAsideReason setAsideReason_ = SetAsideReason::Damaged;
 };
 
 // ISO 8601 UTC text of a time in seconds since 1970.

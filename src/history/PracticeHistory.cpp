@@ -20,8 +20,28 @@ std::string NamingOf(int style) {
 }
 
 bool Keeps(HistoryProblem p) {
-    // Passing troubles: the run may go with the next write.
-    return p == HistoryProblem::Locked || p == HistoryProblem::Full || p == HistoryProblem::IoError;
+    // Troubles that pass, or that the user can mend (a folder or file made
+    // writable again): the run may go with the next write. A newer file's
+    // never does.
+    return p != HistoryProblem::Newer;
+}
+
+// The text with its %1 and %2 filled in, whatever the values hold.
+std::string Filled(std::string text, const std::string& first, const std::string& second = {}) {
+    const auto at1 = text.find("%1");
+    const auto at2 = text.find("%2");
+    // The later marker first, so the earlier one keeps its place.
+    auto fill = [&](std::size_t at, const std::string& value) {
+        if (at != std::string::npos) text.replace(at, 2, value);
+    };
+    if (at2 != std::string::npos && (at1 == std::string::npos || at2 > at1)) {
+        fill(at2, second);
+        fill(at1, first);
+    } else {
+        fill(at1, first);
+        fill(at2, second);
+    }
+    return text;
 }
 
 }  // namespace
@@ -55,12 +75,18 @@ PracticeHistory::PracticeHistory(Env env) : env_(std::move(env)) {}
 
 PracticeHistory::~PracticeHistory() = default;
 
-HistoryDb* PracticeHistory::database() {
+HistoryDb& PracticeHistory::file() {
     if (!db_) {
         db_ = std::make_unique<HistoryDb>(env_.path, env_.options);
         report();
     }
-    return db_->readable() ? db_.get() : nullptr;
+    return *db_;
+}
+
+HistoryDb* PracticeHistory::database() {
+    HistoryDb& db = file();
+    if (!db.readable() && db.retryOpen()) report();
+    return db.readable() ? &db : nullptr;
 }
 
 bool PracticeHistory::practisesWeakNotes(DrillKind kind) const {
@@ -75,11 +101,12 @@ void PracticeHistory::setPractisesWeakNotes(DrillKind kind, bool on) {
 
 void PracticeHistory::report() {
     if (!db_) return;
-    if (!db_->setAsidePath().empty() && !damageReported_ && warn_) {
-        damageReported_ = true;
-        std::string text = kHistorySetAside;
-        text.replace(text.find("%1"), 2, db_->setAsidePath());
-        warn_(text);
+    if (db_->setAsidePath() != reportedAside_ && warn_) {
+        reportedAside_ = db_->setAsidePath();
+        if (db_->setAsideReason() == SetAsideReason::NotAHistory)
+            warn_(Filled(kHistoryNotAHistory, db_->path(), reportedAside_));
+        else
+            warn_(Filled(kHistorySetAside, reportedAside_));
     }
     const HistoryProblem p = db_->problem();
     if (p == HistoryProblem::None || warned_) return;
@@ -148,14 +175,16 @@ void PracticeHistory::runEnded(RunOutcome outcome, std::uint32_t elapsedMs) {
     kind_ = nullptr;
     answers_.clear();
     if (!answered) return;
-    HistoryDb* db = database();
-    if (!db) {
-        pending_.clear();
-        return;
-    }
-    const bool written = db->write(pending_);
+    // A file that could not even be opened is tried again with each run.
+    HistoryDb& db = file();
+    const bool written = db.write(pending_);
     report();
-    if (written || !Keeps(db->problem())) pending_.clear();
+    if (written || !Keeps(db.problem())) pending_.clear();
+    if (written && warned_) {
+        // The trouble told of has passed; a new one is told again.
+        warned_ = false;
+        if (warn_) warn_(kHistorySavedAgain);
+    }
     if (written && recorded_) recorded_();
 }
 

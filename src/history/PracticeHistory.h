@@ -53,16 +53,18 @@ public:
     explicit PracticeHistory(Env env);
     ~PracticeHistory() override;
 
-    // The history file, opened at the first call; null only when it could
-    // not be opened even for reading.
+    // The history file, opened at the first call and tried again at each
+    // call that finds it unopened; null while it cannot be opened even for
+    // reading.
     HistoryDb* database();
 
     // Practice/<DrillKind> of the profile.
     bool practisesWeakNotes(DrillKind kind) const;
     void setPractisesWeakNotes(DrillKind kind, bool on);
 
-    // Told once per session why runs are not being kept, in the words the
-    // status bar shows; and after every run that was written.
+    // Told why runs are not being kept, in the words the status bar shows,
+    // once until a write succeeds again, which is told too; and after every
+    // run that was written.
     void setWarningSink(std::function<void(const std::string&)> sink) { warn_ = std::move(sink); }
     void setRecordedSink(std::function<void()> sink) { recorded_ = std::move(sink); }
 
@@ -84,6 +86,8 @@ public:
 
 private:
     RunRecord buildRun(RunOutcome outcome, std::uint32_t elapsedMs) const;
+    // The file, made at the first call, whether it could be opened or not.
+    HistoryDb& file();
     void report();
 
     Env env_;
@@ -91,7 +95,7 @@ private:
     std::function<void(const std::string&)> warn_;
     std::function<void()> recorded_;
     bool warned_ = false;
-    bool damageReported_ = false;
+    std::string reportedAside_;
 
     // The run under way.
     const DrillKindHooks* kind_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 namespace tonalis {
 
@@ -56,11 +56,19 @@ Rgb ErrorRateColour(double rate) {
     return {mix(240, 230, (t - 0.5) * 2), mix(220, 60, (t - 0.5) * 2), mix(60, 50, (t - 0.5) * 2)};
 }
 
-std::string MeanTimeText(std::optional<double> meanMs) {
+std::string DecimalText(double value, int places, std::string_view decimalMark) {
+    // Formatted apart from the C library's locale, which the toolkit sets
+    // from the environment, so that the mark is the one asked for.
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, places);
+    std::string text = ec == std::errc() ? std::string(buf, end) : std::string("0");
+    if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, decimalMark);
+    return text;
+}
+
+std::string MeanTimeText(std::optional<double> meanMs, std::string_view decimalMark) {
     if (!meanMs) return "-";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f s", *meanMs / 1000.0);
-    return buf;
+    return DecimalText(*meanMs / 1000.0, 1, decimalMark) + " s";
 }
 
 std::string ConfusionText(const Confusion& c) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drill/Ports.h"
@@ -32,8 +33,11 @@ ProgressData LoadProgress(HistoryDb& db, const std::string& drill, const Period&
 
 // Green at no errors, through yellow at a quarter, to red from a half on.
 Rgb ErrorRateColour(double rate);
+// A number with `places` decimals after the locale's decimal mark, never
+// grouped: "1.4", "1,4".
+std::string DecimalText(double value, int places, std::string_view decimalMark = ".");
 // "1.4 s"; "-" when there is no time.
-std::string MeanTimeText(std::optional<double> meanMs);
+std::string MeanTimeText(std::optional<double> meanMs, std::string_view decimalMark = ".");
 // "E4 read as F: 7 times".
 std::string ConfusionText(const Confusion& c);
 

@@ -24,7 +24,7 @@ std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
     pages.push_back(std::make_unique<NoteNamesPage>(live, prompts));
     pages.push_back(std::make_unique<SecurityPage>(live, prompts, std::move(hasher)));
     pages.push_back(std::make_unique<MidiInputPage>(live, midiSources ? midiSources() : std::vector<std::string>{}));
-    pages.push_back(std::make_unique<MicrophonePage>(live, microphone));
+    pages.push_back(std::make_unique<MicrophonePage>(live, microphone, prompts));
     return std::make_unique<OptionsSheet>(std::move(pages));
 }
 

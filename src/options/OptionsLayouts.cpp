@@ -192,10 +192,13 @@ DialogTemplate MicrophonePageTemplate(const std::vector<std::string>& devices) {
                     {kStaticId, K::LeftLabel, "&Sensitivity", 26, 44, 44, 8},
                     {kSensitivity, K::DropDownList, kSensitivityItems, 72, 42, 30, 80},
                     {kExactOctave, K::CheckBox, "E&xact octave", 120, 43, 78, 10},
-                    {kStaticId, K::LeftLabel, "Level", 26, 62, 40, 8},
-                    {kMeter, K::LevelMeter, "", 72, 61, 126, 9},
-                    {kHeard, K::LeftLabel, "", 72, 74, 126, 8},
-                    {kProblem, K::LeftLabel, "", 26, 90, 172, 18},
+                    {kStaticId, K::LeftLabel, "Level", 26, 58, 40, 8},
+                    {kMeter, K::LevelMeter, "", 72, 57, 126, 9},
+                    {kHeard, K::LeftLabel, "", 72, 69, 126, 8},
+                    {kFloor, K::LeftLabel, "", 72, 78, 126, 8},
+                    {kMeasure, K::PushButton, "&Measure the room", 26, 89, 66, 12},
+                    {kHeadphones, K::CheckBox, "I use &headphones", 100, 90, 98, 10},
+                    {kProblem, K::LeftLabel, "", 26, 104, 172, 16},
                 });
 }
 

@@ -128,6 +128,9 @@ inline constexpr int kExactOctave = 1183;
 inline constexpr int kMeter = 1184;
 inline constexpr int kHeard = 1185;
 inline constexpr int kProblem = 1186;
+inline constexpr int kFloor = 1187;
+inline constexpr int kMeasure = 1188;
+inline constexpr int kHeadphones = 1189;
 inline constexpr const char* kDefaultDevice = "Default device";
 inline constexpr const char* kSensitivityItems = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10";
 }  // namespace microphone_page

@@ -36,5 +36,8 @@ inline constexpr const char* kBadDrillLengthMessage =
 inline constexpr const char* kHistoryNotSaved = "Practice history is not being saved: ";
 inline constexpr const char* kHistorySetAside =
     "The practice history file was damaged. It was set aside as %1 and a new one begun.";
+inline constexpr const char* kHistoryNotAHistory =
+    "%1 is not a practice history. It was set aside as %2 and a new one begun.";
+inline constexpr const char* kHistorySavedAgain = "Practice history saved again";
 
 }  // namespace tonalis

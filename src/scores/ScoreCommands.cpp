@@ -144,6 +144,11 @@ bool ScoreCommands::load(const std::string& path) {
         report(FileErrorText(file.error, Utf8ToLatin1(path), FileAction::Load, true));
         return false;
     }
+    if (file.notAFile) {
+        // Nothing was read: the document open now stays as it is.
+        report(kUnexpectedFileFormat);
+        return false;
+    }
     doc_.clearContents();
     auto record = DecodeScoreFile(file.data);
     if (!record) {
@@ -173,7 +178,7 @@ bool ScoreCommands::write(const std::string& path) {
 FieldTexts ScoreCommands::statistics() const {
     FieldTexts dialog;
     dialog.caption = kStatisticsCaption;
-    if (!doc_.StudentName().empty()) dialog.caption += " - " + doc_.StudentName();
+    if (!doc_.StudentName().empty()) dialog.caption += " - " + ShownName(doc_.StudentName());
     for (const StatisticsRow& row : StatisticsRows()) {
         const CScore& s = doc_.record.score(row.kind);
         dialog.fields[row.percentId] = std::to_string(s.BestPercent);

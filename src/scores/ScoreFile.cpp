@@ -162,14 +162,20 @@ std::string Utf8ToLatin1(const std::string& utf8) {
             ++i;
             continue;
         }
-        const std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        unsigned code = len == 2 ? (c & 0x1Fu) : 0x100;
-        if (len == 2 && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-        else
-            code = 0x100;
-        out.push_back(code <= 0xFF && code >= 0x80 ? static_cast<char>(code) : '?');
-        i += std::min(len, utf8.size() - i);
+        // A byte that starts no whole sequence (a file name that is not
+        // UTF-8) stands alone as one mark, as file managers show it.
+        const std::size_t len = c >= 0xF8 ? 0 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+        bool whole = len != 0 && i + len <= utf8.size();
+        for (std::size_t k = 1; whole && k < len; ++k)
+            whole = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
+        if (!whole) {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
+        const unsigned code = len == 2 ? ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) : 0x100;
+        out.push_back(code <= 0xFF ? static_cast<char>(code) : '?');
+        i += len;
     }
     return out;
 }

@@ -46,6 +46,7 @@ FileError FileErrorOfErrno(int error, bool folderExists) {
         case EIO: return FileError::HardwareIo;
         case EBUSY:
         case ETXTBSY: return FileError::SharingViolation;
+        case ENOLCK: return FileError::LockViolation;
         default: return FileError::Unknown;
     }
 }

@@ -31,6 +31,9 @@ enum class FileError {
 struct FileReadResult {
     FileError error = FileError::None;
     std::vector<std::uint8_t> data;
+    // The name is a pipe, a device or a socket: nothing was read, and no
+    // score file can be there.
+    bool notAFile = false;
 };
 
 struct FileWriteResult {

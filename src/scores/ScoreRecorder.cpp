@@ -7,7 +7,7 @@
 namespace tonalis {
 
 std::string NamePrefill(const std::string& studentName) {
-    return studentName == "Anonymous" ? std::string() : studentName;
+    return studentName == "Anonymous" ? std::string() : ShownName(studentName);
 }
 
 void ScoreRecorder::recordTestResult(DrillKind kind, int correct, int elapsedSeconds) {

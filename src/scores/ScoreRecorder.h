@@ -14,8 +14,8 @@ class ProfileStore;
 class ProfileSaveWarning;
 struct Settings;
 
-// The name the name entry dialog starts with: the student's, unless it is
-// empty or exactly "Anonymous".
+// The name the name entry dialog starts with: the student's, shown as
+// ShownName shows it, unless it is empty or exactly "Anonymous".
 std::string NamePrefill(const std::string& studentName);
 
 class ScoreRecorder final : public TestRecorder {

@@ -17,6 +17,8 @@ bool CScore::UpdateBestPercent(std::int32_t p) {
     return true;
 }
 
+std::string ShownName(const std::string& studentName) { return studentName.substr(0, kShownNameLength); }
+
 std::string CTonalisDoc::title() const {
     return path.empty() ? LoadString(kIdsUntitled) : FileNameOf(path);
 }

@@ -25,6 +25,14 @@ public:
     friend bool operator==(const CScore&, const CScore&) = default;
 };
 
+// The most of a student's name that is shown or copied: a window title, a
+// dialog, a row of the practice history. A file's name is kept whole, as
+// read, so that saving gives it back unchanged.
+inline constexpr std::size_t kShownNameLength = 255;
+// The name cut to kShownNameLength characters (one byte each in the 8-bit
+// code page).
+std::string ShownName(const std::string& studentName);
+
 // What a score file holds.
 struct ScoreRecord {
     std::string StudentName;  // the 8-bit code page (ISO 8859-1), as the profile's texts

@@ -18,6 +18,7 @@ void LoadMicrophoneProfile(const ProfileStore& store, Settings& s) {
     m.Sensitivity = std::clamp(store.readInteger(kSection, "Sensitivity", d.Sensitivity), 1, 10);
     m.ExactOctave = store.readInteger(kSection, "ExactOctave", d.ExactOctave) != 0 ? 1 : 0;
     m.Device = store.readText(kSection, "Device", d.Device);
+    m.Headphones = store.readInteger(kSection, "Headphones", d.Headphones) != 0 ? 1 : 0;
 }
 
 std::string SaveMicrophoneProfile(ProfileStore& store, const Settings& s) {
@@ -26,6 +27,7 @@ std::string SaveMicrophoneProfile(ProfileStore& store, const Settings& s) {
     store.writeInteger(kSection, "Sensitivity", m.Sensitivity);
     store.writeInteger(kSection, "ExactOctave", m.ExactOctave);
     store.writeText(kSection, "Device", m.Device);
+    store.writeInteger(kSection, "Headphones", m.Headphones);
     return store.flush();
 }
 

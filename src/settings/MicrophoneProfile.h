@@ -1,7 +1,7 @@
 #pragma once
 
-// The Microphone section of the profile: Listen, Sensitivity, ExactOctave and
-// Device, read at start-up and written after the options' OK.
+// The Microphone section of the profile: Listen, Sensitivity, ExactOctave,
+// Device and Headphones, read at start-up and written after the options' OK.
 
 #include <string>
 

@@ -93,6 +93,9 @@ struct Settings {
         std::int32_t Sensitivity = 5;  // 1 hears only loud notes, 10 the softest
         std::int32_t ExactOctave = 0;
         std::string Device;  // empty: the system's default capture device
+        // The program's own sound never reaches the microphone, so it need
+        // not be kept from answering.
+        std::int32_t Headphones = 0;
     };
     MicrophoneSection Microphone;
 };

@@ -49,6 +49,7 @@ void DeferredSoundBackend::sendMidiShort(std::uint8_t status, std::uint8_t data1
 void DeferredSoundBackend::playBonkClip(Bonk which) { real().playBonkClip(which); }
 void DeferredSoundBackend::playFanfare(const std::string& fileName) { real().playFanfare(fileName); }
 std::unique_ptr<WavePlayer> DeferredSoundBackend::newWavePlayer() { return real().newWavePlayer(); }
+bool DeferredSoundBackend::tapPlayed(PlayedSound* played) { return real().tapPlayed(played); }
 
 DeferredMidiInput::DeferredMidiInput(std::function<std::unique_ptr<MidiInput>()> make) : make_(std::move(make)) {}
 

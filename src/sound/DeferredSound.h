@@ -29,6 +29,7 @@ public:
     void playBonkClip(Bonk which) override;
     void playFanfare(const std::string& fileName) override;
     std::unique_ptr<WavePlayer> newWavePlayer() override;
+    bool tapPlayed(PlayedSound* played) override;
 
     // Whether the real backend has been asked for yet.
     bool made() const { return made_; }

@@ -11,6 +11,7 @@
 namespace tonalis {
 
 struct Settings;
+class PlayedSound;
 
 enum class Bonk { Low, High };
 
@@ -43,6 +44,10 @@ public:
     // Starts a wave file and returns at once; skipped while the device is busy.
     virtual void playFanfare(const std::string& fileName) = 0;
     virtual std::unique_ptr<WavePlayer> newWavePlayer() = 0;
+    // Hands every sample the program plays, as it is played, to played, or
+    // stops with null. False when not all of its sound passes here, as with
+    // an external MIDI synthesiser, or there is no device.
+    virtual bool tapPlayed(PlayedSound*) { return false; }
 };
 
 // The program's sound operations; the only MIDI messages it ever sends.

@@ -22,7 +22,15 @@ SystemSoundBackend::SystemSoundBackend(std::unique_ptr<MidiOut> midi, std::share
                                        Prompts& prompts, std::vector<std::string> dataDirs)
     : midi_(std::move(midi)), audio_(std::move(audio)), prompts_(prompts), dataDirs_(std::move(dataDirs)) {}
 
-SystemSoundBackend::~SystemSoundBackend() { midi_->close(); }
+SystemSoundBackend::~SystemSoundBackend() {
+    audio_->setPlayedTap(nullptr);
+    midi_->close();
+}
+
+bool SystemSoundBackend::tapPlayed(PlayedSound* played) {
+    if (played && !dynamic_cast<FluidSynthOut*>(midi_.get())) return false;
+    return audio_->setPlayedTap(played) && played;
+}
 
 bool SystemSoundBackend::openMidiOut() {
     if (midi_->isOpen()) return false;

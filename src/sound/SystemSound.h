@@ -36,6 +36,8 @@ public:
     // nothing shown. A fanfare cuts off the one before it.
     void playFanfare(const std::string& fileName) override;
     std::unique_ptr<WavePlayer> newWavePlayer() override;
+    // Only the built-in synthesiser's sound passes through the mixer.
+    bool tapPlayed(PlayedSound* played) override;
 
     SdlAudio& audio() { return *audio_; }
     MidiOut& midi() { return *midi_; }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HandOver.h"
 #include "app/Version.h"
 
 namespace tonalis {
@@ -84,6 +86,57 @@ TEST(CommandLine, TheHelpListsTheOptionsAndTheVersionNamesTheProgram) {
     EXPECT_EQ(DataFilesText("/usr/share/tonalis", ""),
               "\nRecordings (PIANO.WAV, GUITAR.WAV): the working directory, then /usr/share/tonalis\n"
               "Fanfares: none installed\n");
+}
+
+TEST(HandOver, ASecondStartsFileReachesTheRunningCopyWholeAndAbsolute) {
+    const struct {
+        const char* what;
+        std::string folder;
+        Args args;
+        std::optional<std::string> file;  // empty: refused
+    } cases[] = {
+        {"relative to the sender's folder", "/home/ann", {"tonalis", "scores/ann.tlx"}, "/home/ann/scores/ann.tlx"},
+        {"absolute, past options", "/", {"tonalis", "--midi-in", "/dev/x", "--", "/s/-odd.tlx"}, "/s/-odd.tlx"},
+        {"bytes that are not UTF-8", "/h/", {"tonalis", "sc\xff\xfe.tlx"}, "/h/sc\xff\xfe.tlx"},
+        {"no file: only raise the window", "/h", {"tonalis"}, ""},
+        {"a command line that does not parse", "/h", {"tonalis", "--bogus"}, std::nullopt},
+        {"a relative name with no folder", "", {"tonalis", "a.tlx"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string message = EncodeHandOver(c.folder, c.args);
+        EXPECT_EQ(CheckHandOver(message), HandOverState::Whole);
+        const std::optional<HandOver> h = DecodeHandOver(message);
+        ASSERT_EQ(h.has_value(), c.file.has_value());
+        if (h) {
+            EXPECT_EQ(h->scoreFile, *c.file);
+        }
+    }
+}
+
+TEST(HandOver, OnlyAWholeMessageIsTaken) {
+    const std::string message = EncodeHandOver("/h", {"tonalis", "a.tlx"});
+    // Every cut is waited on: the rest may still come.
+    for (std::size_t n = 0; n < message.size(); ++n) {
+        EXPECT_EQ(CheckHandOver(message.substr(0, n)), HandOverState::Partial) << n;
+        EXPECT_FALSE(DecodeHandOver(message.substr(0, n)));
+    }
+    const struct {
+        const char* what;
+        std::string bytes;
+    } bad[] = {
+        {"another program's", "GET / HTTP/1.1\r\n"},
+        {"more than its length", message + "x"},
+        {"a length past the limit", "tonalis-hand-over 1 99999999\n"},
+        {"a length that is no number", "tonalis-hand-over 1 4x\n"},
+        {"a header line that never ends", "tonalis-hand-over 1 " + std::string(40, '1')},
+        {"a body without its NUL", "tonalis-hand-over 1 2\n/h"},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.what);
+        EXPECT_NE(CheckHandOver(b.bytes), HandOverState::Partial);
+        EXPECT_FALSE(DecodeHandOver(b.bytes));
+    }
 }
 
 }  // namespace

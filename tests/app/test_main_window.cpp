@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
 #include "../support/Fakes.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "drills/clef/ClefDrill.h"
 #include "resources/CommandTable.h"
 #include "resources/Strings.h"
 #include "options/OptionsSheet.h"
@@ -308,6 +310,41 @@ TEST(Startup, RecentFilesShowInTheFileMenu) {
 
 namespace tonalis {
 namespace {
+
+// A student's name of 10 MB read from a score file: each run's row in the
+// practice history takes its first 255 characters.
+TEST(ScoreFlow, AHugeNameReachesTheHistoryCut) {
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    {
+        Shell shell;
+        ScoreRecord huge;
+        huge.StudentName = std::string(kShownNameLength, 'n') + std::string(10 * 1024 * 1024, 'x');
+        shell.files->files["/s/huge.tlx"] = EncodeScoreFile(huge);
+        MainWindow& w = shell.start();
+        w.openFile("/s/huge.tlx");
+        EXPECT_TRUE(shell.prompts->messages.empty());
+        EXPECT_EQ(w.windowTitle().toStdString(), "huge.tlx - Tonalis Music Drills");
+
+        PracticeHistory& history = shell.app->history;
+        const ClefDrill kind(TrebleClefTraits());
+        history.runStarted(kind, shell.app->settings);
+        history.itemAnswered({14, AnswerInput::Button, 'C', Verdict::Right, 900});
+        history.runEnded(RunOutcome::Finished, 900);
+        HistoryDb* db = history.database();
+        ASSERT_NE(db, nullptr);
+        ASSERT_EQ(db->path().rfind(data.path().toStdString(), 0), 0u) << db->path();
+        std::vector<std::optional<std::string>> students;
+        db->exportRows([&](const ExportRow& row) { students.push_back(row.student); });
+        EXPECT_EQ(students, (std::vector<std::optional<std::string>>{std::string(kShownNameLength, 'n')}));
+    }
+    if (dataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHome);
+}
 
 TEST(ScoreFlow, APerfectTestEntersTheTopTenAndTheStudentsFile) {
     Shell shell;

@@ -189,5 +189,71 @@ TEST(QtProfileStore, StartingAndQuittingWritesOnlyTheRecentFileList) {
     EXPECT_FALSE(text.contains("File2")) << text.constData();
 }
 
+TEST(QtProfileStore, AWriteChangesOnlyItsOwnKeysAndKeepsWhatOthersWrote) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("profile.ini"));
+    const auto slurp = [&] {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    {
+        // Hand-edited: a Latin-1 byte QSettings cannot read as UTF-8, and a comment.
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("; the teacher's\n[NoteNames]\nLabelA=\xe9\n[Settings]\nDrillTime=1:00\n"
+                "[Recent%20File%20List]\nFile1=/scores/ann.tlx\n");
+    }
+    // Two copies read the same file at their starts.
+    QtProfileStore a(file);
+    QtProfileStore b(file);
+    Settings sa;
+    LoadProfile(a, sa);
+    sa.DrillTime = "3:00";
+    sa.TestItems = "40";
+    EXPECT_EQ(SaveProfile(a, sa), "");
+    TopScoreTable table;
+    table.time[0] = 12;
+    table.name[0] = "Ann";
+    SaveTopScores(a, DrillKind::TrebleClef, table);
+    EXPECT_EQ(a.flush(), "");
+
+    // The second copy saves its own options and its recent files at exit,
+    // from what it read before the first copy wrote.
+    Settings sb;
+    LoadProfile(b, sb);
+    sb.MidiVolume = 3;
+    EXPECT_EQ(SaveProfile(b, sb), "");
+    RecentFileList recent;
+    recent.load(b);
+    recent.save(b);
+    {
+        QtProfileStore back(file);
+        Settings s;
+        LoadProfile(back, s);
+        EXPECT_EQ(s.DrillTime, "3:00");
+        EXPECT_EQ(s.TestItems, "40");
+        EXPECT_EQ(s.MidiVolume, 3);
+        TopScoreTable t;
+        LoadTopScores(back, DrillKind::TrebleClef, t);
+        EXPECT_EQ(t.time[0], 12);
+        EXPECT_EQ(t.name[0], "Ann");
+        EXPECT_EQ(back.readText(kRecentFileSection, "File1", ""), "/scores/ann.tlx");
+    }
+    const QByteArray text = slurp();
+    EXPECT_TRUE(text.startsWith("; the teacher's\n[NoteNames]\nLabelA=\xe9\n")) << text.constData();
+
+    // A removed key goes, and its neighbours stay.
+    b.writeText(kRecentFileSection, "File1", "/scores/bea.tlx");
+    recent = RecentFileList();
+    recent.load(b);
+    recent.remove("/scores/bea.tlx");
+    recent.save(b);
+    QtProfileStore after(file);
+    EXPECT_EQ(after.readText(kRecentFileSection, "File1", "none"), "none");
+    EXPECT_EQ(after.readText("Settings", "DrillTime", ""), "3:00");
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".lock")));
+}
+
 }  // namespace
 }  // namespace tonalis

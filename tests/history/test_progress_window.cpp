@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <unistd.h>
 
@@ -98,6 +99,39 @@ TEST(ProgressWindow, RefreshesAfterARecordedRun) {
     h.history.itemAnswered({5, AnswerInput::Button, 'A', Verdict::Right, 900});
     h.history.runEnded(RunOutcome::Stopped, 900);
     EXPECT_EQ(w.percentChart()->values().size(), 4u);
+}
+
+// Mean times, the charts' axes and their descriptions alike; none is
+// grouped.
+TEST(ProgressWindow, EveryNumberTakesTheLocalesDecimalMark) {
+    const QLocale before;
+    const struct {
+        QLocale locale;
+        const char* mean;
+        const char* perItem;
+    } cases[] = {{QLocale(QLocale::German, QLocale::Germany), "1,4 s", "2,5"}, {QLocale::c(), "1.4 s", "2.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        TempFolder dir;
+        testing::MemoryProfileStore profile;
+        PracticeHistory history({dir.file("history.sqlite"), {}, [] { return kNow; }, [] { return std::nullopt; }, &profile});
+        RunRecord r = MakeRun("BassClef", IsoUtc(kNow - 86400), 0);
+        r.answers = {{"C3 bass", "C3", "C", true, 1400, "button"}, {"C3 bass", "C3", "C", true, 1400, "key"}};
+        r.items = r.correct = 2;
+        r.seconds = 5;
+        ASSERT_TRUE(history.database()->write(std::span(&r, 1)));
+        Settings settings;
+        ApplyStartupSettings(settings);
+        testing::ScriptedPrompts prompts;
+        ProgressWindow w(history, prompts, settings, [] { return kNow; });
+        ASSERT_EQ(w.drill(), DrillKind::BassClef);
+        EXPECT_EQ(w.instrument()->accessibleDescription(), QStringLiteral("C3: 0% wrong, ") + c.mean);
+        EXPECT_EQ(w.timeChart()->topText().toStdString(), c.perItem);
+        EXPECT_EQ(w.timeChart()->accessibleDescription().toStdString(), std::string("1 runs, the last ") + c.perItem + " s");
+        EXPECT_EQ(w.percentChart()->topText(), QStringLiteral("100"));
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(ProgressWindow, WeakNotesAreStoredPerDrillInTheProfile) {

@@ -66,6 +66,7 @@ public:
         on = false;
     }
     MicrophoneMeterReading meter() override { return reading; }
+    void measureRoom() override { log.push_back("measure"); }
 
     std::vector<std::string> found;
     MicrophoneMeterReading reading;

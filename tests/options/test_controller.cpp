@@ -83,11 +83,12 @@ TEST_F(OptionsControllerTest, OkWritesTheProfileReappliesTheDerivedRulesAndRefre
     EXPECT_EQ(afterOks, 1);
     // The 54 values of the nine pages' sections, then the MidiInput and
     // Microphone sections.
-    ASSERT_EQ(store.writes.size(), 62u);
+    ASSERT_EQ(store.writes.size(), 63u);
     EXPECT_EQ(std::vector<std::string>(store.writes.begin() + 54, store.writes.end()),
               (std::vector<std::string>{"MidiInput/Enabled", "MidiInput/ExactOctave", "MidiInput/Echo",
                                         "MidiInput/Source", "Microphone/Listen", "Microphone/Sensitivity",
-                                        "Microphone/ExactOctave", "Microphone/Device"}));
+                                        "Microphone/ExactOctave", "Microphone/Device",
+                                        "Microphone/Headphones"}));
     EXPECT_EQ(std::get<std::int32_t>(store.sections.at("Settings").at("TimeDrills")), 1);
 
     // Win32s neither saves nor re-docks; the window still repaints.

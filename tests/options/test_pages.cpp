@@ -7,6 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "sound/listen/NoteTracker.h"
 #include "OptionsFixture.h"
 #include "options/pages/OptionsPages.h"
 #include "settings/DataDirs.h"
@@ -752,6 +753,48 @@ TEST_F(MicrophonePageTest, TheMeterShowsTheLevelTheNoteHeardOrWhyNothingIsHeard)
     EXPECT_EQ(page().level(kMeter), 0);
     EXPECT_EQ(page().text(kHeard), "");
     EXPECT_EQ(page().text(kProblem), "No microphone was found, so nothing is heard.");
+}
+
+// "Measure the room" listens through the meter, then sets the sensitivity
+// from the floor it found and says so; the floor stands under the meter.
+TEST_F(MicrophonePageTest, MeasuringTheRoomSetsTheSensitivityAndSaysWhatItFound) {
+    using namespace microphone_page;
+    openSheet(kMicrophone);
+    microphone.reading.floorDb = -47.4;
+    sheet->tick();
+    EXPECT_EQ(page().text(kFloor), "Room noise: -47 dB");
+    ui->click(kMeasure);
+    EXPECT_EQ(microphone.log.back(), "measure");
+    sheet->tick();
+    EXPECT_EQ(page().text(kHeard), "Measuring the room: keep quiet for three seconds.");
+    EXPECT_TRUE(scripted.messages.empty());
+
+    microphone.reading.roomFloorDb = -62.0;
+    sheet->tick();
+    ASSERT_EQ(scripted.messages.size(), 1u);
+    EXPECT_EQ(scripted.messages[0],
+              "The room's noise is at -62 dB below full scale, so the sensitivity is now 6.");
+    EXPECT_EQ(page().text(kSensitivity), "6");
+    EXPECT_EQ(microphone.log.back(), "start '' 6");
+    sheet->tick();  // told once
+    EXPECT_EQ(scripted.messages.size(), 1u);
+    ui->click(kHeadphones);
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().Microphone.Sensitivity, 6);
+    EXPECT_EQ(applied().Microphone.Headphones, 1);
+}
+
+TEST(MicrophoneMeter, TheSensitivityForAMeasuredRoom) {
+    struct Case {
+        double floorDb;
+        int sensitivity;
+    };
+    // The sensitivity's level stays 15 dB above the room; a room too loud
+    // for any gets 1, and a silent one at most 10.
+    for (const Case c : {Case{-120, 10}, Case{-80, 10}, Case{-62, 6}, Case{-60, 6}, Case{-59.9, 5}, Case{-35, 1},
+                         Case{-10, 1}})
+        EXPECT_EQ(NoteTracker::SensitivityForFloor(c.floorDb), c.sensitivity) << c.floorDb;
+    EXPECT_NE(RoomMeasuredText(-30, 1).find("The room is loud"), std::string::npos);
 }
 
 TEST(MicrophoneMeter, NotesAndLevels) {

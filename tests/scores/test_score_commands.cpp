@@ -178,13 +178,17 @@ TEST(ScoreCommands, LoadFailuresAreReportedAndLoseNothingOnDisk) {
         {"denied", FileError::AccessDenied, {}, "Access to /s/x.tlx was denied.", true},
         {"no reason", FileError::Unknown, {}, "Failed to open document.", true},
         {"truncated", FileError::None, {3, 'B', 'e', 'a', 0, 0}, "Unexpected file format.", false},
+        // A pipe or a device: nothing read, so nothing to empty.
+        {"not a file", FileError::None, {}, "Unexpected file format.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Scores s;
         s.scoreSomething();
         s.doc.path = "/s/ann.tlx";
-        if (c.error == FileError::None)
+        if (c.error == FileError::None && c.documentKept)
+            s.files.notFiles.insert("/s/x.tlx");
+        else if (c.error == FileError::None)
             s.files.files["/s/x.tlx"] = c.data;
         else
             s.files.readErrors["/s/x.tlx"] = c.error;
@@ -204,6 +208,11 @@ TEST(ScoreCommands, LoadFailuresAreReportedAndLoseNothingOnDisk) {
         }
         EXPECT_TRUE(s.recent.entries().empty());
     }
+    // A name that is not UTF-8 is told with a mark for each byte that is not text.
+    Scores s;
+    s.prompts.files = {std::string("/s/sc\xff\xfe.tlx")};
+    s.commands.runCommand(kCmdOpen);
+    EXPECT_EQ(s.prompts.messages, Strings{"/s/sc??.tlx was not found."});
 }
 
 TEST(ScoreCommands, AZeroLengthFileOpensAsAnEmptyDocument) {
@@ -317,6 +326,33 @@ TEST(ScoreCommands, ARecentEntryAsksOnlyTheSaveChangesQuestion) {
     s.prompts.answers = {R::No};
     s.commands.runCommand(kCmdRecentFile);
     EXPECT_EQ(s.doc.StudentName(), "Bea");
+}
+
+// A name of 10 MB: the file opens and saves it whole, while the statistics'
+// caption and the name entry take its first 255 characters.
+TEST(ScoreCommands, AHugeNameIsKeptWholeAndShownCut) {
+    Scores s;
+    const std::string huge = std::string(kShownNameLength, 'n') + std::string(10 * 1024 * 1024, 'x');
+    s.storeFile("/s/huge.tlx", huge, 70);
+    const std::vector<std::uint8_t> asRead = s.files.files.at("/s/huge.tlx");
+    s.commands.openFile("/s/huge.tlx");
+    EXPECT_TRUE(s.prompts.messages.empty());
+    EXPECT_EQ(s.doc.StudentName(), huge);
+    const std::string shown(kShownNameLength, 'n');
+
+    s.commands.runCommand(kCmdIndividualScores);
+    ASSERT_EQ(s.prompts.statistics.size(), 1u);
+    EXPECT_EQ(s.prompts.statistics[0].caption, "Individual Score Statistics - " + shown);
+
+    s.files.files.erase("/s/huge.tlx");
+    s.doc.modified = true;
+    s.commands.runCommand(kCmdSave);
+    EXPECT_EQ(s.files.files.at("/s/huge.tlx"), asRead);
+
+    s.prompts.names = {std::nullopt};
+    s.commands.runCommand(kCmdSaveAs);
+    EXPECT_EQ(s.prompts.nameInitials, Strings{shown});
+    EXPECT_EQ(s.doc.StudentName(), huge) << "a cancelled name entry changes nothing";
 }
 
 TEST(ScoreCommands, StatisticsShowEveryRowByItsControls) {

@@ -108,6 +108,9 @@ TEST(ScoreFile, NamesConvertBetweenTheCodePageAndFileNames) {
     EXPECT_EQ(Utf8ToLatin1("Zo\xC3\xAB.tlx"), "Zo\xEB.tlx");
     EXPECT_EQ(Utf8ToLatin1("\xE2\x82\xAC 1"), "? 1");  // the euro sign is not in the code page
     EXPECT_EQ(Utf8ToLatin1("bad \xC3"), "bad ?");
+    // A name that is not UTF-8: one mark for each byte that is not text.
+    EXPECT_EQ(Utf8ToLatin1("sc\xFF\xFE.tlx"), "sc??.tlx");
+    EXPECT_EQ(Utf8ToLatin1("a\xE2\x82.tlx \xC3\xAB"), "a??.tlx \xEB");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/Fakes.h"
+#include "settings/IniSplice.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
 
@@ -166,6 +167,51 @@ TEST(RecentFiles, DisplayNamesFitThirtyCharacters) {
         EXPECT_EQ(shown, c.shown) << c.path;
         EXPECT_LE(shown.size(), RecentFileList::kDisplayLength);
     }
+}
+
+TEST(IniSplice, ChangedKeysReplaceTheirLinesAndEveryOtherByteStays) {
+    // A hand-edited file: a comment, an 8-bit value, spaces around '=', a
+    // key written twice, and a section a second copy added.
+    const std::string disk =
+        "; kept by hand\n[NoteNames]\nLabelA=\xe9\nLabelB = H\n\n[Settings]\nDrillTime=1:00\nRange=1\n"
+        "DrillTime=2:00\n\n[Recent%20File%20List]\nFile1=/a.tlx\nFile2=/b.tlx\n";
+    const struct {
+        const char* what;
+        std::vector<IniEntry> removed;
+        std::vector<IniEntry> set;
+        std::string expected;
+    } cases[] = {
+        {"nothing changed", {}, {}, disk},
+        {"a key in place, its duplicate gone",
+         {},
+         {{"Settings", "DrillTime", "DrillTime=5:00"}},
+         "; kept by hand\n[NoteNames]\nLabelA=\xe9\nLabelB = H\n\n[Settings]\nDrillTime=5:00\nRange=1\n"
+         "\n[Recent%20File%20List]\nFile1=/a.tlx\nFile2=/b.tlx\n"},
+        {"a key matched through its spaces, one added to its section",
+         {},
+         {{"NoteNames", "LabelB", "LabelB=B"}, {"NoteNames", "SetIndex", "SetIndex=2"}},
+         "; kept by hand\n[NoteNames]\nLabelA=\xe9\nLabelB=B\nSetIndex=2\n\n[Settings]\nDrillTime=1:00\nRange=1\n"
+         "DrillTime=2:00\n\n[Recent%20File%20List]\nFile1=/a.tlx\nFile2=/b.tlx\n"},
+        {"a section emptied loses its header, a new one goes at the end",
+         {{"Recent%20File%20List", "File1", ""}, {"Recent%20File%20List", "File2", ""}},
+         {{"Sound", "PlaySounds", "PlaySounds=1"}},
+         "; kept by hand\n[NoteNames]\nLabelA=\xe9\nLabelB = H\n\n[Settings]\nDrillTime=1:00\nRange=1\n"
+         "DrillTime=2:00\n\n[Sound]\nPlaySounds=1\n"},
+        {"a key of the same name in another section is not touched",
+         {{"Other", "Range", ""}},
+         {{"Other", "Range", "Range=7"}},
+         disk + "\n[Other]\nRange=7\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SpliceIni(disk, c.removed, c.set), c.expected);
+    }
+    EXPECT_EQ(SpliceIni("", {}, {{"Settings", "Range", "Range=1"}}), "[Settings]\nRange=1\n");
+    const std::vector<IniEntry> entries = ParseIniEntries(disk);
+    ASSERT_EQ(entries.size(), 7u);
+    EXPECT_EQ(entries[1].key, "LabelB");
+    EXPECT_EQ(entries[1].line, "LabelB = H");
+    EXPECT_EQ(entries[6].section, "Recent%20File%20List");
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "sound/listen/NoteTracker.h"
 #include "support/Fakes.h"
 #include "sound/listen/PitchDetector.h"
+#include "support/ListeningRun.h"
 #include "support/TestSignals.h"
+#include "sound/listen/EchoCanceller.h"
+#include "sound/listen/Listener.h"
 
 namespace tonalis {
 namespace {
@@ -231,6 +234,202 @@ TEST_F(Gate, EverySoundOfTheProgramClosesIt) {
         time.advance(c.closedMs + 100);
         gate.itemShown();
         time.advance(100);
+    }
+}
+
+// Recorded instruments, over the registers each reaches, in a quiet room and
+// under pink noise at -30 dBFS, at a low, the default and a high
+// sensitivity: exactly one answer, of the note's own semitone.
+TEST(RecordedNotes, AnswerOnceWithTheirSemitoneInQuietAndInNoise) {
+    if (testing::RecordingsSoundFont().empty()) GTEST_SKIP() << "no soundfont of recorded instruments installed";
+    struct Case {
+        Source source;
+        std::vector<int> notes;  // low, middle and high in its range
+    };
+    const Case cases[] = {
+        {Source::RecordedPiano, {36, 43, 57, 64, 72, 79, 88}},
+        {Source::RecordedGuitar, {40, 45, 52, 59, 67, 76}},
+        {Source::RecordedBass, {31, 36, 43, 50, 55}},
+        {Source::RecordedAcousticBass, {40, 45, 50, 55}},
+    };
+    std::vector<std::string> wrong;
+    for (const Case& c : cases)
+        for (const int note : c.notes)
+            for (const double noiseDb : {-200.0, -30.0})
+                for (const int sensitivity : {3, 5, 9}) {
+                    auto signal = MakeSignal(c.source, note, 800, 600);
+                    ASSERT_TRUE(signal);
+                    if (noiseDb > -150) testing::AddPinkNoise(signal->samples, noiseDb, static_cast<unsigned>(note));
+                    const auto heard = Listen(signal->samples, sensitivity);
+                    if (heard.size() == 1 && heard[0].noteNumber == note) continue;
+                    std::string got;
+                    for (const auto& h : heard) got += " " + NoteName(h.noteNumber);
+                    wrong.push_back(std::string(testing::SourceName(c.source)) + " " + NoteName(note) + " noise " +
+                                    std::to_string(static_cast<int>(noiseDb)) + " sensitivity " +
+                                    std::to_string(sensitivity) + ":" + (got.empty() ? " nothing" : got));
+                }
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+}
+
+// Noise that starts out of silence, at any level and sensitivity, never
+// answers, however it rises and falls.
+TEST(Listening, NoiseAloneNeverAnswersAtAnySensitivity) {
+    for (const double noiseDb : {-60.0, -30.0, -10.0})
+        for (int sensitivity = NoteTracker::kMinSensitivity; sensitivity <= NoteTracker::kMaxSensitivity; ++sensitivity) {
+            auto signal = MakeSignal(Source::Silence, 0, 4000);
+            std::vector<std::int16_t> noise(signal->samples.size() - 44100, 0);
+            testing::AddPinkNoise(noise, noiseDb, static_cast<unsigned>(sensitivity));
+            // Half of it swelling by 12 dB and back, as a passing car.
+            const double half = static_cast<double>(noise.size() / 2);
+            for (std::size_t i = 0; i < noise.size() / 2; ++i)
+                noise[i] = static_cast<std::int16_t>(std::clamp(
+                    noise[i] * (1.0 + 3.0 * std::sin(3.14159265 * static_cast<double>(i) / half)), -32768.0, 32767.0));
+            testing::MixInto(signal->samples, noise, 44100);
+            EXPECT_TRUE(Listen(signal->samples, sensitivity).empty()) << noiseDb << " dB at sensitivity " << sensitivity;
+        }
+}
+
+// The noise floor is followed as the room changes, and an onset is dated
+// from the note's attack, not from the start of the noise under it.
+TEST(Listening, TheFloorFollowsTheRoomAndOnsetsAreDatedFromTheNote) {
+    if (testing::RecordingsSoundFont().empty()) GTEST_SKIP() << "no soundfont of recorded instruments installed";
+    auto signal = MakeSignal(Source::RecordedPiano, 64, 800, 2500);
+    testing::AddPinkNoise(signal->samples, -30);
+    PitchDetector detector;
+    NoteTracker tracker;
+    std::vector<PitchFrame> frames;
+    detector.feed(std::span(signal->samples).subspan(0, static_cast<std::size_t>(signal->onsetSample)), frames);
+    for (const PitchFrame& f : frames) EXPECT_FALSE(tracker.push(f));
+    EXPECT_NEAR(tracker.floorDb(), -30, 3);
+    const auto heard = Listen(signal->samples);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_LE(heard[0].onsetSample, signal->onsetSample + 256);
+    EXPECT_GE(heard[0].onsetSample, signal->onsetSample - 1024);
+}
+
+// Treble Clef items end to end over pink noise at -30 dBFS, at the default
+// settings and with no measurement of the room: nearly all answered right,
+// none twice, none wrong.
+TEST(ItemsEndToEnd, TrebleClefInANoisyRoom) {
+    if (testing::RecordingsSoundFont().empty()) GTEST_SKIP() << "no soundfont of recorded instruments installed";
+    testing::RunOptions o;
+    o.noiseDb = -30;
+    const auto r = testing::RunItems(testing::TrebleClefNotes(), o);
+    ASSERT_EQ(r.items, 17);
+    EXPECT_GE(r.right * 100, r.items * 95) << r.right << " of " << r.items;
+    EXPECT_EQ(r.twice, 0);
+    EXPECT_EQ(r.wrong, 0);
+}
+
+// The program sounds each item's pitch through the speakers, heard back at
+// -10 dB and 20 ms late, and the student plays 200 ms after the item: with
+// the synthesiser's output in the canceller, or with headphones, the note
+// answers; with an external synthesiser the gate holds it back.
+TEST(ItemsEndToEnd, AnsweringWhileTheProgramSounds) {
+    if (testing::RecordingsSoundFont().empty() || testing::TestSoundFont().empty())
+        GTEST_SKIP() << "no soundfonts installed";
+    struct Case {
+        const char* what;
+        bool known, headphones;
+        int leastRightPercent, mostRightPercent;
+    };
+    for (const Case c : {Case{"the built-in synthesiser", true, false, 85, 100},
+                         Case{"headphones", false, true, 100, 100},
+                         Case{"an external synthesiser", false, false, 0, 0}}) {
+        testing::RunOptions o;
+        o.source = Source::RecordedPiano;
+        o.programSounds = true;
+        o.answerAfterMs = 200;
+        o.synthOutputKnown = c.known;
+        o.headphones = c.headphones;
+        if (c.headphones) o.echoDb = -200;  // nothing comes back
+        const auto r = testing::RunItems(testing::TrebleClefNotes(), o);
+        EXPECT_GE(r.right * 100, r.items * c.leastRightPercent) << c.what << ": " << r.right << " of " << r.items;
+        EXPECT_LE(r.right * 100, r.items * c.mostRightPercent) << c.what << ": " << r.right << " of " << r.items;
+    }
+}
+
+// The canceller on the synthesiser's rendered output, mixed into the capture
+// at -10 dB with 20 ms of delay: once it has learnt the path, far less of
+// it is left.
+TEST(EchoCanceller, TakesTheProgramsOwnSoundOutOfTheCapture) {
+    std::vector<std::int16_t> played;
+    for (const int note : {60, 64, 67, 72, 65, 69, 62, 71, 60, 64, 67, 72, 65, 69, 62, 71}) {
+        const auto s = MakeSignal(Source::Piano, note, 500, 0, -12);
+        if (!s) GTEST_SKIP() << "no General MIDI soundfont installed";
+        played.insert(played.end(), s->samples.begin(), s->samples.end());
+    }
+    std::vector<std::int16_t> capture(played.size(), 0);
+    const std::size_t delay = 882;  // 20 ms
+    std::vector<std::int16_t> late(played.begin(), played.end() - static_cast<std::ptrdiff_t>(delay));
+    testing::MixInto(capture, late, delay, std::pow(10.0, -10 / 20.0));
+    testing::AddPinkNoise(capture, -70);
+
+    EchoCanceller canceller;
+    std::vector<std::int16_t> cleaned;
+    for (std::size_t at = 0; at < capture.size(); at += 512) {
+        const std::size_t n = std::min<std::size_t>(512, capture.size() - at);
+        canceller.process(std::span(capture).subspan(at, n), std::span(played).subspan(at, n), cleaned);
+    }
+    ASSERT_GE(cleaned.size() + canceller.pending(), capture.size());
+    ASSERT_LT(canceller.pending(), static_cast<std::size_t>(EchoCanceller::kFrameSamples));
+    // The last two seconds: before and after.
+    auto power = [](const std::vector<std::int16_t>& v, std::size_t from, std::size_t to) {
+        double e = 0;
+        for (std::size_t i = from; i < to; ++i) e += static_cast<double>(v[i]) * v[i];
+        return 10 * std::log10(e / static_cast<double>(to - from) + 1e-9);
+    };
+    const std::size_t from = cleaned.size() - 2 * 44100;
+    EXPECT_LT(power(cleaned, from, cleaned.size()), power(capture, from, cleaned.size()) - 15);
+}
+
+// "Measure the room" in the listener: three seconds of the room, its floor
+// told once with the meter; the floor is tracked meanwhile too.
+TEST(Listening, MeasuringTheRoomTellsItsFloorOnce) {
+    testing::FakeTime time;
+    Listener listener(time, 5);
+    std::vector<std::int16_t> room(4 * 44100, 0);
+    testing::AddPinkNoise(room, -48);
+    listener.measureRoom();
+    std::optional<double> found;
+    int told = 0;
+    for (std::size_t at = 0; at < room.size(); at += 512) {
+        listener.hear(std::span(room).subspan(at, std::min<std::size_t>(512, room.size() - at)));
+        const MeterReading m = listener.meter();
+        if (m.roomFloorDb) {
+            ++told;
+            found = m.roomFloorDb;
+            EXPECT_GE(at + 512, static_cast<std::size_t>(Listener::kRoomSamples));
+        }
+    }
+    EXPECT_EQ(told, 1);
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(*found, -48, 3);
+    EXPECT_NEAR(listener.meter().floorDb, -48, 3);
+}
+
+// The gate for the program's own sound, by how it reaches the microphone:
+// an item's MIDI pitch starts at 11000 and sounds for a second.
+TEST_F(Gate, TheProgramsOwnSoundByHowItReachesTheMicrophone) {
+    struct Case {
+        EchoHandling echo;
+        bool at100, at200, afterEnd;  // onsets 100 and 200 ms into it, and 150 ms after its end
+    };
+    for (const Case c : {Case{EchoHandling::Gated, false, false, true}, Case{EchoHandling::Cancelled, false, true, true},
+                         Case{EchoHandling::Headphones, true, true, true}}) {
+        ListenGate g(time);
+        g.setEcho(c.echo);
+        g.itemShownAt(10000);
+        const std::uint32_t start = time.tickCount();
+        g.soundFor(GatedSoundBackend::kMidiNoteMs);
+        g.soundStarted();  // a sound of unknown length on top, ended at once
+        g.soundEnded();
+        const auto name = static_cast<int>(c.echo);
+        EXPECT_EQ(g.accepts(start + 100, start + 160), c.at100) << name;
+        EXPECT_EQ(g.accepts(start + 200, start + 260), c.at200) << name;
+        EXPECT_EQ(g.accepts(start + 1150, start + 1210), c.afterEnd) << name;
+        // An onset before the item never answers it, whatever the sound.
+        EXPECT_FALSE(g.accepts(9990, start + 260)) << name;
     }
 }
 

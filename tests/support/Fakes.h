@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -278,6 +279,7 @@ class MemoryScoreFiles final : public ScoreFiles {
 public:
     FileReadResult read(const std::string& path) override {
         if (auto it = readErrors.find(path); it != readErrors.end()) return {it->second, {}};
+        if (notFiles.count(path)) return {FileError::None, {}, true};
         auto it = files.find(path);
         if (it == files.end()) return {FileError::NotFound, {}};
         return {FileError::None, it->second};
@@ -289,6 +291,8 @@ public:
         return {};
     }
     std::map<std::string, std::vector<std::uint8_t>> files;
+    // Pipes and devices: nothing to read.
+    std::set<std::string> notFiles;
     std::map<std::string, FileError> readErrors;
     std::map<std::string, FileWriteResult> writeErrors;
     int writes = 0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "sound/fluid/FluidEngine.h"
 
@@ -36,13 +37,15 @@ Signal Place(const std::vector<double>& note, int leadMs, double peakDb) {
     return s;
 }
 
-std::vector<double> Rendered(int program, int note, int ms) {
-    static std::map<int, std::unique_ptr<FluidEngine>> engines;
-    auto& e = engines[program];
+std::vector<double> Rendered(int program, int note, int ms, bool recorded = false) {
+    static std::map<std::pair<bool, int>, std::unique_ptr<FluidEngine>> engines;
+    auto& e = engines[{recorded, program}];
     if (!e) {
         FluidOptions o;
         o.reverb = false;  // a dry room; reverb would smear one note into the next
-        e = FluidEngine::Create(TestSoundFont(), kRate, o);
+        // The recordings' soundfont is large: only the samples played are read.
+        o.dynamicSampleLoading = recorded;
+        e = FluidEngine::Create(recorded ? RecordingsSoundFont() : TestSoundFont(), kRate, o);
         if (!e) return {};
         e->send(0xC0, static_cast<std::uint8_t>(program), 0);
     }
@@ -107,8 +110,8 @@ std::vector<double> Voice(int note, int ms) {
     return out;
 }
 
-std::vector<double> Noise(bool pink, int ms) {
-    std::mt19937 rng(pink ? 11u : 13u);
+std::vector<double> Noise(bool pink, int ms, unsigned seed = 0) {
+    std::mt19937 rng(seed != 0 ? seed : pink ? 11u : 13u);
     std::normal_distribution<double> g(0.0, 1.0);
     std::vector<double> out(static_cast<std::size_t>(Frames(ms)));
     // Paul Kellet's economy filter for the pink one.
@@ -140,13 +143,21 @@ const char* SourceName(Source s) {
         case Source::WhiteNoise: return "white noise";
         case Source::PinkNoise: return "pink noise";
         case Source::Silence: return "silence";
+        case Source::RecordedPiano: return "recorded piano";
+        case Source::RecordedGuitar: return "recorded guitar";
+        case Source::RecordedBass: return "recorded electric bass";
+        case Source::RecordedAcousticBass: return "recorded acoustic bass";
     }
     return "";
 }
 
 std::vector<int> SourceNotes(Source s) {
     switch (s) {
-        case Source::Piano: return Range(28, 96);    // E1 to C7
+        case Source::Piano:
+        case Source::RecordedPiano: return Range(28, 96);  // E1 to C7
+        case Source::RecordedGuitar: return Range(40, 84);  // E2 to C6
+        case Source::RecordedBass:
+        case Source::RecordedAcousticBass: return Range(28, 60);  // E1 to C4
         case Source::Guitar: return Range(40, 88);   // E2 to E6
         case Source::Bass: return Range(28, 67);     // E1 to G4
         case Source::Flute: return Range(60, 96);    // C4 to C7
@@ -161,6 +172,21 @@ std::vector<int> SourceNotes(Source s) {
 
 std::string TestSoundFont() { return FindSoundFont({TONALIS_TEST_SOUNDFONT}); }
 
+std::string RecordingsSoundFont() { return FindSoundFont({TONALIS_RECORDINGS_SOUNDFONT}); }
+
+void AddPinkNoise(std::vector<std::int16_t>& a, double levelDb, unsigned seed) {
+    const int ms = static_cast<int>(static_cast<long long>(a.size()) * 1000 / kRate) + 1;
+    const std::vector<double> n = Noise(true, ms, seed);
+    double energy = 0;
+    for (const double v : n) energy += v * v;
+    const double rms = std::sqrt(energy / static_cast<double>(n.size()));
+    const double scale = std::pow(10.0, levelDb / 20.0) * 32767.0 / rms;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const double v = a[i] + scale * n[i];
+        a[i] = static_cast<std::int16_t>(std::clamp(std::lround(v), -32768L, 32767L));
+    }
+}
+
 std::optional<Signal> MakeSignal(Source s, int note, int noteMs, int leadMs, double peakDb) {
     std::vector<double> v;
     switch (s) {
@@ -173,6 +199,10 @@ std::optional<Signal> MakeSignal(Source s, int note, int noteMs, int leadMs, dou
         case Source::WhiteNoise: v = Noise(false, noteMs); break;
         case Source::PinkNoise: v = Noise(true, noteMs); break;
         case Source::Silence: v.assign(static_cast<std::size_t>(Frames(noteMs)), 0.0); break;
+        case Source::RecordedPiano: v = Rendered(0, note, noteMs, true); break;
+        case Source::RecordedGuitar: v = Rendered(25, note, noteMs, true); break;
+        case Source::RecordedBass: v = Rendered(33, note, noteMs, true); break;
+        case Source::RecordedAcousticBass: v = Rendered(32, note, noteMs, true); break;
     }
     if (v.empty()) return std::nullopt;
     return Place(v, leadMs, peakDb);

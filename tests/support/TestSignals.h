@@ -2,7 +2,9 @@
 
 // Notes to listen to, as a microphone would give them: mono 16-bit samples at
 // 44.1 kHz. Instruments rendered from the General MIDI soundfont of the build,
-// and synthetic sounds: a plucked string, a sung vowel with vibrato, noise.
+// recorded instruments (a sampled grand piano, guitar and basses from another
+// soundfont, whose samples were recorded from real instruments), and
+// synthetic sounds: a plucked string, a sung vowel with vibrato, noise.
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +13,12 @@
 
 namespace tonalis::testing {
 
-enum class Source { Piano, Guitar, Bass, Flute, Plucked, Voice, WhiteNoise, PinkNoise, Silence };
+enum class Source {
+    Piano, Guitar, Bass, Flute, Plucked, Voice, WhiteNoise, PinkNoise, Silence,
+    RecordedPiano, RecordedGuitar, RecordedBass, RecordedAcousticBass,
+};
+inline constexpr Source kRecordedSources[] = {Source::RecordedPiano, Source::RecordedGuitar, Source::RecordedBass,
+                                              Source::RecordedAcousticBass};
 
 const char* SourceName(Source s);
 // The notes each source is tried on: its instrument's range, E1 to C7 in all.
@@ -29,6 +36,11 @@ std::optional<Signal> MakeSignal(Source s, int noteNumber, int noteMs = 600, int
 
 // The soundfont the build renders its pitch files from; empty if none.
 std::string TestSoundFont();
+// The soundfont of recorded instruments; empty if it is not installed.
+std::string RecordingsSoundFont();
+
+// Pink noise at levelDb RMS below full scale, mixed under the whole of a.
+void AddPinkNoise(std::vector<std::int16_t>& a, double levelDb, unsigned seed = 7);
 
 // Mixes b into a from offset on, at gain.
 void MixInto(std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b, std::size_t offset, double gain = 1.0);

@@ -71,8 +71,9 @@ void ShootOptionsSheet(Gallery& g) {
         s.MidiInput.Source = "Keystation 49";
         s.Microphone.Listen = 1;
         s.Microphone.Device = "USB Audio Mic";
-        // A guitar's A string, a little sharp, well above the sensitivity.
-        StillMicrophone microphone({-24, 45.08, ""});
+        // A guitar's A string, a little sharp, well above the sensitivity,
+        // in a room with a computer's fan.
+        StillMicrophone microphone({-24, 45.08, "", -58});
         const auto sheet = MakeOptionsSheet(
             s, prompts, {}, {}, PasswordHasher(1),
             [] { return std::vector<std::string>{"Keystation 49", "USB Piano: USB Piano MIDI 1"}; }, &microphone);

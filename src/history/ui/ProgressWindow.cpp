@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include "drill/Prompts.h"
@@ -27,6 +28,9 @@ namespace tonalis {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Every number of the window takes the locale's decimal mark.
+std::string DecimalMark(const QWidget& w) { return w.locale().decimalPoint().toStdString(); }
 
 // "Note-to-Keyboard" from the drill's menu text "&Note-to-Keyboard\tAlt+6".
 QString DrillTitle(DrillKind kind) {
@@ -78,10 +82,12 @@ void RunChart::setValues(std::vector<double> values, double minimumTop) {
     setAccessibleDescription(values_.empty() ? tr("No runs")
                                              : tr("%1 runs, the last %2 %3")
                                                    .arg(values_.size())
-                                                   .arg(values_.back(), 0, 'f', 1)
+                                                   .arg(Q(DecimalText(values_.back(), 1, DecimalMark(*this))))
                                                    .arg(unit_));
     update();
 }
+
+QString RunChart::topText() const { return Q(DecimalText(top_, top_ == std::floor(top_) ? 0 : 1, DecimalMark(*this))); }
 
 void RunChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -101,7 +107,7 @@ void RunChart::paintEvent(QPaintEvent*) {
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
     p.drawText(QRect(0, plot.top() - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight,
-               QString::number(top_, 'g', 4));
+               topText());
     p.drawText(QRect(0, plot.bottom() - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight, QStringLiteral("0"));
     p.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), fm.height()), Qt::AlignHCenter,
                values_.empty() ? tr("No runs in this period") : tr("%n run(s), oldest first", "", int(values_.size())));
@@ -134,6 +140,7 @@ InstrumentMap::InstrumentMap(QWidget* parent) : QWidget(parent) {
 void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Settings& settings) {
     const PracticeHooks& hooks = PracticeOf(kind);
     const PixelSize size = hooks.mapSize();
+    const std::string mark = DecimalMark(*this);
     QStringList described;
     if (size.width > 0 && size.height > 0) {
         // The kind draws its instrument through its own picture port.
@@ -157,7 +164,7 @@ void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Set
                 p.fillRect(cell, ToQColor(ErrorRateColour(stat->errorRate())));
                 p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             }
-            const QString time = Q(MeanTimeText(stat ? stat->meanMs : std::nullopt));
+            const QString time = Q(MeanTimeText(stat ? stat->meanMs : std::nullopt, mark));
             DrawLabels(p, QRect(QPoint(c.labelX1, c.labelY1), QPoint(c.labelX2 - 1, c.labelY2 - 1)), Q(c.name), time);
             if (stat)
                 described << tr("%1: %2% wrong, %3").arg(Q(c.name)).arg(qRound(stat->errorRate() * 100)).arg(time);
@@ -176,8 +183,9 @@ void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Set
             p.fillRect(box, ToQColor(ErrorRateColour(s.errorRate())));
             p.setPen(Qt::black);
             p.drawRect(box.adjusted(0, 0, -1, -1));
-            DrawLabels(p, box, Q(s.item), Q(MeanTimeText(s.meanMs)));
-            described << tr("%1: %2% wrong, %3").arg(Q(s.item)).arg(qRound(s.errorRate() * 100)).arg(Q(MeanTimeText(s.meanMs)));
+            const QString time = Q(MeanTimeText(s.meanMs, mark));
+            DrawLabels(p, box, Q(s.item), time);
+            described << tr("%1: %2% wrong, %3").arg(Q(s.item)).arg(qRound(s.errorRate() * 100)).arg(time);
         }
     }
     setAccessibleDescription(described.isEmpty() ? tr("No answers in this period") : described.join(QStringLiteral("; ")));

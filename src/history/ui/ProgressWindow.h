@@ -87,6 +87,8 @@ public:
     RunChart(QString title, QString unit, QWidget* parent = nullptr);
     void setValues(std::vector<double> values, double minimumTop);
     const std::vector<double>& values() const { return values_; }
+    // The label at the top of the value axis.
+    QString topText() const;
     QSize sizeHint() const override { return {320, 180}; }
 
 protected:

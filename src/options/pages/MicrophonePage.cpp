@@ -6,7 +6,9 @@
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
+#include "drill/Prompts.h"
 #include "settings/Settings.h"
+#include "sound/listen/NoteTracker.h"
 
 namespace tonalis {
 
@@ -20,6 +22,7 @@ std::vector<std::string> WithChosen(std::vector<std::string> found, const std::s
 
 // The meter's floor: quieter than any sensitivity listens for.
 constexpr double kMeterFloorDb = -80;
+constexpr const char* kMeasuringText = "Measuring the room: keep quiet for three seconds.";
 }  // namespace
 
 std::string HeardNoteText(double pitch) {
@@ -36,13 +39,28 @@ int MeterPercent(double levelDb) {
     return static_cast<int>(std::lround((clamped - kMeterFloorDb) * 100 / -kMeterFloorDb));
 }
 
-MicrophonePage::MicrophonePage(const Settings& s, MicrophoneProbe* probe)
+std::string FloorText(double floorDb) {
+    return "Room noise: " + std::to_string(static_cast<int>(std::lround(std::max(floorDb, kMeterFloorDb)))) + " dB";
+}
+
+std::string RoomMeasuredText(double floorDb, int sensitivity) {
+    const int db = static_cast<int>(std::lround(floorDb));
+    std::string text = "The room's noise is at " + std::to_string(db) + " dB below full scale, so the sensitivity is now " +
+                       std::to_string(sensitivity) + ".";
+    if (sensitivity == NoteTracker::kMinSensitivity)
+        text += " The room is loud: play or sing close to the microphone.";
+    return text;
+}
+
+MicrophonePage::MicrophonePage(const Settings& s, MicrophoneProbe* probe, Prompts& prompts)
     : probe_(probe),
+      prompts_(prompts),
       items_(WithChosen(probe ? probe->devices() : std::vector<std::string>{}, s.Microphone.Device)),
       layout_(MicrophonePageTemplate(items_)),
       listen_(s.Microphone.Listen),
       sensitivity_(std::clamp(s.Microphone.Sensitivity, 1, 10)),
       exactOctave_(s.Microphone.ExactOctave),
+      headphones_(s.Microphone.Headphones),
       device_(s.Microphone.Device) {}
 
 MicrophonePage::~MicrophonePage() { stopMeter(); }
@@ -51,6 +69,7 @@ void MicrophonePage::open(PageControls& c) {
     using namespace microphone_page;
     PutCheck(c, kListen, listen_);
     PutCheck(c, kExactOctave, exactOctave_);
+    PutCheck(c, kHeadphones, headphones_);
     const auto it = std::find(items_.begin(), items_.end(), device_);
     c.select(kDevice, device_.empty() || it == items_.end() ? 0 : static_cast<int>(it - items_.begin()) + 1);
     c.select(kSensitivity, sensitivity_ - 1);
@@ -66,8 +85,22 @@ void MicrophonePage::tick(PageControls& c) {
     if (!metering_) return;
     const MicrophoneMeterReading r = probe_->meter();
     c.setLevel(kMeter, r.problem.empty() ? MeterPercent(r.levelDb) : 0);
-    c.setText(kHeard, r.problem.empty() && r.pitch ? "Heard: " + HeardNoteText(*r.pitch) : "");
+    if (measuring_ && !r.problem.empty()) measuring_ = false;
+    c.setText(kHeard, measuring_                    ? kMeasuringText
+                      : r.problem.empty() && r.pitch ? "Heard: " + HeardNoteText(*r.pitch)
+                                                     : "");
+    c.setText(kFloor, r.problem.empty() ? FloorText(r.floorDb) : "");
     c.setText(kProblem, r.problem);
+    if (measuring_ && r.roomFloorDb) measured(c, *r.roomFloorDb);
+}
+
+void MicrophonePage::measured(PageControls& c, double floorDb) {
+    using namespace microphone_page;
+    measuring_ = false;
+    sensitivity_ = NoteTracker::SensitivityForFloor(floorDb);
+    c.select(kSensitivity, sensitivity_ - 1);
+    startMeter();
+    prompts_.message(RoomMeasuredText(floorDb, sensitivity_), MessageIcon::Information, MessageButtons::Ok);
 }
 
 void MicrophonePage::closed() { stopMeter(); }
@@ -79,6 +112,10 @@ void MicrophonePage::handle(PageControls& c, int id, ControlEvent event) {
         // The meter follows the choice at once, to set it up by.
         startMeter();
         tick(c);
+    } else if (id == kMeasure && event == ControlEvent::Clicked && metering_) {
+        probe_->measureRoom();
+        measuring_ = true;
+        c.setText(kHeard, kMeasuringText);
     }
 }
 
@@ -86,6 +123,7 @@ void MicrophonePage::fromControls(const PageControls& c) {
     using namespace microphone_page;
     GetCheck(c, kListen, listen_);
     GetCheck(c, kExactOctave, exactOctave_);
+    GetCheck(c, kHeadphones, headphones_);
     const int sel = c.selection(kDevice);
     if (sel == 0) device_.clear();
     else if (sel > 0 && static_cast<std::size_t>(sel) <= items_.size()) device_ = items_[static_cast<std::size_t>(sel - 1)];
@@ -104,6 +142,7 @@ void MicrophonePage::apply(Settings& s) const {
     s.Microphone.Sensitivity = sensitivity_;
     s.Microphone.ExactOctave = exactOctave_;
     s.Microphone.Device = device_;
+    s.Microphone.Headphones = headphones_;
 }
 
 void MicrophonePage::startMeter() {
@@ -115,6 +154,7 @@ void MicrophonePage::startMeter() {
 void MicrophonePage::stopMeter() {
     if (!metering_) return;
     metering_ = false;
+    measuring_ = false;
     probe_->stopMeter();
 }
 

@@ -239,7 +239,7 @@ private:
 class MicrophonePage final : public OptionsPage {
 public:
     // probe may be null: no meter, no devices.
-    MicrophonePage(const Settings& s, MicrophoneProbe* probe);
+    MicrophonePage(const Settings& s, MicrophoneProbe* probe, Prompts& prompts);
     ~MicrophonePage() override;
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
@@ -255,10 +255,14 @@ private:
     void startMeter();
     void stopMeter();
 
+    void measured(PageControls& c, double floorDb);
+
     MicrophoneProbe* probe_;
+    Prompts& prompts_;
     std::vector<std::string> items_;  // after "Default device"
     DialogTemplate layout_;
-    std::int32_t listen_, sensitivity_, exactOctave_;
+    std::int32_t listen_, sensitivity_, exactOctave_, headphones_;
+    bool measuring_ = false;
     std::string device_;
     bool metering_ = false;
 };
@@ -267,5 +271,9 @@ private:
 std::string HeardNoteText(double pitch);
 // The meter's bar, 0 to 100, for a level below full scale.
 int MeterPercent(double levelDb);
+// The line under the meter: "Room noise: -52 dB".
+std::string FloorText(double floorDb);
+// What "Measure the room" says it found and chose.
+std::string RoomMeasuredText(double floorDb, int sensitivity);
 
 }  // namespace tonalis

@@ -31,6 +31,7 @@ public:
     void playBonkClip(Bonk which) override;
     void playFanfare(const std::string& fileName) override;
     std::unique_ptr<WavePlayer> newWavePlayer() override;
+    bool tapPlayed(PlayedSound* played) override { return inner_.tapPlayed(played); }
 
 private:
     SoundBackend& inner_;

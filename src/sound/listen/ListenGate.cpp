@@ -8,6 +8,10 @@ void ListenGate::forget(std::uint32_t now) {
 }
 
 void ListenGate::soundStarted() {
+    if (echo_ != EchoHandling::Gated) {
+        soundFor(0);
+        return;
+    }
     if (open_++ == 0) openSince_ = clock_.tickCount();
 }
 
@@ -20,6 +24,8 @@ void ListenGate::soundEnded() {
 }
 
 void ListenGate::soundFor(std::uint32_t ms) {
+    if (echo_ == EchoHandling::Headphones) return;
+    if (echo_ == EchoHandling::Cancelled) ms = 0;
     const std::uint32_t now = clock_.tickCount();
     forget(now);
     spans_.push_back({now, now + ms + kAfterSoundMs});

@@ -5,6 +5,11 @@
 // 150 ms after it, and none whose onset came before the item on display, so
 // that a sound that began earlier, such as a digital piano's own speaker
 // after its MIDI key answered, cannot answer the next item as well.
+//
+// When the echo canceller has the program's sound, only the 150 ms after a
+// sound's start stay closed, for what the canceller leaves while its attack
+// settles; with headphones the program's sound never reaches the microphone
+// and closes nothing.
 
 #include <cstdint>
 #include <deque>
@@ -12,6 +17,12 @@
 #include "drill/Ports.h"
 
 namespace tonalis {
+
+enum class EchoHandling {
+    Gated,       // the program's sound is not known: an external MIDI synthesiser
+    Cancelled,   // its sound is taken out of the capture
+    Headphones,  // the microphone does not hear it
+};
 
 class ListenGate {
 public:
@@ -24,6 +35,10 @@ public:
     static constexpr std::uint32_t kMemoryMs = 5000;
 
     explicit ListenGate(const Clock& clock) : clock_(clock) {}
+
+    // For the sounds that start from now on.
+    void setEcho(EchoHandling echo) { echo_ = echo; }
+    EchoHandling echo() const { return echo_; }
 
     // A sound of the program's that plays until soundEnded().
     void soundStarted();
@@ -53,6 +68,7 @@ private:
     static std::int32_t Diff(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b); }
 
     const Clock& clock_;
+    EchoHandling echo_ = EchoHandling::Gated;
     std::deque<Span> spans_;
     int open_ = 0;  // sounds started and not yet ended
     std::uint32_t openSince_ = 0;

@@ -8,16 +8,27 @@ namespace tonalis {
 namespace {
 constexpr std::int64_t Samples(double ms) { return static_cast<std::int64_t>(ms * PitchDetector::kRate / 1000.0); }
 
-// A sound fades out of hearing only well under the threshold, so that a note
-// decaying around it does not come and go.
-constexpr double kReleaseDb = 6;
 // A new attack on a sounding note: after the level fell this far below its
 // earlier peak, a rise this far out of it within kAttackSpan, and some time
 // after the last onset.
 constexpr double kAttackDropDb = 4;
 constexpr double kAttackRiseDb = 8;
+constexpr double kSteepRiseDb = 12;
 constexpr std::int64_t kAttackSpan = Samples(25);
 constexpr std::int64_t kRefractory = Samples(80);
+// The floor's memory: 16 blocks of 16 frames, 1.5 s; the quietest block's
+// mean is the floor.
+constexpr int kFloorBlockFrames = 16;
+constexpr std::size_t kFloorBlocks = 16;
+// An attack is dated from the first of the newest hops that rose this far
+// above the floor; a few hops back at most.
+constexpr double kAttackHopDb = 3;
+constexpr double kAttackHopRiseDb = 1;
+constexpr std::size_t kHopMemory = 6;
+// The rise over two frames under which an attack has settled.
+constexpr double kSettledRiseDb = 3;
+// A room measured is read this far under the sensitivity's level.
+constexpr double kMeasuredMarginDb = 15;
 }  // namespace
 
 double NoteNumberOf(double hz) { return 69.0 + 12.0 * std::log2(hz / 440.0); }
@@ -26,6 +37,12 @@ int NearestNoteNumber(double hz) { return static_cast<int>(std::lround(NoteNumbe
 
 double NoteTracker::ThresholdDb(int sensitivity) {
     return -20.0 - 5.0 * (std::clamp(sensitivity, kMinSensitivity, kMaxSensitivity) - 1);
+}
+
+int NoteTracker::SensitivityForFloor(double floorDb) {
+    int s = kMinSensitivity;
+    while (s < kMaxSensitivity && ThresholdDb(s + 1) >= floorDb + kMeasuredMarginDb) ++s;
+    return s;
 }
 
 void NoteTracker::setSensitivity(int sensitivity) {
@@ -40,13 +57,53 @@ void NoteTracker::reset() {
     recent_.clear();
     held_.clear();
     lastPitch_.reset();
+    peak_ = -120;
+    floorBlocks_.clear();
+    blockFrames_ = 0;
+    blockPower_ = 0;
+    floor_ = kQuietestFloorDb;
+    hops_.clear();
+    levels_.clear();
+}
+
+void NoteTracker::trackFloor(double levelDb) {
+    // Each block's mean power: the level of a noise over one frame varies by
+    // several dB, its mean over a block by about one.
+    blockPower_ += std::pow(10.0, levelDb / 10.0);
+    if (++blockFrames_ == kFloorBlockFrames) {
+        floorBlocks_.push_back(10.0 * std::log10(blockPower_ / kFloorBlockFrames + 1e-30));
+        if (floorBlocks_.size() > kFloorBlocks) floorBlocks_.pop_front();
+        blockFrames_ = 0;
+        blockPower_ = 0;
+    }
+    if (floorBlocks_.empty()) {
+        floor_ = std::max(10.0 * std::log10(blockPower_ / blockFrames_ + 1e-30), kQuietestFloorDb);
+        return;
+    }
+    floor_ = std::max(*std::min_element(floorBlocks_.begin(), floorBlocks_.end()), kQuietestFloorDb);
+}
+
+std::int64_t NoteTracker::attackStart(const PitchFrame& f) const {
+    // Back through the hops that stand out of the floor and still rise
+    // towards the newest: the foot of the attack, over silence, noise or
+    // another sound. Two hops more, since an attack's first milliseconds
+    // may be under the noise, so that the date errs on the early side, which
+    // only ever refuses.
+    std::int64_t start = f.endSample - PitchDetector::kHopSamples;
+    for (std::size_t k = hops_.size(); k-- > 1;) {
+        const auto& [end, level] = hops_[k - 1];
+        if (level < floor_ + kAttackHopDb || level > hops_[k].second - kAttackHopRiseDb) break;
+        start = end - PitchDetector::kHopSamples;
+    }
+    return std::max<std::int64_t>(0, start - 2 * PitchDetector::kHopSamples);
 }
 
 bool NoteTracker::onsetAt(const PitchFrame& f) {
     const bool wasSounding = sounding_;
-    if (f.levelDb >= threshold_)
+    const double needed = floor_ + kAboveFloorDb;
+    if (f.levelDb >= needed)
         sounding_ = true;
-    else if (f.levelDb < threshold_ - kReleaseDb)
+    else if (f.levelDb < floor_ + kHeardAboveFloorDb)
         sounding_ = false;
     if (!sounding_) {
         recent_.clear();
@@ -64,8 +121,11 @@ bool NoteTracker::onsetAt(const PitchFrame& f) {
     // A new attack on a sounding note is a fast rise out of a dip below the
     // note's earlier peak: a note that swells, as a sung or blown one does,
     // rises slowly or from no dip.
+    // A rise far steeper still is an attack out of any sound, such as what
+    // the echo canceller leaves of the program's own note.
+    const double rise = f.levelDb - quietest;
     const bool attack = wasSounding && f.endSample - lastOnsetFrame_ >= kRefractory &&
-                        quietest <= peakBefore_ - kAttackDropDb && f.levelDb - quietest >= kAttackRiseDb;
+                        ((quietest <= peakBefore_ - kAttackDropDb && rise >= kAttackRiseDb) || rise >= kSteepRiseDb);
     if (wasSounding && !attack) return false;
     lastOnsetFrame_ = f.endSample;
     peakBefore_ = -120;
@@ -75,16 +135,29 @@ bool NoteTracker::onsetAt(const PitchFrame& f) {
 }
 
 std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
-    if (onsetAt(f)) {
+    // The floor is read before this frame counts in it, so that an attack
+    // is measured against the room as it was.
+    hops_.emplace_back(f.endSample, f.hopLevelDb);
+    if (hops_.size() > kHopMemory) hops_.pop_front();
+    const bool onset = onsetAt(f);
+    trackFloor(f.levelDb);
+    levels_.push_back(f.levelDb);
+    if (levels_.size() > 3) levels_.pop_front();
+    if (onset) {
         armed_ = true;
-        // The attack began inside the level window at the latest; taking its
-        // start errs on the early side, which only ever refuses an answer.
-        onset_ = std::max<std::int64_t>(0, f.endSample - PitchDetector::kLevelSamples);
+        onset_ = attackStart(f);
+        peak_ = -120;
         held_.clear();
     }
     if (!sounding_) armed_ = false;
+    peak_ = std::max(peak_, f.levelDb);
 
-    const bool voiced = sounding_ && f.levelDb >= threshold_ && f.hz > 0 && f.aperiodicity <= kMaxAperiodicity;
+    // Noise under a note adds its share of the power to the difference at
+    // the period: a note in a noisy room is as sure at a higher reading.
+    const double noiseShare = std::pow(10.0, (floor_ - f.levelDb) / 10.0);
+    const double aperiodicityLimit = std::min(kMaxAperiodicity + noiseShare, kMaxNoisyAperiodicity);
+    const bool voiced = sounding_ && f.levelDb >= floor_ + kHeardAboveFloorDb && f.hz > 0 &&
+                        f.aperiodicity <= aperiodicityLimit;
     if (!voiced) {
         held_.clear();
         lastPitch_.reset();
@@ -93,8 +166,9 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
     const double pitch = NoteNumberOf(f.hz);
     lastPitch_ = pitch;
     held_.push_back({f.endSample, pitch});
+    const std::int64_t hold = Samples(pitch < kLowNoteBelow - 0.5 ? kLowHoldMs : kHoldMs);
     // Keep the frames that agree with the newest one, back to the hold time.
-    while (held_.size() > 1 && held_[1].sample <= f.endSample - Samples(kHoldMs)) held_.pop_front();
+    while (held_.size() > 1 && held_[1].sample <= f.endSample - hold) held_.pop_front();
     const double limit = kHoldCents / 100.0;
     while (held_.size() > 1) {
         double lo = held_.front().pitch, hi = lo, sum = 0;
@@ -107,7 +181,10 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
         if (hi - mean <= limit && mean - lo <= limit) break;
         held_.pop_front();
     }
-    if (!armed_ || f.endSample - held_.front().sample < Samples(kHoldMs)) return std::nullopt;
+    // Not while the attack still swells: a flute's or a voice's first
+    // periods are often an octave off the note it settles on.
+    const bool settled = levels_.size() < 3 || f.levelDb - levels_.front() < kSettledRiseDb;
+    if (!armed_ || !settled || peak_ < threshold_ || f.endSample - held_.front().sample < hold) return std::nullopt;
 
     double sum = 0;
     for (const Held& h : held_) sum += h.pitch;

@@ -1,13 +1,19 @@
 #pragma once
 
 // From pitch frames to notes: an onset arms one answer, and the note answers
-// once its pitch has held within 40 cents for 60 ms, loud enough for the
-// sensitivity and periodic enough for the detector to be sure. Until the next
-// onset nothing more is heard, however long the note is held.
+// once its pitch has held within 40 cents for a short while, periodic enough
+// for the detector to be sure and loud enough above the room's noise floor.
+// Until the next onset nothing more is heard, however long the note is held.
+//
+// The floor is tracked all the time, as the mean level of the quietest tenth
+// of a second in the last one and a half, so that a steady noise (a fan, a classroom) neither
+// hides a note's attack nor counts as one. The sensitivity is the user's
+// own bound on top: the loudest level of a note since its onset must reach it.
 
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "sound/listen/PitchDetector.h"
 
@@ -29,19 +35,33 @@ public:
     static constexpr int kMinSensitivity = 1;
     static constexpr int kMaxSensitivity = 10;
     static constexpr int kDefaultSensitivity = 5;
-    static constexpr double kHoldMs = 60;
+    // How long the pitch must hold: from A2 up the detector is sure within
+    // a few frames; lower notes, with fewer periods in a window, take longer.
+    static constexpr double kHoldMs = 23;
+    static constexpr double kLowHoldMs = 35;
+    static constexpr int kLowNoteBelow = 45;  // A2
     static constexpr double kHoldCents = 40;
+    // An onset rises this far above the noise floor; a note is heard while
+    // it stays kHeardAboveFloorDb above it.
+    static constexpr double kAboveFloorDb = 6;
+    static constexpr double kHeardAboveFloorDb = 3;
+    // The floor never counts as quieter than this, so that digital silence
+    // does not make the faintest hiss an onset.
+    static constexpr double kQuietestFloorDb = -90;
     // The normalised difference at the period must be under this.
     static constexpr double kMaxAperiodicity = 0.2;
+    static constexpr double kMaxNoisyAperiodicity = 0.3;
 
     explicit NoteTracker(int sensitivity = kDefaultSensitivity) { setSensitivity(sensitivity); }
 
     // Out-of-range values are taken to the nearest end of 1 to 10.
     void setSensitivity(int sensitivity);
     int sensitivity() const { return sensitivity_; }
-    // The level a sound must reach: -20 dB below full scale at 1, 5 dB lower
-    // for each step up to -65 dB at 10.
+    // The level a note's loudest frame must reach: -20 dB below full scale
+    // at 1, 5 dB lower for each step up to -65 dB at 10.
     static double ThresholdDb(int sensitivity);
+    // The highest sensitivity whose level stays margin above a measured floor.
+    static int SensitivityForFloor(double floorDb);
 
     std::optional<HeardNote> push(const PitchFrame& f);
     void reset();
@@ -49,6 +69,8 @@ public:
     // For the level meter: the pitch of the last frame that counted as a
     // note, or none.
     std::optional<double> lastPitch() const { return lastPitch_; }
+    // The room's noise floor as tracked now.
+    double floorDb() const { return floor_; }
 
 private:
     struct Held {
@@ -56,6 +78,8 @@ private:
         double pitch;
     };
     bool onsetAt(const PitchFrame& f);
+    void trackFloor(double levelDb);
+    std::int64_t attackStart(const PitchFrame& f) const;
 
     int sensitivity_ = kDefaultSensitivity;
     double threshold_ = ThresholdDb(kDefaultSensitivity);
@@ -67,6 +91,15 @@ private:
     double peakBefore_ = -120;
     std::deque<std::pair<std::int64_t, double>> recent_;
     std::optional<double> lastPitch_;
+    double peak_ = -120;  // the loudest frame since the onset
+    // The floor: the quietest level of each of the last blocks of frames.
+    std::deque<double> floorBlocks_;
+    double blockPower_ = 0;
+    int blockFrames_ = 0;
+    double floor_ = kQuietestFloorDb;
+    // The newest hops' own levels, to date an attack by.
+    std::deque<std::pair<std::int64_t, double>> hops_;
+    std::deque<double> levels_;  // the newest three frames'
 };
 
 }  // namespace tonalis

@@ -22,6 +22,9 @@ constexpr int kFullSpan =
 // The published method's absolute threshold on the normalised difference.
 constexpr double kThreshold = 0.15;
 constexpr int kTaps = 33;
+constexpr float kNearDeepest = 1.25f;
+constexpr float kSubPeriodLimit = 0.225f;
+constexpr float kNearDeepestSlack = 0.02f;
 
 // A windowed-sinc low-pass at 4 kHz for the decimation by four.
 std::vector<float> LowPassTaps() {
@@ -94,8 +97,13 @@ PitchFrame PitchDetector::analyse() {
     f.endSample = fed_;
 
     const float* newest = full_.data() + fullPos_;
-    double energy = 0;
-    for (int i = 1; i <= kLevelSamples; ++i) energy += static_cast<double>(newest[-i]) * newest[-i];
+    double energy = 0, hopEnergy = 0;
+    for (int i = 1; i <= kLevelSamples; ++i) {
+        energy += static_cast<double>(newest[-i]) * newest[-i];
+        if (i == kHopSamples) hopEnergy = energy;
+    }
+    const double hopRms = std::sqrt(hopEnergy / kHopSamples);
+    f.hopLevelDb = hopRms > 1e-6 ? 20 * std::log10(hopRms) : -120.0;
     const double rms = std::sqrt(energy / kLevelSamples);
     f.levelDb = rms > 1e-6 ? 20 * std::log10(rms) : -120.0;
     if (rms <= 1e-6) return f;
@@ -126,8 +134,33 @@ PitchFrame PitchDetector::analyse() {
             best = tau;
             break;
         }
-    if (best < 0)
-        best = static_cast<int>(std::min_element(dp + kMinLag, dp + kMaxLag + 1) - dp);
+    if (best < 0) {
+        // No dip under the threshold, as in a noisy room: the shortest lag
+        // whose dip comes near the deepest, since the deepest is as often a
+        // multiple of the period, an octave or a twelfth too low.
+        const float deepest = *std::min_element(dp + kMinLag, dp + kMaxLag + 1);
+        const float nearDeepest = deepest * kNearDeepest + kNearDeepestSlack;
+        for (int tau = kMinLag; tau <= kMaxLag; ++tau)
+            if (dp[tau] <= nearDeepest) {
+                while (tau + 1 <= kMaxLag && dp[tau + 1] < dp[tau]) ++tau;
+                best = tau;
+                break;
+            }
+    }
+    // A note whose period is also a dip a third or half as long is that
+    // shorter note: its own period repeats at twice and three times the lag,
+    // sometimes more clearly than at its own.
+    for (const int k : {3, 2}) {
+        const int centre = best / k;
+        if (centre - 2 < kMinLag) continue;
+        int at = centre - 2;
+        for (int tau = centre - 1; tau <= centre + 2; ++tau)
+            if (dp[tau] < dp[at]) at = tau;
+        if (dp[at] <= std::max(2 * dp[best], kSubPeriodLimit)) {
+            best = at;
+            break;
+        }
+    }
     f.aperiodicity = dp[best];
     double coarse = best;
     if (best > kMinLag && best < kMaxLag) coarse += ParabolaOffset(dp[best - 1], dp[best], dp[best + 1]);

@@ -18,6 +18,7 @@ struct PitchFrame {
     double hz = 0;               // 0: no period found in range
     double aperiodicity = 1;     // the normalised difference at the period: 0 is a pure tone
     double levelDb = -120;       // RMS over the last kLevelSamples, dB below full scale
+    double hopLevelDb = -120;    // RMS over the last kHopSamples alone, to date an attack by
 };
 
 class PitchDetector {

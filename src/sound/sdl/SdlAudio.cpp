@@ -6,7 +6,9 @@
 #include <climits>
 #include <cstring>
 
+#include "sound/Capture.h"
 #include "sound/QuietLibraries.h"
+#include "sound/listen/PlayedSound.h"
 
 namespace tonalis {
 
@@ -127,6 +129,7 @@ void SdlAudio::Fill(void* self, Uint8* bytes, int len) {
         MixInto(stream, reinterpret_cast<const std::int16_t*>(v.samples.data() + v.at), n);
         v.at += n * sizeof(std::int16_t);
     }
+    if (audio->played_) audio->played_->writeStereo(std::span<const std::int16_t>(stream, samples));
 }
 
 std::vector<std::uint8_t> SdlAudio::swapVoice(std::size_t channel, std::vector<std::uint8_t> samples) {
@@ -229,6 +232,15 @@ bool SdlAudio::setRenderer(SynthRenderer* renderer) {
     renderer_ = renderer;
     SDL_UnlockAudioDevice(device_);
     return true;
+}
+
+bool SdlAudio::setPlayedTap(PlayedSound* played) {
+    if (!ready()) return false;
+    const bool fits = !played || format_.rate == CaptureDevice::kRate;
+    SDL_LockAudioDevice(device_);
+    played_ = fits ? played : nullptr;
+    SDL_UnlockAudioDevice(device_);
+    return fits;
 }
 
 }  // namespace tonalis

@@ -17,6 +17,10 @@
 struct SDL_Thread;
 
 namespace tonalis {
+class PlayedSound;
+}
+
+namespace tonalis {
 
 // 16-bit signed stereo, interleaved.
 struct AudioFormat {
@@ -69,6 +73,10 @@ public:
     // returns, the device thread no longer runs the one before.
     bool setRenderer(SynthRenderer* renderer);
 
+    // Every buffer the device plays, mixed, to played (null: none). False
+    // without a device, or when it plays at another rate than captures.
+    bool setPlayedTap(PlayedSound* played);
+
     // Sees every buffer handed to the mixer, with its channel.
     using Observer = std::function<void(int channel, std::span<const std::uint8_t> samples)>;
     void setObserver(Observer observer) { observer_ = std::move(observer); }
@@ -93,6 +101,7 @@ private:
     // Voices and renderer are read by the device thread, changed under its lock.
     std::vector<Voice> voices_;
     SynthRenderer* renderer_ = nullptr;
+    PlayedSound* played_ = nullptr;  // what the device played, for the echo canceller
     Observer observer_;
 };
 

@@ -1,0 +1,126 @@
+#include "app/SingleCopy.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace tonalis {
+
+namespace {
+
+// How long a later start keeps trying a copy that holds the lock but does
+// not answer yet (it may still be starting).
+constexpr int kHandOverMs = 10000;
+// How long the running copy waits for a whole message from a connection.
+constexpr int kReceiveMs = 5000;
+constexpr char kAck[] = "ok\n";
+
+// The user's runtime folder; without one (no XDG_RUNTIME_DIR that Qt can
+// use), the folder of the profile, which is the user's own too.
+QString Folder(const QString& profileFile) {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
+    const QString folder = QFileInfo(profileFile).absolutePath();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+}  // namespace
+
+SingleCopy::SingleCopy(const QString& profileFile, QObject* parent) : QObject(parent) {
+    const QByteArray key = QCryptographicHash::hash(QFile::encodeName(QFileInfo(profileFile).absoluteFilePath()),
+                                                    QCryptographicHash::Sha256)
+                               .toHex()
+                               .left(16);
+    const QString stem = QStringLiteral("tonalis-") + QString::fromLatin1(key);
+    const QString folder = Folder(profileFile);
+    lockPath_ = folder + QLatin1Char('/') + stem + QStringLiteral(".lock");
+    serverName_ = folder + QLatin1Char('/') + stem + QStringLiteral(".socket");
+    // A socket's path has a short limit; a deep folder gets a name Qt places
+    // in the temporary folder, told apart by the user.
+    if (static_cast<std::size_t>(QFile::encodeName(serverName_).size()) >= sizeof(sockaddr_un::sun_path))
+        serverName_ = stem + QStringLiteral("-%1.socket").arg(::getuid());
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&server_, &QLocalServer::newConnection, this, &SingleCopy::accept);
+}
+
+SingleCopy::~SingleCopy() { server_.close(); }
+
+SingleCopy::Start SingleCopy::start(const std::string& message, std::string* why) {
+    lock_ = std::make_unique<QLockFile>(lockPath_);
+    // Only a dead owner makes a lock stale, however old it is.
+    lock_->setStaleLockTime(0);
+    const QDeadlineTimer deadline(kHandOverMs);
+    for (;;) {
+        if (lock_->tryLock(0)) return listen(why) ? Start::First : Start::Alone;
+        if (lock_->error() != QLockFile::LockFailedError) {
+            if (why) *why = "cannot make the lock file " + QFile::encodeName(lockPath_).toStdString();
+            lock_.reset();
+            return Start::Alone;
+        }
+        QLocalSocket socket;
+        socket.connectToServer(serverName_);
+        if (socket.waitForConnected(500)) {
+            // Sent once only: a copy that took it and did not say so must
+            // not open the file twice.
+            socket.write(message.data(), static_cast<qint64>(message.size()));
+            QByteArray answer;
+            while (socket.state() == QLocalSocket::ConnectedState && !answer.endsWith('\n') &&
+                   !deadline.hasExpired()) {
+                socket.waitForBytesWritten(100);
+                if (socket.waitForReadyRead(100)) answer += socket.readAll();
+            }
+            answer += socket.readAll();
+            if (answer == kAck) return Start::HandedOver;
+            break;
+        }
+        if (deadline.hasExpired()) break;
+        QThread::msleep(100);
+    }
+    if (why) *why = "the running copy does not answer";
+    lock_.reset();
+    return Start::Alone;
+}
+
+bool SingleCopy::listen(std::string* why) {
+    // A socket left by a copy that was killed; the lock says none runs.
+    QLocalServer::removeServer(serverName_);
+    if (server_.listen(serverName_)) return true;
+    if (why) *why = "cannot listen on " + QFile::encodeName(serverName_).toStdString() + ": " +
+                    server_.errorString().toStdString();
+    return false;
+}
+
+void SingleCopy::accept() {
+    while (QLocalSocket* socket = server_.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        auto received = std::make_shared<std::string>();
+        // A sender that never finishes is dropped.
+        QTimer::singleShot(kReceiveMs, socket, [socket] { socket->abort(); });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, received] {
+            const QByteArray bytes = socket->readAll();
+            received->append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            switch (CheckHandOver(*received)) {
+                case HandOverState::Partial: return;
+                case HandOverState::Bad: socket->abort(); return;
+                case HandOverState::Whole: break;
+            }
+            const std::optional<HandOver> handOver = DecodeHandOver(*received);
+            received->clear();
+            socket->write(kAck);
+            socket->flush();
+            socket->disconnectFromServer();
+            if (handOver && receive_) receive_(*handOver);
+        });
+    }
+}
+
+}  // namespace tonalis
