@@ -236,3 +236,65 @@ TEST(ClefPracticeMap, EveryNoteOfTheFullRangeHasItsColumnAndCell) {
 
 }  // namespace
 }  // namespace tonalis
+
+namespace tonalis {
+namespace {
+
+TEST(LearnPractice, PlansNewNotesThenBringsBackTheOneJustMissed) {
+    Rig rig([](Settings& s) { s.Range = 1; });
+    rig.history.setTimeZone([](std::int64_t) { return 0; });
+    rig.history.setPracticeMode(DrillKind::TrebleClef, PracticeMode::Learn);
+    EXPECT_EQ(rig.profile.readInteger("Practice", "TrebleClef", 0), 2);
+    EXPECT_FALSE(rig.history.practisesWeakNotes(DrillKind::TrebleClef));
+
+    Settings s = rig.s;
+    s.DrillItemCount = 8;
+    DrillRandom random;
+    auto plan = rig.history.planItems(rig.kind, random, s);
+    ASSERT_TRUE(plan);
+    std::reverse(plan->begin(), plan->end());  // in the order shown
+    // Four new notes, then one of them again before a fifth comes in;
+    // throughout, the drill's no-repeat rules.
+    std::vector<ItemCode> firstFour(plan->begin(), plan->begin() + 4);
+    std::sort(firstFour.begin(), firstFour.end());
+    EXPECT_EQ(std::unique(firstFour.begin(), firstFour.end()), firstFour.end());
+    EXPECT_TRUE(std::binary_search(firstFour.begin(), firstFour.end(), (*plan)[4])) << (*plan)[4];
+    for (std::size_t k = 1; k < plan->size(); ++k) {
+        EXPECT_NE(std::abs((*plan)[k] - (*plan)[k - 1]), 1) << k;
+        for (std::size_t back = 1; back <= std::min<std::size_t>(3, k); ++back)
+            EXPECT_NE((*plan)[k], (*plan)[k - back]) << k;
+    }
+
+    // A Learn run through the engine: the first note missed, the rest right.
+    rig.engine->start(7);
+    const ItemCode missed = rig.engine->currentItem();
+    rig.engine->answer((rig.expectedSlot() + 1) % 7);
+    rig.engine->answer(rig.expectedSlot());
+    for (int k = 0; k < 3; ++k) {
+        rig.time.advance(900);
+        rig.engine->answer(rig.expectedSlot());
+    }
+    ASSERT_EQ(rig.engine->state(), DrillState::Idle);
+    ASSERT_EQ(rig.q("SELECT COUNT(*) FROM runs"), "1");
+    const std::string missedText = PitchName(static_cast<NaturalIndex>(missed)) + " treble";
+    EXPECT_EQ(rig.q("SELECT learning_step || ' ' || due FROM item_memory WHERE item = '" + missedText + "'"),
+              "0 " + IsoUtc(kNow + 60));
+    EXPECT_EQ(rig.q("SELECT COUNT(*) FROM item_memory"), rig.q("SELECT COUNT(DISTINCT item) FROM answers"));
+
+    plan = rig.history.planItems(rig.kind, random, s);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->back(), missed);  // shown first: its step comes round soonest
+
+    // Never in test mode: the drill's own items, and no memory moves.
+    s.TestMode = 1;
+    EXPECT_FALSE(rig.history.planItems(rig.kind, random, s));
+    const std::string before = rig.q("SELECT group_concat(item || due) FROM item_memory");
+    rig.s.TestMode = 1;
+    rig.engine->start(8);
+    for (int k = 0; k < 100 && rig.engine->state() != DrillState::Idle; ++k) rig.engine->answer(rig.expectedSlot());
+    EXPECT_EQ(rig.q("SELECT COUNT(*) FROM runs"), "2");
+    EXPECT_EQ(rig.q("SELECT group_concat(item || due) FROM item_memory"), before);
+}
+
+}  // namespace
+}  // namespace tonalis
