@@ -68,6 +68,7 @@ void MainWindow::showProgress() {
                                        [] { return QDateTime::currentSecsSinceEpoch(); }, this);
     else
         progress_->refresh();
+    if (!progress_->isVisible()) progress_->place(*this);
     progress_->show();
     progress_->raise();
     progress_->activateWindow();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AccessKeyStyle.h"
 #include "app/Application.h"
 #include "app/BackgroundView.h"
 #include "app/CommandLine.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[]) {
     // The window's close request runs the exit questions; only their answer ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     tonalis::InstallFonts();
+    tonalis::InstallAccessKeyStyle(qapp);
     // The program's icon, from the logo: windows, task bar, About box.
     QIcon icon(QPixmap::fromImage(tonalis::art::programIcon(64)));
     icon.addPixmap(QPixmap::fromImage(tonalis::art::programIcon(128)));

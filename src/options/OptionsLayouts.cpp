@@ -25,9 +25,10 @@ DialogTemplate GeneralPageTemplate() {
     return Page(kDialogId, "General",
                 {
                     {kStaticId, K::GroupBox, "Toolbar Alignment", 14, 10, 72, 60},
-                    {kToolbarTop, K::RadioButton, "&Top", 24, 20, 50, 10},
-                    {kToolbarBottom, K::RadioButton, "&Bottom", 24, 32, 50, 10},
-                    {kToolbarLeft, K::RadioButton, "&Left", 24, 44, 50, 10},
+                    // Below the group's title and its top edge, not on it.
+                    {kToolbarTop, K::RadioButton, "&Top", 24, 23, 50, 10},
+                    {kToolbarBottom, K::RadioButton, "&Bottom", 24, 34, 50, 10},
+                    {kToolbarLeft, K::RadioButton, "&Left", 24, 45, 50, 10},
                     {kToolbarRight, K::RadioButton, "&Right", 24, 56, 50, 10},
                     {kStaticId, K::GroupBox, "Wallpaper Background", 100, 10, 100, 60},
                     {kWallpaper, K::DropDownList,
@@ -187,18 +188,19 @@ DialogTemplate MicrophonePageTemplate(const std::vector<std::string>& devices) {
     return Page(kDialogId, "Microphone",
                 {
                     {kListen, K::CheckBox, "&Listen for played or sung notes", 14, 10, 180, 10},
-                    {kStaticId, K::LeftLabel, "&Device", 26, 28, 40, 8},
+                    // Each label on its list's text line; the lists a little apart.
+                    {kStaticId, K::LeftLabel, "&Device", 26, 29, 40, 8},
                     {kDevice, K::DropDownList, items, 72, 26, 126, 60},
-                    {kStaticId, K::LeftLabel, "&Sensitivity", 26, 44, 44, 8},
-                    {kSensitivity, K::DropDownList, kSensitivityItems, 72, 42, 30, 80},
-                    {kExactOctave, K::CheckBox, "E&xact octave", 120, 43, 78, 10},
-                    {kStaticId, K::LeftLabel, "Level", 26, 58, 40, 8},
-                    {kMeter, K::LevelMeter, "", 72, 57, 126, 9},
-                    {kHeard, K::LeftLabel, "", 72, 69, 126, 8},
-                    {kFloor, K::LeftLabel, "", 72, 78, 126, 8},
-                    {kMeasure, K::PushButton, "&Measure the room", 26, 89, 66, 12},
-                    {kHeadphones, K::CheckBox, "I use &headphones", 100, 90, 98, 10},
-                    {kProblem, K::LeftLabel, "", 26, 104, 172, 16},
+                    {kStaticId, K::LeftLabel, "&Sensitivity", 26, 48, 44, 8},
+                    {kSensitivity, K::DropDownList, kSensitivityItems, 72, 45, 30, 80},
+                    {kExactOctave, K::CheckBox, "E&xact octave", 120, 46, 78, 10},
+                    {kStaticId, K::LeftLabel, "Level", 26, 62, 40, 8},
+                    {kMeter, K::LevelMeter, "", 72, 61, 126, 9},
+                    {kHeard, K::LeftLabel, "", 72, 73, 126, 8},
+                    {kFloor, K::LeftLabel, "", 72, 81, 126, 8},
+                    {kMeasure, K::PushButton, "&Measure the room", 26, 91, 66, 12},
+                    {kHeadphones, K::CheckBox, "I use &headphones", 100, 92, 98, 10},
+                    {kProblem, K::LeftLabel, "", 26, 105, 172, 15},
                 });
 }
 

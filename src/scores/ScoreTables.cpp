@@ -21,9 +21,9 @@ const std::array<StatisticsRow, kDrillKindCount>& StatisticsRows() {
     return rows;
 }
 
-const std::array<TopTenPageRow, 11>& TopTenPages() {
+const std::array<TopTenPageRow, kTopTenPageCount>& TopTenPages() {
     using D = DrillKind;
-    static const std::array<TopTenPageRow, 11> pages = {{
+    static const std::array<TopTenPageRow, kTopTenPageCount> pages = {{
         {"Treble Clef", D::TrebleClef},
         {"Bass Clef", D::BassClef},
         {"Grand Staff", D::GrandStaff},
@@ -35,6 +35,8 @@ const std::array<TopTenPageRow, 11>& TopTenPages() {
         {"Note-to-Guitar", D::NoteToGuitar},
         {"Bass Guitar-to-Note", D::BassGuitarToNote},
         {"Note-to-Bass Guitar", D::NoteToBassGuitar},
+        // A perfect test of this drill asks for a name too; its table shows here.
+        {"Key Signature", D::KeySignature},
     }};
     return pages;
 }

@@ -35,8 +35,9 @@ struct TopTenPageRow {
     DrillKind kind;
 };
 
-// The Top Ten Scores sheet's eleven pages, in tab order; Key Signature has none.
-const std::array<TopTenPageRow, 11>& TopTenPages();
+// The Top Ten Scores sheet's twelve pages, in tab order.
+inline constexpr std::size_t kTopTenPageCount = 12;
+const std::array<TopTenPageRow, kTopTenPageCount>& TopTenPages();
 
 // Row k of a top-ten page (1 to 10): its time and name fields.
 constexpr int TopTenTimeId(int k) { return 1105 + k; }

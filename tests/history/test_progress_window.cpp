@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
 #include <QComboBox>
 #include <QListWidget>
 #include <QLocale>
@@ -8,6 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <tuple>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +20,9 @@
 #include "../support/FailingFileSteps.h"
 #include "../support/Fakes.h"
 #include "HistoryFixture.h"
+#include "drills/KindTable.h"
 #include "drills/clef/ClefPractice.h"
+#include "drills/keyboard/Keyboard.h"
 #include "history/PracticeHistory.h"
 #include "history/ui/ProgressWindow.h"
 
@@ -57,7 +63,10 @@ struct Seeded {
 
 QColor CellColour(const ProgressWindow& w, const std::string& item) {
     for (const PracticeCell& c : BassClefPractice().drawMap(*std::make_unique<testing::RecordingPicture>(), Settings{}))
-        if (c.item == item) return w.instrument()->image().pixelColor(c.x1 + 2, c.y1 + 2);
+        if (c.item == item) {
+            const QImage& map = w.instrument()->image();
+            return map.pixelColor(QPointF(QPointF(c.x1 + 2, c.y1 + 2) * map.devicePixelRatio()).toPoint());
+        }
     return {};
 }
 
@@ -88,6 +97,95 @@ TEST(ProgressWindow, ShowsTheLastPractisedDrillChartedColouredAndItsConfusions) 
     w.selectPeriod(ProgressPeriod::All);
     EXPECT_EQ(w.percentChart()->values(), (std::vector<double>{50}));
     EXPECT_EQ(w.confusionList()->item(0)->text(), QStringLiteral("E4 read as F: 5 times"));
+}
+
+// The map is drawn in logical pixels at the screen's ratio (run at twice the
+// ratio too): each coloured box covers its note and each label lies under
+// it, inked at no less than the window's text size.
+TEST(ProgressWindow, MapBoxesAndLabelsSitUnderTheirNotes) {
+    Seeded h;
+    RunRecord keys = MakeRun("NoteToKeyboard", IsoUtc(kNow - 3600), 0);
+    keys.answers.push_back({"C4 treble", "C4", "D4", false, 2000, "button"});
+    keys.answers.push_back({"G4 treble", "G4", "G4", true, 700, "button"});
+    keys.items = 2;
+    ASSERT_TRUE(h.history.database()->write(std::vector<RunRecord>{keys}));
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    w.show();
+    const int fontPixels = QFontInfo(w.font()).pixelSize();
+    for (const auto& [kind, missed, known] : {std::tuple{DrillKind::BassClef, "C3 bass", "G3 bass"},
+                                              std::tuple{DrillKind::NoteToKeyboard, "C4 treble", "G4 treble"}}) {
+        w.selectDrill(kind);
+        const InstrumentMap& map = *w.instrument();
+        const QImage& image = map.image();
+        const PracticeHooks& hooks = PracticeOf(kind);
+        EXPECT_DOUBLE_EQ(image.devicePixelRatio(), w.devicePixelRatioF());
+        EXPECT_EQ(map.logicalSize(), QSize(hooks.mapSize().width, hooks.mapSize().height));
+        const qreal r = image.devicePixelRatio();
+        auto at = [&](int x, int y) { return image.pixelColor(QPointF(QPointF(x, y) * r).toPoint()); };
+        testing::RecordingPicture sink;
+        int checked = 0;
+        for (const PracticeCell& c : hooks.drawMap(sink, h.settings)) {
+            if (c.item != missed && c.item != known) continue;
+            ++checked;
+            SCOPED_TRACE(c.item);
+            // Both corners of the box carry its colour.
+            for (const QColor colour : {at(c.x1 + 2, c.y1 + 2), at(c.x2 - 3, c.y2 - 3)}) {
+                if (c.item == missed)
+                    EXPECT_GT(colour.red(), 2 * colour.green());
+                else
+                    EXPECT_GT(colour.green(), 2 * colour.red());
+            }
+            // The label's ink spans at least a letter of the window's text
+            // and lies under the box.
+            int top = INT_MAX, bottom = -1, left = INT_MAX, right = -1;
+            for (int y = c.labelY1; y < c.labelY2; ++y)
+                for (int x = c.labelX1; x < c.labelX2; ++x)
+                    if (qGray(at(x, y).rgb()) < 80) {
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                        left = std::min(left, x), right = std::max(right, x);
+                    }
+            ASSERT_GE(bottom, 0);
+            EXPECT_GE(bottom - top + 1, fontPixels);
+            const int middle = (left + right) / 2;
+            EXPECT_GE(middle, std::min(c.x1, c.x2 - kKeyPitch)) << middle;
+            EXPECT_LE(middle, std::max(c.x2, c.x1 + kKeyPitch)) << middle;
+        }
+        EXPECT_EQ(checked, kind == DrillKind::BassClef ? 2 : 4);  // a key per note and staff
+    }
+}
+
+// One run and one answer are named so.
+TEST(ProgressWindow, CountsAreSingularOrPlural) {
+    Seeded h;
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    w.selectDrill(DrillKind::TrebleClef);
+    w.selectPeriod(ProgressPeriod::All);
+    const QLabel* summary = nullptr;
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        if (l->text().contains(QLatin1String("wrong."))) summary = l;
+    ASSERT_TRUE(summary);
+    EXPECT_TRUE(summary->text().startsWith(QLatin1String("10 answers in 1 run, 50% wrong."))) << summary->text().toStdString();
+    EXPECT_TRUE(w.percentChart()->accessibleDescription().startsWith(QLatin1String("1 run, the last")));
+    w.selectDrill(DrillKind::BassClef);
+    EXPECT_TRUE(summary->text().startsWith(QLatin1String("24 answers in 3 runs,"))) << summary->text().toStdString();
+}
+
+// The window opens over the main window, then keeps where the student put it.
+TEST(ProgressWindow, OpensCentredOnItsOwnerThenKeepsItsPlace) {
+    Seeded h;
+    QWidget owner;
+    owner.setGeometry(20, 10, 760, 580);
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    w.resize(w.minimumSizeHint());
+    w.place(owner);
+    w.show();
+    EXPECT_LE((w.geometry().center() - owner.geometry().center()).manhattanLength(), 2);
+    const QRect moved(w.pos() + QPoint(-40, 30), w.size() + QSize(20, 10));
+    w.setGeometry(moved);
+    w.hide();
+    w.place(owner);
+    w.show();
+    EXPECT_EQ(w.geometry(), moved);
 }
 
 TEST(ProgressWindow, RefreshesAfterARecordedRun) {
@@ -128,7 +226,7 @@ TEST(ProgressWindow, EveryNumberTakesTheLocalesDecimalMark) {
         ASSERT_EQ(w.drill(), DrillKind::BassClef);
         EXPECT_EQ(w.instrument()->accessibleDescription(), QStringLiteral("C3: 0% wrong, ") + c.mean);
         EXPECT_EQ(w.timeChart()->topText().toStdString(), c.perItem);
-        EXPECT_EQ(w.timeChart()->accessibleDescription().toStdString(), std::string("1 runs, the last ") + c.perItem + " s");
+        EXPECT_EQ(w.timeChart()->accessibleDescription().toStdString(), std::string("1 run, the last ") + c.perItem + " s");
         EXPECT_EQ(w.percentChart()->topText(), QStringLiteral("100"));
     }
     QLocale::setDefault(before);

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QStyleOptionGroupBox>
+
+#include <QLabel>
+
+#include <QGroupBox>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -200,10 +206,50 @@ TEST_F(RealSheet, ElevenTabsInOrderEachShowingItsPage) {
     }
     EXPECT_TRUE(prompts.messages.empty());
     // With eleven tabs in one row the sheet still fits a 1024 x 768 screen,
-    // with room for a window frame.
-    const QSize size = dialog->size();
-    EXPECT_LE(size.width(), 1024 - 16) << size.width();
-    EXPECT_LE(size.height(), 768 - 48) << size.height();
+    // with room for a window frame; at twice the ratio (run so too) 1920 x 1080.
+    const double ratio = dialog->devicePixelRatioF();
+    const QSize screen = ratio > 1.5 ? QSize(1920, 1080) : QSize(1024, 768);
+    const QSize size = dialog->size() * ratio;
+    EXPECT_LE(size.width(), screen.width() - 16 * ratio) << size.width();
+    EXPECT_LE(size.height(), screen.height() - 48 * ratio) << size.height();
+}
+
+// Nothing sits on a group's edge or against its neighbour, and each label
+// stands on the line of its list.
+TEST_F(RealSheet, ControlsKeepClearOfFramesAndNeighbours) {
+    constexpr std::size_t kGeneral = 0, kMicrophone = 10;
+    dialog->tabs()->setCurrentIndex(static_cast<int>(kGeneral));
+    auto* top = at<QRadioButton>(kGeneral, general_page::kToolbarTop);
+    ASSERT_TRUE(top);
+    const QGroupBox* group = nullptr;
+    for (const QGroupBox* g : top->parentWidget()->findChildren<QGroupBox*>())
+        if (g->geometry().contains(top->geometry().center())) group = g;
+    ASSERT_TRUE(group);
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
+    const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    EXPECT_GT(top->geometry().top(), group->geometry().top() + std::max(frame.top(), title.bottom()) + 1);
+
+    dialog->tabs()->setCurrentIndex(static_cast<int>(kMicrophone));
+    using namespace microphone_page;
+    auto* device = at<QComboBox>(kMicrophone, kDevice);
+    auto* sensitivity = at<QComboBox>(kMicrophone, kSensitivity);
+    ASSERT_TRUE(device && sensitivity);
+    EXPECT_GE(sensitivity->geometry().top() - device->geometry().bottom(), 4);
+    for (const QComboBox* list : {device, sensitivity}) {
+        const QLabel* label = nullptr;
+        for (const QLabel* l : list->parentWidget()->findChildren<QLabel*>())
+            if (l->buddy() == list || (l->geometry().right() < list->geometry().left() &&
+                                       std::abs(l->geometry().center().y() - list->geometry().center().y()) < 12))
+                label = l;
+        ASSERT_TRUE(label);
+        // Both texts centred on one line, within a pixel or two.
+        const int labelLine = label->geometry().top() + label->fontMetrics().height() / 2;
+        EXPECT_LE(std::abs(labelLine - list->geometry().center().y()), 2) << label->text().toStdString();
+    }
 }
 
 TEST_F(RealSheet, PicturesReachTheirButtons) {

@@ -601,6 +601,21 @@ TEST_P(HighDensity, GlyphsKeepTheirLogicalShapeAtFinerResolution)
     }
 }
 
+// On a button the icons lie on the face itself, tinted or not: their ground
+// is clear and their words keep their colour.
+TEST(Icons, OnButtonsHaveAClearGround)
+{
+    for (const qreal ratio : {1.0, 2.0})
+        for (const auto& [id, colour] : {std::pair{BitmapId::GoIcon, &isGreen}, std::pair{BitmapId::StopIcon, &isRed}}) {
+            SCOPED_TRACE(static_cast<int>(id));
+            const QImage img = buttonIcon(id, ratio);
+            EXPECT_EQ(img.size(), drillBitmap(id, ratio).size());
+            for (const QPoint& p : {QPoint(0, 0), QPoint(img.width() - 1, img.height() - 1)})
+                EXPECT_EQ(qAlpha(img.pixel(p)), 0);
+            EXPECT_GE(countPixels(img, img.rect(), colour), 25 * ratio * ratio);
+        }
+}
+
 TEST_P(HighDensity, IconsKeepTheirColours)
 {
     struct Case {

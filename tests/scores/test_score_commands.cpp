@@ -375,7 +375,8 @@ TEST(ScoreCommands, StatisticsShowEveryRowByItsControls) {
     EXPECT_FALSE(s.doc.modified);
 }
 
-TEST(ScoreCommands, TopTenShowsElevenTablesWithoutKeySignature) {
+// Key Signature's table, kept and asked a name for, shows last.
+TEST(ScoreCommands, TopTenShowsATablePerDrillKeySignatureLast) {
     Scores s;
     TopScoreTable t;
     t.time[0] = 3615;
@@ -385,13 +386,15 @@ TEST(ScoreCommands, TopTenShowsElevenTablesWithoutKeySignature) {
     s.commands.runCommand(kCmdTopTenScores);
     ASSERT_EQ(s.prompts.topTen.size(), 1u);
     const auto& pages = s.prompts.topTen[0];
-    ASSERT_EQ(pages.size(), 11u);
+    ASSERT_EQ(pages.size(), 12u);
     EXPECT_EQ(pages[2].caption, "Grand Staff");
     EXPECT_EQ(pages[2].fields.at(TopTenTimeId(1)), "0:15");
     EXPECT_EQ(pages[2].fields.at(TopTenNameId(1)), "Ann");
     EXPECT_EQ(pages[0].fields.at(TopTenTimeId(1)), "- - : - -");
     EXPECT_EQ(pages[0].fields.at(TopTenNameId(10)), "");
-    for (const FieldTexts& p : pages) EXPECT_NE(p.caption, "Key Signature");
+    EXPECT_EQ(pages[11].caption, "Key Signature");
+    EXPECT_EQ(pages[11].fields.at(TopTenNameId(1)), "Ann");
+    EXPECT_EQ(pages[11].fields.at(TopTenTimeId(2)), "- - : - -");
     s.store.writes.clear();
     s.commands.runCommand(kCmdTopTenScores);
     EXPECT_TRUE(s.store.writes.empty());  // showing the tables writes nothing

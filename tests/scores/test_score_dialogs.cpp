@@ -88,6 +88,13 @@ TEST(NameEntryDialog, OpensWithTheNameSelectedInTheFocusedBox) {
     EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::CustomizeWindowHint));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_LE((dialog.geometry().center() - owner.geometry().center()).manhattanLength(), 2);
+    // Wide enough for the program's name in the title bar, the box and OK
+    // along with it.
+    QApplication::setApplicationDisplayName(QStringLiteral("Tonalis Music Drills"));
+    NameEntryDialog named("", prompts);
+    EXPECT_GE(named.width(), NameEntryTitleWidth());
+    EXPECT_EQ(named.width() - named.okButton()->geometry().right(), dialog.width() - dialog.okButton()->geometry().right());
+    EXPECT_EQ(named.edit()->geometry().right(), named.okButton()->geometry().right());
 }
 
 TEST(NameEntryDialog, EmptyOkAsksForANameAndKeepsTheFocusInTheBox) {
@@ -245,7 +252,7 @@ TEST(ScoreStatisticsDialog, OkAndEscapeCloseTheModalDialog) {
 
 // ---- Top Ten Scores ---------------------------------------------------------
 
-std::vector<FieldTexts> ElevenPages() {
+std::vector<FieldTexts> AllPages() {
     std::vector<FieldTexts> pages;
     for (const TopTenPageRow& p : TopTenPages()) {
         FieldTexts page{std::string(p.caption), {}};
@@ -258,16 +265,16 @@ std::vector<FieldTexts> ElevenPages() {
     return pages;
 }
 
-TEST(TopTenSheet, ElevenTabsInOrderWithOkAndCancelOnly) {
-    std::vector<FieldTexts> pages = ElevenPages();
+TEST(TopTenSheet, TwelveTabsInOrderWithOkAndCancelOnly) {
+    std::vector<FieldTexts> pages = AllPages();
     pages[3].fields[TopTenTimeId(1)] = "0:42";
     pages[3].fields[TopTenNameId(1)] = "Ann";
     pages[3].fields[TopTenTimeId(2)] = "1:15";
     pages[3].fields[TopTenNameId(2)] = "<b>Bo</b> & Co";
     TopTenSheet sheet(pages);
     EXPECT_EQ(sheet.windowTitle(), "Top Ten Scores");
-    ASSERT_EQ(sheet.tabs()->count(), 11);
-    for (int p = 0; p < 11; ++p)
+    ASSERT_EQ(sheet.tabs()->count(), 12);
+    for (int p = 0; p < 12; ++p)
         EXPECT_EQ(sheet.tabs()->tabText(p), QString::fromLatin1(TopTenPages()[static_cast<std::size_t>(p)].caption.data()));
     EXPECT_EQ(sheet.tabs()->tabText(3), "Alto Clef");
     EXPECT_EQ(sheet.tabs()->currentIndex(), 0);
@@ -292,6 +299,19 @@ TEST(TopTenSheet, ElevenTabsInOrderWithOkAndCancelOnly) {
               DialogUnitsToPixels(QRect(0, 0, 208, 167), DialogBaseUnits(TemplateFont(TopTenPageTemplate()))).size());
 }
 
+// Every caption shows whole, with no scrolling, on a 1024 x 768 screen.
+TEST(TopTenSheet, EveryTabShowsWholeWithinA1024WideScreen) {
+    TopTenSheet sheet(AllPages());
+    sheet.show();
+    const QTabBar* bar = sheet.tabs()->tabBar();
+    EXPECT_LE(sheet.frameGeometry().width(), 1024);
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        EXPECT_TRUE(bar->rect().contains(tab)) << i;
+        EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << i;
+    }
+}
+
 TEST(TopTenSheet, TabCaptionsHoldAtMostThirtyOneCharacters) {
     TopTenSheet sheet({{std::string(40, 'x'), {}}, {"Short", {}}});
     EXPECT_EQ(sheet.tabs()->tabText(0), QString(31, QLatin1Char('x')));
@@ -308,7 +328,7 @@ TEST(TopTenSheet, OkCancelAndEscapeAllCloseIt) {
             if (how == 2) Press(Qt::Key_Escape);
             EXPECT_FALSE(s.isVisible()) << how;
         });
-        RunTopTenSheet(ElevenPages(), nullptr);
+        RunTopTenSheet(AllPages(), nullptr);
         EXPECT_TRUE(seen) << how;
     }
 }

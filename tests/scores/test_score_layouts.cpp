@@ -156,7 +156,7 @@ TEST(ScoreLayouts, TopTenPage) {
     EXPECT_EQ(FindStatic(t, "10.")->y, 146);
 }
 
-TEST(ScoreLayouts, TopTenSheetHasElevenPagesAndNoKeySignature) {
+TEST(ScoreLayouts, TopTenSheetHasAPagePerDrillKeySignatureLast) {
     using D = DrillKind;
     const std::vector<std::pair<std::string, DrillKind>> expected = {
         {"Treble Clef", D::TrebleClef},
@@ -170,13 +170,13 @@ TEST(ScoreLayouts, TopTenSheetHasElevenPagesAndNoKeySignature) {
         {"Note-to-Guitar", D::NoteToGuitar},
         {"Bass Guitar-to-Note", D::BassGuitarToNote},
         {"Note-to-Bass Guitar", D::NoteToBassGuitar},
+        {"Key Signature", D::KeySignature},
     };
     const auto& pages = TopTenPages();
     ASSERT_EQ(pages.size(), expected.size());
     for (std::size_t p = 0; p < pages.size(); ++p) {
         EXPECT_EQ(pages[p].caption, expected[p].first);
         EXPECT_EQ(pages[p].kind, expected[p].second) << expected[p].first;
-        EXPECT_NE(pages[p].kind, D::KeySignature);
         EXPECT_LE(pages[p].caption.size(), 31u);
     }
     EXPECT_EQ(kTopTenSheetCaption, "Top Ten Scores");

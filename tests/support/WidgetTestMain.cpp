@@ -1,11 +1,12 @@
 // The main of every test that needs widgets: Qt's offscreen platform, the
-// program's fonts, and no window closing that ends the application.
+// program's fonts and style, and no window closing that ends the application.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "app/AccessKeyStyle.h"
 #include "app/Fonts.h"
 
 namespace {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     tonalis::InstallFonts();
+    tonalis::InstallAccessKeyStyle(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -15,6 +15,7 @@
 #include "app/QtPrompts.h"
 #include "drill/ui/DrillDialog.h"
 #include "drill/ui/ResultDialog.h"
+#include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
 #include "resources/DialogLayouts.h"
 #include "settings/Settings.h"
@@ -298,17 +299,112 @@ TEST(DrillDialog, TestModeIsNamedInTheTitleAndABannerCoveringNoControl) {
     rig.dialog->show();
     EXPECT_EQ(rig.dialog->windowTitle(), "Treble Clef - TEST MODE");
     const QRect banner = rig.dialog->bannerRect();
-    EXPECT_EQ(banner.size(), QSize(116, 15));
-    for (QWidget* w : rig.dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible()) {
-            EXPECT_FALSE(banner.intersects(w->geometry())) << w->objectName().toStdString();
-        }
+    EXPECT_GT(banner.width(), 3 * banner.height());
     const QImage shot = rig.dialog->grab().toImage();
     int red = 0;
     for (int y = banner.top(); y <= banner.bottom(); ++y)
         for (int x = banner.left(); x <= banner.right(); ++x)
             if (qRed(shot.pixel(x, y)) > 150 && qGreen(shot.pixel(x, y)) < 80) ++red;
     EXPECT_GT(red, 40);
+}
+
+// In every drill the banner keeps a gap from the dialog's edge and from
+// every control, the hidden status line included.
+TEST(DrillDialog, TheBannerKeepsClearOfEveryControlInEveryDrill) {
+    for (int k = 0; k < kDrillKindCount; ++k) {
+        const KindEntry* entry = FindKind(static_cast<DrillKind>(k));
+        ASSERT_TRUE(entry);
+        testing::FakePorts ports;
+        ports.s.TestMode = 1;
+        ApplyStartupSettings(ports.s);
+        const std::unique_ptr<DrillKindHooks> kind = entry->makeHooks();
+        DrillDialog dialog(*kind, entry->layout(), ports.ctx);
+        dialog.show();
+        const QRect banner = dialog.bannerRect();
+        const std::string name(DrillKindName(static_cast<DrillKind>(k)));
+        EXPECT_TRUE(dialog.rect().adjusted(2, 2, -2, -2).contains(banner)) << name;
+        for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_FALSE(banner.adjusted(-2, -2, 2, 2).intersects(w->geometry()))
+                << name << " " << w->metaObject()->className() << " " << w->accessibleName().toStdString();
+    }
+}
+
+// Every picture of every drill keeps its etched frame whole, its bottom edge
+// too, under the background and the first item.
+TEST(DrillDialog, EveryPictureKeepsItsWholeFrame) {
+    for (int k = 0; k < kDrillKindCount; ++k) {
+        const KindEntry* entry = FindKind(static_cast<DrillKind>(k));
+        testing::FakePorts ports;
+        ApplyStartupSettings(ports.s);
+        const std::unique_ptr<DrillKindHooks> kind = entry->makeHooks();
+        DrillDialog dialog(*kind, entry->layout(), ports.ctx);
+        dialog.engine().start(1);
+        for (const int id : kind->pictureIds()) {
+            const auto* picture = qobject_cast<CanvasWidget*>(dialog.control(id));
+            ASSERT_TRUE(picture);
+            const QImage& c = picture->canvas();
+            const int w = c.width(), h = c.height();
+            const std::string what = std::string(DrillKindName(static_cast<DrillKind>(k))) + " " + std::to_string(id);
+            int broken = 0;
+            for (int x = 2; x < w - 2; ++x) {
+                broken += c.pixel(x, h - 1) != qRgb(255, 255, 255);
+                broken += c.pixel(x, h - 2) != qRgb(128, 128, 128);
+                broken += c.pixel(x, 0) != qRgb(128, 128, 128);
+            }
+            EXPECT_EQ(broken, 0) << what;
+        }
+        dialog.engine().stop();
+    }
+}
+
+// The pixels where two pictures of one button differ.
+QRect Changed(const QImage& a, const QImage& b) {
+    QRect r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// An underlined letter reads as another one ("F" as "E"): the access keys are
+// underlined only while Alt is held, on enabled and on greyed buttons, in
+// every family that answers with buttons. Key Signature's letters take no
+// keys, and Alt leaves them as they are.
+TEST(DrillDialog, AnswerLettersAreUnderlinedOnlyWhileAltIsHeld) {
+    for (const DrillKind k : {DrillKind::TrebleClef, DrillKind::GrandStaff, DrillKind::KeyboardToNote,
+                              DrillKind::GuitarToNote, DrillKind::KeySignature}) {
+        const KindEntry* entry = FindKind(k);
+        testing::FakePorts ports;
+        ApplyStartupSettings(ports.s);
+        const std::unique_ptr<DrillKindHooks> kind = entry->makeHooks();
+        DrillDialog dialog(*kind, entry->layout(), ports.ctx);
+        dialog.show();
+        for (const bool running : {false, true}) {
+            if (running) dialog.engine().start(1);
+            QPushButton* f = dialog.answerButton(5);
+            ASSERT_TRUE(f);
+            const std::string what = std::string(DrillKindName(k)) + (running ? " running" : " idle");
+            const bool accessKey = k != DrillKind::KeySignature;
+            ASSERT_EQ(f->text().startsWith(QLatin1Char('&')), accessKey) << what;
+            const QImage plain = f->grab().toImage();
+            QTest::keyPress(&dialog, Qt::Key_Alt, Qt::AltModifier);
+            const QImage held = f->grab().toImage();
+            QTest::keyRelease(&dialog, Qt::Key_Alt);
+            const QImage released = f->grab().toImage();
+            // Held, a line no taller than a few pixels and about a letter wide
+            // appears; released, the button is as it was.
+            const QRect line = Changed(plain, held);
+            EXPECT_TRUE(Changed(plain, released).isEmpty()) << what;
+            if (!accessKey) {
+                EXPECT_TRUE(line.isEmpty()) << what;
+                continue;
+            }
+            EXPECT_FALSE(line.isEmpty()) << what;
+            EXPECT_LE(line.height(), 4) << what;
+            EXPECT_GE(line.width(), f->fontMetrics().horizontalAdvance(QLatin1Char('F')) / 2) << what;
+        }
+        dialog.engine().stop();
+    }
 }
 
 // Values a hand-edited profile could hold: every drill still runs to its end.

@@ -1,5 +1,7 @@
 #include "KindShots.h"
 
+#include <QTest>
+
 namespace tonalis {
 
 KindScene::KindScene(DrillKind k, const std::function<void(Settings&)>& configure) {
@@ -49,6 +51,12 @@ void ShootKindStates(Gallery& g, DrillKind k, std::uint32_t itemSeed) {
         if (run.pointing()) {
             for (int tries = 0; tries < 20 && !run.answerWrongOctave(); ++tries) run.answer(true);
             g.save(*run.dialog, base + QStringLiteral("-wrong-octave"));
+        }
+        // The access keys' underlines show only while Alt is held.
+        if (run.hooks->answerButtonCount() > 0) {
+            QTest::keyPress(run.dialog.get(), Qt::Key_Alt, Qt::AltModifier);
+            g.save(*run.dialog, base + QStringLiteral("-alt-held"));
+            QTest::keyRelease(run.dialog.get(), Qt::Key_Alt);
         }
     }
     {

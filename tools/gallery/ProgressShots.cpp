@@ -21,7 +21,7 @@ constexpr std::int64_t kNow = 1'800'000'000;
 
 // Twelve runs over three weeks, getting better; every third item of the
 // map stays weak and slow, the rest are mostly right.
-void Seed(HistoryDb& db, DrillKind kind, const Settings& settings) {
+void Seed(HistoryDb& db, DrillKind kind, const Settings& settings, int count = 12) {
     testing::RecordingPicture sink;
     const std::vector<PracticeCell> cells = PracticeOf(kind).drawMap(sink, settings);
     std::vector<std::pair<std::string, std::string>> items;  // item and its name
@@ -30,7 +30,7 @@ void Seed(HistoryDb& db, DrillKind kind, const Settings& settings) {
         for (const std::string& more : c.moreItems) items.emplace_back(more, c.name);
     }
     std::vector<RunRecord> runs;
-    for (int run = 0; run < 12; ++run) {
+    for (int run = 12 - count; run < 12; ++run) {
         RunRecord r;
         r.drill = std::string(DrillKindName(kind));
         r.startedAt = IsoUtc(kNow - (24 - 2 * run) * 86400);
@@ -91,6 +91,20 @@ void ShootProgressWindow(Gallery& g) {
                QStringLiteral("progress-map-%1")
                    .arg(QString::fromUtf8(DrillKindName(kind).data(), qsizetype(DrillKindName(kind).size()))));
     }
+
+    // A history of a single run: "1 run".
+    QTemporaryDir oneDir;
+    PracticeHistory one({QDir(oneDir.path()).filePath(QStringLiteral("history.sqlite")).toStdString(),
+                         {},
+                         [] { return kNow; },
+                         [] { return std::optional<std::string>("Ann"); },
+                         &profile});
+    if (!one.database()) return;
+    Seed(*one.database(), DrillKind::BassClef, settings, 1);
+    ProgressWindow single(one, prompts, settings, [] { return kNow; });
+    single.resize(900, 760);
+    single.show();
+    g.save(single, QStringLiteral("progress-one-run"));
 }
 
 }  // namespace tonalis

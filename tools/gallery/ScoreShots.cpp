@@ -54,7 +54,7 @@ void ShootScoreDialogs(Gallery& g) {
         const int times[] = {38, 45, 45, 61, 3599};
         for (const TopTenPageRow& p : TopTenPages()) {
             FieldTexts page{std::string(p.caption), {}};
-            const bool filled = p.kind == DrillKind::AltoClef;
+            const bool filled = p.kind == DrillKind::AltoClef || p.kind == DrillKind::KeySignature;
             for (int k = 1; k <= 10; ++k) {
                 const bool row = filled && k <= 5;
                 page.fields[TopTenTimeId(k)] = TimeText(row ? times[k - 1] : 0);
@@ -68,6 +68,8 @@ void ShootScoreDialogs(Gallery& g) {
         g.save(sheet, QStringLiteral("top-ten-alto-clef"));
         sheet.tabs()->setCurrentIndex(0);
         g.save(sheet, QStringLiteral("top-ten-empty"));
+        sheet.tabs()->setCurrentIndex(sheet.tabs()->count() - 1);
+        g.save(sheet, QStringLiteral("top-ten-key-signature"));
     }
 }
 

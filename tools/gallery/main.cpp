@@ -9,12 +9,15 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QProcess>
+#include <QTest>
 #include <QToolBar>
 #include <cstdio>
 #include <functional>
 
 #include "../../tests/support/Fakes.h"
 #include "Gallery.h"
+#include "app/AccessKeyStyle.h"
 #include "app/Application.h"
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
@@ -83,6 +86,10 @@ void Shoot(Gallery& g, const ClefTraits& t) {
         g.save(*run.dialog, base + QStringLiteral("-correct"));
         run.answer(false);
         g.save(*run.dialog, base + QStringLiteral("-incorrect"));
+        // The access keys' underlines show only while Alt is held.
+        QTest::keyPress(run.dialog.get(), Qt::Key_Alt, Qt::AltModifier);
+        g.save(*run.dialog, base + QStringLiteral("-alt-held"));
+        QTest::keyRelease(run.dialog.get(), Qt::Key_Alt);
     }
     {
         Scene pause(t, [](Settings& s) { s.ErrorPause = "0:03"; });
@@ -203,6 +210,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     tonalis::InstallFonts();
+    tonalis::InstallAccessKeyStyle(app);
     tonalis::Gallery g{QDir(QString::fromLocal8Bit(argv[1]))};
     if (!g.out.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
@@ -231,5 +239,18 @@ int main(int argc, char* argv[]) {
     ShootProgressWindow(g);
     ShootGuitarDrills(g);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
+    // Everything again at twice the scale, as a high-density screen shows it.
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        QProcess twice;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        twice.setProcessEnvironment(env);
+        twice.setProcessChannelMode(QProcess::ForwardedChannels);
+        twice.start(QCoreApplication::applicationFilePath(), {g.out.filePath(QStringLiteral("scale-2"))});
+        if (!twice.waitForFinished(-1) || twice.exitStatus() != QProcess::NormalExit || twice.exitCode() != 0) {
+            std::fprintf(stderr, "the gallery at scale 2 failed\n");
+            return 1;
+        }
+    }
     return g.failed ? 1 : 0;
 }

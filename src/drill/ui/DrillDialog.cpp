@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "resources/BitmapIds.h"
 #include "resources/artwork/Artwork.h"
@@ -62,6 +63,26 @@ DrillMetrics ScaleDrillDialog(QWidget* dialog, QWidget* picture, const QFont& fo
     return metrics;
 }
 
+// The banner's words alone: the grey around them is the dialog's face, and
+// without it the banner fits beside the narrow columns of controls.
+static QImage BannerWords(qreal dpr) {
+    const QImage full = art::drillBitmap(bmp::kTestModeBanner, dpr).convertToFormat(QImage::Format_RGB32);
+    const QRgb grey = full.pixel(0, 0);
+    QRect ink;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x)
+            if (full.pixel(x, y) != grey) ink |= QRect(x, y, 1, 1);
+    if (ink.isEmpty()) return full;
+    // Whole logical pixels, so the words land on the device grid.
+    const int step = std::max(1, qRound(dpr));
+    const QRect cut(ink.left() / step * step, ink.top() / step * step,
+                    (ink.right() / step + 1) * step - ink.left() / step * step,
+                    (ink.bottom() / step + 1) * step - ink.top() / step * step);
+    QImage words = full.copy(cut);
+    words.setDevicePixelRatio(dpr);
+    return words;
+}
+
 DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, DrillContext& context,
                          QWidget* parent)
     // No close box: Done is the only way out of a drill.
@@ -80,11 +101,11 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
 
     for (int id : {int(kStartButton), int(kStopButton)}) {
         auto* b = static_cast<QPushButton*>(built_.find(id));
-        const int bitmap = id == kStartButton ? bmp::kGoIcon : bmp::kStopIcon;
-        QIcon icon(QPixmap::fromImage(art::drillBitmap(bitmap)));
-        if (devicePixelRatioF() > 1) icon.addPixmap(QPixmap::fromImage(art::drillBitmap(bitmap, devicePixelRatioF())));
+        const auto bitmap = id == kStartButton ? art::BitmapId::GoIcon : art::BitmapId::StopIcon;
+        QIcon icon(QPixmap::fromImage(art::buttonIcon(bitmap)));
+        if (devicePixelRatioF() > 1) icon.addPixmap(QPixmap::fromImage(art::buttonIcon(bitmap, devicePixelRatioF())));
         b->setIcon(icon);
-        b->setIconSize(art::drillBitmapSize(bitmap));
+        b->setIconSize(art::drillBitmapSize(static_cast<int>(bitmap)));
         b->setToolTip(id == kStartButton ? tr("Start") : tr("Stop"));
     }
 
@@ -94,6 +115,8 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
     setFixedSize(size());
     if (auto* status = qobject_cast<QLabel*>(built_.find(kStatusLine))) status->raise();
     prepareCanvases();
+    bannerImage_ = BannerWords(devicePixelRatioF());
+    banner_ = placeBanner();
 
     installEventFilter(this);
     for (const auto& c : built_.controls) c.widget->installEventFilter(this);
@@ -250,6 +273,10 @@ void DrillDialog::restorePicture() {
         DrawEtchedFrame(p.first->canvas());
     }
     kind_.paintBackground(*this);
+    // A bitmap taller than its control (the bass staff) must not wipe the
+    // frame's bottom edge.
+    DrawEtchedFrame(picture_->canvas());
+    for (auto& [id, p] : pictures_) DrawEtchedFrame(p.first->canvas());
     descriptions_.clear();
     updateDescription(kind_.pictureId());
     for (const auto& [id, p] : pictures_) updateDescription(id);
@@ -321,20 +348,35 @@ void DrillDialog::setTakesHeardNotes(bool takes) {
     showTestMode(testMode_);
 }
 
-QRect DrillDialog::bannerRect() const {
-    const QSize size = art::drillBitmapSize(bmp::kTestModeBanner);
-    QRect r(width() - size.width() - 1, 5, size.width(), size.height());
+QRect DrillDialog::bannerRect() const { return banner_; }
+
+QRect DrillDialog::placeBanner() const {
+    // The first place, from the top and then from the right, where the banner
+    // keeps a clear margin from the dialog's edge and from every control,
+    // shown or not: the status line and the progress bar take turns.
+    const QSize size = (QSizeF(bannerImage_.size()) / bannerImage_.devicePixelRatio()).toSize();
+    constexpr int kMargin = 4;
+    std::vector<QRect> taken;
     for (const auto& c : built_.controls)
-        if (c.widget->isVisible() && r.intersects(c.widget->geometry()))
-            r.moveBottom(std::max(size.height() - 1, c.widget->geometry().top() - 2));
-    return r;
+        taken.push_back(c.widget->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    for (int y = kMargin; y + size.height() + kMargin <= height(); ++y) {
+        int x = width() - kMargin - size.width();
+        while (x >= kMargin) {
+            const QRect r(QPoint(x, y), size);
+            const auto hit = std::find_if(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(r); });
+            if (hit == taken.end()) return r;
+            x = hit->left() - size.width();
+        }
+    }
+    // No room anywhere: the top right corner, as before.
+    return QRect(QPoint(width() - size.width() - 1, 1), size);
 }
 
 void DrillDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     if (!testMode_) return;
     QPainter p(this);
-    p.drawImage(bannerRect().topLeft(), art::drillBitmap(bmp::kTestModeBanner, devicePixelRatioF()));
+    p.drawImage(bannerRect().topLeft(), bannerImage_);
 }
 
 void DrillDialog::endDialog() {

@@ -52,6 +52,7 @@ public:
     CanvasWidget* progressBar() const { return bar_; }
     QPushButton* answerButton(int slot) const;
     const DrillMetrics& metrics() const { return metrics_; }
+    // Where the TEST MODE banner is drawn, clear of every control.
     QRect bannerRect() const;
 
     // DrillSurface
@@ -97,6 +98,7 @@ private:
     // control; false for any other key.
     bool pointingKey(const QKeyEvent& event);
     void showOutline();
+    QRect placeBanner() const;
     // The accessible description of a picture control: what the kind said
     // it shows, and on the pointing control the outlined answer's place
     // while it has the focus.
@@ -122,6 +124,8 @@ private:
     std::unique_ptr<DrillEngine> engine_;
     DrillMetrics metrics_;
     QFont dialogFont_;
+    QImage bannerImage_;
+    QRect banner_;
     bool accessKeys_ = false;
     bool testMode_ = false;
     bool takesHeardNotes_ = false;

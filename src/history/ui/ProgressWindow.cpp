@@ -2,6 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QScrollArea>
+#include <QStyle>
+#include <QtMath>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <cerrno>
 #include <cmath>
@@ -53,20 +59,69 @@ std::optional<DrillKind> KindNamed(const std::string& name) {
 
 constexpr int kBoxWidth = 96, kBoxHeight = 56, kBoxesPerRow = 8;
 
-void DrawLabels(QPainter& p, const QRect& r, const QString& name, const QString& time) {
+// "1 run", "12 runs".
+QString Counted(qsizetype n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QCoreApplication::translate("ProgressWindow", n == 1 ? one : many));
+}
+
+int LabelPixels(const QRect& r, int fontPixels) { return std::max(fontPixels, r.height() / 2 - 4); }
+
+// The name over the mean time, never smaller than the window's own text.
+void DrawLabels(QPainter& p, const QRect& r, int fontPixels, const QString& name, const QString& time) {
     QFont f = p.font();
-    f.setPixelSize(std::max(10, r.height() / 2 - 4));
+    f.setPixelSize(LabelPixels(r, fontPixels));
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::black);
-    p.drawText(QRect(r.left(), r.top(), r.width(), r.height() / 2), Qt::AlignCenter, name);
+    const QRect upper(r.left(), r.top(), r.width(), r.height() / 2);
+    const QRect lower(r.left(), r.top() + r.height() / 2, r.width(), r.height() - r.height() / 2);
+    p.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, name);
     f.setBold(false);
     p.setFont(f);
-    p.drawText(QRect(r.left(), r.top() + r.height() / 2, r.width(), r.height() - r.height() / 2), Qt::AlignCenter,
-               time);
+    p.drawText(lower, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, time);
 }
 
 }  // namespace
+
+// The map fills the space it has, and scrolls rather than shrink its labels
+// past reading.
+class MapArea final : public QScrollArea {
+public:
+    MapArea(InstrumentMap* map, QWidget* parent) : QScrollArea(parent), map_(map) {
+        setFrameShape(QFrame::NoFrame);
+        setWidget(map);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        fit();
+    }
+    // A new map asks its parent, the viewport, for a new layout.
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) fit();
+        return QScrollArea::viewportEvent(event);
+    }
+
+public:
+    void fit() {
+        const QSize least = map_->minimumSizeHint();
+        QSize room = size();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        bool across = least.width() > room.width();
+        const bool down = least.height() > room.height() - (across ? bar : 0);
+        across = across || (down && least.width() > room.width() - bar);
+        if (down) room.rwidth() -= bar;
+        if (across) room.rheight() -= bar;
+        // Decided here, once: the bars' own rule flickers between both and none.
+        setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        map_->resize(room.expandedTo(least));
+    }
+
+private:
+    InstrumentMap* map_;
+};
 
 RunChart::RunChart(QString title, QString unit, QWidget* parent)
     : QWidget(parent), title_(std::move(title)), unit_(std::move(unit)) {
@@ -80,8 +135,8 @@ void RunChart::setValues(std::vector<double> values, double minimumTop) {
     for (const double v : values_) largest = std::max(largest, v);
     top_ = ChartCeiling(largest, minimumTop);
     setAccessibleDescription(values_.empty() ? tr("No runs")
-                                             : tr("%1 runs, the last %2 %3")
-                                                   .arg(values_.size())
+                                             : tr("%1, the last %2 %3")
+                                                   .arg(Counted(values_.size(), "run", "runs"))
                                                    .arg(Q(DecimalText(values_.back(), 1, DecimalMark(*this))))
                                                    .arg(unit_));
     update();
@@ -110,7 +165,8 @@ void RunChart::paintEvent(QPaintEvent*) {
                topText());
     p.drawText(QRect(0, plot.bottom() - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight, QStringLiteral("0"));
     p.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), fm.height()), Qt::AlignHCenter,
-               values_.empty() ? tr("No runs in this period") : tr("%n run(s), oldest first", "", int(values_.size())));
+               values_.empty() ? tr("No runs in this period")
+                                    : tr("%1, oldest first").arg(Counted(values_.size(), "run", "runs")));
     if (values_.empty()) return;
     auto at = [&](std::size_t i) {
         const double x = values_.size() == 1 ? plot.center().x()
@@ -131,26 +187,30 @@ void RunChart::paintEvent(QPaintEvent*) {
 
 InstrumentMap::InstrumentMap(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Instrument"));
-    setMinimumHeight(120);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Settings& settings) {
     const PracticeHooks& hooks = PracticeOf(kind);
     const PixelSize size = hooks.mapSize();
     const std::string mark = DecimalMark(*this);
+    const int fontPixels = QFontInfo(font()).pixelSize();
+    // Shrunk no further than keeps the smallest label at the window's text size.
+    minimumScale_ = 0.25;
+    auto labelled = [&](const QRect& r) {
+        minimumScale_ = std::max(minimumScale_, double(fontPixels) / LabelPixels(r, fontPixels));
+    };
     QStringList described;
     if (size.width > 0 && size.height > 0) {
-        // The kind draws its instrument through its own picture port.
+        // The kind draws its instrument through its own picture port, at the
+        // screen's pixel ratio; everything below is in its logical pixels.
         CanvasWidget canvas;
         canvas.resize(size.width, size.height);
         canvas.resetCanvas(ToQColor(kGrey));
         CanvasPicture picture(canvas);
         const std::vector<PracticeCell> cells = hooks.drawMap(picture, settings);
         image_ = canvas.canvas().copy();
-        image_.setDevicePixelRatio(1);
+        image_.setDevicePixelRatio(canvas.canvas().devicePixelRatio());
         QPainter p(&image_);
         for (const PracticeCell& c : cells) {
             std::vector<std::string> items{c.item};
@@ -165,7 +225,9 @@ void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Set
                 p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             }
             const QString time = Q(MeanTimeText(stat ? stat->meanMs : std::nullopt, mark));
-            DrawLabels(p, QRect(QPoint(c.labelX1, c.labelY1), QPoint(c.labelX2 - 1, c.labelY2 - 1)), Q(c.name), time);
+            const QRect label(QPoint(c.labelX1, c.labelY1), QPoint(c.labelX2 - 1, c.labelY2 - 1));
+            DrawLabels(p, label, fontPixels, Q(c.name), time);
+            labelled(label);
             if (stat)
                 described << tr("%1: %2% wrong, %3").arg(Q(c.name)).arg(qRound(stat->errorRate() * 100)).arg(time);
         }
@@ -173,7 +235,10 @@ void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Set
         const int n = static_cast<int>(progress.items.size());
         const int columns = std::clamp(n, 1, kBoxesPerRow);
         const int rows = std::max(1, (n + kBoxesPerRow - 1) / kBoxesPerRow);
-        image_ = QImage(columns * (kBoxWidth + 8) + 8, rows * (kBoxHeight + 8) + 8, QImage::Format_RGB32);
+        const qreal dpr = devicePixelRatioF();
+        image_ = QImage(qCeil((columns * (kBoxWidth + 8) + 8) * dpr), qCeil((rows * (kBoxHeight + 8) + 8) * dpr),
+                        QImage::Format_RGB32);
+        image_.setDevicePixelRatio(dpr);
         image_.fill(ToQColor(kGrey));
         QPainter p(&image_);
         for (int i = 0; i < n; ++i) {
@@ -184,7 +249,8 @@ void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Set
             p.setPen(Qt::black);
             p.drawRect(box.adjusted(0, 0, -1, -1));
             const QString time = Q(MeanTimeText(s.meanMs, mark));
-            DrawLabels(p, box, Q(s.item), time);
+            DrawLabels(p, box, fontPixels, Q(s.item), time);
+            labelled(box);
             described << tr("%1: %2% wrong, %3").arg(Q(s.item)).arg(qRound(s.errorRate() * 100)).arg(time);
         }
     }
@@ -193,21 +259,30 @@ void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Set
     update();
 }
 
-int InstrumentMap::heightForWidth(int width) const {
-    if (image_.isNull() || image_.width() == 0) return 120;
-    return std::min(image_.height(), width * image_.height() / image_.width());
+QSize InstrumentMap::logicalSize() const { return image_.isNull() ? QSize() : image_.deviceIndependentSize().toSize(); }
+
+QSize InstrumentMap::sizeHint() const { return image_.isNull() ? QSize(640, 200) : logicalSize(); }
+
+QSize InstrumentMap::minimumSizeHint() const {
+    if (image_.isNull()) return {120, 120};
+    return (QSizeF(logicalSize()) * minimumScale_).toSize();
+}
+
+QRectF InstrumentMap::mapRect() const {
+    if (image_.isNull()) return {};
+    const QSizeF logical = image_.deviceIndependentSize();
+    // Never enlarged; shrunk to the space there is keeping its proportions.
+    const double scale = std::min({1.0, width() / logical.width(), height() / logical.height()});
+    const QSizeF shown = logical * scale;
+    return QRectF(QPointF((width() - shown.width()) / 2, 0), shown);
 }
 
 void InstrumentMap::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
     if (image_.isNull()) return;
-    // Never enlarged; shrunk to the window's width keeping its proportions.
-    const double scale = std::min({1.0, double(width()) / image_.width(), double(height()) / image_.height()});
-    const QSize shown(qRound(image_.width() * scale), qRound(image_.height() * scale));
-    const QRect target(QPoint((width() - shown.width()) / 2, 0), shown);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, image_);
+    p.drawImage(mapRect(), image_);
 }
 
 ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const Settings& settings,
@@ -249,7 +324,8 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const
     charts->addWidget(percentChart_);
     charts->addWidget(timeChart_);
 
-    map_ = new InstrumentMap(this);
+    map_ = new InstrumentMap;
+    mapArea_ = new MapArea(map_, this);
     summary_ = new QLabel(this);
     confusions_ = new QListWidget(this);
     confusions_->setAccessibleName(tr("Most frequent confusions"));
@@ -270,7 +346,7 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const
     layout->addLayout(top);
     layout->addLayout(charts, 1);
     layout->addWidget(summary_);
-    layout->addWidget(map_, 1);
+    layout->addWidget(mapArea_, 2);
     layout->addWidget(confusionLabel);
     layout->addWidget(confusions_);
     layout->addLayout(buttons);
@@ -296,6 +372,30 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const
 }
 
 ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::place(const QWidget& owner) {
+    if (lastPlace_.isValid()) {
+        setGeometry(lastPlace_);
+        return;
+    }
+    const QWidget& top = *owner.window();
+    const QRect ownerRect = top.geometry();
+    const QScreen* screen = top.screen();
+    QRect r(QPoint(0, 0), size());
+    if (screen) r.setSize(r.size().boundedTo(screen->availableGeometry().size() - QSize(40, 60)));
+    r.moveCenter(ownerRect.center());
+    if (screen) {
+        const QRect avail = screen->availableGeometry().adjusted(10, 30, -10, -10);
+        r.moveLeft(std::clamp(r.left(), avail.left(), std::max(avail.left(), avail.right() - r.width())));
+        r.moveTop(std::clamp(r.top(), avail.top(), std::max(avail.top(), avail.bottom() - r.height())));
+    }
+    setGeometry(r);
+}
+
+void ProgressWindow::hideEvent(QHideEvent* event) {
+    lastPlace_ = geometry();
+    QWidget::hideEvent(event);
+}
 
 DrillKind ProgressWindow::drill() const {
     return static_cast<DrillKind>(drills_->currentData().toInt());
@@ -328,6 +428,7 @@ void ProgressWindow::refresh() {
     percentChart_->setValues(std::move(percents), 100);
     timeChart_->setValues(std::move(seconds), 1);
     map_->show(kind, data_, settings_);
+    mapArea_->fit();
 
     int answers = 0, wrong = 0;
     for (const ItemStat& s : data_.items) {
@@ -335,10 +436,10 @@ void ProgressWindow::refresh() {
         wrong += s.wrong;
     }
     summary_->setText(answers == 0 ? tr("No answers in this period.")
-                                   : tr("%1 answers in %2 runs, %3% wrong. Colours: green right, red often wrong; "
+                                   : tr("%1 in %2, %3% wrong. Colours: green right, red often wrong; "
                                         "the times are the mean answer times.")
-                                         .arg(answers)
-                                         .arg(data_.runs.size())
+                                         .arg(Counted(answers, "answer", "answers"))
+                                         .arg(Counted(data_.runs.size(), "run", "runs"))
                                          .arg(answers ? wrong * 100 / answers : 0));
 
     confusions_->clear();

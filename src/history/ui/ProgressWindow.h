@@ -27,6 +27,7 @@ class Prompts;
 struct Settings;
 class RunChart;
 class InstrumentMap;
+class MapArea;
 
 class ProgressWindow : public QWidget {
     Q_OBJECT
@@ -34,6 +35,10 @@ public:
     ProgressWindow(PracticeHistory& history, Prompts& prompts, const Settings& settings,
                    std::function<std::int64_t()> now, QWidget* parent = nullptr);
     ~ProgressWindow() override;
+
+    // Before showing: the first time centred over owner and within its
+    // screen, later where and as large as it was when last hidden.
+    void place(const QWidget& owner);
 
     // Reads the history again for the chosen drill and period.
     void refresh();
@@ -59,6 +64,9 @@ public:
     void useFileSteps(FileSteps& steps) { fileSteps_ = &steps; }
     void clearHistory();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void weakNotesToggled(bool on);
 
@@ -67,6 +75,7 @@ private:
     const Settings& settings_;
     std::function<std::int64_t()> now_;
     FileSteps* fileSteps_;
+    QRect lastPlace_;
     ProgressData data_;
     QComboBox* drills_ = nullptr;
     QComboBox* periods_ = nullptr;
@@ -74,6 +83,7 @@ private:
     RunChart* percentChart_ = nullptr;
     RunChart* timeChart_ = nullptr;
     InstrumentMap* map_ = nullptr;
+    MapArea* mapArea_ = nullptr;
     QListWidget* confusions_ = nullptr;
     QLabel* summary_ = nullptr;
     QPushButton* export_ = nullptr;
@@ -109,17 +119,22 @@ class InstrumentMap : public QWidget {
 public:
     explicit InstrumentMap(QWidget* parent = nullptr);
     void show(DrillKind kind, const ProgressData& progress, const Settings& settings);
-    // The drawing at its own pixel size, the colours and labels on it.
+    // The drawing at the screen's pixel ratio, the colours and labels on it;
+    // cells and labels lie at the map's logical pixels.
     const QImage& image() const { return image_; }
-    QSize sizeHint() const override { return {640, 200}; }
-    int heightForWidth(int width) const override;
-    bool hasHeightForWidth() const override { return true; }
+    QSize logicalSize() const;
+    // Where the map is shown in the widget.
+    QRectF mapRect() const;
+    QSize sizeHint() const override;
+    // Shrunk below this the smallest label would be smaller than the window's text.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage image_;
+    double minimumScale_ = 1.0;
 };
 
 }  // namespace tonalis

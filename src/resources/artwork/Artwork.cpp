@@ -199,6 +199,17 @@ QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr)
     return {};
 }
 
+QImage buttonIcon(BitmapId id, qreal dpr)
+{
+    dpr = usableRatio(dpr);
+    const bool words = detail::fontsAvailable();
+    if (id == BitmapId::GoIcon)
+        return detail::goIcon(words, dpr, true);
+    if (id == BitmapId::StopIcon)
+        return detail::stopIcon(words, dpr, true);
+    return drillBitmap(id, dpr);
+}
+
 QImage drillBitmap(int id, qreal dpr)
 {
     if (!drillBitmapSize(id).isValid())

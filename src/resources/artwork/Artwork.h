@@ -106,6 +106,10 @@ QSize drillBitmapSize(int id);
 QImage drillBitmap(int id, qreal dpr = 1);
 inline QImage drillBitmap(BitmapId id, qreal dpr = 1) { return drillBitmap(static_cast<int>(id), dpr); }
 
+// The GO or STOP icon on a transparent ground, for a push button whose face
+// is tinted when focused or pressed; any other id gives its bitmap.
+QImage buttonIcon(BitmapId id, qreal dpr = 1);
+
 // Draws bitmap `id` afresh without the cache. An empty `musicFamily` selects
 // the hand-drawn clefs used when the music font is unavailable.
 QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr = 1);

@@ -49,9 +49,10 @@ QImage fClef(const QString& musicFamily, qreal dpr);
 QImage cClef(const QString& musicFamily, qreal dpr);
 QImage noteHead(bool onLegerLine, qreal dpr);
 
-// With `withWords` false (no fonts yet) only the badge shapes are drawn.
-QImage goIcon(bool withWords, qreal dpr);
-QImage stopIcon(bool withWords, qreal dpr);
+// With `withWords` false (no fonts yet) only the badge shapes are drawn;
+// with `clear` on a transparent ground instead of the grey.
+QImage goIcon(bool withWords, qreal dpr, bool clear = false);
+QImage stopIcon(bool withWords, qreal dpr, bool clear = false);
 QImage testModeBanner(bool withWords, qreal dpr);
 
 // The toolbar strip: the eighteen button images drawn on a grey ground in the

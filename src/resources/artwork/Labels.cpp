@@ -61,11 +61,22 @@ void drawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, 
     p.drawText(QPointF(x, baseline), text);
 }
 
-} // namespace
-
-QImage goIcon(bool withWords, qreal dpr)
+// The bitmaps' grey ground, or a clear one for a button face of any colour.
+QImage iconCanvas(qreal dpr, bool clear)
 {
     QImage img = greyCanvas({32, 32}, dpr);
+    if (clear) {
+        img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+    }
+    return img;
+}
+
+} // namespace
+
+QImage goIcon(bool withWords, qreal dpr, bool clear)
+{
+    QImage img = iconCanvas(dpr, clear);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(kGoGreen), 2));
@@ -76,9 +87,9 @@ QImage goIcon(bool withWords, qreal dpr)
     return img;
 }
 
-QImage stopIcon(bool withWords, qreal dpr)
+QImage stopIcon(bool withWords, qreal dpr, bool clear)
 {
-    QImage img = greyCanvas({32, 32}, dpr);
+    QImage img = iconCanvas(dpr, clear);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // A stop-sign octagon, its stroke one pixel in from the edge.

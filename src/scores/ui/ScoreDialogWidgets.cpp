@@ -1,6 +1,9 @@
 #include "scores/ui/ScoreDialogWidgets.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QProxyStyle>
+#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +53,14 @@ void ShowFieldTexts(const BuiltDialog& built, const FieldTexts& texts) {
 
 // ---- Name entry -------------------------------------------------------------
 
+int NameEntryTitleWidth() {
+    QFont title = QApplication::font();
+    title.setBold(true);
+    // The icon and three buttons of a title bar, and its margins.
+    constexpr int kTitleBarRoom = 160;
+    return QFontMetrics(title).horizontalAdvance(QGuiApplication::applicationDisplayName()) + kTitleBarRoom;
+}
+
 NameEntryDialog::NameEntryDialog(const std::string& initial, Prompts& prompts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       layout_(NameEntryDialogTemplate()),
@@ -57,9 +68,17 @@ NameEntryDialog::NameEntryDialog(const std::string& initial, Prompts& prompts, Q
       initial_(initial) {
     setWindowTitle(QString());
     built_ = BuildDialog(this, layout_);
-    setFixedSize(size());
     edit_ = qobject_cast<QLineEdit*>(built_.find(kNameEntryEdit));
     ok_ = qobject_cast<QPushButton*>(built_.find(kScoreOkButton));
+    // The title bar shows the program's name: wide enough for it whole beside
+    // the window manager's icon and buttons, the box and OK growing with it.
+    const int extra = NameEntryTitleWidth() - width();
+    if (extra > 0) {
+        resize(width() + extra, height());
+        edit_->resize(edit_->width() + extra, edit_->height());
+        ok_->move(ok_->x() + extra, ok_->y());
+    }
+    setFixedSize(size());
     edit_->setValidator(new OneByteTextValidator(edit_));
     edit_->setText(FromProfileText(initial));
     edit_->selectAll();
@@ -105,6 +124,24 @@ TopTenPage::TopTenPage(const FieldTexts& texts, QWidget* parent) : QWidget(paren
     ShowFieldTexts(built_, texts);
 }
 
+namespace {
+
+class NarrowTabs final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return std::min(10, QProxyStyle::pixelMetric(metric, option, widget));
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    // Access keys are underlined as the program's own style says.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_UnderlineShortcut) return QApplication::style()->styleHint(hint, option, widget, returnData);
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
 TopTenSheet::TopTenSheet(const std::vector<FieldTexts>& pages, QWidget* parent)
     : QDialog(parent, kWithCloseBox) {
     setWindowTitle(FromProfileText(std::string(kTopTenSheetCaption)));
@@ -120,8 +157,22 @@ TopTenSheet::TopTenSheet(const std::vector<FieldTexts>& pages, QWidget* parent)
     tabs_ = new QTabWidget(this);
     tabs_->setElideMode(Qt::ElideNone);
     tabs_->setUsesScrollButtons(true);
-    for (const FieldTexts& p : pages)
-        tabs_->addTab(new TopTenPage(p), FromProfileText(p.caption).left(kTopTenTabCaptionRoom));
+    for (const FieldTexts& p : pages) {
+        // The row of tabs is wider than a page: each page sits in the middle.
+        auto* pane = new QWidget;
+        auto* centred = new QHBoxLayout(pane);
+        centred->setContentsMargins(0, 0, 0, 0);
+        pages_.push_back(new TopTenPage(p));
+        centred->addWidget(pages_.back(), 0, Qt::AlignHCenter | Qt::AlignTop);
+        tabs_->addTab(pane, FromProfileText(p.caption).left(kTopTenTabCaptionRoom));
+    }
+    // Twelve captions in one row within a 1024-pixel screen: a little less
+    // room beside each, and the sheet as wide as the row, none behind a
+    // scroll button.
+    auto* narrow = new NarrowTabs;
+    narrow->setParent(this);
+    tabs_->tabBar()->setStyle(narrow);
+    tabs_->setMinimumWidth(tabs_->tabBar()->sizeHint().width() + 4);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("id1"));
@@ -147,6 +198,8 @@ TopTenSheet::TopTenSheet(const std::vector<FieldTexts>& pages, QWidget* parent)
     adjustSize();
 }
 
-TopTenPage* TopTenSheet::page(int index) const { return qobject_cast<TopTenPage*>(tabs_->widget(index)); }
+TopTenPage* TopTenSheet::page(int index) const {
+    return index >= 0 && index < static_cast<int>(pages_.size()) ? pages_[static_cast<std::size_t>(index)] : nullptr;
+}
 
 }  // namespace tonalis

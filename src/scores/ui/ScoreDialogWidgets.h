@@ -18,6 +18,10 @@ class QTabWidget;
 
 namespace tonalis {
 
+// The least width at which the name prompt's title bar shows the program's
+// name whole.
+int NameEntryTitleWidth();
+
 // Dialog 230: one name, never accepted empty. A title bar with no text and no
 // close box, centred over its owner.
 class NameEntryDialog : public QDialog {
@@ -83,6 +87,7 @@ public:
 
 private:
     QTabWidget* tabs_ = nullptr;
+    std::vector<TopTenPage*> pages_;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };
