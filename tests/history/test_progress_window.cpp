@@ -232,19 +232,28 @@ TEST(ProgressWindow, EveryNumberTakesTheLocalesDecimalMark) {
     QLocale::setDefault(before);
 }
 
-TEST(ProgressWindow, WeakNotesAreStoredPerDrillInTheProfile) {
+TEST(ProgressWindow, ThePracticeModeIsStoredPerDrillInTheProfile) {
     Seeded h;
     ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
-    ASSERT_TRUE(w.weakNotesBox()->isEnabled());
-    EXPECT_FALSE(w.weakNotesBox()->isChecked());
-    w.weakNotesBox()->setChecked(true);
+    QComboBox* box = w.practiceBox();
+    ASSERT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->currentText(), "Normal");
+    const auto choose = [&](const char* text) {
+        const int at = box->findText(text);
+        ASSERT_GE(at, 0) << text;
+        box->setCurrentIndex(at);
+        emit box->activated(at);
+    };
+    choose("Weak notes");
     EXPECT_EQ(h.profile.readInteger("Practice", "BassClef", -1), 1);
     EXPECT_EQ(h.profile.readInteger("Practice", "TrebleClef", -1), -1);
     w.selectDrill(DrillKind::TrebleClef);
-    EXPECT_FALSE(w.weakNotesBox()->isChecked());
+    EXPECT_EQ(box->currentText(), "Normal");
+    choose("Learn");
+    EXPECT_EQ(h.profile.readInteger("Practice", "TrebleClef", -1), 2);
     w.selectDrill(DrillKind::BassClef);
-    EXPECT_TRUE(w.weakNotesBox()->isChecked());
-    w.weakNotesBox()->setChecked(false);
+    EXPECT_EQ(box->currentText(), "Weak notes");
+    choose("Normal");
     EXPECT_EQ(h.profile.readInteger("Practice", "BassClef", -1), 0);
 }
 

@@ -1,6 +1,5 @@
 #include "history/ui/ProgressWindow.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -302,12 +301,17 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const
     periods_->addItem(tr("Last 30 days"), int(ProgressPeriod::Last30Days));
     periods_->addItem(tr("All"), int(ProgressPeriod::All));
     periods_->setCurrentIndex(1);
-    weakNotes_ = new QCheckBox(tr("Practise &weak notes"), this);
+    practice_ = new QComboBox(this);
+    practice_->addItem(tr("Normal"), int(PracticeMode::Normal));
+    practice_->addItem(tr("Weak notes"), int(PracticeMode::WeakNotes));
+    practice_->addItem(tr("Learn"), int(PracticeMode::Learn));
 
     auto* drillLabel = new QLabel(tr("&Drill:"), this);
     drillLabel->setBuddy(drills_);
     auto* periodLabel = new QLabel(tr("&Period:"), this);
     periodLabel->setBuddy(periods_);
+    auto* practiceLabel = new QLabel(tr("P&ractice:"), this);
+    practiceLabel->setBuddy(practice_);
     auto* top = new QHBoxLayout;
     top->addWidget(drillLabel);
     top->addWidget(drills_);
@@ -315,7 +319,8 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const
     top->addWidget(periodLabel);
     top->addWidget(periods_);
     top->addSpacing(12);
-    top->addWidget(weakNotes_);
+    top->addWidget(practiceLabel);
+    top->addWidget(practice_);
     top->addStretch(1);
 
     percentChart_ = new RunChart(tr("Percent correct"), tr("%"), this);
@@ -363,7 +368,7 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const
 
     connect(drills_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(periods_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-    connect(weakNotes_, &QCheckBox::toggled, this, [this](bool on) { weakNotesToggled(on); });
+    connect(practice_, &QComboBox::activated, this, [this](int index) { practiceChosen(index); });
     connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
     connect(clear_, &QPushButton::clicked, this, [this] { clearHistory(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -446,20 +451,22 @@ void ProgressWindow::refresh() {
     for (const Confusion& c : data_.confusions) confusions_->addItem(Q(ConfusionText(c)));
     if (data_.confusions.empty()) confusions_->addItem(tr("None in this period."));
 
-    // Weak-note practice needs a kind that names its candidates.
+    // Weak-note and Learn practice need a kind that names its candidates.
     bool weightable = false;
     if (const KindEntry* entry = FindKind(kind)) {
         const std::unique_ptr<DrillKindHooks> hooks = entry->makeHooks();
         weightable = !entry->practice().practiceCandidates(*hooks, settings_).empty();
     }
-    const QSignalBlocker block(weakNotes_);
-    weakNotes_->setEnabled(weightable && db && db->writable());
-    weakNotes_->setChecked(weightable && history_.practisesWeakNotes(kind));
+    const QSignalBlocker block(practice_);
+    practice_->setEnabled(weightable && db && db->writable());
+    practice_->setCurrentIndex(weightable ? practice_->findData(int(history_.practiceMode(kind))) : 0);
     export_->setEnabled(db != nullptr);
     clear_->setEnabled(db && db->writable());
 }
 
-void ProgressWindow::weakNotesToggled(bool on) { history_.setPractisesWeakNotes(drill(), on); }
+void ProgressWindow::practiceChosen(int index) {
+    history_.setPracticeMode(drill(), static_cast<PracticeMode>(practice_->itemData(index).toInt()));
+}
 
 void ProgressWindow::exportCsv() {
     HistoryDb* db = history_.database();

@@ -13,7 +13,6 @@
 #include "drill/DrillTypes.h"
 #include "history/ProgressView.h"
 
-class QCheckBox;
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -50,7 +49,8 @@ public:
 
     QComboBox* drillChooser() const { return drills_; }
     QComboBox* periodChooser() const { return periods_; }
-    QCheckBox* weakNotesBox() const { return weakNotes_; }
+    // How the drill's normal runs draw their items: "Normal", "Weak notes", "Learn".
+    QComboBox* practiceBox() const { return practice_; }
     QListWidget* confusionList() const { return confusions_; }
     QPushButton* exportButton() const { return export_; }
     QPushButton* clearButton() const { return clear_; }
@@ -68,7 +68,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void weakNotesToggled(bool on);
+    void practiceChosen(int index);
 
     PracticeHistory& history_;
     Prompts& prompts_;
@@ -79,7 +79,7 @@ private:
     ProgressData data_;
     QComboBox* drills_ = nullptr;
     QComboBox* periods_ = nullptr;
-    QCheckBox* weakNotes_ = nullptr;
+    QComboBox* practice_ = nullptr;
     RunChart* percentChart_ = nullptr;
     RunChart* timeChart_ = nullptr;
     InstrumentMap* map_ = nullptr;
