@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "history/LearnTables.h"
+#include "history/PracticeDays.h"
 
 struct sqlite3;
 
@@ -169,6 +170,8 @@ public:
     bool addFluencyRun(const FluencyRunRecord& run);
     // A drill's fluency tests, oldest first.
     std::vector<FluencyRunRecord> fluencyRuns(const std::string& drill);
+    // The start and length of every run of every drill.
+    std::vector<PracticeSpan> practiceSpans();
 
 private:
     void open();

@@ -59,6 +59,13 @@ PracticeSummary SummarisePractice(std::span<const PracticeSpan> runs, std::int64
     return out;
 }
 
+std::string PracticeStatusText(const PracticeSummary& summary) {
+    std::string text = "Today: " + std::to_string(summary.todaySeconds / 60) + " min";
+    if (summary.streakDays > 0)
+        text += ", " + std::to_string(summary.streakDays) + (summary.streakDays == 1 ? " day" : " days") + " in a row";
+    return text;
+}
+
 bool DailyGoal::reachedNow(int todaySeconds, std::int64_t day) {
     if (minutes_ <= 0 || toldOn_ == day || todaySeconds < minutes_ * 60) return false;
     toldOn_ = day;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 
 namespace tonalis {
 
@@ -38,6 +39,10 @@ struct PracticeSummary {
 // A run across midnight counts its minutes on either side to their own
 // days; a run still to come (a clock set back) counts for nothing.
 PracticeSummary SummarisePractice(std::span<const PracticeSpan> runs, std::int64_t now, const UtcOffset& offset);
+
+// "Today: 12 min, 5 days in a row" for the status bar.
+std::string PracticeStatusText(const PracticeSummary& summary);
+inline constexpr const char* kDailyGoalReached = "Today's goal of %1 minutes is reached.";
 
 // Says once a day that the day's goal has been reached.
 class DailyGoal {

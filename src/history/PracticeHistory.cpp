@@ -103,6 +103,19 @@ void PracticeHistory::setPracticeMode(DrillKind kind, PracticeMode mode) {
     env_.profile->flush();
 }
 
+PracticeHistory::PracticeStatus PracticeHistory::practiceStatus() {
+    HistoryDb* db = database();
+    const std::vector<PracticeSpan> runs = db ? db->practiceSpans() : std::vector<PracticeSpan>{};
+    const std::int64_t now = env_.now();
+    const PracticeSummary summary = SummarisePractice(runs, now, offset_);
+    // A goal beyond a day is no goal.
+    const int minutes = env_.profile ? env_.profile->readInteger(kPracticeSection, "DailyGoal", 0) : 0;
+    goal_.setMinutes(minutes > 0 && minutes <= 24 * 60 ? minutes : 0);
+    PracticeStatus out{PracticeStatusText(summary), false, goal_.minutes()};
+    out.goalReached = goal_.reachedNow(summary.todaySeconds, LocalDay(now, offset_));
+    return out;
+}
+
 std::int64_t PracticeHistory::endOfToday() const {
     return NextLocalMidnight(env_.now(), offset_);
 }

@@ -81,6 +81,16 @@ public:
     void setWarningSink(std::function<void(const std::string&)> sink) { warn_ = std::move(sink); }
     void setRecordedSink(std::function<void()> sink) { recorded_ = std::move(sink); }
 
+    // Today's practice time and the days in a row, from every run kept;
+    // `goalReached` is true once a day, at the first look after the day's
+    // goal (Practice/DailyGoal of the profile, minutes; 0: none) is met.
+    struct PracticeStatus {
+        std::string text;
+        bool goalReached = false;
+        int goalMinutes = 0;
+    };
+    PracticeStatus practiceStatus();
+
     // The student's time zone, for the end of today; by default the system's.
     void setTimeZone(UtcOffset offset) { offset_ = std::move(offset); }
 
@@ -125,6 +135,7 @@ private:
     Settings settings_;
     bool learning_ = false;
     UtcOffset offset_ = SystemUtcOffset;
+    DailyGoal goal_;
     std::vector<AnswerEvent> answers_;
     std::vector<RunRecord> pending_;
 };

@@ -298,3 +298,29 @@ TEST(LearnPractice, PlansNewNotesThenBringsBackTheOneJustMissed) {
 
 }  // namespace
 }  // namespace tonalis
+
+namespace tonalis {
+namespace {
+
+TEST(PracticeStatus, TodaysTimeTheStreakAndTheGoalToldOnce) {
+    Rig rig;
+    rig.history.setTimeZone([](std::int64_t) { return 3600; });
+    EXPECT_EQ(rig.history.practiceStatus().text, "Today: 0 min");
+    // kNow is 2027-01-15 08:00 UTC, 09:00 here; runs today and on the two days before.
+    std::vector<RunRecord> runs = {testing::MakeRun("TrebleClef", IsoUtc(kNow - 2 * 86400), 4),
+                                   testing::MakeRun("BassClef", IsoUtc(kNow - 86400), 4),
+                                   testing::MakeRun("TrebleClef", IsoUtc(kNow - 3600), 4)};
+    runs[2].seconds = 330;
+    ASSERT_TRUE(rig.history.database()->write(runs));
+    rig.profile.writeInteger("Practice", "DailyGoal", 5);
+    const auto first = rig.history.practiceStatus();
+    EXPECT_EQ(first.text, "Today: 5 min, 3 days in a row");
+    EXPECT_TRUE(first.goalReached);
+    EXPECT_EQ(first.goalMinutes, 5);
+    EXPECT_FALSE(rig.history.practiceStatus().goalReached);
+    rig.profile.writeInteger("Practice", "DailyGoal", -4);  // out of range: no goal
+    EXPECT_EQ(rig.history.practiceStatus().goalMinutes, 0);
+}
+
+}  // namespace
+}  // namespace tonalis
