@@ -116,6 +116,27 @@ PracticeHistory::PracticeStatus PracticeHistory::practiceStatus() {
     return out;
 }
 
+PracticeHistory::LearnCounts PracticeHistory::learnCounts(const DrillKindHooks& kind, const Settings& s) {
+    LearnCounts out;
+    HistoryDb* db = database();
+    if (!db) return out;
+    const PracticeHooks& hooks = PracticeOf(kind.kind());
+    std::map<std::string, ItemMemory> memory;
+    for (StoredItemMemory& m : db->itemMemories(std::string(DrillKindName(kind.kind()))))
+        memory.emplace(std::move(m.item), m.memory);
+    const std::int64_t end = endOfToday();
+    for (const DrawnItem& c : hooks.practiceCandidates(kind, s)) {
+        const auto it = memory.find(hooks.itemText(kind, c.code));
+        switch (StatusOf(it == memory.end() ? nullptr : &it->second, end)) {
+            case ItemStatus::New: ++out.fresh; break;
+            case ItemStatus::Learning: ++out.learning; break;
+            case ItemStatus::Due: ++out.due; break;
+            case ItemStatus::Known: ++out.known; break;
+        }
+    }
+    return out;
+}
+
 std::int64_t PracticeHistory::endOfToday() const {
     return NextLocalMidnight(env_.now(), offset_);
 }

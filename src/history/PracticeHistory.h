@@ -91,6 +91,14 @@ public:
     };
     PracticeStatus practiceStatus();
 
+    // How many of the drill's items under these settings are in each state
+    // of Learn, and how many are due today (learning or due).
+    struct LearnCounts {
+        int fresh = 0, learning = 0, due = 0, known = 0;
+        int dueToday() const { return learning + due; }
+    };
+    LearnCounts learnCounts(const DrillKindHooks& kind, const Settings& s);
+
     // The student's time zone, for the end of today; by default the system's.
     void setTimeZone(UtcOffset offset) { offset_ = std::move(offset); }
 

@@ -257,6 +257,26 @@ TEST(ProgressWindow, ThePracticeModeIsStoredPerDrillInTheProfile) {
     EXPECT_EQ(h.profile.readInteger("Practice", "BassClef", -1), 0);
 }
 
+TEST(ProgressWindow, LearnCountsTheDrillsItemsByStateAndTheDueToday) {
+    Seeded h;
+    HistoryDb& db = *h.history.database();
+    ItemMemory missed;  // just missed: a learning step
+    missed.state = {0.2, 7};
+    missed.lastReview = kNow - 30;
+    missed.due = kNow + 30;
+    ItemMemory dueNow = missed, known = missed;
+    dueNow.step = known.step = -1;
+    dueNow.due = kNow - 60;
+    known.due = kNow + 30 * 86400;
+    ASSERT_TRUE(db.saveItemMemories("BassClef", {{"C3 bass", missed}, {"D3 bass", dueNow}, {"E3 bass", known}, {"Z9 bass", known}}));
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    ASSERT_EQ(w.drill(), DrillKind::BassClef);
+    const KindEntry* entry = FindKind(DrillKind::BassClef);
+    const int items = static_cast<int>(entry->practice().practiceCandidates(*entry->makeHooks(), h.settings).size());
+    EXPECT_EQ(w.learnText().toStdString(), "Learn: 2 due today; " + std::to_string(items - 3) +
+                                               " new, 1 learning, 1 due, 1 known.");
+}
+
 TEST(ProgressWindow, ExportWritesEveryAnswerAndClearAsksFirst) {
     Seeded h;
     ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });

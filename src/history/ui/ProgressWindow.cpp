@@ -351,6 +351,8 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const
     layout->addLayout(top);
     layout->addLayout(charts, 1);
     layout->addWidget(summary_);
+    learn_ = new QLabel(this);
+    layout->addWidget(learn_);
     layout->addWidget(mapArea_, 2);
     layout->addWidget(confusionLabel);
     layout->addWidget(confusions_);
@@ -457,12 +459,25 @@ void ProgressWindow::refresh() {
         const std::unique_ptr<DrillKindHooks> hooks = entry->makeHooks();
         weightable = !entry->practice().practiceCandidates(*hooks, settings_).empty();
     }
+    learn_->setVisible(weightable && db);
+    if (weightable && db) {
+        const std::unique_ptr<DrillKindHooks> hooks = FindKind(kind)->makeHooks();
+        const PracticeHistory::LearnCounts n = history_.learnCounts(*hooks, settings_);
+        learn_->setText(tr("Learn: %1 due today; %2 new, %3 learning, %4 due, %5 known.")
+                            .arg(n.dueToday())
+                            .arg(n.fresh)
+                            .arg(n.learning)
+                            .arg(n.due)
+                            .arg(n.known));
+    }
     const QSignalBlocker block(practice_);
     practice_->setEnabled(weightable && db && db->writable());
     practice_->setCurrentIndex(weightable ? practice_->findData(int(history_.practiceMode(kind))) : 0);
     export_->setEnabled(db != nullptr);
     clear_->setEnabled(db && db->writable());
 }
+
+QString ProgressWindow::learnText() const { return learn_->isHidden() ? QString() : learn_->text(); }
 
 void ProgressWindow::practiceChosen(int index) {
     history_.setPracticeMode(drill(), static_cast<PracticeMode>(practice_->itemData(index).toInt()));

@@ -51,6 +51,8 @@ public:
     QComboBox* periodChooser() const { return periods_; }
     // How the drill's normal runs draw their items: "Normal", "Weak notes", "Learn".
     QComboBox* practiceBox() const { return practice_; }
+    // "Learn: 3 due today; 5 new, 2 learning, 1 due, 12 known."
+    QString learnText() const;
     QListWidget* confusionList() const { return confusions_; }
     QPushButton* exportButton() const { return export_; }
     QPushButton* clearButton() const { return clear_; }
@@ -86,6 +88,7 @@ private:
     MapArea* mapArea_ = nullptr;
     QListWidget* confusions_ = nullptr;
     QLabel* summary_ = nullptr;
+    QLabel* learn_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* clear_ = nullptr;
 };
