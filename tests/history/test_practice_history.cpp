@@ -7,6 +7,7 @@
 #include "HistoryFixture.h"
 #include "drills/clef/ClefDrill.h"
 #include "drills/clef/ClefPractice.h"
+#include "app/FluencyTest.h"
 #include "history/PracticeHistory.h"
 
 namespace tonalis {
@@ -320,6 +321,68 @@ TEST(PracticeStatus, TodaysTimeTheStreakAndTheGoalToldOnce) {
     EXPECT_FALSE(rig.history.practiceStatus().goalReached);
     rig.profile.writeInteger("Practice", "DailyGoal", -4);  // out of range: no goal
     EXPECT_EQ(rig.history.practiceStatus().goalMinutes, 0);
+}
+
+}  // namespace
+}  // namespace tonalis
+
+namespace tonalis {
+namespace {
+
+TEST(FluencyTestRun, AMinuteInVirtualTimeScoresKeepsAndComparesTheRun) {
+    Rig rig([](Settings& s) {
+        s.Range = 2;
+        s.FlashPauseSeconds = 3;
+        s = FluencySettings(s);
+    });
+    EXPECT_EQ(rig.s.Range, 0);
+    EXPECT_EQ(rig.s.DrillItemCount, kFluencyItems);
+    FluencyTest fluency(rig.history, rig.profile, [] { return kNow; }, [] { return std::optional<std::string>("Ann"); });
+    rig.ctx.observer = &fluency;
+    rig.ctx.planner = nullptr;
+
+    // One answer every `ms`, each `wrongEvery`th wrong; the answers the run
+    // took before its minute was up.
+    const auto run = [&](int ms, int wrongEvery) {
+        rig.engine->start(3);
+        int right = 0, answered = 0;
+        for (int k = 1; rig.engine->state() != DrillState::Idle && k < 1000; ++k) {
+            rig.time.advance(ms);
+            if (rig.engine->state() == DrillState::Idle) break;
+            const bool wrong = k % wrongEvery == 0;
+            rig.engine->answer(wrong ? (rig.expectedSlot() + 1) % 7 : rig.expectedSlot());
+            ++answered;
+            right += wrong ? 0 : 1;
+        }
+        EXPECT_EQ(rig.engine->state(), DrillState::Idle);
+        return std::pair(right, answered);
+    };
+    const auto [right, answered] = run(1500, 5);
+    ASSERT_TRUE(fluency.result());
+    EXPECT_NEAR(answered, 40, 1);
+    EXPECT_DOUBLE_EQ(fluency.result()->score.perMinute, right);
+    EXPECT_EQ(fluency.result()->score.percent, right * 100 / answered);
+    EXPECT_EQ(fluency.result()->place, 0);
+    EXPECT_NE(fluency.result()->text.find("This is your first fluency test"), std::string::npos);
+    EXPECT_EQ(rig.q("SELECT student || ' ' || right_answers || ' ' || answers || ' ' || seconds FROM fluency_runs"),
+              "Ann " + std::to_string(right) + " " + std::to_string(answered) + " 60.0");
+    EXPECT_EQ(rig.profile.readText("Fluency\\TrebleClef", "Name01", ""), "Ann");
+    EXPECT_EQ(rig.profile.readText("Fluency\\TrebleClef", "Date01", ""), "2027-01-15");
+    EXPECT_EQ(rig.q("SELECT COUNT(*) FROM runs"), "0");  // no normal run to weigh
+
+    run(3000, 100);  // slower: half as many, all right
+    ASSERT_TRUE(fluency.result());
+    EXPECT_EQ(fluency.result()->place, 1);
+    EXPECT_NE(fluency.result()->text.find("Your best is"), std::string::npos) << fluency.result()->text;
+    EXPECT_NE(fluency.result()->text.find("fewer than last time"), std::string::npos);
+
+    // Stopped before the minute: nothing kept.
+    rig.engine->start(4);
+    rig.time.advance(1500);
+    rig.engine->answer(rig.expectedSlot());
+    rig.engine->stop();
+    EXPECT_FALSE(fluency.result());
+    EXPECT_EQ(rig.q("SELECT COUNT(*) FROM fluency_runs"), "2");
 }
 
 }  // namespace
