@@ -116,8 +116,8 @@ PracticeHistory::PracticeStatus PracticeHistory::practiceStatus() {
     return out;
 }
 
-PracticeHistory::LearnCounts PracticeHistory::learnCounts(const DrillKindHooks& kind, const Settings& s) {
-    LearnCounts out;
+std::map<std::string, ItemStatus> PracticeHistory::learnStatuses(const DrillKindHooks& kind, const Settings& s) {
+    std::map<std::string, ItemStatus> out;
     HistoryDb* db = database();
     if (!db) return out;
     const PracticeHooks& hooks = PracticeOf(kind.kind());
@@ -126,14 +126,21 @@ PracticeHistory::LearnCounts PracticeHistory::learnCounts(const DrillKindHooks& 
         memory.emplace(std::move(m.item), m.memory);
     const std::int64_t end = endOfToday();
     for (const DrawnItem& c : hooks.practiceCandidates(kind, s)) {
-        const auto it = memory.find(hooks.itemText(kind, c.code));
-        switch (StatusOf(it == memory.end() ? nullptr : &it->second, end)) {
+        std::string item = hooks.itemText(kind, c.code);
+        const auto it = memory.find(item);
+        out[std::move(item)] = StatusOf(it == memory.end() ? nullptr : &it->second, end);
+    }
+    return out;
+}
+
+PracticeHistory::LearnCounts PracticeHistory::learnCounts(const DrillKindHooks& kind, const Settings& s) {
+    LearnCounts out;
+    for (const auto& [item, status] : learnStatuses(kind, s)) switch (status) {
             case ItemStatus::New: ++out.fresh; break;
             case ItemStatus::Learning: ++out.learning; break;
             case ItemStatus::Due: ++out.due; break;
             case ItemStatus::Known: ++out.known; break;
         }
-    }
     return out;
 }
 

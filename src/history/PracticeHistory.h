@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,6 +19,7 @@
 #include "drill/PracticeHooks.h"
 #include "drill/RunObserver.h"
 #include "history/HistoryDb.h"
+#include "history/LearnChoice.h"
 #include "history/PracticeDays.h"
 #include "settings/Settings.h"
 
@@ -98,6 +100,8 @@ public:
         int dueToday() const { return learning + due; }
     };
     LearnCounts learnCounts(const DrillKindHooks& kind, const Settings& s);
+    // Each item text of the drill under these settings with its Learn state.
+    std::map<std::string, ItemStatus> learnStatuses(const DrillKindHooks& kind, const Settings& s);
 
     // The student's time zone, for the end of today; by default the system's.
     void setTimeZone(UtcOffset offset) { offset_ = std::move(offset); }

@@ -269,8 +269,13 @@ TEST(ProgressWindow, LearnCountsTheDrillsItemsByStateAndTheDueToday) {
     dueNow.due = kNow - 60;
     known.due = kNow + 30 * 86400;
     ASSERT_TRUE(db.saveItemMemories("BassClef", {{"C3 bass", missed}, {"D3 bass", dueNow}, {"E3 bass", known}, {"Z9 bass", known}}));
+    h.history.setPracticeMode(DrillKind::BassClef, PracticeMode::Learn);
     ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
     ASSERT_EQ(w.drill(), DrillKind::BassClef);
+    // The map marks each note's state.
+    const std::string described = w.instrument()->accessibleDescription().toStdString();
+    for (const char* state : {"C3: learning", "D3: due", "E3: known", "F3: new"})
+        EXPECT_NE(described.find(state), std::string::npos) << state << " in " << described;
     const KindEntry* entry = FindKind(DrillKind::BassClef);
     const int items = static_cast<int>(entry->practice().practiceCandidates(*entry->makeHooks(), h.settings).size());
     EXPECT_EQ(w.learnText().toStdString(), "Learn: 2 due today; " + std::to_string(items - 3) +

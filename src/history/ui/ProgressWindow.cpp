@@ -189,7 +189,31 @@ InstrumentMap::InstrumentMap(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Settings& settings) {
+namespace {
+// The strip along a cell's foot: none for a new item.
+std::optional<QColor> LearnColour(ItemStatus s) {
+    switch (s) {
+        case ItemStatus::New: return std::nullopt;
+        case ItemStatus::Learning: return QColor(230, 120, 0);
+        case ItemStatus::Due: return QColor(30, 90, 220);
+        case ItemStatus::Known: return QColor(0, 120, 60);
+    }
+    return std::nullopt;
+}
+
+QString LearnWord(ItemStatus s) {
+    switch (s) {
+        case ItemStatus::New: return QObject::tr("new");
+        case ItemStatus::Learning: return QObject::tr("learning");
+        case ItemStatus::Due: return QObject::tr("due");
+        case ItemStatus::Known: return QObject::tr("known");
+    }
+    return {};
+}
+}  // namespace
+
+void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Settings& settings,
+                         const std::map<std::string, ItemStatus>& learn) {
     const PracticeHooks& hooks = PracticeOf(kind);
     const PixelSize size = hooks.mapSize();
     const std::string mark = DecimalMark(*this);
@@ -227,6 +251,12 @@ void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Set
             const QRect label(QPoint(c.labelX1, c.labelY1), QPoint(c.labelX2 - 1, c.labelY2 - 1));
             DrawLabels(p, label, fontPixels, Q(c.name), time);
             labelled(label);
+            const auto state = learn.find(c.item);
+            if (state != learn.end()) {
+                if (const auto colour = LearnColour(state->second))
+                    p.fillRect(QRect(cell.left(), cell.bottom() - 3, cell.width(), 4), *colour);
+                described << tr("%1: %2").arg(Q(c.name)).arg(LearnWord(state->second));
+            }
             if (stat)
                 described << tr("%1: %2% wrong, %3").arg(Q(c.name)).arg(qRound(stat->errorRate() * 100)).arg(time);
         }
@@ -434,7 +464,10 @@ void ProgressWindow::refresh() {
     }
     percentChart_->setValues(std::move(percents), 100);
     timeChart_->setValues(std::move(seconds), 1);
-    map_->show(kind, data_, settings_);
+    std::map<std::string, ItemStatus> learn;
+    if (db && history_.practiceMode(kind) == PracticeMode::Learn)
+        if (const KindEntry* entry = FindKind(kind)) learn = history_.learnStatuses(*entry->makeHooks(), settings_);
+    map_->show(kind, data_, settings_, learn);
     mapArea_->fit();
 
     int answers = 0, wrong = 0;
@@ -481,6 +514,7 @@ QString ProgressWindow::learnText() const { return learn_->isHidden() ? QString(
 
 void ProgressWindow::practiceChosen(int index) {
     history_.setPracticeMode(drill(), static_cast<PracticeMode>(practice_->itemData(index).toInt()));
+    refresh();  // the map marks the Learn states, or stops marking them
 }
 
 void ProgressWindow::exportCsv() {

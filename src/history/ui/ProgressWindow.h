@@ -8,9 +8,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "drill/DrillTypes.h"
+#include "history/LearnChoice.h"
 #include "history/ProgressView.h"
 
 class QComboBox;
@@ -121,7 +123,10 @@ class InstrumentMap : public QWidget {
     Q_OBJECT
 public:
     explicit InstrumentMap(QWidget* parent = nullptr);
-    void show(DrillKind kind, const ProgressData& progress, const Settings& settings);
+    // `learn`: each item's Learn state, marked along the foot of its cell;
+    // empty when the drill does not learn.
+    void show(DrillKind kind, const ProgressData& progress, const Settings& settings,
+              const std::map<std::string, ItemStatus>& learn = {});
     // The drawing at the screen's pixel ratio, the colours and labels on it;
     // cells and labels lie at the map's logical pixels.
     const QImage& image() const { return image_; }
