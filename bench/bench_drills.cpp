@@ -20,11 +20,11 @@
 #include "drills/clef/ClefDrill.h"
 #include "drills/keyboard/Keyboard.h"
 #include "drills/keysignature/KeySignatureDrill.h"
-#include "options/OptionsCommand.h"
+#include "drill/OptionsCommand.h"
 #include "resources/DialogLayouts.h"
-#include "scores/TestRecorder.h"
+#include "drill/TestRecorder.h"
 #include "settings/Settings.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 namespace tonalis {
 namespace {

@@ -34,9 +34,9 @@
 #include "app/MidiAnswers.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/clef/ClefDrill.h"
-#include "scores/TestRecorder.h"
+#include "drill/TestRecorder.h"
 #include "settings/Settings.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 #include "sound/SystemMidiInput.h"
 
 namespace tonalis {
@@ -125,7 +125,7 @@ void KeyToVerdictDrawn(benchmark::State& state) {
     QApplication::processEvents();
     DrillEngine& engine = dialog.engine();
     MidiAnswers answers(ports.s, ports.backend);
-    answers.attach(engine, KeyAnswering::ByLetter, true);
+    answers.attach(engine);
     SystemMidiInput input({}, std::make_unique<NoSequencer>());
     input.setListener([&](const MidiMessage& m) { answers.onMessage(m); });
     input.choose({true, fifo.toStdString()});
@@ -198,7 +198,7 @@ void EndlessSourceMemoryAndStop(benchmark::State& state) {
     DrillDialog dialog(kind, ClefDialogTemplate(DrillKind::TrebleClef), ports.ctx);
     DrillEngine& engine = dialog.engine();
     MidiAnswers answers(ports.s, ports.backend);
-    answers.attach(engine, KeyAnswering::ByLetter, true);
+    answers.attach(engine);
     std::uint32_t seed = 1;
     for (auto _ : state) {
         const double before = ResidentMb().first;

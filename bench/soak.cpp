@@ -28,10 +28,10 @@
 #include "drill/DrillEngine.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
-#include "options/OptionsCommand.h"
-#include "scores/TestRecorder.h"
+#include "drill/OptionsCommand.h"
+#include "drill/TestRecorder.h"
 #include "settings/Settings.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 namespace tonalis {
 namespace {

@@ -96,7 +96,7 @@ build() {
       libs=(-fPIC $(qt_core) $(pkg-config --cflags libcrypto) "-DTONALIS_CRYPTO_LIBRARY=\"$crypto\"")
       ;;
     history_db) sources=(src/history/HistoryDb.cpp); libs=($(pkg-config --cflags --libs sqlite3)) ;;
-    hand_over) sources=(src/app/HandOver.cpp src/app/CommandLine.cpp src/app/Version.cpp); libs=(-DTONALIS_VERSION=\"fuzz\") ;;
+    hand_over) sources=(src/app/HandOver.cpp src/settings/CommandLine.cpp src/settings/Version.cpp); libs=(-DTONALIS_VERSION=\"fuzz\") ;;
     profile_splice) sources=(src/settings/IniSplice.cpp) ;;
   esac
   "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \

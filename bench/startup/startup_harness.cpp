@@ -39,8 +39,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMinRuns = 5;
-constexpr double kTimeGoal = 1.15;          // program start-up / bare start-up
-constexpr long long kRssGoalKb = 45 * 1024;  // 45 MB
+constexpr double kTimeGoal = 1.10;          // program start-up / bare start-up
+constexpr long long kRssGoalKb = 45 * 1024;       // 45 MB once the synthesiser is up
+constexpr long long kPaintRssGoalKb = 35 * 1024;  // 35 MB before the first sound
 
 struct Options {
     int runs = 7;
@@ -363,8 +364,8 @@ int main(int argc, char** argv) {
                 paintRatio, exitRatio);
     std::printf("goal: first paint within %.2f x the bare window: %s (%.2f)\n", kTimeGoal,
                 paintRatio <= kTimeGoal ? "met" : "NOT met", paintRatio);
-    std::printf("goal: rss at most %lld kB after start-up: %s (%.0f kB at first paint)\n", kRssGoalKb,
-                Max(program.rss) <= static_cast<double>(kRssGoalKb) ? "met" : "NOT met", Max(program.rss));
+    std::printf("goal: rss at most %lld kB at first paint: %s (%.0f kB)\n", kPaintRssGoalKb,
+                Max(program.rss) <= static_cast<double>(kPaintRssGoalKb) ? "met" : "NOT met", Max(program.rss));
 
     if (o.settleMs > 0) {
         std::printf("\nresident size %d ms after the first paint\n", o.settleMs);

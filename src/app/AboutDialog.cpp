@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Version.h"
+#include "settings/Version.h"
 
 namespace tonalis {
 

@@ -1,13 +1,33 @@
 #include "app/AccessKeyStyle.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tonalis {
 
 namespace {
+
+// The text as drawn and the index of its access-key letter in it, or -1.
+// "&&" is a literal ampersand.
+int MnemonicIndex(const QString& text, QString* shown) {
+    int index = -1;
+    shown->clear();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != QLatin1Char('&') && index < 0) index = static_cast<int>(shown->size());
+        }
+        shown->append(text[i]);
+    }
+    return index;
+}
 
 class AccessKeyStyle final : public QProxyStyle {
 public:
@@ -17,6 +37,45 @@ public:
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_UnderlineShortcut) return altHeld_ ? 1 : 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // The font's own underline sits on the baseline and touches the foot of
+    // B, C, D, E... (an underlined "F" reads as "E"). So the label is drawn
+    // without its underline, and the underline is drawn below the lowest ink
+    // of the line, a clear device pixel row between them.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole) const override {
+        QString shown;
+        const int index = (flags & Qt::TextShowMnemonic) && !(flags & Qt::TextHideMnemonic)
+                              ? MnemonicIndex(text, &shown)
+                              : -1;
+        const QTransform device = painter->deviceTransform();
+        if (index < 0 || shown.contains(QLatin1Char('\n')) || device.type() > QTransform::TxScale) {
+            QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+            return;
+        }
+        const int plainFlags = (flags & ~Qt::TextShowMnemonic) | Qt::TextHideMnemonic;
+        QProxyStyle::drawItemText(painter, rect, plainFlags, pal, enabled, text, textRole);
+
+        const QFontMetricsF fm(painter->font(), painter->device());
+        const QRectF line = painter->boundingRect(QRectF(rect), plainFlags, text);
+        const qreal baseline = line.top() + fm.ascent();
+        const qreal inkBottom = baseline + std::max<qreal>(fm.tightBoundingRect(shown).bottom(), 0);
+        // Device rows: the last one the ink may reach, one clear, then the line.
+        const qreal sx = device.m11(), sy = device.m22();
+        const qreal top = std::ceil(inkBottom * sy + device.dy()) + std::max<qreal>(1, std::round(sy));
+        const qreal thick = std::max<qreal>(1, std::round(fm.lineWidth() * sy));
+        const qreal bottomLimit = (rect.bottom() + 1) * sy + device.dy();
+        if (top + thick > bottomLimit) return;  // no room below the ink inside the button
+        const qreal left = std::round((line.left() + fm.horizontalAdvance(shown.left(index))) * sx + device.dx());
+        const qreal right = std::round((line.left() + fm.horizontalAdvance(shown.left(index + 1))) * sx + device.dx());
+        if (right <= left) return;
+        const QRectF underline((left - device.dx()) / sx, (top - device.dy()) / sy, (right - left) / sx, thick / sy);
+        const QBrush brush = textRole != QPalette::NoRole ? pal.brush(textRole) : painter->pen().brush();
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->fillRect(underline, brush);
+        painter->restore();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -73,7 +73,7 @@ void FinishStartup(AppServices& app, int screenWidth, int screenHeight) {
     if (ScreenBelowMinimum(screenWidth, screenHeight))
         app.prompts->message(LoadString(kIdsScreenWarning), MessageIcon::Stop, MessageButtons::Ok);
     for (const int id : {bmp::kCursorLinkHand, bmp::kCursorKeyHand, bmp::kCursorRing})
-        app.cursors[id] = art::drillCursor(id);
+        app.cursors[id] = art::DrillCursor(id);
     app.backend->loadBonkClips();
     app.sound.openMidiOut();
     app.sound.startupProgramChange();
@@ -97,31 +97,25 @@ void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent) {
     const std::unique_ptr<DrillKindHooks> hooks = entry->makeHooks();
     const auto run = [&] {
         DrillDialog dialog(*hooks, entry->layout(), app.context, parent);
-        if (entry->sendsMidi) {
-            app.sound.resetMidiChannel(entry->midiProgram);
-            app.sound.programChange(entry->midiProgram);
+        const Instrument instrument = hooks->instrument();
+        if (instrument.sounds) {
+            app.sound.resetMidiChannel(instrument.program);
+            app.sound.programChange(instrument.program);
         }
-        app.midiAnswers.attach(dialog.engine(), entry->keyAnswering, entry->sendsMidi);
-        dialog.setTakesHeardNotes(entry->keyAnswering != KeyAnswering::None);
-        app.microphone.attach(dialog.engine(), entry->keyAnswering);
+        app.midiAnswers.attach(dialog.engine());
+        dialog.setTakesHeardNotes(hooks->keyAnswering() != KeyAnswering::None);
+        app.microphone.attach(dialog.engine());
         dialog.exec();
         app.microphone.detach();
         app.midiAnswers.detach();
-        if (entry->sendsMidi) app.sound.resetMidiChannel(entry->midiProgram);
+        if (instrument.sounds) app.sound.resetMidiChannel(instrument.program);
     };
-    if (!entry->savesChoices) {
+    if (!entry->launchWithChoices) {
         run();
         return;
     }
-    LaunchKeySignature(app.settings, *app.store, app.profileWarning, [&](int& clef, int& scaleMode) {
-        hooks->setChoices({clef, scaleMode});
-        run();
-        const std::vector<int> back = hooks->choices();
-        if (back.size() == 2) {
-            clef = back[0];
-            scaleMode = back[1];
-        }
-    });
+    ChoiceStore choices{app.settings, *app.store, app.profileWarning};
+    entry->launchWithChoices(*hooks, choices, run);
 }
 
 }  // namespace tonalis

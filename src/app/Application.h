@@ -7,13 +7,13 @@
 #include <map>
 #include <memory>
 
-#include "drill/Prompts.h"
+#include "app/AppPrompts.h"
 #include "app/Shell.h"
 #include "drill/DrillEngine.h"
 #include "drill/ui/QtPorts.h"
 #include "history/PracticeHistory.h"
 #include "options/OptionsController.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "scores/ScoreDocument.h"
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreRecorder.h"
@@ -24,7 +24,7 @@
 #include "app/Microphone.h"
 #include "app/MidiAnswers.h"
 #include "sound/MidiIn.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 #include "sound/listen/GatedSoundBackend.h"
 #include "sound/listen/ListenGate.h"
 
@@ -35,7 +35,7 @@ namespace tonalis {
 // The replaceable parts: real ones in the program, recording ones in tests.
 struct AppParts {
     std::unique_ptr<SoundBackend> backend;
-    std::unique_ptr<Prompts> prompts;
+    std::unique_ptr<AppPrompts> prompts;
     std::unique_ptr<ProfileStore> store;
     // Score files on disk when left empty.
     std::unique_ptr<ScoreFiles> files;
@@ -64,7 +64,7 @@ struct AppServices {
     MidiAnswers midiAnswers;
     // No capture device until the program (or a test) gives it one.
     Microphone microphone;
-    std::unique_ptr<Prompts> prompts;
+    std::unique_ptr<AppPrompts> prompts;
     std::unique_ptr<ProfileStore> store;
     // Once per session, whichever write of the profile failed first.
     ProfileSaveWarning profileWarning;
@@ -75,7 +75,8 @@ struct AppServices {
     TopScoreTable topScores;
     std::unique_ptr<ScoreDocument> document;
     SystemKind systemKind = SystemKind::Other;
-    // Cursors 130, 214 and 169, loaded at start-up.
+    // The link-hand, key-hand and ring cursors, by bitmap number, loaded at
+    // start-up.
     std::map<int, QCursor> cursors;
     ScoreRecorder recorder;
     // The main window's refresh after the options' OK: the toolbar's side

@@ -6,7 +6,7 @@
 
 #include "app/Wallpaper.h"
 #include "app/WallpaperImage.h"
-#include "drill/ui/Canvas.h"
+#include "resources/Canvas.h"
 #include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/QtProfileStore.h"
@@ -57,7 +57,7 @@ void PaintBackground(QPainter& p, const QRect& client, const Settings& settings,
     const Wallpaper w = WallpaperFor(settings.WallpaperBitmap);
     switch (w.kind) {
         case WallpaperKind::Tile: {
-            const QImage tile = art::drillBitmap(w.bitmapId, p.device()->devicePixelRatioF());
+            const QImage tile = art::DrillBitmap(w.bitmapId, p.device()->devicePixelRatioF());
             if (tile.isNull()) break;
             Tile(p, client, tile);
             return;

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/CommandLine.h"
+#include "settings/CommandLine.h"
 
 namespace tonalis {
 

@@ -16,7 +16,8 @@
 #include "app/BackgroundView.h"
 #include "app/help/HelpViewer.h"
 #include "history/ui/ProgressWindow.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
+#include "scores/ScoreCommands.h"
 #include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/QtProfileStore.h"
@@ -27,8 +28,8 @@ namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QIcon ToolbarIcon(int n, qreal dpr) {
-    QIcon icon(QPixmap::fromImage(art::toolbarButton(n)));
-    if (dpr > 1) icon.addPixmap(QPixmap::fromImage(art::toolbarButton(n, dpr)));
+    QIcon icon(QPixmap::fromImage(art::ToolbarButton(n)));
+    if (dpr > 1) icon.addPixmap(QPixmap::fromImage(art::ToolbarButton(n, dpr)));
     return icon;
 }
 }  // namespace
@@ -208,13 +209,8 @@ bool MainWindow::commandAvailable(int id) const {
     if (IsRecentFileCommand(id))
         return static_cast<std::size_t>(id - kCmdRecentFile) < app_.recentFiles.entries().size() &&
                app_.document->handlesCommand(id);
+    if (IsScoreCommand(id)) return app_.document->handlesCommand(id);
     switch (id) {
-        case kCmdNew:
-        case kCmdOpen:
-        case kCmdSave:
-        case kCmdSaveAs:
-        case kCmdIndividualScores:
-        case kCmdTopTenScores: return app_.document->handlesCommand(id);
         case kCmdOptions:
         case kCmdExit:
         case kCmdViewToolbar:

@@ -103,21 +103,19 @@ void Microphone::poll() {
 }
 
 void Microphone::listenForDrill() {
-    if (engine_ && settings_.Microphone.Listen != 0 && mode_ != KeyAnswering::None)
+    if (engine_ && settings_.Microphone.Listen != 0 && engine_->kind().keyAnswering() != KeyAnswering::None)
         open(settings_.Microphone.Device, settings_.Microphone.Sensitivity);
     else
         close();
 }
 
-void Microphone::attach(DrillEngine& engine, KeyAnswering mode) {
+void Microphone::attach(DrillEngine& engine) {
     engine_ = &engine;
-    mode_ = mode;
     listenForDrill();
 }
 
 void Microphone::detach() {
     engine_ = nullptr;
-    mode_ = KeyAnswering::None;
     close();
 }
 
@@ -163,7 +161,7 @@ void Microphone::deliver() {
         // The drill may have ended, or been closed, by the answer before.
         if (!engine_ || engine_->state() != DrillState::Running) return;
         gate_.itemShownAt(engine_->itemShownTick());
-        if (gate_.accepts(n.onsetTick, n.heardTick)) engine_->answerKey(n.noteNumber, mode_, KeySource::Microphone);
+        if (gate_.accepts(n.onsetTick, n.heardTick)) engine_->submit(Answer::Pitch(n.noteNumber, AnswerInput::Microphone));
     }
 }
 

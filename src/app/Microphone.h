@@ -16,7 +16,7 @@
 #include "drill/KeyAnswer.h"
 #include "options/MicrophoneProbe.h"
 #include "sound/Capture.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 #include "sound/listen/PlayedSound.h"
 #include "sound/listen/ListenGate.h"
 #include "sound/listen/Listener.h"
@@ -49,7 +49,7 @@ public:
     void setCapture(CaptureFactory factory);
 
     // While a drill's dialog is open: listens when the settings say so.
-    void attach(DrillEngine& engine, KeyAnswering mode);
+    void attach(DrillEngine& engine);
     void detach();
     bool attached() const { return engine_ != nullptr; }
     // The options were taken: listen, or stop, as they now say.
@@ -93,7 +93,6 @@ private:
     std::unique_ptr<Listener> listener_;
     std::string problem_;
     DrillEngine* engine_ = nullptr;
-    KeyAnswering mode_ = KeyAnswering::None;
     bool metering_ = false;
     // The capture thread's notices arrive through it on the interface thread.
     QObject context_;

@@ -2,19 +2,17 @@
 
 #include "drill/DrillEngine.h"
 #include "settings/Settings.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 namespace tonalis {
 
-void MidiAnswers::attach(DrillEngine& engine, KeyAnswering mode, bool sendsMidi) {
+void MidiAnswers::attach(DrillEngine& engine) {
     engine_ = &engine;
-    mode_ = mode;
-    sendsMidi_ = sendsMidi;
+    sendsMidi_ = engine.kind().instrument().sounds;
 }
 
 void MidiAnswers::detach() {
     engine_ = nullptr;
-    mode_ = KeyAnswering::None;
     sendsMidi_ = false;
 }
 
@@ -30,7 +28,7 @@ void MidiAnswers::onMessage(const MidiMessage& m) {
     }
     // The answer silences channel 1 first; the echo comes after so that it
     // is heard.
-    engine_->answerKey(m.data1, mode_);
+    engine_->submit(Answer::Pitch(m.data1));
     if (echo) output_.sendMidiShort(0x90, note, static_cast<std::uint8_t>(m.data2));
 }
 

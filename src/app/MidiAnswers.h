@@ -16,9 +16,9 @@ class MidiAnswers {
 public:
     MidiAnswers(const Settings& settings, SoundBackend& output) : settings_(settings), output_(output) {}
 
-    // While a drill's dialog is open. sendsMidi: the drill has an instrument
-    // to echo the keys on.
-    void attach(DrillEngine& engine, KeyAnswering mode, bool sendsMidi);
+    // While a drill's dialog is open. The keys answer as its kind says, and
+    // are echoed only on a kind with an instrument.
+    void attach(DrillEngine& engine);
     void detach();
     bool attached() const { return engine_ != nullptr; }
 
@@ -29,7 +29,6 @@ private:
     const Settings& settings_;
     SoundBackend& output_;
     DrillEngine* engine_ = nullptr;
-    KeyAnswering mode_ = KeyAnswering::None;
     bool sendsMidi_ = false;
 };
 

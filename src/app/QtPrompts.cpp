@@ -20,6 +20,12 @@ QWidget* Owner() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     return QApplication::activeWindow();
 }
+// The result dialog takes the size set of the drill dialog it reports on.
+DrillMetrics MetricsOfDrillOwning(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (const auto* drill = qobject_cast<const DrillDialog*>(w)) return drill->metrics();
+    return kStandardMetrics;
+}
 }  // namespace
 
 MessageResult QtPrompts::message(const std::string& text, MessageIcon icon, MessageButtons buttons) {
@@ -50,7 +56,8 @@ MessageResult QtPrompts::message(const std::string& text, MessageIcon icon, Mess
 }
 
 void QtPrompts::showResult(const std::string& message, const std::string& second) {
-    ResultDialog dialog(FromProfileText(message), FromProfileText(second), CurrentDrillMetrics(), Owner());
+    QWidget* owner = Owner();
+    ResultDialog dialog(FromProfileText(message), FromProfileText(second), MetricsOfDrillOwning(owner), owner);
     dialog.exec();
 }
 

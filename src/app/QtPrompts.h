@@ -1,12 +1,12 @@
 #pragma once
 
-#include "drill/Prompts.h"
+#include "app/AppPrompts.h"
 
 namespace tonalis {
 
 // Message boxes, file dialogs and the program's modal dialogs, over the
 // window that is active now.
-class QtPrompts final : public Prompts {
+class QtPrompts final : public AppPrompts {
 public:
     MessageResult message(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     void showResult(const std::string& message, const std::string& second) override;

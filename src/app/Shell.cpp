@@ -1,15 +1,14 @@
 #include "app/Shell.h"
 
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
 #include "resources/Strings.h"
 #include "scores/ScoreDocument.h"
-#include "settings/ProfileStore.h"
 #include "settings/Settings.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 namespace tonalis {
 
-bool RunExitSequence(const Settings& settings, ScoreDocument& document, Prompts& prompts, SoundOps& sound) {
+bool RunExitSequence(const Settings& settings, ScoreDocument& document, Messages& prompts, SoundOps& sound) {
     if (document.isModified() && settings.TestMode &&
         prompts.message(kSaveScoresQuestion, MessageIcon::Question, MessageButtons::YesNo) ==
             MessageResult::Yes) {
@@ -27,18 +26,6 @@ bool ScreenBelowMinimum(int width, int height) { return width < 800 || height < 
 
 std::string FrameTitle(const std::string& documentTitle) {
     return documentTitle + " - " + LoadString(kIdsAppTitle);
-}
-
-void LaunchKeySignature(Settings& settings, ProfileStore& store, ProfileSaveWarning& warning,
-                        const KeySignatureRunner& run) {
-    const int clef = settings.KeySignatureDrillClef;
-    const int mode = settings.KeySignatureDrillScaleMode;
-    int newClef = clef;
-    int newMode = mode;
-    run(newClef, newMode);
-    settings.KeySignatureDrillClef = newClef;
-    settings.KeySignatureDrillScaleMode = newMode;
-    if (newClef != clef || newMode != mode) warning.report(SaveProfile(store, settings));
 }
 
 }  // namespace tonalis

@@ -1,9 +1,8 @@
 #pragma once
 
 // The shell's rules, free of any toolkit: the exit sequence, the screen
-// warning, the window title, the system kind and the Key Signature launcher.
+// warning, the window title and the system kind.
 
-#include <functional>
 #include <string>
 
 #include "settings/SystemKind.h"
@@ -12,15 +11,13 @@ namespace tonalis {
 
 struct Settings;
 class ScoreDocument;
-class Prompts;
+class Messages;
 class SoundOps;
-class ProfileStore;
-class ProfileSaveWarning;
 
 // The save question in test mode with unsaved scores, then "Exit Tonalis?"
 // when ConfirmExit is on, then CloseMidiOut. True when the program is to end;
 // false leaves everything as it was.
-bool RunExitSequence(const Settings& settings, ScoreDocument& document, Prompts& prompts, SoundOps& sound);
+bool RunExitSequence(const Settings& settings, ScoreDocument& document, Messages& prompts, SoundOps& sound);
 
 // Below 800 x 600 in either direction.
 bool ScreenBelowMinimum(int width, int height);
@@ -28,12 +25,5 @@ bool ScreenBelowMinimum(int width, int height);
 // "Untitled - Tonalis Music Drills".
 std::string FrameTitle(const std::string& documentTitle);
 
-
-// Runs the Key Signature dialog on copies of the clef and scale-mode choices,
-// takes them back, and saves the profile only when one of them changed; a
-// save that fails goes to `warning`.
-using KeySignatureRunner = std::function<void(int& clef, int& scaleMode)>;
-void LaunchKeySignature(Settings& settings, ProfileStore& store, ProfileSaveWarning& warning,
-                        const KeySignatureRunner& run);
 
 }  // namespace tonalis

@@ -2,7 +2,7 @@
 
 // The eleven backgrounds of the main window, by WallpaperBitmap value.
 
-#include "drill/Ports.h"
+#include "resources/Colours.h"
 
 namespace tonalis {
 

@@ -12,13 +12,13 @@
 #include "app/AccessKeyStyle.h"
 #include "app/Application.h"
 #include "app/BackgroundView.h"
-#include "app/CommandLine.h"
+#include "settings/CommandLine.h"
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
 #include "app/QtPrompts.h"
 #include "app/SingleCopy.h"
 #include "app/StartupProbe.h"
-#include "app/Version.h"
+#include "settings/Version.h"
 #include "resources/BitmapIds.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/DataDirs.h"
@@ -81,8 +81,8 @@ int main(int argc, char* argv[]) {
     tonalis::InstallFonts();
     tonalis::InstallAccessKeyStyle(qapp);
     // The program's icon, from the logo: windows, task bar, About box.
-    QIcon icon(QPixmap::fromImage(tonalis::art::programIcon(64)));
-    icon.addPixmap(QPixmap::fromImage(tonalis::art::programIcon(128)));
+    QIcon icon(QPixmap::fromImage(tonalis::art::ProgramIcon(64)));
+    icon.addPixmap(QPixmap::fromImage(tonalis::art::ProgramIcon(128)));
     QApplication::setWindowIcon(icon);
 
     tonalis::AppParts parts;

@@ -5,11 +5,11 @@
 #include "drill/Prompts.h"
 #include "drill/Result.h"
 #include "drill/TimeText.h"
-#include "options/OptionsCommand.h"
+#include "drill/OptionsCommand.h"
 #include "resources/Strings.h"
-#include "scores/TestRecorder.h"
+#include "drill/TestRecorder.h"
 #include "settings/Settings.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 namespace tonalis {
 
@@ -38,7 +38,7 @@ void DrillEngine::initDialog() {
     expectedAnswer_ = kNoAnswer;
     ctx_.shared.verdictColour = kGrey;
     ctx_.shared.shownSeconds = 0;
-    if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
+    if (s_.PlaySounds && s_.SoundType == kSoundTypeWave) openPitchWave();
     surface_.setText(kStatusLine, LoadString(kIdsPressGo));
     showChoices();
     showIdleControls();
@@ -46,18 +46,22 @@ void DrillEngine::initDialog() {
 }
 
 void DrillEngine::openPitchWave() {
-    if (!kind_.hasPitch()) return;
+    if (!kind_.instrument().sounds) return;
     if (const int name = kind_.pitchWaveStringId()) pitchWave_->open(LoadString(name));
 }
 
 void DrillEngine::silencePitch() {
-    if (!kind_.hasPitch()) return;
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    if (!kind_.instrument().sounds) return;
+    ctx_.sound.resetMidiChannel(kind_.instrument().program);
     pitchWave_->stop();
 }
 
+void DrillEngine::resetChannel() {
+    if (kind_.instrument().sounds) ctx_.sound.resetMidiChannel(kind_.instrument().program);
+}
+
 void DrillEngine::closePitchWave() {
-    if (kind_.hasPitch()) pitchWave_->close();
+    if (kind_.instrument().sounds) pitchWave_->close();
 }
 
 void DrillEngine::showChoices() {
@@ -151,9 +155,9 @@ void DrillEngine::nextItem() {
         ctx_.shared.flashStartTick = ctx_.clock.tickCount();
         clickOpen_ = true;
     }
-    if (s_.PlaySounds && kind_.hasPitch()) {
+    if (s_.PlaySounds && kind_.instrument().sounds) {
         const Pitch pitch = kind_.pitchOf(item);
-        if (s_.SoundType == 0)
+        if (s_.SoundType == kSoundTypeWave)
             pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
         else
             ctx_.sound.playPitchMidi(pitch.noteNumber);
@@ -210,7 +214,7 @@ void DrillEngine::stopRun(bool clearsResultLine) {
     if (ctx_.shared.errorPauseActive) {
         timers_.killTimer(kErrorPauseTimer);
         ctx_.shared.errorPauseActive = false;
-        ctx_.shared.pauseTickCount[static_cast<std::size_t>(kind_.kind())] = 0;
+        ctx_.shared.pauseTickCount[kind_.kind()] = 0;
     }
     silencePitch();
     correct_ = 0;
@@ -227,7 +231,7 @@ void DrillEngine::stopRun(bool clearsResultLine) {
 void DrillEngine::done() {
     if (s_.TimeDrills) timers_.killTimer(kElapsedTimer);
     if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
-    if (kind_.hasPitch()) ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    resetChannel();
     closePitchWave();
     items_.clear();
     running_ = false;
@@ -245,70 +249,79 @@ void DrillEngine::openOptions() {
     initDialog();
 }
 
-void DrillEngine::answer(int slot, AnswerInput input) {
-    if (state() != DrillState::Running || slot < 0 || slot >= kind_.answerButtonCount()) return;
-    ctx_.shared.focusControl = kind_.answerButtonId(slot);
-    keepFocus_ = false;
+std::optional<DrillEngine::Judged> DrillEngine::judgeOf(const Answer& a) const {
+    using G = Answer::Given;
+    Judged j;
+    switch (a.given) {
+        case G::Slot: {
+            if (a.value < 0 || a.value >= kind_.answerButtonCount()) return std::nullopt;
+            const AnswerCode code = kind_.buttonAnswer(a.value);
+            j.verdict = kind_.answerMatches(code, expectedAnswer_, currentItem_, s_) ? Verdict::Right : Verdict::Wrong;
+            j.given = code;
+            j.slot = a.value;
+            j.asButton = true;
+            return j;
+        }
+        case G::Point:
+        case G::Place: {
+            if (!clickOpen_ || kind_.pointingControl() == 0) return std::nullopt;
+            const std::optional<PointedAnswer> place = a.given == G::Point ? kind_.answerAt(a.x, a.y) : a.value;
+            if (!place) return std::nullopt;
+            j.verdict = kind_.judgePointed(*place, currentItem_);
+            j.given = *place;
+            return j;
+        }
+        case G::Pitch: {
+            const KeyAnswering mode = kind_.keyAnswering();
+            if (mode == KeyAnswering::None || !clickOpen_) return std::nullopt;
+            j.given = a.value;
+            if (mode == KeyAnswering::ByPitch) {
+                // As a press on the place the note plays.
+                const std::optional<PointedAnswer> place = kind_.placeOfPitch(a.value);
+                j.verdict = place ? kind_.judgePointed(*place, currentItem_) : Verdict::Wrong;
+                return j;
+            }
+            // As the button of the key's letter would.
+            const int exact = a.input == AnswerInput::Microphone ? s_.Microphone.ExactOctave : s_.MidiInput.ExactOctave;
+            const KeyAnswer key = JudgeKey(KeyAnswering::ByLetter, a.value, kind_.pitchOf(currentItem_).noteNumber,
+                                           expectedAnswer_, s_.NoteNameStyle, exact != 0);
+            j.verdict = key.verdict;
+            j.slot = key.slot;
+            j.asButton = true;
+            return j;
+        }
+        case G::Nothing:
+            j.given = 0;
+            j.verdict = kind_.pointingControl() != 0 ? kind_.judgePointed(kNoPointedAnswer, currentItem_)
+                        : kind_.answerMatches(kNoAnswer, expectedAnswer_, currentItem_, s_) ? Verdict::Right
+                                                                                            : Verdict::Wrong;
+            return j;
+    }
+    return std::nullopt;
+}
+
+bool DrillEngine::submit(const Answer& answer) {
+    // Only the flash timer answers for the student.
+    if (answer.given == Answer::Given::Nothing || state() != DrillState::Running) return false;
+    const std::optional<Judged> judged = judgeOf(answer);
+    if (!judged) return false;
+    if (judged->slot) ctx_.shared.focusControl = kind_.answerButtonId(*judged->slot);
+    // A note from outside the dialog moves no focus of its own; an answer
+    // chosen on the pointing control keeps the focus there.
+    if (answer.given != Answer::Given::Pitch) keepFocus_ = answer.input == AnswerInput::Outline;
     silencePitch();
-    if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
-    judgeAnswer(kind_.buttonAnswer(slot), input);
-    surface_.setFocus(s_.DisableStop ? ctx_.shared.focusControl : kStopButton);
-    nextItem();
-}
-
-bool DrillEngine::press(int x, int y) {
-    if (!clickOpen_ || ctx_.shared.errorPauseActive || !running_ || kind_.pointingControl() == 0) return false;
-    const std::optional<PointedAnswer> pointed = kind_.answerAt(x, y);
-    if (!pointed) return false;
-    return pointedAnswer(*pointed, true);
-}
-
-bool DrillEngine::answerPointed(PointedAnswer answer) {
-    if (!clickOpen_ || ctx_.shared.errorPauseActive || !running_ || kind_.pointingControl() == 0) return false;
-    return pointedAnswer(answer, false);
-}
-
-bool DrillEngine::pointedAnswer(PointedAnswer answer, bool moveFocus) {
-    keepFocus_ = !moveFocus;
-    silencePitch();
-    // With a per-item time one press answers; the rest wait for the next item.
     if (s_.FlashPauseSeconds > 0) {
         timers_.killTimer(kFlashTimer);
-        clickOpen_ = false;
+        // With a per-item time one place answers; the rest wait for the next item.
+        if (!judged->asButton) clickOpen_ = false;
     }
-    judgePointed(answer, moveFocus ? AnswerInput::Click : AnswerInput::Outline);
-    if (moveFocus && !s_.DisableStop) surface_.setFocus(kStopButton);
+    judge(judged->verdict, answer.input, judged->given);
+    if (judged->asButton)
+        surface_.setFocus(s_.DisableStop ? ctx_.shared.focusControl : kStopButton);
+    else if (answer.input == AnswerInput::Click && !s_.DisableStop)
+        surface_.setFocus(kStopButton);
     nextItem();
     return true;
-}
-
-bool DrillEngine::answerKey(int noteNumber, KeyAnswering mode, KeySource source) {
-    if (mode == KeyAnswering::None || state() != DrillState::Running || !clickOpen_) return false;
-    const bool byLetter = mode == KeyAnswering::ByLetter;
-    const int exactOctave = source == KeySource::Microphone ? s_.Microphone.ExactOctave : s_.MidiInput.ExactOctave;
-    const KeyAnswer key = JudgeKey(mode, noteNumber, kind_.pitchOf(currentItem_).noteNumber, expectedAnswer_,
-                                   s_.NoteNameStyle, byLetter && exactOctave != 0);
-    // As the button of the key's letter would; as a press for a pointing kind.
-    if (byLetter && key.slot) ctx_.shared.focusControl = kFirstAnswerButton + *key.slot;
-    ctx_.sound.resetMidiChannel(kind_.midiProgram());
-    pitchWave_->stop();
-    if (s_.FlashPauseSeconds > 0) {
-        timers_.killTimer(kFlashTimer);
-        if (!byLetter) clickOpen_ = false;
-    }
-    judge(key.verdict, source == KeySource::Microphone ? AnswerInput::Microphone : AnswerInput::Midi, noteNumber);
-    if (byLetter) surface_.setFocus(s_.DisableStop ? ctx_.shared.focusControl : kStopButton);
-    nextItem();
-    return true;
-}
-
-void DrillEngine::judgeAnswer(AnswerCode code, AnswerInput input) {
-    judge(kind_.answerMatches(code, expectedAnswer_, currentItem_, s_) ? Verdict::Right : Verdict::Wrong, input,
-          code);
-}
-
-void DrillEngine::judgePointed(PointedAnswer answer, AnswerInput input) {
-    judge(kind_.judgePointed(answer, currentItem_), input, answer);
 }
 
 void DrillEngine::showVerdict(Verdict verdict) {
@@ -324,7 +337,7 @@ void DrillEngine::judge(Verdict verdict, AnswerInput input, int given) {
         ctx_.observer->itemAnswered({currentItem_, input, input == AnswerInput::Timeout ? 0 : given, verdict,
                                      ctx_.clock.tickCount() - presentedTick_});
     judgedAnswer_ = expectedAnswer_;
-    if (kind_.hasPitch()) ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    resetChannel();
     const bool right = verdict == Verdict::Right;
     showVerdict(verdict);
     Rgb colour;
@@ -388,17 +401,15 @@ void DrillEngine::onFlashTick() {
     surface_.drawProgressBar(s_.FlashPauseSeconds, sh.flashExact, false);
     if (sh.flashElapsed == s_.FlashPauseSeconds) {
         timers_.killTimer(kFlashTimer);
-        if (kind_.pointingControl() != 0)
-            judgePointed(kNoPointedAnswer, AnswerInput::Timeout);
-        else
-            judgeAnswer(kNoAnswer, AnswerInput::Timeout);
+        const Judged timedOut = *judgeOf(Answer::Timeout());
+        judge(timedOut.verdict, AnswerInput::Timeout, timedOut.given);
         nextItem();
     }
 }
 
 void DrillEngine::onErrorPauseTick() {
     DrillShared& sh = ctx_.shared;
-    int& count = sh.pauseTickCount[static_cast<std::size_t>(kind_.kind())];
+    int& count = sh.pauseTickCount[kind_.kind()];
     sh.pauseAccumulator += 0.5;
     sh.pauseElapsed = static_cast<int>(sh.pauseAccumulator);
     if (sh.pauseElapsed < s_.ErrorPauseSeconds) {
@@ -410,7 +421,7 @@ void DrillEngine::onErrorPauseTick() {
     // At or past the end: a pause can only outlast its length if the setting
     // changed under it, and it must still end.
     if (sh.pauseElapsed >= s_.ErrorPauseSeconds) {
-        if (kind_.hasPitch()) ctx_.sound.silenceBonks();
+        if (kind_.instrument().sounds) ctx_.sound.silenceBonks();
         timers_.killTimer(kErrorPauseTimer);
         if (!s_.DisableStop) surface_.enableControl(kStopButton, true);
         if (kind_.pointingControl() != 0)
@@ -425,7 +436,7 @@ void DrillEngine::onErrorPauseTick() {
 }
 
 void DrillEngine::finishDrill() {
-    if (kind_.hasPitch()) ctx_.sound.resetMidiChannel(kind_.midiProgram());
+    resetChannel();
     if (s_.TimeDrills || s_.SetTimeLimit) {
         timers_.killTimer(kElapsedTimer);
         ctx_.shared.shownSeconds = 0;
@@ -456,7 +467,7 @@ void DrillEngine::timeUp() {
     endRun(RunOutcome::TimeUp);
     closePitchWave();
     ctx_.prompts.showResult(kTimeUpMessage, kTimeUpSecond);
-    if (s_.PlaySounds && s_.SoundType == 0) openPitchWave();
+    if (s_.PlaySounds && s_.SoundType == kSoundTypeWave) openPitchWave();
 }
 
 }  // namespace tonalis

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "drill/Answer.h"
 #include "drill/DrillKindHooks.h"
 #include "drill/DrillTypes.h"
 #include "drill/KeyAnswer.h"
@@ -37,7 +39,7 @@ struct DrillShared {
     int flashElapsed = 0;
     double pauseAccumulator = 0;
     int pauseElapsed = 0;
-    std::array<int, kDrillKindCount> pauseTickCount{};
+    std::map<DrillKind, int> pauseTickCount;
     bool errorPauseActive = false;
     int focusControl = kStopButton;
     Rgb verdictColour = kGrey;
@@ -80,21 +82,16 @@ public:
     void stop();
     void done();
     void openOptions();
-    // Answer slot `slot` (button 1002 + slot for letters).
-    void answer(int slot, AnswerInput input = AnswerInput::Button);
+    // The one way in for an answer, from any input, while a run takes one:
+    // a slot only while Running; a place (a press on the pointing control,
+    // or one chosen there without the mouse) and a pitch also only while the
+    // item on display takes a press. A press where no answer is, or a pitch
+    // in a kind that takes no keys, has no effect. True when it answered.
+    // A pitch answers as the kind's key-answering rule says, with its
+    // source's own "Exact octave".
+    bool submit(const Answer& answer);
     // A radio button of the kind's own: the choice is made only while Idle.
     void choose(int controlId);
-    // A left press at (x, y) of the kind's pointing control. True when it
-    // answered the item on display.
-    bool press(int x, int y);
-    // An answer chosen on the pointing control without the mouse: judged
-    // like a press there, but the focus stays where it is.
-    bool answerPointed(PointedAnswer answer);
-    // A key pressed on a MIDI keyboard, or a note heard by the microphone,
-    // answered the way the kind's row says, with the source's own "Exact
-    // octave". Only when a button or a press could answer the item on
-    // display; true when it did.
-    bool answerKey(int noteNumber, KeyAnswering mode, KeySource source = KeySource::Midi);
     void onTimer(int id);
 
     DrillState state() const;
@@ -116,13 +113,20 @@ public:
 
 private:
     void nextItem();
-    void judgeAnswer(AnswerCode code, AnswerInput input);
-    void judgePointed(PointedAnswer answer, AnswerInput input);
+    // What an answer gives and how it is judged; nullopt: the item on
+    // display does not take it.
+    struct Judged {
+        Verdict verdict = Verdict::Wrong;
+        int given = 0;
+        std::optional<int> slot;
+        // Answered as a button: the focus follows the button.
+        bool asButton = false;
+    };
+    std::optional<Judged> judgeOf(const Answer& answer) const;
     void judge(Verdict verdict, AnswerInput input, int given);
     void endRun(RunOutcome outcome);
     void showVerdict(Verdict verdict);
     void stopRun(bool clearsResultLine);
-    bool pointedAnswer(PointedAnswer answer, bool moveFocus);
     void enableAnswerButtons(bool enable);
     void clearResultLine();
     void onElapsedTick();
@@ -135,6 +139,7 @@ private:
     // A kind without pitches touches neither the MIDI channel nor a recording.
     void silencePitch();
     void closePitchWave();
+    void resetChannel();
     void showCounters();
     void openPitchWave();
 

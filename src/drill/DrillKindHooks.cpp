@@ -9,23 +9,23 @@
 
 namespace tonalis {
 
-int DrillKindHooks::pitchWaveStringId() const { return kIdsPianoWave; }
+int ItemRules::pitchWaveStringId() const { return kIdsPianoWave; }
 
-std::vector<ItemCode> DrillKindHooks::generateItems(DrillRandom& random, const Settings& s) const {
+std::vector<ItemCode> ItemRules::generateItems(DrillRandom& random, const Settings& s) const {
     const ItemRange r = range(s.Range);
     const std::vector<NaturalIndex> v = GenerateItems(random, r.first, r.candidates, s.DrillItemCount);
     return {v.begin(), v.end()};
 }
 
-bool DrillKindHooks::itemShown(const Settings& s) const { return s.ShowNote != 0; }
+bool ItemRules::itemShown(const Settings& s) const { return s.ShowNote != 0; }
 
-std::string DrillKindHooks::answerButtonName(int slot, const Settings& s) const {
+std::string KindPicture::answerButtonName(int slot, const Settings& s) const {
     return slot >= 0 && slot < kAnswerButtonCount ? s.Label[static_cast<std::size_t>(slot)] : std::string();
 }
 
-bool DrillKindHooks::answerAccessKeys(const Settings& s) const { return s.KeyboardAccelerator != 0; }
+bool KindPicture::answerAccessKeys(const Settings& s) const { return s.KeyboardAccelerator != 0; }
 
-void DrillKindHooks::paintBackground(PictureSet& pictures) const { paintPicture(pictures.pictureOf(pictureId())); }
+void KindPicture::paintBackground(PictureSet& pictures) const { paintPicture(pictures.pictureOf(pictureId())); }
 
 void DrillKindHooks::showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const {
     if (!itemShown(s)) return;
@@ -35,8 +35,15 @@ void DrillKindHooks::showItem(PictureSet& pictures, ItemCode item, ItemCode prev
 
 std::string DrillKindHooks::describeItem(ItemCode item) const { return describePosition(positionOf(item)); }
 
-AnswerCode DrillKindHooks::expectedAnswer(ItemCode item, const Settings& s) const {
+AnswerCode ItemRules::expectedAnswer(ItemCode item, const Settings& s) const {
     return 'A' + LetterToSlot(NoteLetter(positionOf(item)), s.NoteNameStyle);
+}
+
+std::optional<PointedAnswer> ItemRules::placeOfPitch(int noteNumber) const {
+    const auto at = std::find(kNoteNumbers.begin(), kNoteNumbers.end(), noteNumber);
+    if (at == kNoteNumbers.end()) return std::nullopt;
+    // The table starts an octave below C2, NaturalIndex 0.
+    return static_cast<int>(at - kNoteNumbers.begin()) - 7 - kMiddleC;
 }
 
 std::optional<std::size_t> MoveTarget(const std::vector<PointingTarget>& targets, std::size_t from, TargetMove move) {
@@ -72,7 +79,7 @@ std::optional<std::size_t> MoveTarget(const std::vector<PointingTarget>& targets
     }
 }
 
-Pitch DrillKindHooks::pitchOf(ItemCode item) const {
+Pitch ItemRules::pitchOf(ItemCode item) const {
     const auto v = static_cast<NaturalIndex>(item);
     const int start = PianoSlotStart(v);
     return {NoteNumber(v), start, start + kPianoSlotLength};

@@ -80,18 +80,30 @@ struct ResultLineRules {
     bool clearAtStart = true;
 };
 
-class DrillKindHooks {
+// The instrument a kind sounds with: the MIDI program sent around its
+// dialog, or none at all for a kind without pitches, which never plays an
+// item, never resets the MIDI channel, opens no recording and ends an error
+// pause without silencing the bonks.
+struct Instrument {
+    int program = 0;
+    bool sounds = true;
+};
+
+// How a note given from outside the dialog (a key of a MIDI keyboard, a note
+// heard by the microphone) answers in a kind.
+enum class KeyAnswering {
+    None,      // the drill takes no answer from a key
+    ByLetter,  // a white key answers as the letter button of its note
+    ByPitch,   // the key answers as a press on the place of its pitch
+};
+
+// A kind's items and how they are answered: what the engine judges by.
+class ItemRules {
 public:
-    virtual ~DrillKindHooks() = default;
+    virtual ~ItemRules() = default;
 
     virtual DrillKind kind() const = 0;
-    // The picture control the dialog scaling sizes, and its pixel size.
-    virtual int pictureId() const = 0;
-    virtual PixelSize pictureSize() const = 0;
-    // Every picture control of the dialog, the scaling target first.
-    virtual std::vector<int> pictureIds() const { return {pictureId()}; }
-    // MIDI program of the drill's instrument.
-    virtual int midiProgram() const { return 0; }
+    virtual Instrument instrument() const { return {}; }
     // Resource number of the name of the pitch recording; 0 for none.
     virtual int pitchWaveStringId() const;
 
@@ -101,31 +113,8 @@ public:
     // Whether an item is drawn when it is presented; by default ShowNote
     // decides, and with it off the item is only heard.
     virtual bool itemShown(const Settings& s) const;
-    // False for a kind without pitches: it never plays an item, never resets
-    // the MIDI channel, opens no recording and ends an error pause without
-    // silencing the bonks.
-    virtual bool hasPitch() const { return true; }
     // currentPosition after the dialog's opening steps.
     virtual StaffPosition initialPosition() const { return kNoItem; }
-
-    // The static pictures under every item; by default paintPicture on the
-    // scaling target.
-    virtual void paintBackground(PictureSet& pictures) const;
-    // Shows item, first erasing previous (kNoItemCode: nothing was shown).
-    // By default: with ShowNote on, drawItem on the scaling target.
-    virtual void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const;
-    // Draws the note at p on picture, first restoring the background under
-    // previous when erasePrevious is set and previous is not kNoItem.
-    virtual void drawItem(Picture&, StaffPosition /*p*/, StaffPosition /*previous*/, bool /*erasePrevious*/) const {}
-    // The background of the scaling target, for a kind with one picture.
-    virtual void paintPicture(Picture&) const {}
-    // What a sighted student sees of the item, for assistive technology, and
-    // the picture control that shows it.
-    virtual std::string describeItem(ItemCode item) const;
-    virtual int describedPicture() const { return pictureId(); }
-    // The accessible name of a picture control.
-    virtual std::string pictureName(int /*controlId*/) const { return "Staff"; }
-    virtual std::string describePosition(StaffPosition) const { return {}; }
     virtual StaffPosition positionOf(ItemCode item) const { return ToStaffPosition(static_cast<NaturalIndex>(item)); }
     virtual AnswerCode expectedAnswer(ItemCode item, const Settings& s) const;
     virtual Pitch pitchOf(ItemCode item) const;
@@ -134,36 +123,72 @@ public:
     // from 0 to 6 are the letter buttons whose captions follow the labels; a
     // kind may add more.
     virtual int answerButtonCount() const { return kAnswerButtonCount; }
-    // The control id of answer slot `slot`.
-    virtual int answerButtonId(int slot) const { return kFirstAnswerButton + slot; }
     // The code answer button `slot` gives.
     virtual AnswerCode buttonAnswer(int slot) const { return 'A' + slot; }
-    // What a screen reader says for answer button `slot`: by default its label.
-    virtual std::string answerButtonName(int slot, const Settings& s) const;
-    // Whether the labels' first characters answer from the keyboard.
-    virtual bool answerAccessKeys(const Settings& s) const;
     // Whether code answers item, whose expected answer is expected: by
     // default the two codes are equal.
     virtual bool answerMatches(AnswerCode code, AnswerCode expected, ItemCode /*item*/, const Settings&) const {
         return code == expected;
     }
+    // Pointing kinds: how a place answers an item.
+    virtual Verdict judgePointed(PointedAnswer, ItemCode) const { return Verdict::Wrong; }
+    // What a key of a MIDI keyboard, or a heard note, answers.
+    virtual KeyAnswering keyAnswering() const { return KeyAnswering::ByLetter; }
+    // ByPitch: the place a note plays, judged as a press there; none for a
+    // note no place plays. By default the written place of a natural note
+    // that sounds as written.
+    virtual std::optional<PointedAnswer> placeOfPitch(int noteNumber) const;
+
+    virtual ResultLineRules resultLine() const { return {}; }
+};
+
+// What a kind shows: its pictures, its pointing control, its own choices
+// and what assistive technology hears of them.
+class KindPicture {
+public:
+    virtual ~KindPicture() = default;
+
+    // The picture control the dialog scaling sizes, and its pixel size.
+    virtual int pictureId() const = 0;
+    virtual PixelSize pictureSize() const = 0;
+    // Every picture control of the dialog, the scaling target first.
+    virtual std::vector<int> pictureIds() const { return {pictureId()}; }
+
+    // The static pictures under every item; by default paintPicture on the
+    // scaling target.
+    virtual void paintBackground(PictureSet& pictures) const;
+    // Shows item, first erasing previous (kNoItemCode: nothing was shown).
+    virtual void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const = 0;
+    // Draws the note at p on picture, first restoring the background under
+    // previous when erasePrevious is set and previous is not kNoItem.
+    virtual void drawItem(Picture&, StaffPosition /*p*/, StaffPosition /*previous*/, bool /*erasePrevious*/) const {}
+    // The background of the scaling target, for a kind with one picture.
+    virtual void paintPicture(Picture&) const {}
+    // What a sighted student sees of the item, for assistive technology, and
+    // the picture control that shows it.
+    virtual std::string describeItem(ItemCode item) const = 0;
+    virtual int describedPicture() const { return pictureId(); }
+    // The accessible name of a picture control.
+    virtual std::string pictureName(int /*controlId*/) const { return "Staff"; }
+    virtual std::string describePosition(StaffPosition) const { return {}; }
+
+    // The control id of answer slot `slot`.
+    virtual int answerButtonId(int slot) const { return kFirstAnswerButton + slot; }
+    // What a screen reader says for answer button `slot`: by default its label.
+    virtual std::string answerButtonName(int slot, const Settings& s) const;
+    // Whether the labels' first characters answer from the keyboard.
+    virtual bool answerAccessKeys(const Settings& s) const;
 
     // Radio buttons of the kind's own dialog (the key-signature drill's clef
     // and mode), enabled only while Idle. A click makes that choice at once;
-    // the dialog then redraws its background, title and labels. The choices
-    // are the dialog's: they live in the kind object while it is open, handed
-    // in and taken back by the launcher, one value per group.
+    // the dialog then redraws its background, title and labels.
     virtual std::vector<int> choiceControls() const { return {}; }
     virtual bool chosen(int /*controlId*/) const { return false; }
     virtual void choose(int /*controlId*/) const {}
-    virtual std::vector<int> choices() const { return {}; }
-    virtual void setChoices(const std::vector<int>&) {}
     // The dialog title; empty: the layout's caption.
     virtual std::string caption() const { return {}; }
     // Texts of the kind's own labels, set at the opening and after a choice.
     virtual std::vector<std::pair<int, std::string>> labelTexts() const { return {}; }
-
-    virtual ResultLineRules resultLine() const { return {}; }
 
     // Pointing kinds: the control whose presses answer (0: none), what a
     // press at (x, y) of its client area answers (nothing: the press has no
@@ -173,7 +198,6 @@ public:
     virtual std::optional<PointedAnswer> answerAt(int /*x*/, int /*y*/) const { return std::nullopt; }
     virtual bool overTarget(int /*x*/, int /*y*/) const { return false; }
     virtual int pointingCursor() const { return 0; }
-    virtual Verdict judgePointed(PointedAnswer, ItemCode) const { return Verdict::Wrong; }
     // Marks the right answer of item during an error pause, or takes the
     // mark away again.
     virtual void markAnswer(PictureSet&, ItemCode, bool /*mark*/) const {}
@@ -183,6 +207,15 @@ public:
     virtual std::vector<PointingTarget> pointingTargets() const { return {}; }
     // The focus with DisableStop on, until an answer button is pressed.
     virtual int disableStopFocus() const { return kFirstAnswerButton; }
+};
+
+// One drill family's whole contribution to the run cycle: its rules and its
+// picture. The defaults that need both halves live here.
+class DrillKindHooks : public ItemRules, public KindPicture {
+public:
+    // By default: with ShowNote on, drawItem on the scaling target.
+    void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
+    std::string describeItem(ItemCode item) const override;
 };
 
 }  // namespace tonalis

@@ -10,8 +10,9 @@
 
 namespace tonalis {
 
-// The order indexes the top-ten sections and the score records; the names are
-// the profile section names.
+// The order indexes the score records; the names are the profile section
+// names. The twelve are the score file's; a kind added at start-up takes a
+// value beyond them and names itself.
 enum class DrillKind : int {
     TrebleClef = 0,
     BassClef,
@@ -29,6 +30,8 @@ enum class DrillKind : int {
 inline constexpr int kDrillKindCount = 12;
 
 std::string_view DrillKindName(DrillKind kind);
+// Names a kind beyond the twelve; the twelve keep their names.
+void NameDrillKind(DrillKind kind, std::string_view name);
 
 // A natural note counted up from C2 = 0 (middle C = 14).
 using NaturalIndex = std::uint8_t;

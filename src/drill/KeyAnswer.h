@@ -1,7 +1,7 @@
 #pragma once
 
-// What a key of a MIDI keyboard, or a note heard by the microphone, answers
-// in a drill.
+// How a key of a MIDI keyboard, or a note heard by the microphone, answers
+// a drill answered by letter buttons.
 
 #include <optional>
 
@@ -9,18 +9,6 @@
 #include "settings/NoteNames.h"
 
 namespace tonalis {
-
-enum class KeyAnswering {
-    None,      // the drill takes no answer from a key
-    ByLetter,  // a white key answers as the letter button of its note
-    ByPitch,   // the key is judged by pitch against the item's sounding pitch
-};
-
-// Where the note came from: each input has its own "Exact octave".
-enum class KeySource {
-    Midi,        // a key of a MIDI keyboard
-    Microphone,  // a note played or sung into the microphone
-};
 
 struct KeyAnswer {
     Verdict verdict = Verdict::Wrong;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "resources/Colours.h"
 #include "settings/NoteNames.h"
 
 namespace tonalis {
@@ -34,18 +35,6 @@ enum TimerIds : int { kElapsedTimer = 1, kErrorPauseTimer = 2, kFlashTimer = 3 }
 inline constexpr int kElapsedPeriodMs = 500;
 inline constexpr int kErrorPausePeriodMs = 490;
 inline constexpr int kFlashPeriodMs = 500;
-
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(Rgb, Rgb) = default;
-};
-inline constexpr Rgb kGrey{192, 192, 192};
-inline constexpr Rgb kGreen{0, 255, 0};
-inline constexpr Rgb kRed{255, 0, 0};
-inline constexpr Rgb kYellow{255, 255, 0};
-inline constexpr Rgb kMagenta{255, 0, 255};
-inline constexpr Rgb kBlue{0, 0, 255};
-inline constexpr Rgb kBlack{0, 0, 0};
 
 enum class RasterOp { Copy, And };
 

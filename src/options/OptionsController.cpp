@@ -1,6 +1,6 @@
 #include "options/OptionsController.h"
 
-#include "drill/Prompts.h"
+#include "options/OptionsPrompts.h"
 #include "options/pages/OptionsPages.h"
 #include "settings/MicrophoneProfile.h"
 #include "settings/ProfileStore.h"
@@ -8,7 +8,7 @@
 
 namespace tonalis {
 
-std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
+std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, OptionsPrompts& prompts,
                                                std::function<void()> clearAllTopScores,
                                                std::function<void(const std::string&)> playFanfare,
                                                PasswordHasher hasher, const MidiSourceList& midiSources,
@@ -28,7 +28,7 @@ std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
     return std::make_unique<OptionsSheet>(std::move(pages));
 }
 
-OptionsController::OptionsController(Settings& settings, Prompts& prompts, ProfileStore& store,
+OptionsController::OptionsController(Settings& settings, OptionsPrompts& prompts, ProfileStore& store,
                                      ProfileSaveWarning& warning, SystemKind system,
                                      std::function<void()> clearAllTopScores,
                                      std::function<void(const std::string&)> playFanfare,

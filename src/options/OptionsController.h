@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "settings/SystemKind.h"
-#include "options/OptionsCommand.h"
+#include "drill/OptionsCommand.h"
 #include "options/OptionsSheet.h"
 #include "options/PasswordHash.h"
 
 namespace tonalis {
 
 class MicrophoneProbe;
-class Prompts;
+class OptionsPrompts;
 class ProfileStore;
 class ProfileSaveWarning;
 struct Settings;
@@ -33,7 +33,7 @@ struct Settings;
 //   microphone: the capture devices and the meter of the Microphone page;
 //   it must outlive the sheet. May be null.
 using MidiSourceList = std::function<std::vector<std::string>()>;
-std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, Prompts& prompts,
+std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, OptionsPrompts& prompts,
                                                std::function<void()> clearAllTopScores = {},
                                                std::function<void(const std::string&)> playFanfare = {},
                                                PasswordHasher hasher = PasswordHasher(),
@@ -46,7 +46,7 @@ public:
     // repaints with its background erased. A profile that cannot be written
     // goes to `warning`; the accepted settings stay in force all the same. The hasher sets the cost of a new
     // password; tests pass a cheap one.
-    OptionsController(Settings& settings, Prompts& prompts, ProfileStore& store, ProfileSaveWarning& warning,
+    OptionsController(Settings& settings, OptionsPrompts& prompts, ProfileStore& store, ProfileSaveWarning& warning,
                       SystemKind system,
                       std::function<void()> clearAllTopScores, std::function<void(const std::string&)> playFanfare,
                       std::function<void()> afterOk, PasswordHasher hasher = PasswordHasher(),
@@ -59,7 +59,7 @@ public:
 
 private:
     Settings& settings_;
-    Prompts& prompts_;
+    OptionsPrompts& prompts_;
     ProfileStore& store_;
     ProfileSaveWarning& warning_;
     SystemKind system_;

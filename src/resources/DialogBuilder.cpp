@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "drill/ui/Canvas.h"
+#include "resources/Canvas.h"
 
 namespace tonalis {
 

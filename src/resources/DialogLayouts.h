@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "drill/DrillTypes.h"
-
 namespace tonalis {
 
 enum class ControlKind {
@@ -53,11 +51,5 @@ struct DialogTemplate {
 
 // The face every drill dialog is laid out in.
 inline constexpr const char* kDrillDialogFont = "MS Sans Serif";
-
-// The end-of-run result dialog (162).
-DialogTemplate ResultDialogTemplate();
-
-inline constexpr int kResultMessageLine = 1017;
-inline constexpr int kResultPercentLine = 1047;
 
 }  // namespace tonalis

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "drill/Prompts.h"
+#include "scores/ScorePrompts.h"
 #include "drill/TimeText.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "resources/Strings.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreRecorder.h"
@@ -26,8 +26,7 @@ std::string PlainSaveName(const std::string& title) { return title.substr(0, tit
 
 }  // namespace
 
-bool ScoreCommands::handlesCommand(int id) const {
-    if (IsRecentFileCommand(id)) return true;
+bool IsScoreCommand(int id) {
     switch (id) {
         case kCmdNew:
         case kCmdOpen:
@@ -38,6 +37,8 @@ bool ScoreCommands::handlesCommand(int id) const {
         default: return false;
     }
 }
+
+bool ScoreCommands::handlesCommand(int id) const { return IsRecentFileCommand(id) || IsScoreCommand(id); }
 
 void ScoreCommands::runCommand(int id) {
     if (IsRecentFileCommand(id)) {

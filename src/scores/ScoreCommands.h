@@ -14,15 +14,19 @@
 
 namespace tonalis {
 
-class Prompts;
+class ScorePrompts;
 class ProfileStore;
 class RecentFileList;
 struct FieldTexts;
 struct Settings;
 
+// New, Open, Save, Save As, Individual Scores and Top Ten Scores: the
+// commands of the score file and its tables, besides the recent files.
+bool IsScoreCommand(int id);
+
 class ScoreCommands final : public ScoreDocument {
 public:
-    ScoreCommands(CTonalisDoc& doc, TopScoreTable& table, const Settings& settings, Prompts& prompts,
+    ScoreCommands(CTonalisDoc& doc, TopScoreTable& table, const Settings& settings, ScorePrompts& prompts,
                   ScoreFiles& files, RecentFileList& recent, ProfileStore& store)
         : doc_(doc), table_(table), settings_(settings), prompts_(prompts), files_(files), recent_(recent),
           store_(store) {}
@@ -61,7 +65,7 @@ private:
     CTonalisDoc& doc_;
     TopScoreTable& table_;
     const Settings& settings_;
-    Prompts& prompts_;
+    ScorePrompts& prompts_;
     ScoreFiles& files_;
     RecentFileList& recent_;
     ProfileStore& store_;

@@ -6,27 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace tonalis {
+#include "settings/FileError.h"
 
-// The file-system failures the error reports name.
-enum class FileError {
-    None,
-    Unknown,           // failed, with no better account of why
-    Generic,
-    NotFound,
-    BadPath,
-    TooManyOpenFiles,
-    AccessDenied,
-    InvalidHandle,
-    RemoveCurrentDir,
-    DirectoryFull,
-    BadSeek,
-    HardwareIo,
-    SharingViolation,
-    LockViolation,
-    DiskFull,
-    EndOfFile,
-};
+namespace tonalis {
 
 struct FileReadResult {
     FileError error = FileError::None;
@@ -49,16 +31,6 @@ public:
     // leaves the old file as it was.
     virtual FileWriteResult write(const std::string& path, const std::vector<std::uint8_t>& data) = 0;
 };
-
-// The failure an errno names; Unknown for one the reports have no text for.
-// ENOENT is NotFound when the file's folder exists, else BadPath.
-FileError FileErrorOfErrno(int error, bool folderExists);
-
-enum class FileAction { Load, Save };
-
-// The error report for a failure: the error's own text with the file's name,
-// or the general text of the action.
-std::string FileErrorText(FileError error, const std::string& fileName, FileAction action, bool created);
 
 inline constexpr const char* kUnexpectedFileFormat = "Unexpected file format.";
 inline constexpr const char* kPleaseEnterName = "Please enter a name!";

@@ -1,6 +1,6 @@
 #include "scores/ScoreRecorder.h"
 
-#include "drill/Prompts.h"
+#include "scores/ScorePrompts.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
 
@@ -13,10 +13,11 @@ std::string NamePrefill(const std::string& studentName) {
 void ScoreRecorder::recordTestResult(DrillKind kind, int correct, int elapsedSeconds) {
     const int items = ParseInteger(settings_.TestItems);
     if (items < 1) return;
-    CScore& score = doc_.score(kind);
+    // A kind beyond the score file's keeps its top ten only.
+    CScore* score = InScoreFile(kind) ? &doc_.score(kind) : nullptr;
     bool timeImproved = false;
     if (correct == items) {
-        timeImproved = score.UpdateBestTime(elapsedSeconds);
+        timeImproved = score && score->UpdateBestTime(elapsedSeconds);
         LoadTopScores(store_, kind, table_);
         const int place = TopScorePlace(table_, elapsedSeconds);
         if (place >= 0) {
@@ -28,7 +29,7 @@ void ScoreRecorder::recordTestResult(DrillKind kind, int correct, int elapsedSec
         }
     }
     const int percent = static_cast<int>(static_cast<long long>(correct) * 100 / items);
-    const bool percentImproved = score.UpdateBestPercent(percent);
+    const bool percentImproved = score && score->UpdateBestPercent(percent);
     if (timeImproved || percentImproved) doc_.modified = true;
 }
 

@@ -3,13 +3,13 @@
 // The end-of-run bookkeeping of a finished test: the best time and the top
 // ten for a perfect run, the best percent for every run.
 
-#include "scores/TestRecorder.h"
+#include "drill/TestRecorder.h"
 #include "scores/TonalisDoc.h"
 #include "scores/TopScores.h"
 
 namespace tonalis {
 
-class Prompts;
+class ScorePrompts;
 class ProfileStore;
 class ProfileSaveWarning;
 struct Settings;
@@ -21,7 +21,7 @@ std::string NamePrefill(const std::string& studentName);
 class ScoreRecorder final : public TestRecorder {
 public:
     ScoreRecorder(CTonalisDoc& doc, TopScoreTable& table, const Settings& settings, ProfileStore& store,
-                  Prompts& prompts, ProfileSaveWarning& warning)
+                  ScorePrompts& prompts, ProfileSaveWarning& warning)
         : doc_(doc), table_(table), settings_(settings), store_(store), prompts_(prompts), warning_(warning) {}
 
     // RecordTestResult. A test length below 1 (only from a hand-edited
@@ -33,7 +33,7 @@ private:
     TopScoreTable& table_;
     const Settings& settings_;
     ProfileStore& store_;
-    Prompts& prompts_;
+    ScorePrompts& prompts_;
     ProfileSaveWarning& warning_;
 };
 

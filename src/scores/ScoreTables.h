@@ -4,6 +4,7 @@
 // and which controls carry its texts.
 
 #include <array>
+#include <vector>
 #include <string_view>
 
 #include "drill/DrillTypes.h"
@@ -19,9 +20,10 @@ struct StatisticsRow {
     int labelWidth;
 };
 
-// The Individual Score Statistics dialog's twelve rows, top to bottom; the
-// order is not DrillKind order.
-const std::array<StatisticsRow, kDrillKindCount>& StatisticsRows();
+// The Individual Score Statistics dialog's twelve rows, top to bottom (the
+// order is not DrillKind order), from the kinds' rows: one for each record
+// of the score file.
+const std::vector<StatisticsRow>& StatisticsRows();
 
 inline constexpr int kNameEntryDialogId = 230;
 inline constexpr int kStatisticsDialogId = 232;
@@ -35,9 +37,9 @@ struct TopTenPageRow {
     DrillKind kind;
 };
 
-// The Top Ten Scores sheet's twelve pages, in tab order.
-inline constexpr std::size_t kTopTenPageCount = 12;
-const std::array<TopTenPageRow, kTopTenPageCount>& TopTenPages();
+// The Top Ten Scores sheet's pages, in tab order, from the kinds' rows: the
+// twelve, then those of the kinds added at start-up.
+std::vector<TopTenPageRow> TopTenPages();
 
 // Row k of a top-ten page (1 to 10): its time and name fields.
 constexpr int TopTenTimeId(int k) { return 1105 + k; }

@@ -25,6 +25,11 @@ public:
     friend bool operator==(const CScore&, const CScore&) = default;
 };
 
+// Whether the kind has a record in a score file: the twelve have, in
+// DrillKind order; a kind added beyond them never has one, so that every
+// file stays readable by any reader of the format.
+constexpr bool InScoreFile(DrillKind k) { return static_cast<int>(k) >= 0 && static_cast<int>(k) < kDrillKindCount; }
+
 // The most of a student's name that is shown or copied: a window title, a
 // dialog, a row of the practice history. A file's name is kept whole, as
 // read, so that saving gives it back unchanged.

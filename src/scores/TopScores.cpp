@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "drills/KindTable.h"
+#include "scores/ScoreTables.h"
+#include "scores/TonalisDoc.h"
+
 #include "settings/ProfileStore.h"
 
 namespace tonalis {
@@ -37,11 +41,10 @@ std::string SaveTopScores(ProfileStore& store, DrillKind drill, const TopScoreTa
 
 std::string ClearAllTopScores(ProfileStore& store, TopScoreTable& table) {
     table = TopScoreTable{};
-    using D = DrillKind;
-    for (const D d : {D::TrebleClef, D::BassClef, D::AltoClef, D::TenorClef, D::GrandStaff, D::KeyboardToNote,
-                      D::NoteToKeyboard, D::GuitarToNote, D::NoteToGuitar, D::BassGuitarToNote,
-                      D::NoteToBassGuitar, D::KeySignature})
-        WriteTopScores(store, d, table);
+    // In the statistics order, then the kinds beyond the score file's.
+    for (const StatisticsRow& row : StatisticsRows()) WriteTopScores(store, row.kind, table);
+    for (const KindEntry& k : Kinds())
+        if (!InScoreFile(k.kind)) WriteTopScores(store, k.kind, table);
     return store.flush();
 }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
+#include "settings/ProfileSection.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -99,25 +100,22 @@ void ProfileSaveWarning::report(const std::string& reason) {
 
 namespace {
 constexpr const char* kMidiInputSection = "MidiInput";
+using MidiInputKey = ProfileKey<Settings::MidiInputSection>;
+// Flags out of range read as on, like any non-zero flag.
+constexpr std::initializer_list<MidiInputKey> kMidiInputKeys = {
+    {.key = "Enabled", .number = &Settings::MidiInputSection::Enabled, .flag = true},
+    {.key = "ExactOctave", .number = &Settings::MidiInputSection::ExactOctave, .flag = true},
+    {.key = "Echo", .number = &Settings::MidiInputSection::Echo, .flag = true},
+    {.key = "Source", .text = &Settings::MidiInputSection::Source},
+};
 }  // namespace
 
 void LoadMidiInputProfile(const ProfileStore& store, Settings& s) {
-    const Settings::MidiInputSection d;
-    auto& m = s.MidiInput;
-    // Flags out of range read as on, like any non-zero flag.
-    m.Enabled = store.readInteger(kMidiInputSection, "Enabled", d.Enabled) != 0 ? 1 : 0;
-    m.ExactOctave = store.readInteger(kMidiInputSection, "ExactOctave", d.ExactOctave) != 0 ? 1 : 0;
-    m.Echo = store.readInteger(kMidiInputSection, "Echo", d.Echo) != 0 ? 1 : 0;
-    m.Source = store.readText(kMidiInputSection, "Source", d.Source);
+    LoadProfileSection(store, kMidiInputSection, kMidiInputKeys, s.MidiInput);
 }
 
 std::string SaveMidiInputProfile(ProfileStore& store, const Settings& s) {
-    const auto& m = s.MidiInput;
-    store.writeInteger(kMidiInputSection, "Enabled", m.Enabled);
-    store.writeInteger(kMidiInputSection, "ExactOctave", m.ExactOctave);
-    store.writeInteger(kMidiInputSection, "Echo", m.Echo);
-    store.writeText(kMidiInputSection, "Source", m.Source);
-    return store.flush();
+    return SaveProfileSection(store, kMidiInputSection, kMidiInputKeys, s.MidiInput);
 }
 
 void RecentFileList::load(const ProfileStore& store) {

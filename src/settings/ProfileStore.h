@@ -13,7 +13,7 @@
 
 namespace tonalis {
 
-class Prompts;
+class Messages;
 struct Settings;
 
 class ProfileStore {
@@ -44,12 +44,12 @@ inline constexpr const char* kSettingsNotSaved = "Your settings could not be sav
 // the options could not be stored; later failures are not told again.
 class ProfileSaveWarning {
 public:
-    explicit ProfileSaveWarning(Prompts& prompts) : prompts_(prompts) {}
+    explicit ProfileSaveWarning(Messages& prompts) : prompts_(prompts) {}
     // `reason` is flush()'s answer: empty says nothing.
     void report(const std::string& reason);
 
 private:
-    Prompts& prompts_;
+    Messages& prompts_;
     bool shown_ = false;
 };
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "scores/ScoreFiles.h"
+#include "settings/FileError.h"
 #include "settings/IniSplice.h"
 
 namespace tonalis {

@@ -5,6 +5,14 @@
 
 namespace tonalis {
 
+namespace {
+// The General MIDI percussion notes of the two bonk pairs.
+constexpr std::int32_t kHighWoodBlock = 76;
+constexpr std::int32_t kLowWoodBlock = 77;
+constexpr std::int32_t kOpenHighConga = 63;
+constexpr std::int32_t kLowConga = 64;
+}  // namespace
+
 std::int32_t ParseInteger(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
@@ -57,14 +65,14 @@ void ApplyDerivedSettings(Settings& s, bool afterOptions) {
         s.PianoWaveName = "PIANO.WAV";
         s.GuitarWaveName = "GUITAR.WAV";
     }
-    if (s.MidiBonk == 0) {
-        s.BonkNoteHigh = 76;
-        s.BonkNoteLow = 77;
+    if (s.MidiBonk == kMidiBonkHigh) {
+        s.BonkNoteHigh = kHighWoodBlock;
+        s.BonkNoteLow = kLowWoodBlock;
     } else {
         // Any value other than "High" picks the low pair, so a hand-edited
         // profile still yields a real percussion note.
-        s.BonkNoteHigh = 63;
-        s.BonkNoteLow = 64;
+        s.BonkNoteHigh = kOpenHighConga;
+        s.BonkNoteLow = kLowConga;
     }
     if (afterOptions) ApplyMidiVelocity(s);
 }

@@ -11,6 +11,13 @@
 
 namespace tonalis {
 
+// SoundType: the pitches and bonks from the wave files, or as MIDI notes.
+inline constexpr std::int32_t kSoundTypeWave = 0;
+inline constexpr std::int32_t kSoundTypeMidi = 1;
+// MidiBonk: the pair of percussion notes the bonks sound as.
+inline constexpr std::int32_t kMidiBonkHigh = 0;
+inline constexpr std::int32_t kMidiBonkLow = 1;
+
 struct Settings {
     // Section Version
     std::string SecurityCode;
@@ -49,9 +56,9 @@ struct Settings {
 
     // Section Sound
     std::int32_t PlaySounds = 0;
-    std::int32_t SoundType = 0;  // 0 wave, 1 MIDI
+    std::int32_t SoundType = 0;  // kSoundTypeWave or kSoundTypeMidi
     std::int32_t MidiVolume = 2;
-    std::int32_t MidiBonk = 0;
+    std::int32_t MidiBonk = 0;  // kMidiBonkHigh or kMidiBonkLow
 
     // Section Messages: index 0 is the 0-59 band, 5 the 100 band
     // (the profile order Score_50 ... Score_100).

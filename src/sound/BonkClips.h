@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 namespace tonalis {
 

@@ -2,30 +2,6 @@
 
 namespace tonalis {
 
-namespace {
-
-class SilentWavePlayer final : public WavePlayer {
-public:
-    bool open(const std::string&) override { return false; }
-    void play(int, int) override {}
-    void stop() override {}
-    void close() override {}
-    bool isOpen() const override { return false; }
-};
-
-class SilentBackend final : public SoundBackend {
-public:
-    bool openMidiOut() override { return false; }
-    void closeMidiOut() override {}
-    void loadBonkClips() override {}
-    void sendMidiShort(std::uint8_t, std::uint8_t, std::uint8_t) override {}
-    void playBonkClip(Bonk) override {}
-    void playFanfare(const std::string&) override {}
-    std::unique_ptr<WavePlayer> newWavePlayer() override { return std::make_unique<SilentWavePlayer>(); }
-};
-
-}  // namespace
-
 DeferredSoundBackend::DeferredSoundBackend(std::function<std::unique_ptr<SoundBackend>()> make)
     : make_(std::move(make)) {}
 
@@ -35,7 +11,7 @@ SoundBackend& DeferredSoundBackend::real() {
     if (!made_) {
         made_ = true;
         if (make_) real_ = make_();
-        if (!real_) real_ = std::make_unique<SilentBackend>();
+        if (!real_) real_ = std::make_unique<SilentSoundBackend>();
     }
     return *real_;
 }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "sound/MidiIn.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 namespace tonalis {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/CommandLine.h"
+#include "settings/CommandLine.h"
 
 namespace tonalis {
 
@@ -25,8 +25,9 @@ std::vector<std::string> SystemSoundFonts() {
 
 SoundConfig DefaultSoundConfig() {
     SoundConfig c;
-    c.soundFonts = SystemSoundFonts();
     c.dataDirs = ProgramDataDirs();
+    for (const auto& dir : c.dataDirs) c.soundFonts.push_back((fs::path(dir) / kPlayedSoundFontName).string());
+    for (auto& font : SystemSoundFonts()) c.soundFonts.push_back(std::move(font));
     return c;
 }
 

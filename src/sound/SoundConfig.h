@@ -30,8 +30,8 @@ inline constexpr const char* kMidiPortVariable = "TONALIS_MIDI_PORT";
 inline constexpr const char* kMidiInOption = "--midi-in";
 inline constexpr const char* kMidiInVariable = "TONALIS_MIDI_IN";
 
-// The synthesiser with the system's soundfonts and the program's data
-// directories.
+// The synthesiser with the program's own soundfont from its data
+// directories, then the system's soundfonts.
 SoundConfig DefaultSoundConfig();
 
 // DefaultSoundConfig with the port of "--midi-port PORT" or
@@ -43,6 +43,20 @@ SoundConfig SoundConfigFromArguments(const std::vector<std::string>& args, const
 
 // The same from main's arguments and the process environment.
 SoundConfig SoundConfigFromCommandLine(int argc, const char* const* argv);
+
+// The General MIDI presets the program plays, by bank and program: the piano
+// and the nylon guitar of the drills, and the standard drum kit of the bonks
+// (any note the options choose).
+struct SoundFontPreset {
+    int bank = 0;
+    int program = 0;
+};
+inline constexpr SoundFontPreset kPresetsPlayed[] = {{0, 0}, {0, 24}, {128, 0}};
+
+// The soundfont made at build time with only those presets, looked for in
+// the data directories: the synthesiser holds a model of every preset of the
+// soundfont it loads, megabytes for a whole General MIDI set.
+inline constexpr const char* kPlayedSoundFontName = "drills.sf2";
 
 // The soundfonts tried, in order: TimGM6mb first, as it keeps the memory the
 // synthesiser adds small, then the system's General MIDI choice.

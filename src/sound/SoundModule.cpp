@@ -55,7 +55,7 @@ std::vector<std::string> SoundModuleCandidates() {
 }
 
 std::unique_ptr<SoundBackend> LoadSoundModule(const std::vector<std::string>& candidates, const SoundConfig& config,
-                                              Prompts& prompts) {
+                                              Messages& prompts) {
     const auto create = reinterpret_cast<CreateSoundBackendFunction>(FindEntry(candidates, kSoundModuleEntry));
     return std::unique_ptr<SoundBackend>(create ? create(&config, &prompts) : nullptr);
 }

@@ -10,16 +10,16 @@
 
 #include "sound/Capture.h"
 #include "sound/MidiIn.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 #include "sound/SoundConfig.h"
 
 namespace tonalis {
 
-class Prompts;
+class Messages;
 
 // The module's exports: the program's backend and its MIDI input for this
 // configuration, owned by the caller.
-extern "C" using CreateSoundBackendFunction = SoundBackend* (*)(const SoundConfig* config, Prompts* prompts);
+extern "C" using CreateSoundBackendFunction = SoundBackend* (*)(const SoundConfig* config, Messages* prompts);
 extern "C" using CreateMidiInputFunction = MidiInput* (*)(const SoundConfig* config);
 extern "C" using CreateCaptureFunction = CaptureDevice* (*)();
 inline constexpr const char* kSoundModuleEntry = "tonalis_create_sound_backend";
@@ -34,7 +34,7 @@ std::vector<std::string> SoundModuleCandidates();
 // Loads the first module of `candidates` that loads and makes its backend;
 // null when none does, with the reason on standard error.
 std::unique_ptr<SoundBackend> LoadSoundModule(const std::vector<std::string>& candidates, const SoundConfig& config,
-                                              Prompts& prompts);
+                                              Messages& prompts);
 // The MIDI input from the same module; null, with the reason on standard
 // error, when it cannot be loaded.
 std::unique_ptr<MidiInput> LoadMidiInputModule(const std::vector<std::string>& candidates, const SoundConfig& config);

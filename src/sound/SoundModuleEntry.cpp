@@ -6,7 +6,7 @@
 #include "sound/sdl/SdlCapture.h"
 
 extern "C" __attribute__((visibility("default"))) tonalis::SoundBackend* tonalis_create_sound_backend(
-    const tonalis::SoundConfig* config, tonalis::Prompts* prompts) {
+    const tonalis::SoundConfig* config, tonalis::Messages* prompts) {
     if (!config || !prompts) return nullptr;
     return tonalis::CreateSystemSoundBackend(*config, *prompts).release();
 }

@@ -19,7 +19,7 @@ constexpr Uint32 kBonkWaitMarginMs = 250;
 }  // namespace
 
 SystemSoundBackend::SystemSoundBackend(std::unique_ptr<MidiOut> midi, std::shared_ptr<SdlAudio> audio,
-                                       Prompts& prompts, std::vector<std::string> dataDirs)
+                                       Messages& prompts, std::vector<std::string> dataDirs)
     : midi_(std::move(midi)), audio_(std::move(audio)), prompts_(prompts), dataDirs_(std::move(dataDirs)) {}
 
 SystemSoundBackend::~SystemSoundBackend() {
@@ -83,7 +83,7 @@ std::unique_ptr<WavePlayer> SystemSoundBackend::newWavePlayer() {
     return std::make_unique<SdlWavePlayer>(audio_, prompts_, dataDirs_);
 }
 
-std::unique_ptr<SoundBackend> CreateSystemSoundBackend(const SoundConfig& config, Prompts& prompts) {
+std::unique_ptr<SoundBackend> CreateSystemSoundBackend(const SoundConfig& config, Messages& prompts) {
     auto audio = std::make_shared<SdlAudio>();
     std::unique_ptr<MidiOut> midi;
     if (config.midiPort.empty())

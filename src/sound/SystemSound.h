@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "sound/MidiOut.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 #include "sound/SoundConfig.h"
 #include "sound/WaveFile.h"
 
 namespace tonalis {
 
-class Prompts;
+class Messages;
 class SdlAudio;
 
 class SystemSoundBackend final : public SoundBackend {
 public:
-    SystemSoundBackend(std::unique_ptr<MidiOut> midi, std::shared_ptr<SdlAudio> audio, Prompts& prompts,
+    SystemSoundBackend(std::unique_ptr<MidiOut> midi, std::shared_ptr<SdlAudio> audio, Messages& prompts,
                        std::vector<std::string> dataDirs);
     ~SystemSoundBackend() override;
 
@@ -45,7 +45,7 @@ public:
 private:
     std::unique_ptr<MidiOut> midi_;
     std::shared_ptr<SdlAudio> audio_;
-    Prompts& prompts_;
+    Messages& prompts_;
     std::vector<std::string> dataDirs_;
     bool bonksLoaded_ = false;
     std::array<WaveData, 2> bonks_;
@@ -53,6 +53,6 @@ private:
 };
 
 // The program's backend: the synthesiser, or the port config names.
-std::unique_ptr<SoundBackend> CreateSystemSoundBackend(const SoundConfig& config, Prompts& prompts);
+std::unique_ptr<SoundBackend> CreateSystemSoundBackend(const SoundConfig& config, Messages& prompts);
 
 }  // namespace tonalis

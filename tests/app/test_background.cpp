@@ -73,7 +73,7 @@ TEST(Background, LogoTilesRepeatFromTheTopLeftAndClipAtTheEdge) {
     for (const int value : {0, 1}) {
         Settings s;
         s.WallpaperBitmap = value;
-        const QImage tile = art::drillBitmap(value == 0 ? bmp::kLogo : bmp::kLogoNegative);
+        const QImage tile = art::DrillBitmap(value == 0 ? bmp::kLogo : bmp::kLogoNegative);
         ASSERT_EQ(tile.size(), QSize(64, 64));
         const QImage wide = Paint(s, {150, 130});
         for (const QPoint p : {QPoint(0, 0), QPoint(17, 40), QPoint(63, 63)}) {

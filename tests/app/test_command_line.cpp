@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
 #include "app/HandOver.h"
-#include "app/Version.h"
+#include "settings/CommandLine.h"
+#include "settings/Version.h"
 
 namespace tonalis {
 namespace {

@@ -17,7 +17,7 @@
 #include <QXmlStreamReader>
 
 #include "app/AboutDialog.h"
-#include "app/Version.h"
+#include "settings/Version.h"
 #include "app/help/HelpPages.h"
 #include "app/help/HelpViewer.h"
 

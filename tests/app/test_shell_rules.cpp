@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "../support/Fakes.h"
 #include "app/Shell.h"
+#include "drills/keysignature/KeySignatureLaunch.h"
 #include "drills/KindTable.h"
 #include "app/Wallpaper.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "resources/Strings.h"
 #include "scores/ScoreDocument.h"
+#include "sound/SoundConfig.h"
 
 namespace tonalis {
 namespace {
@@ -109,11 +113,10 @@ TEST(KeySignatureLauncher, SavesTheProfileOnlyWhenClefOrModeChanged) {
         ScriptedPrompts prompts;
         ProfileSaveWarning warning{prompts};
         int seenClef = -1, seenMode = -1;
-        LaunchKeySignature(s, store, warning, [&](int& clef, int& mode) {
-            seenClef = clef;
-            seenMode = mode;
-            clef = c.clef;
-            mode = c.mode;
+        LaunchKeySignature(s, store, warning, [&](KeySignatureChoices& choices) {
+            seenClef = choices.clef;
+            seenMode = choices.mode;
+            choices = {c.clef, c.mode};
         });
         EXPECT_EQ(seenClef, 2);
         EXPECT_EQ(seenMode, 1);
@@ -196,8 +199,13 @@ TEST(CommandTable, AcceleratorsToolbarAndDrillPrograms) {
         const bool guitar = d.kind == DrillKind::GuitarToNote || d.kind == DrillKind::NoteToGuitar ||
                             d.kind == DrillKind::BassGuitarToNote || d.kind == DrillKind::NoteToBassGuitar;
         if (const KindEntry* k = FindKind(d.kind)) {
-            EXPECT_EQ(k->midiProgram, guitar ? 24 : 0) << d.id;
-            EXPECT_EQ(k->sendsMidi, d.kind != DrillKind::KeySignature) << d.id;
+            const Instrument instrument = k->makeHooks()->instrument();
+            EXPECT_EQ(instrument.program, guitar ? 24 : 0) << d.id;
+            EXPECT_EQ(instrument.sounds, d.kind != DrillKind::KeySignature) << d.id;
+            // The program's own soundfont holds every instrument a drill plays.
+            EXPECT_TRUE(std::any_of(std::begin(kPresetsPlayed), std::end(kPresetsPlayed),
+                                    [&](const SoundFontPreset& p) { return p.bank == 0 && p.program == instrument.program; }))
+                << d.id;
         }
         EXPECT_EQ(FindDrillLaunch(d.id), &d);
     }

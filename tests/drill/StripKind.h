@@ -27,6 +27,7 @@ public:
     ItemRange range(int) const override { return {0, 29}; }
     int answerButtonCount() const override { return 0; }
     int pointingControl() const override { return 1014; }
+    KeyAnswering keyAnswering() const override { return KeyAnswering::ByPitch; }
     int disableStopFocus() const override { return kStatusLine; }
     ResultLineRules resultLine() const override { return {true, true, true}; }
     std::optional<PointedAnswer> answerAt(int x, int y) const override {
@@ -59,7 +60,7 @@ struct StripRig : FakePorts {
     std::string line() { return surface.text[kResultLine]; }
     // The item's sounding pitch, and a MIDI key judged by it.
     int sounding() const { return kind.pitchOf(engine->currentItem()).noteNumber; }
-    bool key(int note) { return engine->answerKey(note, KeyAnswering::ByPitch); }
+    bool key(int note) { return engine->submit(Answer::Pitch(note)); }
 
     StripKind kind;
     RecordingSurface surface;

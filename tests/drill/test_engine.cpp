@@ -31,8 +31,8 @@ struct Rig : testing::FakePorts {
     }
 
     int expectedSlot() const { return engine->expectedAnswer() - 'A'; }
-    void answerRight() { engine->answer(expectedSlot()); }
-    void answerWrong() { engine->answer((expectedSlot() + 1) % 7); }
+    void answerRight() { engine->submit(Answer::Slot(expectedSlot())); }
+    void answerWrong() { engine->submit(Answer::Slot((expectedSlot() + 1) % 7)); }
     std::string box(int id) { return surface.text[id]; }
 
     ClefDrill kind;
@@ -302,7 +302,7 @@ TEST(ErrorPause, FlashesTwoNMinusOneTimesThenMovesOn) {
         EXPECT_EQ(rig.engine->remaining(), before);
         EXPECT_EQ(rig.box(kIncorrectBox), "0");
 
-        rig.engine->answer(0);  // buttons are off: ignored
+        rig.engine->submit(Answer::Slot(0));  // buttons are off: ignored
         rig.time.advance(490u * (2u * n) - 1u);
         EXPECT_EQ(rig.engine->state(), DrillState::ErrorPause);
         rig.time.advance(1);
@@ -400,7 +400,7 @@ TEST(DrillRun, DisableStopKeepsTheFocusOnTheAnswerButtons) {
     rig.engine->start(1);
     EXPECT_FALSE(rig.surface.isEnabled(kStopButton));
     EXPECT_EQ(rig.surface.focus, kFirstAnswerButton);
-    rig.engine->answer(4);
+    rig.engine->submit(Answer::Slot(4));
     EXPECT_EQ(rig.surface.focus, kFirstAnswerButton + 4);
     EXPECT_FALSE(rig.surface.isEnabled(kStopButton));
 }

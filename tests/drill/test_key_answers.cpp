@@ -85,9 +85,9 @@ TEST(KeyAnswers, EveryRowSaysHowAKeyAnswers) {
     for (const auto& [kind, answering] : rows) {
         const KindEntry* e = FindKind(kind);
         if (!e) continue;  // not built yet
-        EXPECT_EQ(e->keyAnswering, answering) << DrillKindName(kind);
         // Pointing kinds are judged by pitch, every other kind with buttons.
         const auto hooks = e->makeHooks();
+        EXPECT_EQ(hooks->keyAnswering(), answering) << DrillKindName(kind);
         if (answering == KA::ByPitch) {
             EXPECT_NE(hooks->pointingControl(), 0) << DrillKindName(kind);
         } else if (answering == KA::ByLetter) {
@@ -102,7 +102,8 @@ TEST(KeyAnswers, EveryKindTakesTheKeyOfItsSoundingPitch) {
     for (int k = 0; k < kDrillKindCount; ++k) {
         const auto kind = static_cast<DrillKind>(k);
         const KindEntry* e = FindKind(kind);
-        if (!e || e->keyAnswering == KeyAnswering::None) continue;
+        if (!e) continue;
+        const KeyAnswering answering = e->makeHooks()->keyAnswering();
         for (const bool exact : {false, true}) {
             testing::FakePorts ports;
             ports.s.DrillItems = "10";
@@ -114,9 +115,14 @@ TEST(KeyAnswers, EveryKindTakesTheKeyOfItsSoundingPitch) {
             engine.initDialog();
             engine.start(11);
             const auto sounding = [&] { return hooks->pitchOf(engine.currentItem()).noteNumber; };
-            ASSERT_TRUE(engine.answerKey(sounding(), e->keyAnswering)) << DrillKindName(kind);
-            ASSERT_TRUE(engine.answerKey(sounding() + 12, e->keyAnswering)) << DrillKindName(kind);
-            const bool octaveCounts = exact || e->keyAnswering == KeyAnswering::ByPitch;
+            if (answering == KeyAnswering::None) {
+                EXPECT_FALSE(engine.submit(Answer::Pitch(sounding()))) << "a kind that takes no keys";
+                EXPECT_EQ(engine.remaining(), 9);
+                continue;
+            }
+            ASSERT_TRUE(engine.submit(Answer::Pitch(sounding()))) << DrillKindName(kind);
+            ASSERT_TRUE(engine.submit(Answer::Pitch(sounding() + 12))) << DrillKindName(kind);
+            const bool octaveCounts = exact || answering == KeyAnswering::ByPitch;
             EXPECT_EQ(engine.correct(), octaveCounts ? 1 : 2) << DrillKindName(kind) << (exact ? ", exact" : "");
         }
     }
@@ -133,7 +139,7 @@ struct ClefRig : testing::FakePorts {
         engine->initDialog();
     }
     int sounding() const { return kind.pitchOf(engine->currentItem()).noteNumber; }
-    bool key(int note) { return engine->answerKey(note, KeyAnswering::ByLetter); }
+    bool key(int note) { return engine->submit(Answer::Pitch(note)); }
 
     ClefDrill kind;
     testing::RecordingSurface surface;
@@ -154,7 +160,7 @@ TEST(KeyAnswers, AKeyAnswersAsTheLetterButtonWould) {
             const bool right = i % 3 != 0;
             const int slot = (rig.engine->expectedAnswer() - 'A' + (right ? 0 : 1)) % 7;
             if (!byKey)
-                rig.engine->answer(slot);
+                rig.engine->submit(Answer::Slot(slot));
             else
                 EXPECT_TRUE(rig.key(right ? rig.sounding() + 12 : KeyOfLetter(SlotToLetter(slot, 0))));
         }
@@ -186,11 +192,11 @@ TEST(KeyAnswers, ABlackKeyIsAWrongAnswer) {
 TEST(KeyAnswers, EachSourceHasItsOwnExactOctave) {
     struct Case {
         int midiExact, micExact;
-        KeySource source;
+        AnswerInput source;
         int correct;
     } cases[] = {
-        {0, 0, KeySource::Microphone, 1}, {1, 0, KeySource::Microphone, 1}, {0, 1, KeySource::Microphone, 0},
-        {0, 1, KeySource::Midi, 1},       {1, 0, KeySource::Midi, 0},
+        {0, 0, AnswerInput::Microphone, 1}, {1, 0, AnswerInput::Microphone, 1}, {0, 1, AnswerInput::Microphone, 0},
+        {0, 1, AnswerInput::Midi, 1},       {1, 0, AnswerInput::Midi, 0},
     };
     for (const Case& c : cases) {
         ClefRig rig([&](Settings& s) {
@@ -198,7 +204,7 @@ TEST(KeyAnswers, EachSourceHasItsOwnExactOctave) {
             s.Microphone.ExactOctave = c.micExact;
         });
         rig.engine->start(5);
-        EXPECT_TRUE(rig.engine->answerKey(rig.sounding() - 12, KeyAnswering::ByLetter, c.source));
+        EXPECT_TRUE(rig.engine->submit(Answer::Pitch(rig.sounding() - 12, c.source)));
         EXPECT_EQ(rig.engine->correct(), c.correct) << c.midiExact << c.micExact << int(c.source);
     }
 }
@@ -223,8 +229,6 @@ TEST(KeyAnswers, TakenOnlyWhileTheDrillWouldTakeAnAnswer) {
     });
     EXPECT_FALSE(rig.key(60)) << "idle";
     rig.engine->start(3);
-    EXPECT_FALSE(rig.engine->answerKey(rig.sounding(), KeyAnswering::None)) << "a kind that takes no keys";
-    EXPECT_EQ(rig.engine->remaining(), 9);
     const char wrong = NoteLetter(rig.engine->currentPosition()) == 'G' ? 'A' : NoteLetter(rig.engine->currentPosition()) + 1;
     EXPECT_TRUE(rig.key(KeyOfLetter(wrong)));
     ASSERT_EQ(rig.engine->state(), DrillState::ErrorPause);

@@ -284,13 +284,13 @@ struct Rig : testing::FakePorts {
     // A press in the middle of the chart cell of picture string n and fret f.
     bool press(int n, int f) {
         const Rect c = AnswerCell(n - 1, f);
-        return engine->press((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+        return engine->submit(Answer::Click((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2));
     }
     // A press on a live place of another letter than the item's.
     void pressWrong() {
         for (const PointingTarget& t : kind->pointingTargets())
             if ((t.answer - engine->currentPosition()) % 7 != 0) {
-                engine->press((t.x1 + t.x2) / 2, (t.y1 + t.y2) / 2);
+                engine->submit(Answer::Click((t.x1 + t.x2) / 2, (t.y1 + t.y2) / 2));
                 return;
             }
     }
@@ -384,7 +384,7 @@ TEST(NoteToGuitarRun, KeyboardAnswerAfterAPauseGivesTheFocusBackToTheChart) {
     rig.engine->start(9);
     rig.surface.focus = 1013;
     const int p = rig.engine->currentPosition();
-    EXPECT_TRUE(rig.engine->answerPointed(p == 9 ? 10 : 9));
+    EXPECT_TRUE(rig.engine->submit(Answer::Outline(p == 9 ? 10 : 9)));
     ASSERT_EQ(rig.engine->state(), DrillState::ErrorPause);
     EXPECT_EQ(rig.surface.focus, 1013);
     rig.time.advance(2 * 490);
@@ -401,12 +401,12 @@ TEST(GuitarRun, ResultLineRules) {
     {
         Rig rig(DrillKind::GuitarToNote);
         rig.engine->start(1);
-        rig.engine->answer(rig.engine->expectedAnswer() - 'A');
+        rig.engine->submit(Answer::Slot(rig.engine->expectedAnswer() - 'A'));
         EXPECT_EQ(rig.line(), LoadString(kIdsCorrect));
         rig.engine->stop();
         EXPECT_EQ(rig.line(), "");
         rig.engine->start(2);
-        rig.engine->answer((rig.engine->expectedAnswer() - 'A' + 1) % 7);
+        rig.engine->submit(Answer::Slot((rig.engine->expectedAnswer() - 'A' + 1) % 7));
         EXPECT_EQ(rig.line(), LoadString(kIdsIncorrect));
         rig.engine->stop();
         rig.surface.text[kResultLine] = "x";
@@ -445,7 +445,7 @@ TEST(GuitarRun, MarkersOnTheFretboardAndTheirRestoration) {
         ASSERT_EQ(rig.ops(board).size(), 1u);
         EXPECT_EQ(rig.ops(board)[0], c.drawn);
         EXPECT_EQ(rig.surface.pictureText.rfind("Red dot on string ", 0), 0u);
-        rig.engine->answer(0);
+        rig.engine->submit(Answer::Slot(0));
         ASSERT_EQ(rig.ops(board).size(), 3u);
         EXPECT_EQ(rig.ops(board)[1], c.restored);
         EXPECT_EQ(rig.ops(board)[2].substr(0, 9), "copy 206 ");
@@ -459,7 +459,7 @@ TEST(GuitarRun, SoundsOnTheGuitarProgramFromTheGuitarRecording) {
     for (DrillKind k : {DrillKind::GuitarToNote, DrillKind::NoteToGuitar, DrillKind::BassGuitarToNote,
                         DrillKind::NoteToBassGuitar}) {
         SCOPED_TRACE(DrillKindName(k));
-        EXPECT_EQ(FindKind(k)->midiProgram, 24);
+        EXPECT_EQ(FindKind(k)->makeHooks()->instrument().program, 24);
         Rig wave(k, [](Settings& s) {
             s.PlaySounds = 1;
             s.SetTimeLimit = 1;

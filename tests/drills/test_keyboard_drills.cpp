@@ -30,7 +30,7 @@ struct KindRig : testing::FakePorts {
         engine->initDialog();
     }
     // The middle of a key's white-only band.
-    bool click(StaffPosition q) { return engine->press(360 + 24 * q, 120); }
+    bool click(StaffPosition q) { return engine->submit(Answer::Click(360 + 24 * q, 120)); }
     StaffPosition item() const { return engine->currentPosition(); }
     std::string resultLine() { return surface.text[kResultLine]; }
 
@@ -156,7 +156,7 @@ TEST(KeyboardClick, VerdictsAndTheirResultLines) {
     EXPECT_EQ(rig.engine->incorrect(), 1);
     rig.click(rig.item());
     EXPECT_EQ(rig.resultLine(), LoadString(kIdsCorrect));
-    rig.engine->press(5, 120);  // the left margin
+    rig.engine->submit(Answer::Click(5, 120));  // the left margin
     EXPECT_EQ(rig.resultLine(), LoadString(kIdsIncorrect));
     EXPECT_EQ(rig.engine->correct(), 1);
     EXPECT_EQ(rig.engine->incorrect(), 2);
@@ -237,7 +237,7 @@ TEST(KeyboardFocus, MouseAnswersMoveTheFocusAndKeyboardAnswersKeepIt) {
         const StaffPosition wrong = rig.item() == 0 ? 1 : 0;
         rig.surface.focus = 0;
         if (c.byKeyboard)
-            rig.engine->answerPointed(wrong);
+            rig.engine->submit(Answer::Outline(wrong));
         else
             rig.click(wrong);
         EXPECT_EQ(rig.surface.focus, c.focusAfterAnswer) << c.disableStop << c.byKeyboard;
@@ -261,7 +261,7 @@ TEST(KeyboardResultLine, ClearingRulesOfTheTwoDrills) {
         if (c.noteToKeyboard)
             rig.click(rig.item() == 0 ? 1 : 0);
         else
-            rig.engine->answer((rig.engine->expectedAnswer() - 'A' + 1) % 7);
+            rig.engine->submit(Answer::Slot((rig.engine->expectedAnswer() - 'A' + 1) % 7));
         EXPECT_EQ(rig.resultLine(), LoadString(kIdsIncorrect));
         rig.engine->stop();
         EXPECT_EQ(rig.resultLine(), "");
@@ -272,7 +272,7 @@ TEST(KeyboardResultLine, ClearingRulesOfTheTwoDrills) {
     // The end of a run leaves the last verdict.
     KindRig rig(KeyboardToNote(), [](Settings& s) { s.DrillItems = "1"; });
     rig.engine->start(1);
-    rig.engine->answer(rig.engine->expectedAnswer() - 'A');
+    rig.engine->submit(Answer::Slot(rig.engine->expectedAnswer() - 'A'));
     EXPECT_EQ(rig.engine->state(), DrillState::Idle);
     EXPECT_EQ(rig.resultLine(), LoadString(kIdsCorrect));
 }
@@ -295,7 +295,7 @@ TEST(KeyboardDrills, NoAnswerButtonsAndTheItemStillSoundsWithShowNoteOff) {
     EXPECT_EQ(rig.surface.answerSetups, 0);
     rig.engine->start(5);
     EXPECT_EQ(rig.surface.enabled.count(kFirstAnswerButton), 0u);
-    rig.engine->answer(0);  // no buttons: nothing happens
+    rig.engine->submit(Answer::Slot(0));  // no buttons: nothing happens
     EXPECT_EQ(rig.engine->incorrect() + rig.engine->correct(), 0);
     const int note = NoteNumber(IndexOf(rig.engine->currentItem()));
     const auto midi = rig.soundLog.only("midi 90");
@@ -321,10 +321,10 @@ TEST(KeyboardDrills, PressesInAnyStateNeverCrashOrAnswerTwice) {
         if (what == 0) rig.engine->start(static_cast<std::uint32_t>(step));
         else if (what == 1) rig.engine->stop();
         else if (what == 2) rig.time.advance(static_cast<std::uint32_t>(r.next() % 1200));
-        else if (what == 3) rig.engine->answerPointed(r.next() % 40 - 20);
+        else if (what == 3) rig.engine->submit(Answer::Outline(r.next() % 40 - 20));
         else {
             const int before = rig.engine->correct() + rig.engine->incorrect();
-            const bool answered = rig.engine->press(r.next() % 760 - 20, r.next() % 200 - 20);
+            const bool answered = rig.engine->submit(Answer::Click(r.next() % 760 - 20, r.next() % 200 - 20));
             const int after = rig.engine->correct() + rig.engine->incorrect();
             ASSERT_LE(after - before, answered ? 1 : 0);
             judged += after - before;
@@ -338,7 +338,7 @@ TEST(KeyboardToNote, TheDiscMovesFromKeyToKey) {
     rig.engine->start(12);
     const StaffPosition first = rig.item();
     rig.surface.pic.ops.clear();
-    rig.engine->answer(rig.engine->expectedAnswer() - 'A');
+    rig.engine->submit(Answer::Slot(rig.engine->expectedAnswer() - 'A'));
     const StaffPosition second = rig.item();
     const DiscBox a = KeyDisc(first), b = KeyDisc(second);
     auto op = [](const DiscBox& d, const char* rgb) {

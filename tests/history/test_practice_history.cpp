@@ -53,13 +53,13 @@ TEST(PracticeRecording, AFinishedRunKeepsEveryAnswerWithItsTextsTimesAndInput) {
     rig.engine->start(1);
     const ItemCode first = rig.engine->currentItem();
     rig.time.advance(1200);
-    rig.engine->answer(rig.expectedSlot(), AnswerInput::Key);
+    rig.engine->submit(Answer::Slot(rig.expectedSlot(), AnswerInput::Key));
     const ItemCode second = rig.engine->currentItem();
     rig.time.advance(800);
     const int wrongSlot = (rig.expectedSlot() + 1) % 7;
-    rig.engine->answer(wrongSlot);
-    rig.engine->answer(rig.expectedSlot());
-    rig.engine->answer(rig.expectedSlot());
+    rig.engine->submit(Answer::Slot(wrongSlot));
+    rig.engine->submit(Answer::Slot(rig.expectedSlot()));
+    rig.engine->submit(Answer::Slot(rig.expectedSlot()));
     ASSERT_EQ(rig.engine->state(), DrillState::Idle);
 
     EXPECT_EQ(rig.q("SELECT student || ' ' || drill || ' ' || started_at || ' ' || outcome || ' ' || items || ' ' "
@@ -84,7 +84,7 @@ TEST(PracticeRecording, StoppedAndTimedOutRunsAreKeptWhenAnswered) {
         rig.engine->start(1);
         rig.engine->stop();  // no answer: nothing to keep
         rig.engine->start(2);
-        rig.engine->answer(rig.expectedSlot());
+        rig.engine->submit(Answer::Slot(rig.expectedSlot()));
         rig.engine->stop();
         EXPECT_EQ(rig.q("SELECT count(*) || ' ' || outcome || ' ' || items FROM runs"), "1 stopped 1");
     }
@@ -110,7 +110,7 @@ TEST(PracticeRecording, AnUnusableFileIsToldOnceAndTheDrillRunsOn) {
     Rig rig({}, other.file("plain/history.sqlite"));
     for (int run = 0; run < 2; ++run) {
         rig.engine->start(1);
-        for (int i = 0; i < 4; ++i) rig.engine->answer(rig.expectedSlot());
+        for (int i = 0; i < 4; ++i) rig.engine->submit(Answer::Slot(rig.expectedSlot()));
         EXPECT_EQ(rig.engine->state(), DrillState::Idle);
     }
     ASSERT_EQ(rig.warnings.size(), 1u);
@@ -125,7 +125,7 @@ TEST(PracticeRecording, ARunThatMetALockGoesWithTheNextWrite) {
     ASSERT_EQ(sqlite3_open(rig.path.c_str(), &other), SQLITE_OK);
     sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     rig.engine->start(1);
-    rig.engine->answer(rig.expectedSlot());
+    rig.engine->submit(Answer::Slot(rig.expectedSlot()));
     rig.engine->stop();
     EXPECT_EQ(rig.history.pendingRuns(), 1u);
     ASSERT_EQ(rig.warnings.size(), 1u);
@@ -133,7 +133,7 @@ TEST(PracticeRecording, ARunThatMetALockGoesWithTheNextWrite) {
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     rig.engine->start(2);
-    rig.engine->answer(rig.expectedSlot());
+    rig.engine->submit(Answer::Slot(rig.expectedSlot()));
     rig.engine->stop();
     EXPECT_EQ(rig.history.pendingRuns(), 0u);
     EXPECT_EQ(rig.q("SELECT count(*) FROM runs"), "2");
@@ -269,11 +269,11 @@ TEST(LearnPractice, PlansNewNotesThenBringsBackTheOneJustMissed) {
     // A Learn run through the engine: the first note missed, the rest right.
     rig.engine->start(7);
     const ItemCode missed = rig.engine->currentItem();
-    rig.engine->answer((rig.expectedSlot() + 1) % 7);
-    rig.engine->answer(rig.expectedSlot());
+    rig.engine->submit(Answer::Slot((rig.expectedSlot() + 1) % 7));
+    rig.engine->submit(Answer::Slot(rig.expectedSlot()));
     for (int k = 0; k < 3; ++k) {
         rig.time.advance(900);
-        rig.engine->answer(rig.expectedSlot());
+        rig.engine->submit(Answer::Slot(rig.expectedSlot()));
     }
     ASSERT_EQ(rig.engine->state(), DrillState::Idle);
     ASSERT_EQ(rig.q("SELECT COUNT(*) FROM runs"), "1");
@@ -292,7 +292,7 @@ TEST(LearnPractice, PlansNewNotesThenBringsBackTheOneJustMissed) {
     const std::string before = rig.q("SELECT group_concat(item || due) FROM item_memory");
     rig.s.TestMode = 1;
     rig.engine->start(8);
-    for (int k = 0; k < 100 && rig.engine->state() != DrillState::Idle; ++k) rig.engine->answer(rig.expectedSlot());
+    for (int k = 0; k < 100 && rig.engine->state() != DrillState::Idle; ++k) rig.engine->submit(Answer::Slot(rig.expectedSlot()));
     EXPECT_EQ(rig.q("SELECT COUNT(*) FROM runs"), "2");
     EXPECT_EQ(rig.q("SELECT group_concat(item || due) FROM item_memory"), before);
 }
@@ -350,7 +350,7 @@ TEST(FluencyTestRun, AMinuteInVirtualTimeScoresKeepsAndComparesTheRun) {
             rig.time.advance(ms);
             if (rig.engine->state() == DrillState::Idle) break;
             const bool wrong = k % wrongEvery == 0;
-            rig.engine->answer(wrong ? (rig.expectedSlot() + 1) % 7 : rig.expectedSlot());
+            rig.engine->submit(Answer::Slot(wrong ? (rig.expectedSlot() + 1) % 7 : rig.expectedSlot()));
             ++answered;
             right += wrong ? 0 : 1;
         }
@@ -379,7 +379,7 @@ TEST(FluencyTestRun, AMinuteInVirtualTimeScoresKeepsAndComparesTheRun) {
     // Stopped before the minute: nothing kept.
     rig.engine->start(4);
     rig.time.advance(1500);
-    rig.engine->answer(rig.expectedSlot());
+    rig.engine->submit(Answer::Slot(rig.expectedSlot()));
     rig.engine->stop();
     EXPECT_FALSE(fluency.result());
     EXPECT_EQ(rig.q("SELECT COUNT(*) FROM fluency_runs"), "2");

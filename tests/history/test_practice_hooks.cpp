@@ -236,13 +236,7 @@ TEST(PracticeMaps, EveryItemOfTheFullRangeHasOneCellInsideTheMap) {
 
 // The engine tells the history how each answer came: a click or the
 // keyboard's outline on the picture, a MIDI key, a button.
-class Answers final : public RunObserver {
-public:
-    void runStarted(const DrillKindHooks&, const Settings&) override {}
-    void itemAnswered(const AnswerEvent& a) override { events.push_back(a); }
-    void runEnded(RunOutcome, std::uint32_t) override {}
-    std::vector<AnswerEvent> events;
-};
+using Answers = testing::AnswerLog;
 
 TEST(AnswerInputs, PointingKeyboardAndMidiAnswersAreRecordedWithTheirInput) {
     testing::FakePorts ports;
@@ -257,12 +251,12 @@ TEST(AnswerInputs, PointingKeyboardAndMidiAnswersAreRecordedWithTheirInput) {
     engine.initDialog();
     engine.start(3);
     const StaffPosition p = kind->positionOf(engine.currentItem());
-    ASSERT_TRUE(engine.answerPointed(p));
+    ASSERT_TRUE(engine.submit(Answer::Outline(p)));
     while (engine.state() == DrillState::ErrorPause) ports.time.advance(500);
-    ASSERT_TRUE(engine.answerKey(kind->pitchOf(engine.currentItem()).noteNumber, KeyAnswering::ByPitch));
+    ASSERT_TRUE(engine.submit(Answer::Pitch(kind->pitchOf(engine.currentItem()).noteNumber)));
     const std::vector<PointingTarget> keys = kind->pointingTargets();
     ASSERT_FALSE(keys.empty());
-    ASSERT_TRUE(engine.press((keys[3].x1 + keys[3].x2) / 2, (keys[3].y1 + keys[3].y2) / 2));
+    ASSERT_TRUE(engine.submit(Answer::Click((keys[3].x1 + keys[3].x2) / 2, (keys[3].y1 + keys[3].y2) / 2)));
     ASSERT_EQ(answers.events.size(), 3u);
     EXPECT_EQ(answers.events[0].input, AnswerInput::Outline);
     EXPECT_EQ(answers.events[0].given, p);
@@ -273,8 +267,7 @@ TEST(AnswerInputs, PointingKeyboardAndMidiAnswersAreRecordedWithTheirInput) {
 }
 
 TEST(AnswerInputs, AKeyOrAHeardNoteOnALetterDrillIsRecordedAsItsNoteAndItsSource) {
-    for (const auto& [source, input] : {std::pair{KeySource::Midi, AnswerInput::Midi},
-                                       std::pair{KeySource::Microphone, AnswerInput::Microphone}}) {
+    for (const AnswerInput input : {AnswerInput::Midi, AnswerInput::Microphone}) {
         testing::FakePorts ports;
         ports.s.DrillItems = "4";
         ApplyStartupSettings(ports.s);
@@ -286,7 +279,7 @@ TEST(AnswerInputs, AKeyOrAHeardNoteOnALetterDrillIsRecordedAsItsNoteAndItsSource
         engine.initDialog();
         engine.start(3);
         const int note = kind->pitchOf(engine.currentItem()).noteNumber;
-        ASSERT_TRUE(engine.answerKey(note, KeyAnswering::ByLetter, source));
+        ASSERT_TRUE(engine.submit(Answer::Pitch(note, input)));
         ASSERT_EQ(answers.events.size(), 1u);
         EXPECT_EQ(answers.events[0].input, input);
         EXPECT_EQ(answers.events[0].given, note);

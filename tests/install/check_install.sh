@@ -30,6 +30,7 @@ expected=(
   bin/tonalis
   share/tonalis/PIANO.WAV
   share/tonalis/GUITAR.WAV
+  share/tonalis/drills.sf2
   share/applications/$app_id.desktop
   share/metainfo/$app_id.metainfo.xml
   share/mime/packages/$app_id.xml

@@ -18,7 +18,7 @@
 namespace tonalis::testing {
 
 // Keeps each message's icon and buttons, then lets the scripted prompts answer.
-class MessageLog final : public Prompts {
+class MessageLog final : public AppPrompts {
 public:
     explicit MessageLog(ScriptedPrompts& inner) : inner_(inner) {}
     struct Entry {

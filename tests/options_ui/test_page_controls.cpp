@@ -167,16 +167,16 @@ TEST_F(Controls, BitmapsStandInForCaptionsAndFitTheirButtons) {
     controls->setBitmap(kPreview, bmp::kSharpPreviews[3]);
     EXPECT_EQ(preview->iconSize(), art::kPreviewSize);
     const QImage shown = preview->icon().pixmap(art::kPreviewSize, 1.0).toImage();
-    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), art::drillBitmap(bmp::kSharpPreviews[3]));
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), art::DrillBitmap(bmp::kSharpPreviews[3]));
     // On a denser screen the button shows the picture drawn for it.
     if (const qreal dpr = preview->devicePixelRatioF(); dpr > 1) {
         const QImage dense = preview->icon().pixmap(art::kPreviewSize, dpr).toImage();
-        EXPECT_EQ(dense.convertToFormat(QImage::Format_RGB32), art::drillBitmap(bmp::kSharpPreviews[3], dpr));
+        EXPECT_EQ(dense.convertToFormat(QImage::Format_RGB32), art::DrillBitmap(bmp::kSharpPreviews[3], dpr));
     }
     // The picture is what the button shows: the blank one replaces it.
     controls->setBitmap(kPreview, bmp::kBlankPreview);
     EXPECT_EQ(preview->icon().pixmap(art::kPreviewSize, 1.0).toImage().convertToFormat(QImage::Format_RGB32),
-              art::drillBitmap(bmp::kBlankPreview));
+              art::DrillBitmap(bmp::kBlankPreview));
 
     // On a button too small for it the picture shrinks, keeping its shape.
     preview->resize(30, 30);

@@ -268,7 +268,7 @@ TEST_F(RealSheet, PicturesReachTheirButtons) {
     auto* flats = at<QPushButton>(kKeySignature, key_signature_page::kFlatPreview);
     const auto shows = [](QPushButton* b, int bitmap) {
         return b->icon().pixmap(art::kPreviewSize, 1.0).toImage().convertToFormat(QImage::Format_RGB32) ==
-               art::drillBitmap(bitmap);
+               art::DrillBitmap(bitmap);
     };
     EXPECT_TRUE(shows(sharps, bmp::kSharpPreviews[6]));
     EXPECT_TRUE(shows(flats, bmp::kFlatPreviews[6]));

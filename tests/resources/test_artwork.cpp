@@ -15,14 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "support/ImageProbes.h"
+
 using namespace tonalis::art;
+using namespace tonalis::testing;
 
 namespace {
-
-bool isInk(QRgb c)
-{
-    return qRed(c) < 96 && qGreen(c) < 96 && qBlue(c) < 96;
-}
 
 bool isGreen(QRgb c)
 {
@@ -44,29 +42,12 @@ QRect inkBounds(const QImage& img)
     return r;
 }
 
-bool rowAll(const QImage& img, int y, QRgb c)
-{
-    for (int x = 0; x < img.width(); ++x)
-        if (img.pixel(x, y) != c)
-            return false;
-    return true;
-}
-
 bool columnAll(const QImage& img, int x, QRgb c)
 {
     for (int y = 0; y < img.height(); ++y)
         if (img.pixel(x, y) != c)
             return false;
     return true;
-}
-
-int countPixels(const QImage& img, const QRect& area, bool (*pred)(QRgb))
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += pred(img.pixel(x, y)) ? 1 : 0;
-    return n;
 }
 
 // Runs of ink down column x, as [first, last] row pairs.
@@ -151,11 +132,11 @@ TEST(DrillBitmaps, HaveTheirFixedSizeFormatAndGreyGround)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
-        const QImage img = drillBitmap(c.id);
+        const QImage img = DrillBitmap(c.id);
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), QSize(c.width, c.height));
         EXPECT_EQ(img.format(), QImage::Format_RGB32);
-        EXPECT_EQ(drillBitmapSize(static_cast<int>(c.id)), img.size());
+        EXPECT_EQ(DrillBitmapSize(static_cast<int>(c.id)), img.size());
         if (c.greyCorners) {
             for (const QPoint& p : {QPoint(0, 0), QPoint(c.width - 1, 0), QPoint(0, c.height - 1),
                                     QPoint(c.width - 1, c.height - 1)})
@@ -170,9 +151,9 @@ TEST(DrillBitmaps, UnknownNumbersGiveNullImages)
     for (int id : {0, -1, -175, 127, 129, 130, 131, 136, 138, 151, 167, 154, 169, 173, 177, 199, 201, 214, 239, 241,
                    247, 100000}) {
         SCOPED_TRACE(id);
-        EXPECT_TRUE(drillBitmap(id).isNull());
-        EXPECT_TRUE(renderDrillBitmap(id, musicFontFamily()).isNull());
-        EXPECT_FALSE(drillBitmapSize(id).isValid());
+        EXPECT_TRUE(DrillBitmap(id).isNull());
+        EXPECT_TRUE(RenderDrillBitmap(id, MusicFontFamily()).isNull());
+        EXPECT_FALSE(DrillBitmapSize(id).isValid());
     }
 }
 
@@ -180,10 +161,10 @@ TEST(DrillBitmaps, AreCachedAndDrawnTheSameEachTime)
 {
     for (int id : {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246, 128, 176, 174}) {
         SCOPED_TRACE(id);
-        const QImage first = drillBitmap(id);
-        const QImage again = drillBitmap(id);
+        const QImage first = DrillBitmap(id);
+        const QImage again = DrillBitmap(id);
         EXPECT_EQ(first.cacheKey(), again.cacheKey()) << "not served from the cache";
-        EXPECT_EQ(first, renderDrillBitmap(id, musicFontFamily())) << "drawing is not deterministic";
+        EXPECT_EQ(first, RenderDrillBitmap(id, MusicFontFamily())) << "drawing is not deterministic";
     }
 }
 
@@ -194,8 +175,8 @@ TEST(DrillBitmaps, GlyphInkIsNeutralAndNeverLighterThanTheGround)
     for (BitmapId id : {BitmapId::GClef, BitmapId::FClef, BitmapId::CClef, BitmapId::NoteHead,
                         BitmapId::NoteHeadLeger}) {
         SCOPED_TRACE(static_cast<int>(id));
-        for (const QString& family : {musicFontFamily(), QString()}) {
-            const QImage img = renderDrillBitmap(static_cast<int>(id), family);
+        for (const QString& family : {MusicFontFamily(), QString()}) {
+            const QImage img = RenderDrillBitmap(static_cast<int>(id), family);
             int bad = 0;
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x) {
@@ -225,7 +206,7 @@ TEST(LineBitmaps, InkExactlyTheirLineRowsAcrossTheFullWidth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
-        const QImage img = drillBitmap(c.id);
+        const QImage img = DrillBitmap(c.id);
         for (int y = 0; y < img.height(); ++y) {
             if (c.inkRows.count(y))
                 EXPECT_TRUE(rowAll(img, y, kInk)) << "row " << y << " should be solid black";
@@ -237,7 +218,7 @@ TEST(LineBitmaps, InkExactlyTheirLineRowsAcrossTheFullWidth)
 
 TEST(NoteHead, IsAnOpenOvalFillingTheSpaceBetweenLines)
 {
-    const QImage head = drillBitmap(BitmapId::NoteHead);
+    const QImage head = DrillBitmap(BitmapId::NoteHead);
     // Clear of rows 0 and 29, where the halves of the staff lines go.
     for (int y : {0, 1, 28, 29})
         EXPECT_TRUE(rowAll(head, y, kGrey)) << "row " << y;
@@ -258,9 +239,9 @@ TEST(NoteHead, IsAnOpenOvalFillingTheSpaceBetweenLines)
 
 TEST(NoteHead, OnLegerLineIsTheHeadOverAFullWidthLineMatchingTheLineCell)
 {
-    const QImage head = drillBitmap(BitmapId::NoteHead);
-    const QImage leger = drillBitmap(BitmapId::NoteHeadLeger);
-    const QImage line = drillBitmap(BitmapId::LineCell);
+    const QImage head = DrillBitmap(BitmapId::NoteHead);
+    const QImage leger = DrillBitmap(BitmapId::NoteHeadLeger);
+    const QImage line = DrillBitmap(BitmapId::LineCell);
     for (int y = 0; y < leger.height(); ++y) {
         for (int x = 0; x < leger.width(); ++x) {
             if (y == 14 || y == 15) {
@@ -285,10 +266,10 @@ protected:
     QImage clef(BitmapId id)
     {
         const bool fromFont = GetParam();
-        const QString family = fromFont ? musicFontFamily() : QString();
+        const QString family = fromFont ? MusicFontFamily() : QString();
         if (fromFont && family.isEmpty())
             return {};
-        return renderDrillBitmap(static_cast<int>(id), family);
+        return RenderDrillBitmap(static_cast<int>(id), family);
     }
 };
 
@@ -386,8 +367,8 @@ TEST(MusicFont, LoadsFromTheInstalledFile)
 {
     if (!QFile::exists(QStringLiteral("/usr/share/fonts/truetype/noto/NotoMusic-Regular.ttf")))
         GTEST_SKIP() << "fonts-noto-core not installed";
-    EXPECT_EQ(musicFontFamily(), QStringLiteral("Noto Music"));
-    EXPECT_EQ(musicFontFamily(), musicFontFamily());
+    EXPECT_EQ(MusicFontFamily(), QStringLiteral("Noto Music"));
+    EXPECT_EQ(MusicFontFamily(), MusicFontFamily());
 }
 
 // ---- Icons ----------------------------------------------------------------------
@@ -408,14 +389,14 @@ TEST(Icons, CarryTheirWordsInTheirColour)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
-        const QImage img = drillBitmap(c.id);
+        const QImage img = DrillBitmap(c.id);
         EXPECT_GE(countPixels(img, c.wordArea, c.colour), c.minWordPixels);
         EXPECT_EQ(countPixels(img, img.rect(), c.other), 0);
         EXPECT_EQ(countPixels(img, img.rect(), isInk), 0) << "coloured, not black";
     }
 
     // The banner's words run across most of it.
-    const QImage banner = drillBitmap(BitmapId::TestModeBanner);
+    const QImage banner = DrillBitmap(BitmapId::TestModeBanner);
     int left = banner.width();
     int right = -1;
     for (int y = 0; y < banner.height(); ++y)
@@ -468,12 +449,12 @@ TEST_P(HighDensity, BitmapsCoverTheirLogicalSizeInDevicePixels)
 {
     for (int id : kAllIds) {
         SCOPED_TRACE(id);
-        const QImage img = drillBitmap(id, r());
+        const QImage img = DrillBitmap(id, r());
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.format(), QImage::Format_RGB32);
-        EXPECT_EQ(img.size(), drillBitmapSize(id) * r());
+        EXPECT_EQ(img.size(), DrillBitmapSize(id) * r());
         EXPECT_EQ(img.devicePixelRatio(), r());
-        EXPECT_EQ(img.deviceIndependentSize(), QSizeF(drillBitmapSize(id)));
+        EXPECT_EQ(img.deviceIndependentSize(), QSizeF(DrillBitmapSize(id)));
     }
 }
 
@@ -481,10 +462,10 @@ TEST_P(HighDensity, AreCachedPerRatio)
 {
     for (int id : kAllIds) {
         SCOPED_TRACE(id);
-        const QImage first = drillBitmap(id, r());
-        EXPECT_EQ(first.cacheKey(), drillBitmap(id, r()).cacheKey()) << "not served from the cache";
-        EXPECT_NE(first.cacheKey(), drillBitmap(id).cacheKey()) << "ratio 1 served for ratio " << r();
-        EXPECT_EQ(first, renderDrillBitmap(id, musicFontFamily(), r())) << "drawing is not deterministic";
+        const QImage first = DrillBitmap(id, r());
+        EXPECT_EQ(first.cacheKey(), DrillBitmap(id, r()).cacheKey()) << "not served from the cache";
+        EXPECT_NE(first.cacheKey(), DrillBitmap(id).cacheKey()) << "ratio 1 served for ratio " << r();
+        EXPECT_EQ(first, RenderDrillBitmap(id, MusicFontFamily(), r())) << "drawing is not deterministic";
     }
 }
 
@@ -504,7 +485,7 @@ TEST_P(HighDensity, LinesInkExactlyTheirScaledRows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
-        const QImage img = drillBitmap(c.id, r());
+        const QImage img = DrillBitmap(c.id, r());
         const std::set<int> rows = scaledRows(c.logicalRows, r());
         for (int y = 0; y < img.height(); ++y) {
             if (rows.count(y))
@@ -515,7 +496,7 @@ TEST_P(HighDensity, LinesInkExactlyTheirScaledRows)
     }
 
     // The leger line under the head is the same band as the line cell's.
-    const QImage leger = drillBitmap(BitmapId::NoteHeadLeger, r());
+    const QImage leger = DrillBitmap(BitmapId::NoteHeadLeger, r());
     for (int y : scaledRows({14, 15}, r()))
         EXPECT_TRUE(rowAll(leger, y, kInk)) << "device row " << y;
 }
@@ -529,11 +510,11 @@ TEST_P(HighDensity, CellsCopiedOntoTheStaffJoinItsLines)
     QImage canvas(QSize(352, 345) * r(), QImage::Format_RGB32);
     canvas.setDevicePixelRatio(r());
     canvas.fill(Qt::white);
-    paintAt(canvas, staffAt, drillBitmap(BitmapId::Staff, r()));
+    paintAt(canvas, staffAt, DrillBitmap(BitmapId::Staff, r()));
     // Steps 0-8: bottom line to top line, alternating line and space cells.
     for (int step = 0; step <= 8; ++step) {
         const BitmapId cell = step % 2 ? BitmapId::SpaceLines : BitmapId::LineCell;
-        paintAt(canvas, QPoint(cellLeft, (14 - step) * 15), drillBitmap(cell, r()));
+        paintAt(canvas, QPoint(cellLeft, (14 - step) * 15), DrillBitmap(cell, r()));
     }
 
     const int staffColumn = (staffAt.x() + 40) * r();
@@ -550,11 +531,11 @@ TEST_P(HighDensity, CellsCopiedOntoTheStaffJoinItsLines)
 TEST_P(HighDensity, GlyphsKeepTheirLogicalShapeAtFinerResolution)
 {
     for (BitmapId id : {BitmapId::GClef, BitmapId::FClef, BitmapId::CClef, BitmapId::NoteHead}) {
-        for (const QString& family : {musicFontFamily(), QString()}) {
+        for (const QString& family : {MusicFontFamily(), QString()}) {
             SCOPED_TRACE(static_cast<int>(id));
             SCOPED_TRACE("family '" + family.toStdString() + "'");
-            const QImage base = renderDrillBitmap(static_cast<int>(id), family);
-            const QImage fine = renderDrillBitmap(static_cast<int>(id), family, r());
+            const QImage base = RenderDrillBitmap(static_cast<int>(id), family);
+            const QImage fine = RenderDrillBitmap(static_cast<int>(id), family, r());
 
             // Where ratio 1 has ink, so does the middle of the matching
             // device block.
@@ -608,8 +589,8 @@ TEST(Icons, OnButtonsHaveAClearGround)
     for (const qreal ratio : {1.0, 2.0})
         for (const auto& [id, colour] : {std::pair{BitmapId::GoIcon, &isGreen}, std::pair{BitmapId::StopIcon, &isRed}}) {
             SCOPED_TRACE(static_cast<int>(id));
-            const QImage img = buttonIcon(id, ratio);
-            EXPECT_EQ(img.size(), drillBitmap(id, ratio).size());
+            const QImage img = ButtonIcon(id, ratio);
+            EXPECT_EQ(img.size(), DrillBitmap(id, ratio).size());
             for (const QPoint& p : {QPoint(0, 0), QPoint(img.width() - 1, img.height() - 1)})
                 EXPECT_EQ(qAlpha(img.pixel(p)), 0);
             EXPECT_GE(countPixels(img, img.rect(), colour), 25 * ratio * ratio);
@@ -632,7 +613,7 @@ TEST_P(HighDensity, IconsKeepTheirColours)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
-        const QImage img = drillBitmap(c.id, r());
+        const QImage img = DrillBitmap(c.id, r());
         const QRect area(c.wordArea.topLeft() * r(), c.wordArea.size() * r());
         EXPECT_GE(countPixels(img, area, c.colour), c.minWordPixels * r() * r());
         EXPECT_EQ(countPixels(img, img.rect(), c.other), 0);
@@ -653,9 +634,9 @@ TEST(FractionalDensity, RoundsUpAndKeepsLinesSolid)
         SCOPED_TRACE(ratio);
         for (int id : kAllIds) {
             SCOPED_TRACE(id);
-            const QImage img = drillBitmap(id, ratio);
+            const QImage img = DrillBitmap(id, ratio);
             ASSERT_FALSE(img.isNull());
-            const QSize logical = drillBitmapSize(id);
+            const QSize logical = DrillBitmapSize(id);
             EXPECT_EQ(img.width(), static_cast<int>(std::ceil(logical.width() * ratio)));
             EXPECT_EQ(img.height(), static_cast<int>(std::ceil(logical.height() * ratio)));
             EXPECT_EQ(img.devicePixelRatio(), ratio);
@@ -667,7 +648,7 @@ TEST(FractionalDensity, RoundsUpAndKeepsLinesSolid)
         for (const Case& c : {Case{BitmapId::Staff, 5}, Case{BitmapId::SpaceLines, 2}, Case{BitmapId::LineCell, 1},
                               Case{BitmapId::TopHalfLine, 1}, Case{BitmapId::BottomHalfLine, 1}}) {
             SCOPED_TRACE(static_cast<int>(c.id));
-            const QImage img = drillBitmap(c.id, ratio);
+            const QImage img = DrillBitmap(c.id, ratio);
             int inkRows = 0;
             for (int y = 0; y < img.height(); ++y) {
                 const bool ink = rowAll(img, y, kInk);
@@ -685,102 +666,10 @@ TEST(DrillBitmaps, UnusableRatiosDrawAtRatioOne)
 {
     for (qreal ratio : {0.0, -2.0, 0.5, 0.75, std::nan(""), std::numeric_limits<qreal>::infinity()}) {
         SCOPED_TRACE(ratio);
-        const QImage img = drillBitmap(BitmapId::Staff, ratio);
-        EXPECT_EQ(img.size(), drillBitmapSize(static_cast<int>(BitmapId::Staff)));
+        const QImage img = DrillBitmap(BitmapId::Staff, ratio);
+        EXPECT_EQ(img.size(), DrillBitmapSize(static_cast<int>(BitmapId::Staff)));
         EXPECT_EQ(img.devicePixelRatio(), 1.0);
-        EXPECT_EQ(renderDrillBitmap(static_cast<int>(BitmapId::Staff), {}, ratio).size(), img.size());
-        EXPECT_EQ(drillBitmap(BitmapId::GClef, ratio), drillBitmap(BitmapId::GClef)) << "the whole clef, uncropped";
-    }
-}
-
-namespace {
-
-// Whether row y of img is c over the logical columns [x1, x2).
-bool rowSpan(const QImage& img, int y, int x1, int x2, QRgb c)
-{
-    for (int x = x1; x < x2; ++x)
-        if (img.pixel(x, y) != c)
-            return false;
-    return true;
-}
-
-} // namespace
-
-TEST(GrandStaffBitmaps, CellsInkTheirOneRowLinesAndTheStaffItsTenLines)
-{
-    struct Case {
-        int id;
-        QSize size;
-        std::set<int> lineRows;
-        bool head;
-    };
-    const Case cases[] = {
-        {tonalis::bmp::kGrandNoteHead, {32, 16}, {}, true},
-        {tonalis::bmp::kGrandNoteHeadLeger, {32, 16}, {8}, true},
-        {tonalis::bmp::kGrandLineCell, {32, 16}, {8}, false},
-        {tonalis::bmp::kGrandLineAbove, {32, 16}, {0}, false},
-        {tonalis::bmp::kGrandBlank, {32, 16}, {}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        const QImage img = drillBitmap(c.id);
-        ASSERT_EQ(img.size(), c.size);
-        EXPECT_EQ(img.format(), QImage::Format_RGB32);
-        for (int y = 0; y < 16; ++y) {
-            if (c.lineRows.count(y)) {
-                EXPECT_TRUE(rowAll(img, y, kInk)) << y;
-            } else if (!c.head) {
-                EXPECT_TRUE(rowAll(img, y, kGrey)) << y;
-            }
-        }
-        if (c.head) {
-            // An open oval between the lines: rows 0 and 15 clear, the middle open.
-            EXPECT_TRUE(rowAll(img, 0, kGrey));
-            EXPECT_TRUE(rowAll(img, 15, kGrey));
-            EXPECT_EQ(img.pixel(16, 8), c.lineRows.empty() ? kGrey : kInk);
-            EXPECT_GT(countPixels(img, img.rect(), isInk), 60);
-        }
-    }
-
-    const QImage staff = drillBitmap(tonalis::bmp::kGrandStaff);
-    ASSERT_EQ(staff.size(), QSize(280, 288));
-    const std::set<int> lines = {48, 64, 80, 96, 112, 176, 192, 208, 224, 240};
-    for (int y = 0; y < 288; ++y) {
-        // Right of the clefs every row is a line or plain grey; the lines end
-        // at column 271.
-        EXPECT_TRUE(rowSpan(staff, y, 80, 272, lines.count(y) ? kInk : kGrey)) << y;
-        EXPECT_TRUE(rowSpan(staff, y, 272, 280, kGrey)) << y;
-    }
-    // Both clefs are there: ink between the treble lines and the bass lines
-    // left of the notes.
-    EXPECT_GT(countPixels(staff, QRect(12, 40, 60, 90), isInk), 300);
-    EXPECT_GT(countPixels(staff, QRect(12, 172, 60, 60), isInk), 200);
-}
-
-TEST(KeyboardBitmap, SixteenColoursAndTheBindingColumns)
-{
-    const QImage img = drillBitmap(tonalis::bmp::kKeyboard);
-    ASSERT_EQ(img.size(), QSize(697, 128));
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            ASSERT_NE(std::find(kVgaColours.begin(), kVgaColours.end(), img.pixel(x, y) | 0xFF000000u),
-                      kVgaColours.end())
-                << x << "," << y;
-    // Key edges, and only white keys below the black keys' lower outline.
-    for (int i = 0; i <= 29; ++i)
-        for (int y = 81; y < 127; ++y)
-            ASSERT_EQ(img.pixel(24 * i, y), kInk) << i << "," << y;
-    for (int y = 81; y < 120; ++y)
-        for (int i = 0; i < 29; ++i)
-            ASSERT_TRUE(rowSpan(img, y, 24 * i + 1, 24 * i + 24, qRgb(255, 255, 255))) << i << "," << y;
-    EXPECT_TRUE(rowAll(img, 0, kInk));
-    EXPECT_TRUE(rowAll(img, 127, kInk));
-    // The black keys of the first octave and the cut one at the right edge.
-    for (const auto& [left, right] :
-         std::vector<std::pair<int, int>>{{15, 29}, {43, 57}, {87, 101}, {113, 127}, {139, 153}, {687, 696}}) {
-        EXPECT_EQ(img.pixel(left, 40), kInk) << left;
-        EXPECT_EQ(img.pixel(right, 40), kInk) << right;
-        EXPECT_EQ(img.pixel(left, 80), kInk) << left;
-        EXPECT_NE(img.pixel(left - 1, 40), kInk) << left;
+        EXPECT_EQ(RenderDrillBitmap(static_cast<int>(BitmapId::Staff), {}, ratio).size(), img.size());
+        EXPECT_EQ(DrillBitmap(BitmapId::GClef, ratio), DrillBitmap(BitmapId::GClef)) << "the whole clef, uncropped";
     }
 }

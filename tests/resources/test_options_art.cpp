@@ -86,9 +86,9 @@ TEST(OptionsArt, SizesFormatAndNeutralColours)
     for (const int id : allIds()) {
         SCOPED_TRACE(id);
         const QSize size = id == bmp::kFanfareTestIcon ? kFanfareTestIconSize : kPreviewSize;
-        ASSERT_EQ(drillBitmapSize(id), size);
+        ASSERT_EQ(DrillBitmapSize(id), size);
         for (const qreal dpr : {1.0, 2.0}) {
-            const QImage img = drillBitmap(id, dpr);
+            const QImage img = DrillBitmap(id, dpr);
             ASSERT_EQ(img.format(), QImage::Format_RGB32);
             ASSERT_EQ(img.size(), size * dpr);
             EXPECT_EQ(img.devicePixelRatio(), dpr);
@@ -104,13 +104,13 @@ TEST(OptionsArt, SizesFormatAndNeutralColours)
     }
     // The neighbours of the previews' numbers are not previews.
     for (const int id : {250, 265, 267})
-        EXPECT_FALSE(drillBitmapSize(id).isValid()) << id;
+        EXPECT_FALSE(DrillBitmapSize(id).isValid()) << id;
 }
 
 TEST(OptionsArt, BlankPreviewIsAllGrey)
 {
     for (const qreal dpr : {1.0, 1.5, 2.0}) {
-        const QImage img = drillBitmap(bmp::kBlankPreview, dpr);
+        const QImage img = DrillBitmap(bmp::kBlankPreview, dpr);
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
                 ASSERT_EQ(img.pixel(x, y), kGrey) << x << "," << y;
@@ -123,7 +123,7 @@ TEST(OptionsArt, PreviewsDrawFiveSolidStaffLines)
         for (int i = 0; i < 7; ++i) {
             const int id = sharps ? bmp::kSharpPreviews[i] : bmp::kFlatPreviews[i];
             SCOPED_TRACE(id);
-            const QImage img = drillBitmap(id);
+            const QImage img = DrillBitmap(id);
             for (int y = 0; y < img.height(); ++y) {
                 int ink = 0;
                 for (int x = 0; x < img.width(); ++x)
@@ -158,7 +158,7 @@ TEST_P(Previews, HoldOneMoreAccidentalEachAtItsKeySignatureHeight)
     const int* ids = sig.sharps ? bmp::kSharpPreviews : bmp::kFlatPreviews;
     for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(n);
-        const QImage img = drillBitmap(ids[n - 1], dpr);
+        const QImage img = DrillBitmap(ids[n - 1], dpr);
         const std::vector<Blob> blobs = accidentals(img, dpr);
         ASSERT_EQ(blobs.size(), static_cast<size_t>(n));
         for (const Blob& b : blobs) {
@@ -188,11 +188,11 @@ TEST(OptionsArt, FirstSharpSitsOnTheTopLineAndFirstFlatOnTheMiddleLine)
 {
     // A sharp is centred on its note; a flat's bowl is, its stem rising
     // above: the bowl's lowest ink is half a space below the note or less.
-    const QImage sharp = drillBitmap(bmp::kSharpPreviews[0], 4);
+    const QImage sharp = DrillBitmap(bmp::kSharpPreviews[0], 4);
     const Blob s = accidentals(sharp, 4).at(0);
     EXPECT_NEAR(s.middle() / 4, kPreviewTopLine + 0.5, 1.0);
 
-    const QImage flat = drillBitmap(bmp::kFlatPreviews[0], 4);
+    const QImage flat = DrillBitmap(bmp::kFlatPreviews[0], 4);
     const Blob f = accidentals(flat, 4).at(0);
     const double middleLine = kPreviewTopLine + 2 * kPreviewSpace + 0.5;
     EXPECT_GT(f.bottom / 4.0, middleLine);
@@ -202,7 +202,7 @@ TEST(OptionsArt, FirstSharpSitsOnTheTopLineAndFirstFlatOnTheMiddleLine)
 
 TEST(OptionsArt, TestIconIsInkWithinAGreyBorder)
 {
-    const QImage img = drillBitmap(bmp::kFanfareTestIcon);
+    const QImage img = DrillBitmap(bmp::kFanfareTestIcon);
     int ink = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {

@@ -20,28 +20,28 @@ namespace {
 TEST(PrerenderedArt, IsTheDrawingItselfAtRatiosOneAndTwo)
 {
     std::set<std::pair<int, int>> kept;
-    for (const detail::Prerendered& p : detail::prerenderedArt())
+    for (const detail::Prerendered& p : detail::PrerenderedArt())
         kept.insert({p.id, p.scale});
     for (const int scale : {1, 2}) {
         SCOPED_TRACE(scale);
         for (const BitmapId id : {BitmapId::Toolbar, BitmapId::Logo, BitmapId::LogoNegative}) {
             SCOPED_TRACE(static_cast<int>(id));
             EXPECT_TRUE(kept.count({static_cast<int>(id), scale}));
-            const QImage shown = drillBitmap(id, scale);
-            const QImage drawn = renderDrillBitmap(static_cast<int>(id), musicFontFamily(), scale);
+            const QImage shown = DrillBitmap(id, scale);
+            const QImage drawn = RenderDrillBitmap(static_cast<int>(id), MusicFontFamily(), scale);
             EXPECT_EQ(shown.devicePixelRatio(), scale);
             EXPECT_EQ(shown.format(), drawn.format());
             EXPECT_EQ(shown, drawn);
         }
         EXPECT_TRUE(kept.count({detail::kProgramIconId, scale}));
-        const QImage icon = programIcon(64 * scale);
+        const QImage icon = ProgramIcon(64 * scale);
         EXPECT_EQ(icon.devicePixelRatio(), 1);
         EXPECT_EQ(icon.size(), QSize(64 * scale, 64 * scale));
     }
     // Other ratios are drawn at run time.
-    const QImage odd = drillBitmap(BitmapId::Logo, 1.5);
+    const QImage odd = DrillBitmap(BitmapId::Logo, 1.5);
     EXPECT_EQ(odd.size(), QSize(96, 96));
-    EXPECT_EQ(odd, renderDrillBitmap(bmp::kLogo, musicFontFamily(), 1.5));
+    EXPECT_EQ(odd, RenderDrillBitmap(bmp::kLogo, MusicFontFamily(), 1.5));
 }
 
 // A rounded grey square with the logo's black notes, clear at the corners,
@@ -50,7 +50,7 @@ TEST(ProgramIcon, TheLogoOnARoundedSquareAtEverySize)
 {
     for (const int px : kProgramIconSizes) {
         SCOPED_TRACE(px);
-        const QImage icon = programIcon(px);
+        const QImage icon = ProgramIcon(px);
         ASSERT_EQ(icon.size(), QSize(px, px));
         EXPECT_EQ(icon.format(), QImage::Format_ARGB32);
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "corner";
@@ -67,12 +67,12 @@ TEST(ProgramIcon, TheLogoOnARoundedSquareAtEverySize)
         EXPECT_GT(dark, px * px / 40) << "the notes and the clef";
         EXPECT_LT(dark, px * px / 3);
     }
-    EXPECT_TRUE(programIcon(0).isNull());
+    EXPECT_TRUE(ProgramIcon(0).isNull());
 }
 
 TEST(ProgramIcon, TheSvgIsWellFormedWithTheNotesAndTheClef)
 {
-    const QByteArray svg = programIconSvg();
+    const QByteArray svg = ProgramIconSvg();
     QXmlStreamReader xml(svg);
     int paths = 0;
     QString root;
@@ -88,7 +88,7 @@ TEST(ProgramIcon, TheSvgIsWellFormedWithTheNotesAndTheClef)
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(root, QLatin1String("svg"));
-    EXPECT_EQ(paths, musicFontFamily().isEmpty() ? 1 : 2);
+    EXPECT_EQ(paths, MusicFontFamily().isEmpty() ? 1 : 2);
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 64 64\""));
 }
 

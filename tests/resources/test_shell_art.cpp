@@ -109,8 +109,8 @@ class ToolbarStrip : public ::testing::TestWithParam<bool> {
 protected:
     QImage strip(qreal dpr = 1)
     {
-        return GetParam() ? drillBitmap(BitmapId::Toolbar, dpr)
-                          : renderDrillBitmap(bmp::kToolbar, QString(), dpr);
+        return GetParam() ? DrillBitmap(BitmapId::Toolbar, dpr)
+                          : RenderDrillBitmap(bmp::kToolbar, QString(), dpr);
     }
 };
 
@@ -125,7 +125,7 @@ TEST_P(ToolbarStrip, IsEighteenButtonsInTheSixteenVgaColoursOnly)
         std::string stray;
         EXPECT_TRUE(onlyVgaColours(img, &stray)) << "off-palette pixel at " << stray;
     }
-    EXPECT_EQ(drillBitmapSize(bmp::kToolbar), QSize(576, 30));
+    EXPECT_EQ(DrillBitmapSize(bmp::kToolbar), QSize(576, 30));
     EXPECT_EQ(kToolbarButtonCount * kToolbarButtonSize.width(), 576);
 }
 
@@ -289,10 +289,10 @@ INSTANTIATE_TEST_SUITE_P(FontAndHandDrawn, ToolbarStrip, ::testing::Values(true,
 
 TEST(ToolbarButtons, AreTheStripTilesWithTheGroundCleared)
 {
-    const QImage strip = drillBitmap(BitmapId::Toolbar);
+    const QImage strip = DrillBitmap(BitmapId::Toolbar);
     for (int i = 0; i < kToolbarButtonCount; ++i) {
         SCOPED_TRACE(i);
-        const QImage button = toolbarButton(i);
+        const QImage button = ToolbarButton(i);
         ASSERT_EQ(button.size(), kButton);
         EXPECT_EQ(button.format(), QImage::Format_ARGB32);
         const QImage t = tile(strip, i);
@@ -319,10 +319,10 @@ TEST(ToolbarButtons, AreTheStripTilesWithTheGroundCleared)
 // goes.
 TEST(ToolbarButtons, KeepGreyEnclosedByThePicture)
 {
-    const QImage strip = drillBitmap(BitmapId::Toolbar);
+    const QImage strip = DrillBitmap(BitmapId::Toolbar);
     for (int i = 0; i < kToolbarButtonCount; ++i) {
         SCOPED_TRACE(i);
-        const QImage button = toolbarButton(i);
+        const QImage button = ToolbarButton(i);
         for (int y = 0; y < kButton.height(); ++y)
             for (int x = 0; x < kButton.width(); ++x) {
                 if (qAlpha(button.pixel(x, y)) != 0)
@@ -336,18 +336,18 @@ TEST(ToolbarButtons, KeepGreyEnclosedByThePicture)
                 }
             }
     }
-    EXPECT_EQ(toolbarButton(2).pixel(12, 22), kSilver) << "Save's shutter";
-    EXPECT_GT(count(toolbarButton(0), QRect(19, 3, 5, 5), kSilver), 0) << "New's folded corner";
+    EXPECT_EQ(ToolbarButton(2).pixel(12, 22), kSilver) << "Save's shutter";
+    EXPECT_GT(count(ToolbarButton(0), QRect(19, 3, 5, 5), kSilver), 0) << "New's folded corner";
 }
 
 TEST(ToolbarButtons, FollowTheRatioAndRefuseOtherIndices)
 {
     for (qreal dpr : {2.0, 1.5, 1.25, 3.0}) {
         SCOPED_TRACE(dpr);
-        const QImage strip = drillBitmap(BitmapId::Toolbar, dpr);
+        const QImage strip = DrillBitmap(BitmapId::Toolbar, dpr);
         int width = 0;
         for (int i = 0; i < kToolbarButtonCount; ++i) {
-            const QImage button = toolbarButton(i, dpr);
+            const QImage button = ToolbarButton(i, dpr);
             EXPECT_EQ(button.devicePixelRatio(), dpr);
             EXPECT_EQ(button.height(), strip.height());
             EXPECT_NEAR(button.width(), 32 * dpr, 1);
@@ -357,7 +357,7 @@ TEST(ToolbarButtons, FollowTheRatioAndRefuseOtherIndices)
         EXPECT_EQ(width, strip.width()) << "the buttons share the strip out exactly";
     }
     for (int i : {-1, 18, 100})
-        EXPECT_TRUE(toolbarButton(i).isNull()) << i;
+        EXPECT_TRUE(ToolbarButton(i).isNull()) << i;
 }
 
 // ---- Background tiles -------------------------------------------------------------
@@ -366,7 +366,7 @@ class LogoTiles : public ::testing::TestWithParam<bool> {
 protected:
     QImage logo(int id, qreal dpr = 1)
     {
-        return GetParam() ? drillBitmap(id, dpr) : renderDrillBitmap(id, QString(), dpr);
+        return GetParam() ? DrillBitmap(id, dpr) : RenderDrillBitmap(id, QString(), dpr);
     }
 };
 
@@ -426,7 +426,7 @@ TEST(Cursors, HandsPointWithTheTipOfTheIndexFinger)
 {
     for (int id : {bmp::kCursorKeyHand, bmp::kCursorLinkHand}) {
         SCOPED_TRACE(id);
-        const CursorArt art = cursorArt(id);
+        const CursorArt art = CursorArtOf(id);
         ASSERT_EQ(art.image.size(), QSize(32, 32));
         EXPECT_EQ(art.image.format(), QImage::Format_ARGB32);
         EXPECT_EQ(art.hotspot, QPoint(12, 0));
@@ -464,7 +464,7 @@ TEST(Cursors, HandsPointWithTheTipOfTheIndexFinger)
 
 TEST(Cursors, RingIsBlackAroundAnOpenCentre)
 {
-    const CursorArt art = cursorArt(bmp::kCursorRing);
+    const CursorArt art = CursorArtOf(bmp::kCursorRing);
     ASSERT_EQ(art.image.size(), QSize(32, 32));
     EXPECT_EQ(art.image.format(), QImage::Format_ARGB32);
     EXPECT_EQ(art.hotspot, QPoint(15, 15));
@@ -490,10 +490,10 @@ TEST(Cursors, UnknownNumbersGiveNoPicture)
 {
     for (int id : {0, -1, 128, 129, 131, 168, 170, 174, 176, 213, 215, 100000}) {
         SCOPED_TRACE(id);
-        const CursorArt art = cursorArt(id);
+        const CursorArt art = CursorArtOf(id);
         EXPECT_TRUE(art.image.isNull());
         EXPECT_EQ(art.hotspot, QPoint(0, 0));
-        EXPECT_EQ(drillCursor(id).shape(), Qt::ArrowCursor);
+        EXPECT_EQ(DrillCursor(id).shape(), Qt::ArrowCursor);
     }
 }
 
@@ -501,9 +501,9 @@ TEST(Cursors, BecomeCursorsWithTheirHotspots)
 {
     for (int id : {bmp::kCursorLinkHand, bmp::kCursorKeyHand, bmp::kCursorRing}) {
         SCOPED_TRACE(id);
-        const QCursor cursor = drillCursor(id);
+        const QCursor cursor = DrillCursor(id);
         EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
-        EXPECT_EQ(cursor.hotSpot(), cursorArt(id).hotspot);
+        EXPECT_EQ(cursor.hotSpot(), CursorArtOf(id).hotspot);
         EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
     }
 }

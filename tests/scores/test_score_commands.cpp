@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/Fakes.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "scores/ScoreCommands.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreTables.h"

@@ -9,7 +9,7 @@
 #include "../support/FailingFileSteps.h"
 #include "../support/Fakes.h"
 #include "../support/FullDisk.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "scores/QtScoreFiles.h"
 #include "scores/ScoreCommands.h"
 #include "scores/ScoreFile.h"

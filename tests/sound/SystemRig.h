@@ -43,8 +43,8 @@ struct SystemRig {
         backend.loadBonkClips();
     }
     int expectedSlot() const { return engine->expectedAnswer() - 'A'; }
-    void answerRight() { engine->answer(expectedSlot()); }
-    void answerWrong() { engine->answer((expectedSlot() + 1) % 7); }
+    void answerRight() { engine->submit(Answer::Slot(expectedSlot())); }
+    void answerWrong() { engine->submit(Answer::Slot((expectedSlot() + 1) % 7)); }
     std::string noteOn(std::size_t presented) const {
         const auto& items = engine->items();
         return Hex(0x90, NoteNumber(static_cast<NaturalIndex>(items[items.size() - 1 - presented])), s.MidiVelocity & 0xFF);

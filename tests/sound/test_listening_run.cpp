@@ -26,7 +26,7 @@
 #include "app/Application.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "sound/sdl/SdlCapture.h"
 #include "support/TestSignals.h"
 
@@ -193,7 +193,7 @@ TEST(ListeningRun, ADeviceThatDoesNotAnswerHoldsUpNoDrill) {
     a.launch(kCmdTrebleClef, [&](DrillDialog* d) {
         EXPECT_EQ(a.app->microphone.problem(), kMicrophoneNotAnsweringText);
         Click(d, kStartButton);
-        for (int i = 0; i < 10; ++i) d->engine().answer((d->engine().expectedAnswer() - 'A') % 7);
+        for (int i = 0; i < 10; ++i) d->engine().submit(Answer::Slot((d->engine().expectedAnswer() - 'A') % 7));
     });
     ASSERT_EQ(a.prompts->results.size(), 1u);
     EXPECT_EQ(a.prompts->results[0].second, "Percent Correct: 100%");
@@ -270,7 +270,7 @@ TEST(Listening, NoDeviceARefusedOneOrALostOneSayWhyAndTheDrillGoesOn) {
             EXPECT_EQ(a.app->microphone.meter().problem, c.problem);
             EXPECT_FALSE(a.app->microphone.capturing());
             Click(d, kStartButton);
-            for (int i = 0; i < 10; ++i) d->engine().answer((d->engine().expectedAnswer() - 'A') % 7);
+            for (int i = 0; i < 10; ++i) d->engine().submit(Answer::Slot((d->engine().expectedAnswer() - 'A') % 7));
             EXPECT_EQ(d->engine().state(), DrillState::Idle);
         });
         ASSERT_EQ(a.prompts->results.size(), 1u);

@@ -14,16 +14,16 @@
 #include <variant>
 #include <vector>
 
-#include "drill/Prompts.h"
+#include "app/AppPrompts.h"
 #include "drill/DrillEngine.h"
 #include "drill/Ports.h"
-#include "options/OptionsCommand.h"
+#include "drill/OptionsCommand.h"
 #include "settings/ProfileStore.h"
 #include "scores/ScoreDocument.h"
 #include "scores/ScoreFiles.h"
-#include "scores/TestRecorder.h"
+#include "drill/TestRecorder.h"
 #include "settings/Settings.h"
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 
 namespace tonalis::testing {
 
@@ -143,7 +143,7 @@ public:
     std::vector<std::string> only(const std::string& prefix) const;
 };
 
-class ScriptedPrompts final : public Prompts {
+class ScriptedPrompts final : public AppPrompts {
 public:
     MessageResult message(const std::string& text, MessageIcon, MessageButtons) override {
         messages.push_back(text);
@@ -300,6 +300,15 @@ public:
 
 // Every port a drill uses, faked, with the context that bundles them. The
 // settings are left for the owner to configure before use.
+// Keeps every answer the engine tells of.
+class AnswerLog final : public RunObserver {
+public:
+    void runStarted(const DrillKindHooks&, const Settings&) override {}
+    void itemAnswered(const AnswerEvent& a) override { events.push_back(a); }
+    void runEnded(RunOutcome, std::uint32_t) override {}
+    std::vector<AnswerEvent> events;
+};
+
 struct FakePorts {
     Settings s;
     DrillShared shared;

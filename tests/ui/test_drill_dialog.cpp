@@ -181,7 +181,7 @@ TEST(DrillDialog, WhatWasDrawnSurvivesARepaint) {
     ASSERT_EQ(rig.dialog->engine().state(), DrillState::Running);
     const auto status = static_cast<QLabel*>(rig.dialog->control(kStatusLine));
     EXPECT_EQ(status->text(), "Press STOP to end drill.");
-    rig.dialog->engine().answer(rig.dialog->engine().expectedAnswer() - 'A');
+    rig.dialog->engine().submit(Answer::Slot(rig.dialog->engine().expectedAnswer() - 'A'));
     const QImage before = rig.dialog->pictureWidget()->grab().toImage();
     rig.dialog->repaint();
     const QImage after = rig.dialog->pictureWidget()->grab().toImage();
@@ -271,7 +271,7 @@ TEST(DrillDialog, NoteBoxShowsTheRightLabelOnTheVerdictColour) {
     DialogRig rig;
     rig.dialog->engine().start(1);
     const AnswerCode expected = rig.dialog->engine().expectedAnswer();
-    rig.dialog->engine().answer((expected - 'A' + 3) % 7);
+    rig.dialog->engine().submit(Answer::Slot((expected - 'A' + 3) % 7));
     const QImage& box = rig.dialog->noteBox()->canvas();
     EXPECT_EQ(box.pixel(2, 2), qRgb(255, 0, 0));
     const QString label = QChar(expected);
@@ -366,6 +366,41 @@ QRect Changed(const QImage& a, const QImage& b) {
     return r;
 }
 
+// The pixel rows where an access-key underline shows while Alt is held, and
+// below them the row between it and the label's lowest ink.
+struct HeldUnderline {
+    QImage held;
+    QRect line;
+};
+
+HeldUnderline GrabWithAltHeld(QWidget* button, QWidget& keyTarget) {
+    const QImage plain = button->grab().toImage();
+    QTest::keyPress(&keyTarget, Qt::Key_Alt, Qt::AltModifier);
+    HeldUnderline u{button->grab().toImage(), {}};
+    QTest::keyRelease(&keyTarget, Qt::Key_Alt);
+    u.line = Changed(plain, u.held);
+    return u;
+}
+
+// A glyph touching the underline reads as another letter ("F" as "E", a
+// bold foot on "B"): the row just above the underline is bare button face
+// across the whole label, and the line lies inside the button.
+void ExpectUnderlineClearOfInk(QPushButton* button, QWidget& keyTarget, const std::string& what) {
+    ASSERT_TRUE(button) << what;
+    const std::string caption = what + " \"" + button->text().toStdString() + "\"";
+    const HeldUnderline u = GrabWithAltHeld(button, keyTarget);
+    ASSERT_FALSE(u.line.isEmpty()) << caption;
+    EXPECT_TRUE(u.held.rect().contains(u.line)) << caption;
+    // Clear of the frame, which is thicker at a higher pixel ratio.
+    const int edge = 3 * qRound(u.held.devicePixelRatio());
+    const QRect inside = u.held.rect().adjusted(edge, edge, -edge, -edge);
+    const int gap = u.line.top() - 1;
+    ASSERT_GE(gap, 0) << caption;
+    const QRgb face = u.held.pixel(inside.left(), gap);
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        ASSERT_EQ(u.held.pixel(x, gap), face) << caption << " ink at " << x << "," << gap;
+}
+
 // An underlined letter reads as another one ("F" as "E"): the access keys are
 // underlined only while Alt is held, on enabled and on greyed buttons, in
 // every family that answers with buttons. Key Signature's letters take no
@@ -400,11 +435,35 @@ TEST(DrillDialog, AnswerLettersAreUnderlinedOnlyWhileAltIsHeld) {
                 continue;
             }
             EXPECT_FALSE(line.isEmpty()) << what;
-            EXPECT_LE(line.height(), 4) << what;
+            EXPECT_LE(line.height(), 4 * held.devicePixelRatio()) << what;
             EXPECT_GE(line.width(), f->fontMetrics().horizontalAdvance(QLatin1Char('F')) / 2) << what;
+            for (int i = 0; i < 7; ++i) ExpectUnderlineClearOfInk(dialog.answerButton(i), dialog, what);
         }
         dialog.engine().stop();
     }
+}
+
+// Solfège and other edited answer labels, and the ordinary captions of the
+// program's buttons, in the window font and in bold.
+TEST(DrillDialog, UnderlinesKeepClearOfEveryCaptionsInk) {
+    DialogRig rig([](Settings& s) { s.Label = {"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"}; });
+    rig.dialog->show();
+    for (int i = 0; i < 7; ++i) ExpectUnderlineClearOfInk(rig.dialog->answerButton(i), *rig.dialog, "solfege");
+    QWidget window;
+    int y = 0;
+    for (const char* caption : {"&Start", "&Options", "Do&ne", "&Quit", "&gypsy", "&Help..."}) {
+        for (const bool bold : {false, true}) {
+            auto* b = new QPushButton(QString::fromLatin1(caption), &window);
+            QFont f = b->font();
+            f.setBold(bold);
+            b->setFont(f);
+            b->move(0, y);
+            y += 40;
+        }
+    }
+    window.show();
+    for (auto* b : window.findChildren<QPushButton*>())
+        ExpectUnderlineClearOfInk(b, window, b->font().bold() ? "bold" : "regular");
 }
 
 // Values a hand-edited profile could hold: every drill still runs to its end.
@@ -443,7 +502,7 @@ TEST(DrillDialog, OutOfRangeSettingsNeverBreakARun) {
         rig.dialog->engine().start(static_cast<std::uint32_t>(i));
         rig.time.advance(2000);
         for (int k = 0; k < 10 && rig.dialog->engine().state() == DrillState::Running; ++k)
-            rig.dialog->engine().answer(k % 7);
+            rig.dialog->engine().submit(Answer::Slot(k % 7));
         QApplication::processEvents();
         EXPECT_EQ(rig.dialog->engine().state(), DrillState::Idle) << "edit " << i;
         EXPECT_EQ(rig.prompts.results.size(), 1u) << "edit " << i;
@@ -496,8 +555,8 @@ TEST(DrillDialog, AFinishedRunShowsTheResultDialog) {
     DrillDialog dialog(kind, ClefDialogTemplate(DrillKind::TrebleClef), ctx);
     dialog.show();
     dialog.engine().start(1);
-    dialog.engine().answer(dialog.engine().expectedAnswer() - 'A');
-    dialog.engine().answer(dialog.engine().expectedAnswer() - 'A');
+    dialog.engine().submit(Answer::Slot(dialog.engine().expectedAnswer() - 'A'));
+    dialog.engine().submit(Answer::Slot(dialog.engine().expectedAnswer() - 'A'));
 
     QString message, second;
     QRgb messageInk = 0;
@@ -512,7 +571,7 @@ TEST(DrillDialog, AFinishedRunShowsTheResultDialog) {
                 if (qBlue(img.pixel(x, y)) > 200 && qRed(img.pixel(x, y)) < 60) messageInk = img.pixel(x, y);
         QTest::keyClick(result, Qt::Key_Return);
     });
-    dialog.engine().answer((dialog.engine().expectedAnswer() - 'A' + 1) % 7);
+    dialog.engine().submit(Answer::Slot((dialog.engine().expectedAnswer() - 'A' + 1) % 7));
     EXPECT_EQ(message, "You Can Do Better!");
     EXPECT_EQ(second, "Percent Correct: 66%");
     EXPECT_EQ(messageInk, qRgb(0, 0, 255));

@@ -53,9 +53,9 @@ struct GuitarRig : testing::FakePorts {
     // The next item, after a right answer to this one.
     void next() {
         if (kind->pointingControl() != 0)
-            engine().answerPointed(engine().currentPosition());
+            engine().submit(Answer::Outline(engine().currentPosition()));
         else
-            engine().answer(engine().expectedAnswer() - 'A');
+            engine().submit(Answer::Slot(engine().expectedAnswer() - 'A'));
     }
 
     std::unique_ptr<DrillKindHooks> kind;

@@ -43,7 +43,7 @@ struct KeyScene : testing::FakePorts {
             const bool matches = kind.answerMatches(kind.buttonAnswer(slot), dialog->engine().expectedAnswer(),
                                                     dialog->engine().currentItem(), s);
             if (matches == right) {
-                dialog->engine().answer(slot);
+                dialog->engine().submit(Answer::Slot(slot));
                 return;
             }
         }
@@ -107,9 +107,9 @@ void ShootKeySignature(Gallery& g) {
     // The flat and the sharp, four times their size, on white: from the music
     // font, then the hand-drawn stand-ins.
     constexpr int kZoom = 4;
-    const QImage pictures[] = {art::drillBitmap(bmp::kFlat), art::drillBitmap(bmp::kSharp),
-                               art::renderDrillBitmap(bmp::kFlat, QString()),
-                               art::renderDrillBitmap(bmp::kSharp, QString())};
+    const QImage pictures[] = {art::DrillBitmap(bmp::kFlat), art::DrillBitmap(bmp::kSharp),
+                               art::RenderDrillBitmap(bmp::kFlat, QString()),
+                               art::RenderDrillBitmap(bmp::kSharp, QString())};
     QImage sheet(QSize(4 * (24 * kZoom + 8), 80 * kZoom + 8), QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);

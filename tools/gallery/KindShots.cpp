@@ -16,7 +16,7 @@ KindScene::KindScene(DrillKind k, const std::function<void(Settings&)>& configur
 void KindScene::answer(bool right) {
     if (!pointing()) {
         const int slot = engine().expectedAnswer() - 'A';
-        engine().answer(right ? slot : (slot + 3) % 7);
+        engine().submit(Answer::Slot(right ? slot : (slot + 3) % 7));
         return;
     }
     const int p = engine().currentPosition();
@@ -30,7 +30,7 @@ bool KindScene::answerWrongOctave() {
 
 bool KindScene::answerAt(const std::function<bool(const PointingTarget&)>& fits) {
     for (const PointingTarget& place : hooks->pointingTargets())
-        if (fits(place)) return engine().press((place.x1 + place.x2) / 2, (place.y1 + place.y2) / 2);
+        if (fits(place)) return engine().submit(Answer::Click((place.x1 + place.x2) / 2, (place.y1 + place.y2) / 2));
     return false;
 }
 

@@ -35,11 +35,11 @@ QImage PictureSheet(int zoom) {
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     for (int i = 0; i < 7; ++i) {
-        p.drawImage(QPoint(i * cell.width(), 0), Enlarged(art::drillBitmap(bmp::kSharpPreviews[i]), zoom));
-        p.drawImage(QPoint(i * cell.width(), cell.height()), Enlarged(art::drillBitmap(bmp::kFlatPreviews[i]), zoom));
+        p.drawImage(QPoint(i * cell.width(), 0), Enlarged(art::DrillBitmap(bmp::kSharpPreviews[i]), zoom));
+        p.drawImage(QPoint(i * cell.width(), cell.height()), Enlarged(art::DrillBitmap(bmp::kFlatPreviews[i]), zoom));
     }
-    p.drawImage(QPoint(0, 2 * cell.height()), Enlarged(art::drillBitmap(bmp::kBlankPreview), zoom));
-    p.drawImage(QPoint(cell.width(), 2 * cell.height()), Enlarged(art::drillBitmap(bmp::kFanfareTestIcon), zoom));
+    p.drawImage(QPoint(0, 2 * cell.height()), Enlarged(art::DrillBitmap(bmp::kBlankPreview), zoom));
+    p.drawImage(QPoint(cell.width(), 2 * cell.height()), Enlarged(art::DrillBitmap(bmp::kFanfareTestIcon), zoom));
     return sheet;
 }
 

@@ -52,7 +52,7 @@ struct Scene : testing::FakePorts {
     }
     void answer(bool right) {
         const int slot = dialog->engine().expectedAnswer() - 'A';
-        dialog->engine().answer(right ? slot : (slot + 3) % 7);
+        dialog->engine().submit(Answer::Slot(right ? slot : (slot + 3) % 7));
     }
 
     ClefDrill kind;
@@ -127,10 +127,10 @@ QImage Tiled(const QImage& tile, QSize size) {
 constexpr int kToolbarWidth = 1000;
 
 void ShootShellArt(Gallery& g) {
-    const QImage strip = art::drillBitmap(art::BitmapId::Toolbar);
+    const QImage strip = art::DrillBitmap(art::BitmapId::Toolbar);
     g.save(strip, QStringLiteral("toolbar"));
     g.save(Enlarged(strip, 4), QStringLiteral("toolbar-x4"));
-    g.save(art::drillBitmap(art::BitmapId::Toolbar, 2), QStringLiteral("toolbar-ratio2"));
+    g.save(art::DrillBitmap(art::BitmapId::Toolbar, 2), QStringLiteral("toolbar-ratio2"));
 
     // The buttons as icons on a toolbar, grouped as in the main window.
     {
@@ -145,8 +145,8 @@ void ShootShellArt(Gallery& g) {
         for (int n : groups) {
             if (index > 0) bar.addSeparator();
             for (int i = 0; i < n; ++i, ++index) {
-                QIcon icon(QPixmap::fromImage(art::toolbarButton(index)));
-                icon.addPixmap(QPixmap::fromImage(art::toolbarButton(index, 2)));
+                QIcon icon(QPixmap::fromImage(art::ToolbarButton(index)));
+                icon.addPixmap(QPixmap::fromImage(art::ToolbarButton(index, 2)));
                 bar.addAction(icon, QString::fromLatin1(names[index]));
             }
         }
@@ -158,9 +158,9 @@ void ShootShellArt(Gallery& g) {
     }
 
     const QSize wall(400, 260);
-    g.save(Tiled(art::drillBitmap(art::BitmapId::Logo), wall), QStringLiteral("background-logo"));
-    g.save(Tiled(art::drillBitmap(art::BitmapId::LogoNegative), wall), QStringLiteral("background-logo-negative"));
-    g.save(Enlarged(art::drillBitmap(art::BitmapId::Logo), 4), QStringLiteral("logo-tile-x4"));
+    g.save(Tiled(art::DrillBitmap(art::BitmapId::Logo), wall), QStringLiteral("background-logo"));
+    g.save(Tiled(art::DrillBitmap(art::BitmapId::LogoNegative), wall), QStringLiteral("background-logo-negative"));
+    g.save(Enlarged(art::DrillBitmap(art::BitmapId::Logo), 4), QStringLiteral("logo-tile-x4"));
 
     // Each cursor enlarged on light and dark ground, its hotspot boxed in red.
     constexpr int kZoom = 8;
@@ -169,7 +169,7 @@ void ShootShellArt(Gallery& g) {
     sheet.fill(QColor(255, 255, 255));
     QPainter p(&sheet);
     for (int col = 0; col < 3; ++col) {
-        const art::CursorArt c = art::cursorArt(ids[col]);
+        const art::CursorArt c = art::CursorArtOf(ids[col]);
         for (int row = 0; row < 2; ++row) {
             const QPoint at((col * 34 + 1) * kZoom, (row * 34 + 1) * kZoom);
             p.fillRect(QRect(at, QSize(32, 32) * kZoom), row == 0 ? QColor(192, 192, 192) : QColor(64, 64, 64));
@@ -224,11 +224,11 @@ int main(int argc, char* argv[]) {
     {
         Scene owner(TrebleClefTraits(), {});
         ResultDialog result(QStringLiteral("Excellent Job!"), QString::fromStdString(PercentLine(95)),
-                            CurrentDrillMetrics(), owner.dialog.get());
+                            owner.dialog->metrics(), owner.dialog.get());
         result.show();
         g.save(result, QStringLiteral("result"));
         ResultDialog timeUp(QString::fromLatin1(kTimeUpMessage), QString::fromLatin1(kTimeUpSecond),
-                            CurrentDrillMetrics(), owner.dialog.get());
+                            owner.dialog->metrics(), owner.dialog.get());
         timeUp.show();
         g.save(timeUp, QStringLiteral("result-time-up"));
     }

@@ -19,11 +19,6 @@
 
 namespace tonalis {
 
-DrillMetrics& CurrentDrillMetrics() {
-    static DrillMetrics metrics = kStandardMetrics;
-    return metrics;
-}
-
 void UseDrillPalette(QWidget* dialog) {
     // The drill bitmaps are drawn on this grey so that they blend into the face.
     QPalette pal = dialog->palette();
@@ -59,14 +54,13 @@ DrillMetrics ScaleDrillDialog(QWidget* dialog, QWidget* picture, const QFont& fo
     const QMargins frame = picture->contentsMargins();
     picture->resize(width + frame.left() + frame.right(), height + frame.top() + frame.bottom());
     dialog->resize(ScaleRect(QRect(QPoint(0, 0), dialog->size()), fx, fy).size());
-    CurrentDrillMetrics() = metrics;
     return metrics;
 }
 
 // The banner's words alone: the grey around them is the dialog's face, and
 // without it the banner fits beside the narrow columns of controls.
 static QImage BannerWords(qreal dpr) {
-    const QImage full = art::drillBitmap(bmp::kTestModeBanner, dpr).convertToFormat(QImage::Format_RGB32);
+    const QImage full = art::DrillBitmap(bmp::kTestModeBanner, dpr).convertToFormat(QImage::Format_RGB32);
     const QRgb grey = full.pixel(0, 0);
     QRect ink;
     for (int y = 0; y < full.height(); ++y)
@@ -102,10 +96,10 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
     for (int id : {int(kStartButton), int(kStopButton)}) {
         auto* b = static_cast<QPushButton*>(built_.find(id));
         const auto bitmap = id == kStartButton ? art::BitmapId::GoIcon : art::BitmapId::StopIcon;
-        QIcon icon(QPixmap::fromImage(art::buttonIcon(bitmap)));
-        if (devicePixelRatioF() > 1) icon.addPixmap(QPixmap::fromImage(art::buttonIcon(bitmap, devicePixelRatioF())));
+        QIcon icon(QPixmap::fromImage(art::ButtonIcon(bitmap)));
+        if (devicePixelRatioF() > 1) icon.addPixmap(QPixmap::fromImage(art::ButtonIcon(bitmap, devicePixelRatioF())));
         b->setIcon(icon);
-        b->setIconSize(art::drillBitmapSize(static_cast<int>(bitmap)));
+        b->setIconSize(art::DrillBitmapSize(static_cast<int>(bitmap)));
         b->setToolTip(id == kStartButton ? tr("Start") : tr("Stop"));
     }
 
@@ -131,7 +125,7 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
     }
     if (const int id = kind_.pointingControl()) {
         pointing_ = qobject_cast<CanvasWidget*>(built_.find(id));
-        pointingCursor_ = art::drillCursor(kind_.pointingCursor());
+        pointingCursor_ = art::DrillCursor(kind_.pointingCursor());
         // The cursor follows the pointer in every state, not only with a button down.
         setMouseTracking(true);
         for (const auto& c : built_.controls) c.widget->setMouseTracking(true);
@@ -179,7 +173,7 @@ void DrillDialog::connectButtons() {
     on(kStopButton, [this] { engine_->stop(); });
     for (int k = 0; k < kind_.answerButtonCount(); ++k)
         on(kind_.answerButtonId(k),
-           [this, k] { engine_->answer(k, keyAnswer_ ? AnswerInput::Key : AnswerInput::Button); });
+           [this, k] { engine_->submit(Answer::Slot(k, keyAnswer_ ? AnswerInput::Key : AnswerInput::Button)); });
     for (const int id : kind_.choiceControls()) on(id, [this, id] { engine_->choose(id); });
 }
 
@@ -320,7 +314,7 @@ bool DrillDialog::pointingKey(const QKeyEvent& event) {
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            engine_->answerPointed(targets_[outlined_].answer);
+            engine_->submit(Answer::Outline(targets_[outlined_].answer));
             return true;
         default: return false;
     }
@@ -418,7 +412,7 @@ void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
             watched->unsetCursor();
         return;
     }
-    if (event.button() == Qt::LeftButton) engine_->press(at.x(), at.y());
+    if (event.button() == Qt::LeftButton) engine_->submit(Answer::Click(at.x(), at.y()));
 }
 
 bool DrillDialog::filteredBelow(QWidget* watched, QPoint pos) const {

@@ -12,7 +12,7 @@
 
 #include "drill/AnswerButtons.h"
 #include "drill/DrillEngine.h"
-#include "drill/ui/Canvas.h"
+#include "drill/ui/CanvasPicture.h"
 #include "drill/ui/QtPorts.h"
 #include "resources/DialogBuilder.h"
 #include "settings/ProfileText.h"
@@ -21,9 +21,6 @@ class QMouseEvent;
 class QPushButton;
 
 namespace tonalis {
-
-// The size set chosen by the last dialog scaling; the result dialog uses it.
-DrillMetrics& CurrentDrillMetrics();
 
 // The dialog face of the drill windows and their result dialog.
 void UseDrillPalette(QWidget* dialog);

@@ -5,10 +5,16 @@
 #include <QDialog>
 
 #include "drill/AnswerButtons.h"
-#include "drill/ui/Canvas.h"
+#include "resources/Canvas.h"
 #include "resources/DialogBuilder.h"
 
 namespace tonalis {
+
+// The end-of-run result dialog (162).
+DialogTemplate ResultDialogTemplate();
+
+inline constexpr int kResultMessageLine = 1017;
+inline constexpr int kResultPercentLine = 1047;
 
 class ResultDialog : public QDialog {
     Q_OBJECT

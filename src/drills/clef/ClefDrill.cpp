@@ -9,7 +9,7 @@ namespace {
 using namespace bmp;
 
 const ClefTraits kTreble{DrillKind::TrebleClef, 131, "Treble Clef", 1009, kGClef, 48, 45, 2,
-                         {12, 17}, {16, 9}};
+                         {12, 17}, {16, 9}, 53, 135};
 const ClefTraits kBass{DrillKind::BassClef, 132, "Bass Clef", 1010, kFClef, 48, 105, -10,
                        {0, 17}, {4, 9}};
 const ClefTraits kAlto{DrillKind::AltoClef, 175, "Alto Clef", 1061, kCClef, 48, 105, -4,

@@ -18,6 +18,9 @@ struct ClefTraits {
     int bottomLinePosition;    // StaffPosition of the bottom staff line
     ItemRange fullRange;
     ItemRange inStaffRange;
+    // The status line's left edge and width in the dialog.
+    int statusLineX = 52;
+    int statusLineWidth = 139;
 };
 
 const ClefTraits& TrebleClefTraits();

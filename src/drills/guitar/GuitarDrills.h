@@ -67,7 +67,7 @@ public:
     int pictureId() const override { return t_.fretboardControl; }
     PixelSize pictureSize() const override { return t_.fretboardSize; }
     std::string pictureName(int) const override { return "Fretboard"; }
-    int midiProgram() const override { return kGuitarProgram; }
+    Instrument instrument() const override { return {.program = kGuitarProgram}; }
     int pitchWaveStringId() const override;
     ItemRange range(int rangeSetting) const override;
     std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
@@ -100,7 +100,7 @@ public:
     std::vector<int> pictureIds() const override { return {t_.chartControl, t_.staffControl}; }
     int describedPicture() const override { return t_.staffControl; }
     std::string pictureName(int controlId) const override;
-    int midiProgram() const override { return GuitarToNoteDrill::kGuitarProgram; }
+    Instrument instrument() const override { return {.program = GuitarToNoteDrill::kGuitarProgram}; }
     int pitchWaveStringId() const override;
     ItemRange range(int) const override { return {kMiddleC + fret::kFirstPositionLow, t_.noteCandidates}; }
     void paintBackground(PictureSet& pictures) const override;
@@ -116,6 +116,11 @@ public:
     bool overTarget(int x, int y) const override { return t_.pointerArea.contains(x, y); }
     int pointingCursor() const override;
     Verdict judgePointed(PointedAnswer answer, ItemCode item) const override;
+    KeyAnswering keyAnswering() const override { return KeyAnswering::ByPitch; }
+    // The written place: the instrument sounds below it.
+    std::optional<PointedAnswer> placeOfPitch(int noteNumber) const override {
+        return DrillKindHooks::placeOfPitch(noteNumber + t_.semitonesBelowWritten);
+    }
     void markAnswer(PictureSet& pictures, ItemCode item, bool mark) const override;
     int disableStopFocus() const override { return kStatusLine; }
     std::vector<PointingTarget> pointingTargets() const override;

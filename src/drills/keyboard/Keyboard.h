@@ -97,6 +97,7 @@ public:
     bool overTarget(int x, int y) const override { return OverKeyboard(x, y); }
     int pointingCursor() const override;
     Verdict judgePointed(PointedAnswer answer, ItemCode item) const override;
+    KeyAnswering keyAnswering() const override { return KeyAnswering::ByPitch; }
     void markAnswer(PictureSet& pictures, ItemCode item, bool mark) const override;
     std::vector<PointingTarget> pointingTargets() const override;
     int disableStopFocus() const override { return kStatusLine; }

@@ -1,3 +1,4 @@
+#include "drill/DrillLayout.h"
 #include "drill/Ports.h"
 #include "drills/grandstaff/GrandStaff.h"
 #include "drills/keyboard/Keyboard.h"
@@ -7,30 +8,25 @@ namespace tonalis {
 namespace {
 using K = ControlKind;
 
-// The counters, Done, Options, Start and Stop, at the places each dialog
-// gives them: x, y pairs of label and box for Correct, Incorrect, Time,
-// Remaining and Note, then of Done, Options, Start and Stop.
+// The counters, Done, Options, Start and Stop, in the order both dialogs
+// list them: label and box for Correct, Incorrect, Time, Remaining and Note.
 struct CommonPlaces {
     int labelHeight;
-    int correct[4], incorrect[4], time[4], remaining[4], note[4];
-    int done[2], options[2], start[2], stop[2];
+    DialogPoint correct[2], incorrect[2], time[2], remaining[2], note[2];
+    DialogPoint done, options, start, stop;
     int goHeight;
 };
 
 void AddCommon(DialogTemplate& d, const CommonPlaces& c) {
-    auto counter = [&](const char* label, int id, const int* at, int width, int height) {
-        d.controls.push_back({kStaticId, K::Label, label, at[0], at[1], 40, c.labelHeight});
-        d.controls.push_back({id, id == kNoteBox ? K::PaintedEdit : K::ReadOnlyEdit, "", at[2], at[3], width, height});
-    };
-    counter("Correct", kCorrectBox, c.correct, 20, 12);
-    counter("Incorrect", kIncorrectBox, c.incorrect, 20, 12);
-    counter("Time", kTimeBox, c.time, 30, 12);
-    counter("Remaining", kRemainingBox, c.remaining, 20, 12);
-    counter("Note", kNoteBox, c.note, 30, 40);
-    d.controls.push_back({kDoneButton, K::PushButton, "Done", c.done[0], c.done[1], 30, 14});
-    d.controls.push_back({kOptionsButton, K::PushButton, "Options", c.options[0], c.options[1], 30, 14});
-    d.controls.push_back({kStartButton, K::DefaultIconButton, "Start", c.start[0], c.start[1], 30, c.goHeight});
-    d.controls.push_back({kStopButton, K::IconButton, "Stop", c.stop[0], c.stop[1], 30, c.goHeight});
+    AddCounters(d,
+                {{kCorrectBox, c.correct[0], c.correct[1]},
+                 {kIncorrectBox, c.incorrect[0], c.incorrect[1]},
+                 {kTimeBox, c.time[0], c.time[1]},
+                 {kRemainingBox, c.remaining[0], c.remaining[1]},
+                 {kNoteBox, c.note[0], c.note[1]}},
+                c.labelHeight);
+    AddDoneAndOptions(d, c.done, c.options);
+    AddStartAndStop(d, c.start, c.stop, c.goHeight);
 }
 }  // namespace
 
@@ -41,20 +37,18 @@ DialogTemplate KeyboardToNoteDialogTemplate() {
         {kStatusLine, K::Label, "", 10, 99, 310, 10},
         {kProgressBar, K::EtchedFrame, "", 5, 96, 321, 14},
     };
-    AddCommon(d, {10,
-                  {5, 120, 15, 130},
-                  {5, 150, 15, 160},
-                  {50, 120, 55, 130},
-                  {5, 180, 15, 190},
-                  {50, 150, 55, 160},
-                  {295, 120},
-                  {260, 120},
-                  {260, 155},
-                  {295, 155},
-                  50});
-    const char* letters[] = {"&A", "&B", "&C", "&D", "&E", "&F", "&G"};
-    for (int k = 0; k < kAnswerButtonCount; ++k)
-        d.controls.push_back({kFirstAnswerButton + k, K::PushButton, letters[k], 104 + 20 * k, 130, 18, 40});
+    AddCommon(d, {.labelHeight = 10,
+                  .correct = {{5, 120}, {15, 130}},
+                  .incorrect = {{5, 150}, {15, 160}},
+                  .time = {{50, 120}, {55, 130}},
+                  .remaining = {{5, 180}, {15, 190}},
+                  .note = {{50, 150}, {55, 160}},
+                  .done = {295, 120},
+                  .options = {260, 120},
+                  .start = {260, 155},
+                  .stop = {295, 155},
+                  .goHeight = 50});
+    AddLetterButtons(d, {104, 130}, 40);
     // The frame first, so the verdict is drawn over it.
     d.controls.push_back({kStaticId, K::GroupBox, "", 104, 181, 138, 18});
     d.controls.push_back({kResultLine, K::Label, "", 108, 188, 132, 10});
@@ -69,17 +63,17 @@ DialogTemplate NoteToKeyboardDialogTemplate() {
         {kStatusLine, K::Label, "", 10, 258, 310, 10},
         {kProgressBar, K::EtchedFrame, "", 5, 255, 321, 14},
     };
-    AddCommon(d, {8,
-                  {10, 10, 20, 20},
-                  {10, 50, 20, 60},
-                  {70, 10, 75, 20},
-                  {10, 90, 20, 100},
-                  {70, 50, 75, 60},
-                  {295, 10},
-                  {295, 30},
-                  {295, 67},
-                  {295, 117},
-                  45});
+    AddCommon(d, {.labelHeight = 8,
+                  .correct = {{10, 10}, {20, 20}},
+                  .incorrect = {{10, 50}, {20, 60}},
+                  .time = {{70, 10}, {75, 20}},
+                  .remaining = {{10, 90}, {20, 100}},
+                  .note = {{70, 50}, {75, 60}},
+                  .done = {295, 10},
+                  .options = {295, 30},
+                  .start = {295, 67},
+                  .stop = {295, 117},
+                  .goHeight = 45});
     d.controls.push_back({kStaticId, K::GroupBox, "", 5, 144, 125, 18});
     d.controls.push_back({kResultLine, K::Label, "", 10, 151, 115, 10});
     return d;

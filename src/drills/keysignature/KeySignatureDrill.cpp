@@ -148,23 +148,23 @@ std::vector<ItemCode> KeySignatureDrill::generateItems(DrillRandom& random, cons
 }
 
 void KeySignatureDrill::paintBackground(PictureSet& pictures) const {
-    DrawStaff(pictures.pictureOf(kKeySignaturePicture), clef_);
+    DrawStaff(pictures.pictureOf(kKeySignaturePicture), drawn_.clef);
 }
 
 void KeySignatureDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode, const Settings&) const {
-    DrawKeySignature(pictures.pictureOf(kKeySignaturePicture), clef_, item);
+    DrawKeySignature(pictures.pictureOf(kKeySignaturePicture), drawn_.clef, item);
 }
 
-std::string KeySignatureDrill::describeItem(ItemCode item) const { return DescribeKeySignature(item, clef_); }
+std::string KeySignatureDrill::describeItem(ItemCode item) const { return DescribeKeySignature(item, drawn_.clef); }
 
 AnswerCode KeySignatureDrill::expectedAnswer(ItemCode item, const Settings& s) const {
     if (!ValidIndex(item)) return kNoAnswer;
-    return KeySignatureNoteBoxCode(KeyTable(mode_)[static_cast<std::size_t>(item)], s.NoteNameStyle);
+    return KeySignatureNoteBoxCode(KeyTable(drawn_.mode)[static_cast<std::size_t>(item)], s.NoteNameStyle);
 }
 
 bool KeySignatureDrill::answerMatches(AnswerCode code, AnswerCode, ItemCode item, const Settings& s) const {
     if (!ValidIndex(item)) return false;
-    return KeySignatureAnswerRight(code, KeyTable(mode_)[static_cast<std::size_t>(item)], s.NoteNameStyle);
+    return KeySignatureAnswerRight(code, KeyTable(drawn_.mode)[static_cast<std::size_t>(item)], s.NoteNameStyle);
 }
 
 // Slots 0 to 6 are the letter buttons, 7 to 13 the sharps above them and 14
@@ -192,24 +192,22 @@ std::vector<int> KeySignatureDrill::choiceControls() const {
 }
 
 bool KeySignatureDrill::chosen(int id) const {
-    if (id >= kFirstClefRadio && id < kFirstClefRadio + kKeySignatureClefCount) return clef_ == id - kFirstClefRadio;
-    if (id == kMajorRadio || id == kMinorRadio) return mode_ == id - kMajorRadio;
+    if (id >= kFirstClefRadio && id < kFirstClefRadio + kKeySignatureClefCount) return drawn_.clef == id - kFirstClefRadio;
+    if (id == kMajorRadio || id == kMinorRadio) return drawn_.mode == id - kMajorRadio;
     return false;
 }
 
 void KeySignatureDrill::choose(int id) const {
     if (id >= kFirstClefRadio && id < kFirstClefRadio + kKeySignatureClefCount) {
-        clef_ = clefRead_ = id - kFirstClefRadio;
+        drawn_.clef = kept_.clef = id - kFirstClefRadio;
     } else if (id == kMajorRadio || id == kMinorRadio) {
-        mode_ = modeRead_ = id - kMajorRadio;
+        drawn_.mode = kept_.mode = id - kMajorRadio;
     }
 }
 
-void KeySignatureDrill::setChoices(const std::vector<int>& values) {
-    if (values.size() > 0) clefRead_ = values[0];
-    if (values.size() > 1) modeRead_ = values[1];
-    clef_ = UsableClef(clefRead_);
-    mode_ = UsableMode(modeRead_);
+void KeySignatureDrill::setChoices(KeySignatureChoices read) {
+    kept_ = read;
+    drawn_ = {UsableClef(read.clef), UsableMode(read.mode)};
 }
 
 }  // namespace tonalis

@@ -119,6 +119,13 @@ std::string DescribeKeySignature(KeySignatureIndex index, int clef);
 // Dialog 236.
 DialogTemplate KeySignatureDialogTemplate();
 
+// The drill's own choices, as the profile holds them.
+struct KeySignatureChoices {
+    int clef = kTrebleClef;
+    int mode = kMajorMode;
+    bool operator==(const KeySignatureChoices&) const = default;
+};
+
 class KeySignatureDrill final : public DrillKindHooks {
 public:
     KeySignatureDrill() = default;
@@ -128,7 +135,9 @@ public:
     int pictureId() const override { return kKeySignaturePicture; }
     PixelSize pictureSize() const override { return {320, 330}; }
     int pitchWaveStringId() const override { return 0; }
-    bool hasPitch() const override { return false; }
+    Instrument instrument() const override { return {.sounds = false}; }
+    // One key cannot tell F sharp from G flat: no answers from a MIDI keyboard.
+    KeyAnswering keyAnswering() const override { return KeyAnswering::None; }
     StaffPosition initialPosition() const override { return kNoKeySignature; }
 
     // Range is not read: the generator is the drill's own.
@@ -153,22 +162,24 @@ public:
     std::vector<int> choiceControls() const override;
     bool chosen(int controlId) const override;
     void choose(int controlId) const override;
-    std::vector<int> choices() const override { return {clefRead_, modeRead_}; }
-    void setChoices(const std::vector<int>& values) override;
-    std::string caption() const override { return KeySignatureTitle(clef_, mode_); }
-    std::vector<std::pair<int, std::string>> labelTexts() const override { return {{kModeLabel, ModeLabel(mode_)}}; }
+    // The choices live in the kind object while the dialog is open, handed
+    // in and taken back by the launcher.
+    KeySignatureChoices choices() const { return kept_; }
+    void setChoices(KeySignatureChoices read);
+    std::string caption() const override { return KeySignatureTitle(drawn_.clef, drawn_.mode); }
+    std::vector<std::pair<int, std::string>> labelTexts() const override {
+        return {{kModeLabel, ModeLabel(drawn_.mode)}};
+    }
 
-    int clef() const { return clef_; }
-    int mode() const { return mode_; }
+    int clef() const { return drawn_.clef; }
+    int mode() const { return drawn_.mode; }
 
 private:
-    // What is drawn, always a usable value, and what is handed back at close:
-    // the value read until a radio is picked, so that opening and closing the
-    // dialog changes nothing.
-    mutable int clef_ = kTrebleClef;
-    mutable int mode_ = kMajorMode;
-    mutable int clefRead_ = kTrebleClef;
-    mutable int modeRead_ = kMajorMode;
+    // What is drawn, always usable, and what is handed back at close: the
+    // values read until a radio is picked, so that opening and closing the
+    // dialog changes nothing. A pick in the dialog changes both.
+    mutable KeySignatureChoices drawn_;
+    mutable KeySignatureChoices kept_;
 };
 
 }  // namespace tonalis

@@ -1,3 +1,4 @@
+#include "drill/DrillLayout.h"
 #include "drill/Ports.h"
 #include "drills/keysignature/KeySignatureDrill.h"
 
@@ -9,16 +10,13 @@ namespace tonalis {
 DialogTemplate KeySignatureDialogTemplate() {
     using K = ControlKind;
     DialogTemplate d{236, "", 256, 242, kDrillDialogFont, 8, {}};
-    d.controls = {
-        {kKeySignaturePicture, K::EtchedFrame, "", 58, 10, 142, 165},
-        {kStaticId, K::Label, "Correct", 8, 8, 40, 8},
-        {kCorrectBox, K::ReadOnlyEdit, "", 18, 18, 20, 12},
-        {kStaticId, K::Label, "Incorrect", 8, 35, 40, 8},
-        {kIncorrectBox, K::ReadOnlyEdit, "", 18, 45, 20, 12},
-        {kStaticId, K::Label, "Remaining", 8, 62, 40, 8},
-        {kRemainingBox, K::ReadOnlyEdit, "", 18, 72, 20, 12},
-        {kStaticId, K::Label, "Time", 8, 100, 40, 8},
-        {kTimeBox, K::ReadOnlyEdit, "", 13, 110, 30, 12},
+    d.controls = {{kKeySignaturePicture, K::EtchedFrame, "", 58, 10, 142, 165}};
+    AddCounters(d, {{kCorrectBox, {8, 8}, {18, 18}},
+                    {kIncorrectBox, {8, 35}, {18, 45}},
+                    {kRemainingBox, {8, 62}, {18, 72}},
+                    {kTimeBox, {8, 100}, {13, 110}}});
+    // The mode's name stands over the Note box in place of its label.
+    d.controls.insert(d.controls.end(), {
         {kModeLabel, K::Label, "Major Key", 8, 125, 40, 10},
         {kNoteBox, K::PaintedEdit, "", 8, 135, 40, 40},
         {kProgressBar, K::EtchedFrame, "", 58, 178, 142, 14},
@@ -31,7 +29,7 @@ DialogTemplate KeySignatureDialogTemplate() {
         {kStaticId, K::GroupBox, "Mode", 210, 200, 38, 35},
         {kMajorRadio, K::RadioButton, "Major", 214, 211, 32, 10},
         {kMinorRadio, K::RadioButton, "Minor", 214, 221, 32, 10},
-    };
+    });
     // A row at a time, so the focus moves along the rows.
     const char* letters[] = {"A", "B", "C", "D", "E", "F", "G"};
     for (int k = 0; k < kAnswerButtonCount; ++k)
@@ -40,10 +38,8 @@ DialogTemplate KeySignatureDialogTemplate() {
         d.controls.push_back({kFirstAnswerButton + k, K::PushButton, letters[k], 58 + 21 * k, 208, 16, 18});
     for (int k = 0; k < kAnswerButtonCount; ++k)
         d.controls.push_back({kFirstFlatButton + k, K::PushButton, "b", 58 + 21 * k, 226, 16, 10});
-    d.controls.push_back({kDoneButton, K::PushButton, "Done", 215, 10, 30, 14});
-    d.controls.push_back({kOptionsButton, K::PushButton, "Options", 215, 30, 30, 14});
-    d.controls.push_back({kStartButton, K::DefaultIconButton, "Start", 215, 70, 30, 50});
-    d.controls.push_back({kStopButton, K::IconButton, "Stop", 215, 125, 30, 50});
+    AddDoneAndOptions(d, {215, 10}, {215, 30});
+    AddStartAndStop(d, {215, 70}, {215, 125}, 50);
     return d;
 }
 

@@ -20,11 +20,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "drill/Prompts.h"
-#include "drill/ui/Canvas.h"
+#include "settings/Messages.h"
+#include "drill/ui/CanvasPicture.h"
 #include "drills/KindTable.h"
 #include "history/PracticeHistory.h"
-#include "resources/CommandTable.h"
 #include "settings/ReplaceFile.h"
 #include "settings/Settings.h"
 
@@ -37,22 +36,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Every number of the window takes the locale's decimal mark.
 std::string DecimalMark(const QWidget& w) { return w.locale().decimalPoint().toStdString(); }
 
-// "Note-to-Keyboard" from the drill's menu text "&Note-to-Keyboard\tAlt+6".
-QString DrillTitle(DrillKind kind) {
-    for (const DrillLaunch& l : DrillLaunches()) {
-        if (l.kind != kind) continue;
-        if (const CommandRow* row = FindCommand(l.id)) {
-            QString t = QString::fromUtf8(row->menuText.data(), static_cast<qsizetype>(row->menuText.size()));
-            t = t.left(t.indexOf(QLatin1Char('\t')));
-            return t.remove(QLatin1Char('&'));
-        }
-    }
-    return Q(std::string(DrillKindName(kind)));
-}
-
 std::optional<DrillKind> KindNamed(const std::string& name) {
-    for (int k = 0; k < kDrillKindCount; ++k)
-        if (DrillKindName(static_cast<DrillKind>(k)) == name) return static_cast<DrillKind>(k);
+    for (const KindEntry& k : Kinds())
+        if (DrillKindName(k.kind) == name) return k.kind;
     return std::nullopt;
 }
 
@@ -314,7 +300,7 @@ void InstrumentMap::paintEvent(QPaintEvent*) {
     p.drawImage(mapRect(), image_);
 }
 
-ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const Settings& settings,
+ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, const Settings& settings,
                                std::function<std::int64_t()> now, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), prompts_(prompts), settings_(settings), now_(std::move(now)),
       fileSteps_(&SystemFileSteps()) {
@@ -322,10 +308,7 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, Prompts& prompts, const
     setObjectName(QStringLiteral("progress"));
 
     drills_ = new QComboBox(this);
-    for (int k = 0; k < kDrillKindCount; ++k) {
-        const auto kind = static_cast<DrillKind>(k);
-        if (FindKind(kind)) drills_->addItem(DrillTitle(kind), k);
-    }
+    for (const KindEntry& k : Kinds()) drills_->addItem(Q(KindTitle(k)), static_cast<int>(k.kind));
     periods_ = new QComboBox(this);
     periods_->addItem(tr("Last 7 days"), int(ProgressPeriod::Last7Days));
     periods_->addItem(tr("Last 30 days"), int(ProgressPeriod::Last30Days));

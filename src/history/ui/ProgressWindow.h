@@ -24,7 +24,7 @@ namespace tonalis {
 
 class FileSteps;
 class PracticeHistory;
-class Prompts;
+class FilePrompts;
 struct Settings;
 class RunChart;
 class InstrumentMap;
@@ -33,7 +33,7 @@ class MapArea;
 class ProgressWindow : public QWidget {
     Q_OBJECT
 public:
-    ProgressWindow(PracticeHistory& history, Prompts& prompts, const Settings& settings,
+    ProgressWindow(PracticeHistory& history, FilePrompts& prompts, const Settings& settings,
                    std::function<std::int64_t()> now, QWidget* parent = nullptr);
     ~ProgressWindow() override;
 
@@ -75,7 +75,7 @@ private:
     void practiceChosen(int index);
 
     PracticeHistory& history_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     const Settings& settings_;
     std::function<std::int64_t()> now_;
     FileSteps* fileSteps_;

@@ -1,6 +1,6 @@
 // The General, Drill and Timer pages.
 
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
@@ -19,7 +19,7 @@ constexpr int kToolbarRadios[] = {general_page::kToolbarTop, general_page::kTool
 constexpr const char* kNoBmpFile = "No BMP File Assigned";
 }  // namespace
 
-GeneralPage::GeneralPage(const Settings& s, Prompts& prompts)
+GeneralPage::GeneralPage(const Settings& s, FilePrompts& prompts)
     : layout_(GeneralPageTemplate()),
       prompts_(prompts),
       wallpaper_(s.WallpaperBitmap),
@@ -31,24 +31,14 @@ GeneralPage::GeneralPage(const Settings& s, Prompts& prompts)
       path_(s.BMPFilePath),
       name_(s.BMPFileName) {}
 
-void GeneralPage::toControls(PageControls& c) const {
+void GeneralPage::exchange(const Exchange& x) {
     using namespace general_page;
-    PutListIndex(c, layout_, kWallpaper, wallpaper_);
-    PutCheck(c, kConfirmExit, confirmExit_);
-    PutCheck(c, kLargeLetters, largeLetters_);
-    PutCheck(c, kShowNote, showNote_);
-    PutCheck(c, kStretchImage, stretch_);
-    PutRadio(c, kToolbarRadios, toolbar_);
-}
-
-void GeneralPage::fromControls(const PageControls& c) {
-    using namespace general_page;
-    GetListIndex(c, kWallpaper, wallpaper_);
-    GetCheck(c, kConfirmExit, confirmExit_);
-    GetCheck(c, kLargeLetters, largeLetters_);
-    GetCheck(c, kShowNote, showNote_);
-    GetCheck(c, kStretchImage, stretch_);
-    GetRadio(c, kToolbarRadios, toolbar_);
+    x.listIndex(kWallpaper, wallpaper_);
+    x.check(kConfirmExit, confirmExit_);
+    x.check(kLargeLetters, largeLetters_);
+    x.check(kShowNote, showNote_);
+    x.check(kStretchImage, stretch_);
+    x.radio(kToolbarRadios, toolbar_);
 }
 
 void GeneralPage::showFileName(PageControls& c) const {
@@ -124,7 +114,7 @@ constexpr const char* kClearTopScoresQuestion =
     "Do you want to clear all existing top scores?";
 }  // namespace
 
-DrillPage::DrillPage(Settings& live, Prompts& prompts, std::function<void()> clearAllTopScores)
+DrillPage::DrillPage(Settings& live, FilePrompts& prompts, std::function<void()> clearAllTopScores)
     : layout_(DrillPageTemplate()),
       live_(live),
       prompts_(prompts),
@@ -137,26 +127,15 @@ DrillPage::DrillPage(Settings& live, Prompts& prompts, std::function<void()> cle
       keyboard_(live.KeyboardAccelerator),
       range_(live.Range) {}
 
-void DrillPage::toControls(PageControls& c) const {
+void DrillPage::exchange(const Exchange& x) {
     using namespace drill_page;
-    PutListText(c, layout_, kDrillItems, drillItems_);
-    PutCheck(c, kShowNoteLetter, showNoteName_);
-    PutCheck(c, kDisableStop, disableStop_);
-    PutCheck(c, kTestMode, testMode_);
-    PutListText(c, layout_, kTestItems, testItems_);
-    PutCheck(c, kKeyboardInput, keyboard_);
-    PutRadio(c, kRangeRadios, range_);
-}
-
-void DrillPage::fromControls(const PageControls& c) {
-    using namespace drill_page;
-    GetListText(c, kDrillItems, drillItems_);
-    GetCheck(c, kShowNoteLetter, showNoteName_);
-    GetCheck(c, kDisableStop, disableStop_);
-    GetCheck(c, kTestMode, testMode_);
-    GetListText(c, kTestItems, testItems_);
-    GetCheck(c, kKeyboardInput, keyboard_);
-    GetRadio(c, kRangeRadios, range_);
+    x.listText(kDrillItems, drillItems_);
+    x.check(kShowNoteLetter, showNoteName_);
+    x.check(kDisableStop, disableStop_);
+    x.check(kTestMode, testMode_);
+    x.listText(kTestItems, testItems_);
+    x.check(kKeyboardInput, keyboard_);
+    x.radio(kRangeRadios, range_);
 }
 
 void DrillPage::enableLists(PageControls& c) const {
@@ -226,26 +205,15 @@ TimerPage::TimerPage(Settings& live)
       setTimeLimit_(live.SetTimeLimit),
       showTimeBar_(live.ShowTimeBar) {}
 
-void TimerPage::toControls(PageControls& c) const {
+void TimerPage::exchange(const Exchange& x) {
     using namespace timer_page;
-    PutListText(c, layout_, kDrillTime, drillTime_);
-    PutCheck(c, kTimeDrills, timeDrills_);
-    PutCheck(c, kSetTimeLimit, setTimeLimit_);
-    PutCheck(c, kShowTimeBar, showTimeBar_);
-    PutListText(c, layout_, kFlashPause, flashPause_);
-    PutListText(c, layout_, kAnswerPause, answerPause_);
-    PutListText(c, layout_, kErrorPause, errorPause_);
-}
-
-void TimerPage::fromControls(const PageControls& c) {
-    using namespace timer_page;
-    GetListText(c, kDrillTime, drillTime_);
-    GetCheck(c, kTimeDrills, timeDrills_);
-    GetCheck(c, kSetTimeLimit, setTimeLimit_);
-    GetCheck(c, kShowTimeBar, showTimeBar_);
-    GetListText(c, kFlashPause, flashPause_);
-    GetListText(c, kAnswerPause, answerPause_);
-    GetListText(c, kErrorPause, errorPause_);
+    x.listText(kDrillTime, drillTime_);
+    x.check(kTimeDrills, timeDrills_);
+    x.check(kSetTimeLimit, setTimeLimit_);
+    x.check(kShowTimeBar, showTimeBar_);
+    x.listText(kFlashPause, flashPause_);
+    x.listText(kAnswerPause, answerPause_);
+    x.listText(kErrorPause, errorPause_);
 }
 
 void TimerPage::enableLimit(PageControls& c) const {

@@ -1,6 +1,6 @@
 // The Key Signature, Note Names and Security pages.
 
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
@@ -66,7 +66,7 @@ void KeySignaturePage::apply(Settings& s) const {
 
 // ---- Note Names ------------------------------------------------------------
 
-NoteNamesPage::NoteNamesPage(const Settings& s, Prompts& prompts)
+NoteNamesPage::NoteNamesPage(const Settings& s, FilePrompts& prompts)
     : layout_(NoteNamesPageTemplate()),
       prompts_(prompts),
       style_(s.NoteNameStyle),
@@ -128,7 +128,7 @@ bool HasDigit(const std::string& text) {
 
 bool OptionsLockOn(const Settings& s) { return s.SecurityCheck != 0 && !s.SecurityCode.empty(); }
 
-SecurityPage::SecurityPage(const Settings& s, Prompts& prompts, PasswordHasher hasher)
+SecurityPage::SecurityPage(const Settings& s, FilePrompts& prompts, PasswordHasher hasher)
     : layout_(SecurityPageTemplate()),
       prompts_(prompts),
       hasher_(std::move(hasher)),
@@ -136,18 +136,11 @@ SecurityPage::SecurityPage(const Settings& s, Prompts& prompts, PasswordHasher h
       code_(s.SecurityCode),
       check_(wasOn_ ? 1 : 0) {}
 
-void SecurityPage::toControls(PageControls& c) const {
+void SecurityPage::exchange(const Exchange& x) {
     using namespace security_page;
-    PutCheck(c, kEnable, check_);
-    c.setText(kPassword, password_);
-    c.setText(kReEntry, reEntry_);
-}
-
-void SecurityPage::fromControls(const PageControls& c) {
-    using namespace security_page;
-    GetCheck(c, kEnable, check_);
-    password_ = c.text(kPassword);
-    reEntry_ = c.text(kReEntry);
+    x.check(kEnable, check_);
+    x.text(kPassword, password_);
+    x.text(kReEntry, reEntry_);
 }
 
 void SecurityPage::open(PageControls& c) {

@@ -6,20 +6,15 @@
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
 #include "settings/Settings.h"
-#include "sound/listen/NoteTracker.h"
+#include "settings/Sensitivity.h"
 
 namespace tonalis {
 
 using namespace page;
 
 namespace {
-std::vector<std::string> WithChosen(std::vector<std::string> found, const std::string& chosen) {
-    if (!chosen.empty() && std::find(found.begin(), found.end(), chosen) == found.end()) found.push_back(chosen);
-    return found;
-}
-
 // The meter's floor: quieter than any sensitivity listens for.
 constexpr double kMeterFloorDb = -80;
 constexpr const char* kMeasuringText = "Measuring the room: keep quiet for three seconds.";
@@ -47,12 +42,12 @@ std::string RoomMeasuredText(double floorDb, int sensitivity) {
     const int db = static_cast<int>(std::lround(floorDb));
     std::string text = "The room's noise is at " + std::to_string(db) + " dB below full scale, so the sensitivity is now " +
                        std::to_string(sensitivity) + ".";
-    if (sensitivity == NoteTracker::kMinSensitivity)
+    if (sensitivity == kMinSensitivity)
         text += " The room is loud: play or sing close to the microphone.";
     return text;
 }
 
-MicrophonePage::MicrophonePage(const Settings& s, MicrophoneProbe* probe, Prompts& prompts)
+MicrophonePage::MicrophonePage(const Settings& s, MicrophoneProbe* probe, FilePrompts& prompts)
     : probe_(probe),
       prompts_(prompts),
       items_(WithChosen(probe ? probe->devices() : std::vector<std::string>{}, s.Microphone.Device)),
@@ -97,7 +92,7 @@ void MicrophonePage::tick(PageControls& c) {
 void MicrophonePage::measured(PageControls& c, double floorDb) {
     using namespace microphone_page;
     measuring_ = false;
-    sensitivity_ = NoteTracker::SensitivityForFloor(floorDb);
+    sensitivity_ = SensitivityForFloor(floorDb);
     c.select(kSensitivity, sensitivity_ - 1);
     startMeter();
     prompts_.message(RoomMeasuredText(floorDb, sensitivity_), MessageIcon::Information, MessageButtons::Ok);

@@ -11,13 +11,6 @@ namespace tonalis {
 
 using namespace page;
 
-namespace {
-std::vector<std::string> WithChosen(std::vector<std::string> found, const std::string& chosen) {
-    if (!chosen.empty() && std::find(found.begin(), found.end(), chosen) == found.end()) found.push_back(chosen);
-    return found;
-}
-}  // namespace
-
 MidiInputPage::MidiInputPage(const Settings& s, std::vector<std::string> found)
     : items_(WithChosen(found, s.MidiInput.Source)),
       noneFound_(found.empty()),

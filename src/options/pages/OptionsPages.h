@@ -15,17 +15,18 @@
 #include "options/MicrophoneProbe.h"
 #include "options/OptionsPage.h"
 #include "options/PasswordHash.h"
+#include "options/pages/PageSupport.h"
 
 namespace tonalis {
 
-class Prompts;
+class FilePrompts;
 
 // "Please enter no more than %1 characters.", refused on leaving a page.
 std::string TooLongMessage(int limit);
 
 class GeneralPage final : public OptionsPage {
 public:
-    GeneralPage(const Settings& s, Prompts& prompts);
+    GeneralPage(const Settings& s, FilePrompts& prompts);
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
     void handle(PageControls& c, int id, ControlEvent event) override;
@@ -33,13 +34,15 @@ public:
     void apply(Settings& s) const override;
 
 private:
-    void toControls(PageControls& c) const;
-    void fromControls(const PageControls& c);
+    // Every control and the field it shows, for both directions.
+    void exchange(const page::Exchange& x);
+    void toControls(PageControls& c) { exchange(page::Exchange::toControls(c, layout_)); }
+    void fromControls(const PageControls& c) { exchange(page::Exchange::fromControls(c)); }
     void chooseWallpaper(PageControls& c);
     void showFileName(PageControls& c) const;
 
     DialogTemplate layout_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     std::int32_t wallpaper_, confirmExit_, largeLetters_, showNote_, stretch_, toolbar_;
     std::string path_, name_;
 };
@@ -47,7 +50,7 @@ private:
 class DrillPage final : public OptionsPage {
 public:
     // clearAllTopScores empties every drill's top-ten table (and writes them).
-    DrillPage(Settings& live, Prompts& prompts, std::function<void()> clearAllTopScores);
+    DrillPage(Settings& live, FilePrompts& prompts, std::function<void()> clearAllTopScores);
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
     void handle(PageControls& c, int id, ControlEvent event) override;
@@ -55,13 +58,15 @@ public:
     void apply(Settings& s) const override;
 
 private:
-    void toControls(PageControls& c) const;
-    void fromControls(const PageControls& c);
+    // Every control and the field it shows, for both directions.
+    void exchange(const page::Exchange& x);
+    void toControls(PageControls& c) { exchange(page::Exchange::toControls(c, layout_)); }
+    void fromControls(const PageControls& c) { exchange(page::Exchange::fromControls(c)); }
     void enableLists(PageControls& c) const;
 
     DialogTemplate layout_;
     Settings& live_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     std::function<void()> clearAllTopScores_;
     std::string drillItems_, testItems_;
     std::int32_t showNoteName_, disableStop_, testMode_, keyboard_, range_;
@@ -78,8 +83,10 @@ public:
     void apply(Settings& s) const override;
 
 private:
-    void toControls(PageControls& c) const;
-    void fromControls(const PageControls& c);
+    // Every control and the field it shows, for both directions.
+    void exchange(const page::Exchange& x);
+    void toControls(PageControls& c) { exchange(page::Exchange::toControls(c, layout_)); }
+    void fromControls(const PageControls& c) { exchange(page::Exchange::fromControls(c)); }
     void ruleE(PageControls& c);
     void enableLimit(PageControls& c) const;
 
@@ -99,8 +106,10 @@ public:
     void apply(Settings& s) const override;
 
 private:
-    void toControls(PageControls& c) const;
-    void fromControls(const PageControls& c);
+    // Every control and the field it shows, for both directions.
+    void exchange(const page::Exchange& x);
+    void toControls(PageControls& c) { exchange(page::Exchange::toControls(c, layout_)); }
+    void fromControls(const PageControls& c) { exchange(page::Exchange::fromControls(c)); }
     void enable(PageControls& c) const;
 
     DialogTemplate layout_;
@@ -109,7 +118,7 @@ private:
 
 class MessagesPage final : public OptionsPage {
 public:
-    MessagesPage(const Settings& s, Prompts& prompts);
+    MessagesPage(const Settings& s, FilePrompts& prompts);
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
     void handle(PageControls& c, int id, ControlEvent event) override;
@@ -120,14 +129,14 @@ private:
     void toControls(PageControls& c) const;
 
     DialogTemplate layout_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     std::array<std::string, 6> score_;  // as Settings::Score: index 0 is the 0-59 band
 };
 
 class FanfaresPage final : public OptionsPage {
 public:
     // playFanfare plays a wave file now, whatever the sound settings say.
-    FanfaresPage(const Settings& s, Prompts& prompts, std::function<void(const std::string&)> playFanfare);
+    FanfaresPage(const Settings& s, FilePrompts& prompts, std::function<void(const std::string&)> playFanfare);
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
     void handle(PageControls& c, int id, ControlEvent event) override;
@@ -139,7 +148,7 @@ private:
     void fromControls(const PageControls& c);
 
     DialogTemplate layout_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     std::function<void(const std::string&)> playFanfare_;
     std::array<std::string, 6> sound_;  // as Settings::Sound: index 0 is the 0-59 band
 };
@@ -163,7 +172,7 @@ private:
 
 class NoteNamesPage final : public OptionsPage {
 public:
-    NoteNamesPage(const Settings& s, Prompts& prompts);
+    NoteNamesPage(const Settings& s, FilePrompts& prompts);
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
     void handle(PageControls& c, int id, ControlEvent event) override;
@@ -174,7 +183,7 @@ private:
     void toControls(PageControls& c) const;
 
     DialogTemplate layout_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     std::int32_t style_, rotate_;
     std::array<std::string, 7> labels_;
 };
@@ -187,7 +196,7 @@ bool OptionsLockOn(const Settings& s);
 // the lock on, leaving both empty keeps the current password.
 class SecurityPage final : public OptionsPage {
 public:
-    SecurityPage(const Settings& s, Prompts& prompts, PasswordHasher hasher);
+    SecurityPage(const Settings& s, FilePrompts& prompts, PasswordHasher hasher);
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
     void handle(PageControls& c, int id, ControlEvent event) override;
@@ -197,11 +206,13 @@ public:
     void apply(Settings& s) const override;
 
 private:
-    void toControls(PageControls& c) const;
-    void fromControls(const PageControls& c);
+    // Every control and the field it shows, for both directions.
+    void exchange(const page::Exchange& x);
+    void toControls(PageControls& c) { exchange(page::Exchange::toControls(c, layout_)); }
+    void fromControls(const PageControls& c) { exchange(page::Exchange::fromControls(c)); }
 
     DialogTemplate layout_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     PasswordHasher hasher_;
     bool wasOn_;
     std::string code_;  // the stored hash the sheet opened with
@@ -239,7 +250,7 @@ private:
 class MicrophonePage final : public OptionsPage {
 public:
     // probe may be null: no meter, no devices.
-    MicrophonePage(const Settings& s, MicrophoneProbe* probe, Prompts& prompts);
+    MicrophonePage(const Settings& s, MicrophoneProbe* probe, FilePrompts& prompts);
     ~MicrophonePage() override;
     const DialogTemplate& layout() const override { return layout_; }
     void open(PageControls& c) override;
@@ -258,7 +269,7 @@ private:
     void measured(PageControls& c, double floorDb);
 
     MicrophoneProbe* probe_;
-    Prompts& prompts_;
+    FilePrompts& prompts_;
     std::vector<std::string> items_;  // after "Default device"
     DialogTemplate layout_;
     std::int32_t listen_, sensitivity_, exactOctave_, headphones_;

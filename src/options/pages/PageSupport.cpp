@@ -1,6 +1,8 @@
 #include "options/pages/PageSupport.h"
 
-#include "drill/Prompts.h"
+#include <algorithm>
+
+#include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 
@@ -56,7 +58,37 @@ void GetRadio(const PageControls& c, std::span<const int> ids, std::int32_t& val
         }
 }
 
-bool CheckLength(Prompts& prompts, PageControls& c, int id, const std::string& text, int limit) {
+std::vector<std::string> WithChosen(std::vector<std::string> found, const std::string& chosen) {
+    if (!chosen.empty() && std::find(found.begin(), found.end(), chosen) == found.end()) found.push_back(chosen);
+    return found;
+}
+
+void Exchange::check(int id, std::int32_t& flag) const {
+    if (to_) PutCheck(*to_, id, flag);
+    else GetCheck(*from_, id, flag);
+}
+
+void Exchange::listText(int id, std::string& value) const {
+    if (to_) PutListText(*to_, *layout_, id, value);
+    else GetListText(*from_, id, value);
+}
+
+void Exchange::listIndex(int id, std::int32_t& index) const {
+    if (to_) PutListIndex(*to_, *layout_, id, index);
+    else GetListIndex(*from_, id, index);
+}
+
+void Exchange::radio(std::span<const int> ids, std::int32_t& value, std::int32_t first) const {
+    if (to_) PutRadio(*to_, ids, value, first);
+    else GetRadio(*from_, ids, value, first);
+}
+
+void Exchange::text(int id, std::string& value) const {
+    if (to_) to_->setText(id, value);
+    else value = from_->text(id);
+}
+
+bool CheckLength(Messages& prompts, PageControls& c, int id, const std::string& text, int limit) {
     if (text.size() <= static_cast<std::size_t>(limit)) return true;
     prompts.message(TooLongMessage(limit), MessageIcon::Warning, MessageButtons::Ok);
     c.focus(id);

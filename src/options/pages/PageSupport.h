@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "options/PageControls.h"
 #include "resources/DialogLayouts.h"
 
 namespace tonalis {
 
-class Prompts;
+class Messages;
 
 namespace page {
 
@@ -30,9 +31,35 @@ void GetListIndex(const PageControls& c, int id, std::int32_t& index);
 void PutRadio(PageControls& c, std::span<const int> ids, std::int32_t value, std::int32_t first = 0);
 void GetRadio(const PageControls& c, std::span<const int> ids, std::int32_t& value, std::int32_t first = 0);
 
+// The devices found, with the chosen one added at the end when it is not
+// among them (not plugged in now), so the choice survives the sheet.
+std::vector<std::string> WithChosen(std::vector<std::string> found, const std::string& chosen);
+
+// One pass over a page's fields, to its controls or back from them, so that
+// a page lists each control and the field it shows once for both ways.
+class Exchange {
+public:
+    static Exchange toControls(PageControls& c, const DialogTemplate& t) { return Exchange(&c, &c, &t); }
+    static Exchange fromControls(const PageControls& c) { return Exchange(nullptr, &c, nullptr); }
+
+    void check(int id, std::int32_t& flag) const;
+    void listText(int id, std::string& value) const;
+    void listIndex(int id, std::int32_t& index) const;
+    void radio(std::span<const int> ids, std::int32_t& value, std::int32_t first = 0) const;
+    // An edit's whole text.
+    void text(int id, std::string& value) const;
+
+private:
+    Exchange(PageControls* to, const PageControls* from, const DialogTemplate* layout)
+        : to_(to), from_(from), layout_(layout) {}
+    PageControls* to_;          // null when reading the controls back
+    const PageControls* from_;
+    const DialogTemplate* layout_;
+};
+
 // The text-length check of leaving a page: false (after the message and with
 // the focus back in the edit) when the text is longer than limit.
-bool CheckLength(Prompts& prompts, PageControls& c, int id, const std::string& text, int limit);
+bool CheckLength(Messages& prompts, PageControls& c, int id, const std::string& text, int limit);
 
 }  // namespace page
 }  // namespace tonalis

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
@@ -34,26 +34,18 @@ SoundPage::SoundPage(const Settings& s)
       soundType_(s.SoundType),
       midiBonk_(s.MidiBonk) {}
 
-void SoundPage::toControls(PageControls& c) const {
+void SoundPage::exchange(const Exchange& x) {
     using namespace sound_page;
-    PutCheck(c, kPlaySounds, playSounds_);
-    PutListIndex(c, layout_, kMidiVolume, midiVolume_);
-    PutRadio(c, kTypeRadios, soundType_);
-    PutRadio(c, kBonkRadios, midiBonk_);
-}
-
-void SoundPage::fromControls(const PageControls& c) {
-    using namespace sound_page;
-    GetCheck(c, kPlaySounds, playSounds_);
-    GetListIndex(c, kMidiVolume, midiVolume_);
-    GetRadio(c, kTypeRadios, soundType_);
-    GetRadio(c, kBonkRadios, midiBonk_);
+    x.check(kPlaySounds, playSounds_);
+    x.listIndex(kMidiVolume, midiVolume_);
+    x.radio(kTypeRadios, soundType_);
+    x.radio(kBonkRadios, midiBonk_);
 }
 
 void SoundPage::enable(PageControls& c) const {
     using namespace sound_page;
     const bool on = playSounds_ != 0;
-    const bool midi = on && soundType_ == 1;
+    const bool midi = on && soundType_ == kSoundTypeMidi;
     c.setEnabled(kWave, on);
     c.setEnabled(kMidi, on);
     for (int id : {kMidiVolume, kBonkHigh, kBonkLow}) c.setEnabled(id, midi);
@@ -74,12 +66,12 @@ void SoundPage::handle(PageControls& c, int id, ControlEvent event) {
             break;
         case kWave:
         case kMidi:
-            soundType_ = id == kMidi ? 1 : 0;
-            for (int other : {kMidiVolume, kBonkHigh, kBonkLow}) c.setEnabled(other, soundType_ == 1);
+            soundType_ = id == kMidi ? kSoundTypeMidi : kSoundTypeWave;
+            for (int other : {kMidiVolume, kBonkHigh, kBonkLow}) c.setEnabled(other, soundType_ == kSoundTypeMidi);
             break;
         case kBonkHigh:
         case kBonkLow:
-            midiBonk_ = id == kBonkLow ? 1 : 0;
+            midiBonk_ = id == kBonkLow ? kMidiBonkLow : kMidiBonkHigh;
             break;
         default:
             break;
@@ -105,7 +97,7 @@ namespace {
 const std::array<std::string, 6> kDefaultMessages = Settings{}.Score;
 }  // namespace
 
-MessagesPage::MessagesPage(const Settings& s, Prompts& prompts)
+MessagesPage::MessagesPage(const Settings& s, FilePrompts& prompts)
     : layout_(MessagesPageTemplate()), prompts_(prompts), score_(s.Score) {}
 
 void MessagesPage::toControls(PageControls& c) const {
@@ -147,7 +139,7 @@ bool IsFile(const std::string& path) {
 }
 }  // namespace
 
-FanfaresPage::FanfaresPage(const Settings& s, Prompts& prompts, std::function<void(const std::string&)> playFanfare)
+FanfaresPage::FanfaresPage(const Settings& s, FilePrompts& prompts, std::function<void(const std::string&)> playFanfare)
     : layout_(FanfaresPageTemplate()), prompts_(prompts), playFanfare_(std::move(playFanfare)), sound_(s.Sound) {}
 
 void FanfaresPage::toControls(PageControls& c) const {

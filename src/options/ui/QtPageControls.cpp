@@ -156,14 +156,14 @@ void QtPageControls::setLevel(int id, int percent) {
 void QtPageControls::setBitmap(int id, int bitmapId) {
     auto* b = qobject_cast<QPushButton*>(widget(id));
     if (!b) return;
-    const QSize size = art::drillBitmapSize(bitmapId);
+    const QSize size = art::DrillBitmapSize(bitmapId);
     if (!size.isValid()) {
         b->setIcon(QIcon());
         return;
     }
-    QIcon icon(QPixmap::fromImage(art::drillBitmap(bitmapId)));
+    QIcon icon(QPixmap::fromImage(art::DrillBitmap(bitmapId)));
     const qreal dpr = b->devicePixelRatioF();
-    if (dpr > 1) icon.addPixmap(QPixmap::fromImage(art::drillBitmap(bitmapId, dpr)));
+    if (dpr > 1) icon.addPixmap(QPixmap::fromImage(art::DrillBitmap(bitmapId, dpr)));
     // The picture stands in for the caption, which stays the button's name.
     if (!b->text().isEmpty()) {
         if (b->accessibleName().isEmpty()) b->setAccessibleName(b->text());

@@ -16,7 +16,7 @@ namespace tonalis::art {
 
 namespace detail {
 
-QImage greyCanvas(QSize logical, qreal dpr)
+QImage GreyCanvas(QSize logical, qreal dpr)
 {
     // Round up, but not past a whole number that the multiplication missed.
     const auto up = [dpr](int n) { return static_cast<int>(std::ceil(n * dpr - 1e-6)); };
@@ -26,21 +26,21 @@ QImage greyCanvas(QSize logical, qreal dpr)
     return img;
 }
 
-bool fontsAvailable()
+bool FontsAvailable()
 {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
-int deviceEdge(qreal logical, qreal dpr)
+int DeviceEdge(qreal logical, qreal dpr)
 {
     return static_cast<int>(std::lround(logical * dpr));
 }
 
-void inkRows(QImage& img, int top, int bottom)
+void InkRows(QImage& img, int top, int bottom)
 {
     const qreal dpr = img.devicePixelRatio();
-    const int first = std::clamp(deviceEdge(top, dpr), 0, img.height());
-    int end = std::clamp(deviceEdge(bottom, dpr), first, img.height());
+    const int first = std::clamp(DeviceEdge(top, dpr), 0, img.height());
+    int end = std::clamp(DeviceEdge(bottom, dpr), first, img.height());
     // The image is rounded up to whole device rows; don't leave the extra
     // sliver under a line along the foot.
     if (bottom * dpr > img.height() - 1)
@@ -53,7 +53,7 @@ void inkRows(QImage& img, int top, int bottom)
     }
 }
 
-QImage prerendered(int id, qreal dpr)
+QImage PrerenderedImage(int id, qreal dpr)
 {
     if (dpr != 1 && dpr != 2)
         return {};
@@ -64,7 +64,7 @@ QImage prerendered(int id, qreal dpr)
     const std::pair key(id, scale);
     if (const auto it = made.find(key); it != made.end())
         return it->second;
-    for (const Prerendered& p : prerenderedArt()) {
+    for (const Prerendered& p : PrerenderedArt()) {
         if (p.id != id || p.scale != scale)
             continue;
         // The pixels stay in the program's image; only a ratio of 2 copies
@@ -76,13 +76,13 @@ QImage prerendered(int id, qreal dpr)
     return {};
 }
 
-void fillBlock(QImage& img, int x1, int y1, int x2, int y2, QRgb colour)
+void FillBlock(QImage& img, int x1, int y1, int x2, int y2, QRgb colour)
 {
     const qreal dpr = img.devicePixelRatio();
-    const int left = std::clamp(deviceEdge(x1, dpr), 0, img.width());
-    const int right = std::clamp(deviceEdge(x2, dpr), left, img.width());
-    const int top = std::clamp(deviceEdge(y1, dpr), 0, img.height());
-    const int bottom = std::clamp(deviceEdge(y2, dpr), top, img.height());
+    const int left = std::clamp(DeviceEdge(x1, dpr), 0, img.width());
+    const int right = std::clamp(DeviceEdge(x2, dpr), left, img.width());
+    const int top = std::clamp(DeviceEdge(y1, dpr), 0, img.height());
+    const int bottom = std::clamp(DeviceEdge(y2, dpr), top, img.height());
     for (int y = top; y < bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         std::fill(line + left, line + right, colour);
@@ -97,31 +97,31 @@ namespace {
 // below 1 (a shrinking scale factor): QPainter does not scale its drawing down
 // to such an image but crops it, and a painter showing a ratio-1 bitmap on
 // that screen shrinks it properly.
-qreal usableRatio(qreal dpr)
+qreal UsableRatio(qreal dpr)
 {
     return std::isfinite(dpr) && dpr >= 1 && dpr <= 16 ? dpr : 1;
 }
 
-QImage staffBitmap(qreal dpr)
+QImage StaffBitmap(qreal dpr)
 {
-    QImage img = detail::greyCanvas({288, 300}, dpr);
+    QImage img = detail::GreyCanvas({288, 300}, dpr);
     for (int row : kStaffLineRows)
-        detail::inkRows(img, row, row + 2);
+        detail::InkRows(img, row, row + 2);
     return img;
 }
 
 // Rows given as (first, count) in logical pixels.
-QImage cellWithRows(std::initializer_list<std::pair<int, int>> rows, qreal dpr)
+QImage CellWithRows(std::initializer_list<std::pair<int, int>> rows, qreal dpr)
 {
-    QImage img = detail::greyCanvas({64, 30}, dpr);
+    QImage img = detail::GreyCanvas({64, 30}, dpr);
     for (auto [first, count] : rows)
-        detail::inkRows(img, first, first + count);
+        detail::InkRows(img, first, first + count);
     return img;
 }
 
 // The number of accidentals of a key-signature preview, with `sharps` set
 // for the sharp ones; 0 when `id` is no preview.
-int previewAccidentals(int id, bool& sharps)
+int PreviewAccidentals(int id, bool& sharps)
 {
     for (int i = 0; i < 7; ++i) {
         if (id == bmp::kSharpPreviews[i] || id == bmp::kFlatPreviews[i]) {
@@ -134,10 +134,10 @@ int previewAccidentals(int id, bool& sharps)
 
 } // namespace
 
-QSize drillBitmapSize(int id)
+QSize DrillBitmapSize(int id)
 {
     bool sharps = false;
-    if (previewAccidentals(id, sharps) > 0)
+    if (PreviewAccidentals(id, sharps) > 0)
         return kPreviewSize;
     switch (static_cast<BitmapId>(id)) {
     case BitmapId::Staff: return {288, 300};
@@ -161,62 +161,62 @@ QSize drillBitmapSize(int id)
     case BitmapId::FanfareTestIcon: return kFanfareTestIconSize;
     case BitmapId::BlankPreview: return kPreviewSize;
     }
-    if (const FamilyBitmap* family = detail::findFamilyBitmap(id))
+    if (const FamilyBitmap* family = detail::FindFamilyBitmap(id))
         return family->size;
     return {};
 }
 
-QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr)
+QImage RenderDrillBitmap(int id, const QString& musicFamily, qreal dpr)
 {
-    dpr = usableRatio(dpr);
-    const bool words = detail::fontsAvailable();
+    dpr = UsableRatio(dpr);
+    const bool words = detail::FontsAvailable();
     bool sharps = false;
-    if (const int count = previewAccidentals(id, sharps); count > 0)
-        return detail::keySignaturePreview(count, sharps, dpr);
+    if (const int count = PreviewAccidentals(id, sharps); count > 0)
+        return detail::KeySignaturePreview(count, sharps, dpr);
     switch (static_cast<BitmapId>(id)) {
-    case BitmapId::Staff: return staffBitmap(dpr);
-    case BitmapId::GClef: return detail::gClef(musicFamily, dpr);
-    case BitmapId::FClef: return detail::fClef(musicFamily, dpr);
-    case BitmapId::CClef: return detail::cClef(musicFamily, dpr);
-    case BitmapId::NoteHead: return detail::noteHead(false, dpr);
-    case BitmapId::NoteHeadLeger: return detail::noteHead(true, dpr);
-    case BitmapId::SpaceLines: return cellWithRows({{0, 1}, {29, 1}}, dpr);
-    case BitmapId::LineCell: return cellWithRows({{14, 2}}, dpr);
-    case BitmapId::Blank: return cellWithRows({}, dpr);
-    case BitmapId::TopHalfLine: return cellWithRows({{29, 1}}, dpr);
-    case BitmapId::BottomHalfLine: return cellWithRows({{0, 1}}, dpr);
-    case BitmapId::GoIcon: return detail::goIcon(words, dpr);
-    case BitmapId::StopIcon: return detail::stopIcon(words, dpr);
-    case BitmapId::TestModeBanner: return detail::testModeBanner(words, dpr);
-    case BitmapId::Toolbar: return detail::toolbarStrip(musicFamily, dpr);
-    case BitmapId::Logo: return detail::logoTile(musicFamily, false, dpr);
-    case BitmapId::LogoNegative: return detail::logoTile(musicFamily, true, dpr);
-    case BitmapId::FanfareTestIcon: return detail::fanfareTestIcon(dpr);
-    case BitmapId::BlankPreview: return detail::keySignaturePreview(0, true, dpr);
+    case BitmapId::Staff: return StaffBitmap(dpr);
+    case BitmapId::GClef: return detail::GClef(musicFamily, dpr);
+    case BitmapId::FClef: return detail::FClef(musicFamily, dpr);
+    case BitmapId::CClef: return detail::CClef(musicFamily, dpr);
+    case BitmapId::NoteHead: return detail::NoteHead(false, dpr);
+    case BitmapId::NoteHeadLeger: return detail::NoteHead(true, dpr);
+    case BitmapId::SpaceLines: return CellWithRows({{0, 1}, {29, 1}}, dpr);
+    case BitmapId::LineCell: return CellWithRows({{14, 2}}, dpr);
+    case BitmapId::Blank: return CellWithRows({}, dpr);
+    case BitmapId::TopHalfLine: return CellWithRows({{29, 1}}, dpr);
+    case BitmapId::BottomHalfLine: return CellWithRows({{0, 1}}, dpr);
+    case BitmapId::GoIcon: return detail::GoIcon(words, dpr);
+    case BitmapId::StopIcon: return detail::StopIcon(words, dpr);
+    case BitmapId::TestModeBanner: return detail::TestModeBanner(words, dpr);
+    case BitmapId::Toolbar: return detail::ToolbarStrip(musicFamily, dpr);
+    case BitmapId::Logo: return detail::LogoTile(musicFamily, false, dpr);
+    case BitmapId::LogoNegative: return detail::LogoTile(musicFamily, true, dpr);
+    case BitmapId::FanfareTestIcon: return detail::FanfareTestIcon(dpr);
+    case BitmapId::BlankPreview: return detail::KeySignaturePreview(0, true, dpr);
     }
-    if (const FamilyBitmap* family = detail::findFamilyBitmap(id))
+    if (const FamilyBitmap* family = detail::FindFamilyBitmap(id))
         return family->paint(musicFamily, dpr);
     return {};
 }
 
-QImage buttonIcon(BitmapId id, qreal dpr)
+QImage ButtonIcon(BitmapId id, qreal dpr)
 {
-    dpr = usableRatio(dpr);
-    const bool words = detail::fontsAvailable();
+    dpr = UsableRatio(dpr);
+    const bool words = detail::FontsAvailable();
     if (id == BitmapId::GoIcon)
-        return detail::goIcon(words, dpr, true);
+        return detail::GoIcon(words, dpr, true);
     if (id == BitmapId::StopIcon)
-        return detail::stopIcon(words, dpr, true);
-    return drillBitmap(id, dpr);
+        return detail::StopIcon(words, dpr, true);
+    return DrillBitmap(id, dpr);
 }
 
-QImage drillBitmap(int id, qreal dpr)
+QImage DrillBitmap(int id, qreal dpr)
 {
-    if (!drillBitmapSize(id).isValid())
+    if (!DrillBitmapSize(id).isValid())
         return {};
-    dpr = usableRatio(dpr);
+    dpr = UsableRatio(dpr);
     // What start-up shows was drawn by the build; it needs no font.
-    if (QImage pre = detail::prerendered(id, dpr); !pre.isNull())
+    if (QImage pre = detail::PrerenderedImage(id, dpr); !pre.isNull())
         return pre;
 
     static std::mutex mutex;
@@ -224,20 +224,20 @@ QImage drillBitmap(int id, qreal dpr)
 
     // Without a GUI application the fonts are out of reach; draw what we can
     // but keep it out of the cache so the proper artwork appears later.
-    if (!detail::fontsAvailable())
-        return renderDrillBitmap(id, {}, dpr);
+    if (!detail::FontsAvailable())
+        return RenderDrillBitmap(id, {}, dpr);
 
     std::lock_guard lock(mutex);
     const std::pair key(id, dpr);
     auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.emplace(key, renderDrillBitmap(id, musicFontFamily(), dpr)).first;
+        it = cache.emplace(key, RenderDrillBitmap(id, MusicFontFamily(), dpr)).first;
     return it->second;
 }
 
-QString musicFontFamily()
+QString MusicFontFamily()
 {
-    if (!detail::fontsAvailable())
+    if (!detail::FontsAvailable())
         return {};
     static const QString family = [] {
         const QString path = QStringLiteral("/usr/share/fonts/truetype/noto/NotoMusic-Regular.ttf");

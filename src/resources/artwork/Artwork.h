@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 
 #include "resources/BitmapIds.h"
 
@@ -82,7 +83,7 @@ inline constexpr int kPreviewTopLine = 9;
 inline constexpr int kPreviewSpace = 5;
 
 // A bitmap that one drill family adds: its number, its logical size and the
-// routine that draws it (on a greyCanvas of that size, at ratio dpr; an empty
+// routine that draws it (on a GreyCanvas of that size, at ratio dpr; an empty
 // musicFamily when the music font is out of reach). Each family keeps its
 // pictures in a table of these, so drawing a new drill adds a table, not cases
 // to the lookup below.
@@ -92,48 +93,54 @@ struct FamilyBitmap {
     QImage (*paint)(const QString& musicFamily, qreal dpr);
 };
 
+// Adds a family's table to the numbers DrillBitmap() knows. Each family adds
+// its own as the program starts (its drawing code is linked whole for that),
+// so drawing a new drill adds a table in its folder and no case here. The
+// result is only there to be kept in a static.
+bool AddFamilyBitmaps(std::span<const FamilyBitmap> table);
+
 // The size of bitmap `id`, or an invalid QSize for an unknown number.
-QSize drillBitmapSize(int id);
+QSize DrillBitmapSize(int id);
 
 // The bitmap of that number, QImage::Format_RGB32; a null QImage for an
-// unknown number. It is drawn for device pixel ratio `dpr`: drillBitmapSize(id)
+// unknown number. It is drawn for device pixel ratio `dpr`: DrillBitmapSize(id)
 // * dpr device pixels (rounded up) with that devicePixelRatio set, so a
-// QPainter draws it over exactly drillBitmapSize(id) logical pixels. A ratio
+// QPainter draws it over exactly DrillBitmapSize(id) logical pixels. A ratio
 // below 1, not finite, or beyond 16, is taken as 1. Generated once per
 // (id, dpr) and cached; the images are shared and must be treated as
 // immutable. Fonts need a QGuiApplication: when there is none yet, clefs use
 // their hand-drawn outlines, the icons lose their words, and nothing is cached.
-QImage drillBitmap(int id, qreal dpr = 1);
-inline QImage drillBitmap(BitmapId id, qreal dpr = 1) { return drillBitmap(static_cast<int>(id), dpr); }
+QImage DrillBitmap(int id, qreal dpr = 1);
+inline QImage DrillBitmap(BitmapId id, qreal dpr = 1) { return DrillBitmap(static_cast<int>(id), dpr); }
 
 // The GO or STOP icon on a transparent ground, for a push button whose face
 // is tinted when focused or pressed; any other id gives its bitmap.
-QImage buttonIcon(BitmapId id, qreal dpr = 1);
+QImage ButtonIcon(BitmapId id, qreal dpr = 1);
 
 // Draws bitmap `id` afresh without the cache. An empty `musicFamily` selects
 // the hand-drawn clefs used when the music font is unavailable.
-QImage renderDrillBitmap(int id, const QString& musicFamily, qreal dpr = 1);
+QImage RenderDrillBitmap(int id, const QString& musicFamily, qreal dpr = 1);
 
 // Loads NotoMusic-Regular.ttf once and returns its family name, or an empty
 // string when the font is missing or no QGuiApplication exists yet.
-QString musicFontFamily();
+QString MusicFontFamily();
 
 // Button `index` (0 .. kToolbarButtonCount - 1) of the toolbar strip for an
 // icon: QImage::Format_ARGB32, the grey ground around the picture made fully
 // transparent and every other pixel opaque, as in the strip. Grey enclosed by
-// the picture's outline stays. Drawn for `dpr` like drillBitmap(): its share
+// the picture's outline stays. Drawn for `dpr` like DrillBitmap(): its share
 // of the strip's device pixels (kToolbarButtonSize * dpr, rounded) with that
 // ratio set. A null QImage for an index out of range.
-QImage toolbarButton(int index, qreal dpr = 1);
+QImage ToolbarButton(int index, qreal dpr = 1);
 
 // The program's icon, drawn from the logo tile: its notes and clef on a
 // rounded grey square, transparent outside it; `px` x `px` pixels,
 // QImage::Format_ARGB32. The desktop's icon sizes and the window icon.
 inline constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-QImage programIcon(int px);
+QImage ProgramIcon(int px);
 // The same icon as SVG, in a 64 x 64 view box, with the clef's outline from
 // the music font (left out when the font is missing).
-QByteArray programIconSvg();
+QByteArray ProgramIconSvg();
 
 // A cursor picture and the pixel that is the pointer's position.
 struct CursorArt {
@@ -146,10 +153,10 @@ struct CursorArt {
 // with the hotspot on the tip of the raised index finger (12, 0); the ring is
 // black with the hotspot at its open centre (15, 15). A null image and the
 // hotspot (0, 0) for any other number.
-CursorArt cursorArt(int id);
+CursorArt CursorArtOf(int id);
 
-// cursorArt(id) as a cursor; the arrow for an unknown number, or before a
+// CursorArtOf(id) as a cursor; the arrow for an unknown number, or before a
 // QGuiApplication exists (a cursor holds a pixmap).
-QCursor drillCursor(int id);
+QCursor DrillCursor(int id);
 
 } // namespace tonalis::art

@@ -1,25 +1,35 @@
 #include "resources/artwork/ArtworkDetail.h"
 
-#include <span>
+#include <vector>
 
-namespace tonalis::art::detail {
+namespace tonalis::art {
 
-const FamilyBitmap* findFamilyBitmap(int id)
+namespace {
+// Filled while the program starts, before any picture is drawn, and only
+// read after that.
+std::vector<std::span<const FamilyBitmap>>& familyTables()
 {
-    // One table per drill family that draws pictures of its own; a new
-    // family adds its table here. Built on first use, after every table's
-    // own initialisation.
-    static const std::span<const FamilyBitmap> kFamilyTables[] = {
-        grandStaffBitmaps(),
-        guitarBitmaps(),
-        keyboardBitmaps(),
-        keySignatureBitmaps(),
-    };
-    for (const auto table : kFamilyTables)
+    static std::vector<std::span<const FamilyBitmap>> tables;
+    return tables;
+}
+} // namespace
+
+bool AddFamilyBitmaps(std::span<const FamilyBitmap> table)
+{
+    familyTables().push_back(table);
+    return true;
+}
+
+namespace detail {
+
+const FamilyBitmap* FindFamilyBitmap(int id)
+{
+    for (const auto table : familyTables())
         for (const FamilyBitmap& b : table)
             if (b.id == id)
                 return &b;
     return nullptr;
 }
 
-} // namespace tonalis::art::detail
+} // namespace detail
+} // namespace tonalis::art

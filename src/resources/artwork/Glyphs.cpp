@@ -22,18 +22,32 @@ namespace {
 
 constexpr qreal kEm = kGlyphEm;
 
-void fillInk(QImage& img, const QPainterPath& path)
+} // namespace
+
+void FillInk(QImage& img, const QPainterPath& path)
 {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(path, QColor(kInk));
 }
 
-} // namespace
-
-QPainterPath glyphOutline(const QString& family, char32_t codePoint)
+void DrawWholeNoteHead(QImage& img, QPointF centre, QSizeF radii, QSizeF counterRadii)
 {
-    if (family.isEmpty() || !fontsAvailable())
+    QPainterPath head;
+    head.setFillRule(Qt::OddEvenFill);
+    head.addEllipse(centre, radii.width(), radii.height());
+    QPainterPath counter;
+    counter.addEllipse(QPointF(0, 0), counterRadii.width(), counterRadii.height());
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(kNoteCounterTilt);
+    head.addPath(t.map(counter));
+    FillInk(img, head);
+}
+
+QPainterPath GlyphOutline(const QString& family, char32_t codePoint)
+{
+    if (family.isEmpty() || !FontsAvailable())
         return {};
     QFont font(family);
     font.setPixelSize(static_cast<int>(kEm));
@@ -48,7 +62,7 @@ QPainterPath glyphOutline(const QString& family, char32_t codePoint)
 
 namespace {
 
-std::vector<QPainterPath> subpaths(const QPainterPath& path)
+std::vector<QPainterPath> Subpaths(const QPainterPath& path)
 {
     std::vector<QPainterPath> parts;
     QPainterPath current;
@@ -90,7 +104,7 @@ struct Knot {
 // A broad-pen stroke through the knots: a Catmull-Rom curve whose width
 // follows the knots. Winding fill keeps the places where it crosses itself
 // solid while the loops it closes stay open.
-QPainterPath penStroke(const std::vector<Knot>& knots, qreal space, QPointF origin)
+QPainterPath PenStroke(const std::vector<Knot>& knots, qreal space, QPointF origin)
 {
     const auto at = [&](std::ptrdiff_t i) {
         i = std::clamp<std::ptrdiff_t>(i, 0, static_cast<std::ptrdiff_t>(knots.size()) - 1);
@@ -128,14 +142,14 @@ QPainterPath penStroke(const std::vector<Knot>& knots, qreal space, QPointF orig
     return path;
 }
 
-QPainterPath disc(QPointF centre, qreal radius)
+QPainterPath Disc(QPointF centre, qreal radius)
 {
     QPainterPath p;
     p.addEllipse(centre, radius, radius);
     return p;
 }
 
-void drawHandGClef(QImage& img, qreal gLineY)
+void DrawHandGClef(QImage& img, qreal gLineY)
 {
     constexpr qreal s = 28;
     const QPointF o(6, gLineY); // spaces measured from the G line
@@ -147,11 +161,11 @@ void drawHandGClef(QImage& img, qreal gLineY)
         {1.05, -3.00, 3.5}, {1.20, -1.50, 3.5}, {1.45, 0.00, 3.8}, {1.70, 1.50, 4},
         {1.80, 2.12, 4},   {1.55, 2.52, 3.5}, {1.08, 2.55, 3.5},  {0.82, 2.25, 3.5},
     };
-    fillInk(img, penStroke(body, s, o));
-    fillInk(img, disc(o + QPointF(1.07, 2.08) * s, 0.36 * s));
+    FillInk(img, PenStroke(body, s, o));
+    FillInk(img, Disc(o + QPointF(1.07, 2.08) * s, 0.36 * s));
 }
 
-void drawHandFClef(QImage& img, qreal fLineY)
+void DrawHandFClef(QImage& img, qreal fLineY)
 {
     constexpr qreal s = 28;
     const QPointF o(4, fLineY);
@@ -160,21 +174,21 @@ void drawHandFClef(QImage& img, qreal fLineY)
         {2.25, 0.05, 9},  {2.02, 0.95, 9},  {1.45, 1.65, 6},  {0.65, 2.15, 3},
         {0.10, 2.32, 1},
     };
-    fillInk(img, penStroke(body, s, o));
-    fillInk(img, disc(o + QPointF(0.55, 0.02) * s, 0.38 * s));
+    FillInk(img, PenStroke(body, s, o));
+    FillInk(img, Disc(o + QPointF(0.55, 0.02) * s, 0.38 * s));
     // Dots centred in the spaces either side of the F line.
     for (const qreal side : {-1.0, 1.0})
-        fillInk(img, disc(QPointF(o.x() + 2.65 * s, fLineY + side * kStaffSpace / 2.0), 0.2 * s));
+        FillInk(img, Disc(QPointF(o.x() + 2.65 * s, fLineY + side * kStaffSpace / 2.0), 0.2 * s));
 }
 
-void drawHandCClef(QImage& img, qreal centreY)
+void DrawHandCClef(QImage& img, qreal centreY)
 {
     constexpr qreal s = kStaffSpace;
     const QPointF o(1, centreY);
     QPainterPath bars;
     bars.addRect(QRectF(o.x(), centreY - 2 * s, 0.42 * s, 4 * s));
     bars.addRect(QRectF(o.x() + 0.58 * s, centreY - 2 * s, 0.14 * s, 4 * s));
-    fillInk(img, bars);
+    FillInk(img, bars);
     // Each half: a wedge from the centre out to a bowl that ends in a ball.
     for (const qreal dir : {-1.0, 1.0}) {
         std::vector<Knot> half = {
@@ -184,8 +198,8 @@ void drawHandCClef(QImage& img, qreal centreY)
         };
         for (Knot& k : half)
             k.y *= dir;
-        fillInk(img, penStroke(half, s, o));
-        fillInk(img, disc(o + QPointF(1.55, 1.58 * dir) * s, 0.33 * s));
+        FillInk(img, PenStroke(half, s, o));
+        FillInk(img, Disc(o + QPointF(1.55, 1.58 * dir) * s, 0.33 * s));
     }
 }
 
@@ -196,14 +210,14 @@ void drawHandCClef(QImage& img, qreal centreY)
 // Noto Music draws its five-line staff one em tall with the bottom line on the
 // baseline, so staff line n (0 = bottom) lies n/4 em above the baseline.
 
-QImage gClef(const QString& musicFamily, qreal dpr)
+QImage GClef(const QString& musicFamily, qreal dpr)
 {
     const QSize size(80, 227);
-    QImage img = greyCanvas(size, dpr);
+    QImage img = GreyCanvas(size, dpr);
     constexpr qreal gLineY = 150; // clef rows 149-150 carry the G line
-    const QPainterPath glyph = glyphOutline(musicFamily, U'\U0001D11E');
+    const QPainterPath glyph = GlyphOutline(musicFamily, U'\U0001D11E');
     if (glyph.isEmpty()) {
-        drawHandGClef(img, gLineY);
+        DrawHandGClef(img, gLineY);
         return img;
     }
     const QRectF b = glyph.boundingRect();
@@ -217,19 +231,19 @@ QImage gClef(const QString& musicFamily, qreal dpr)
     t.translate(size.width() / 2.0, gLineY);
     t.scale(k, k);
     t.translate(-b.center().x(), -gLine);
-    fillInk(img, t.map(glyph));
+    FillInk(img, t.map(glyph));
     return img;
 }
 
-QImage fClef(const QString& musicFamily, qreal dpr)
+QImage FClef(const QString& musicFamily, qreal dpr)
 {
     const QSize size(86, 97);
-    QImage img = greyCanvas(size, dpr);
+    QImage img = GreyCanvas(size, dpr);
     constexpr qreal fLineY = 30; // clef rows 29-30 carry the F line
-    const QPainterPath glyph = glyphOutline(musicFamily, U'\U0001D122');
-    std::vector<QPainterPath> parts = subpaths(glyph);
+    const QPainterPath glyph = GlyphOutline(musicFamily, U'\U0001D122');
+    std::vector<QPainterPath> parts = Subpaths(glyph);
     if (parts.empty()) {
-        drawHandFClef(img, fLineY);
+        DrawHandFClef(img, fLineY);
         return img;
     }
 
@@ -275,21 +289,21 @@ QImage fClef(const QString& musicFamily, qreal dpr)
         for (const QPainterPath& dot : dots)
             ink.addPath(t.map(dot));
     }
-    fillInk(img, ink);
+    FillInk(img, ink);
     return img;
 }
 
-QImage cClef(const QString& musicFamily, qreal dpr)
+QImage CClef(const QString& musicFamily, qreal dpr)
 {
     // Alto puts rows 59-60 on the middle line, tenor rows 60-61 on the fourth;
     // the clef's centre sits at y = 60 and its bars run from the top line's
     // centre (y = 0) to the bottom line's (y = 120).
     const QSize size(81, 121);
-    QImage img = greyCanvas(size, dpr);
+    QImage img = GreyCanvas(size, dpr);
     constexpr qreal centreY = 60;
-    const QPainterPath glyph = glyphOutline(musicFamily, U'\U0001D121');
+    const QPainterPath glyph = GlyphOutline(musicFamily, U'\U0001D121');
     if (glyph.isEmpty()) {
-        drawHandCClef(img, centreY);
+        DrawHandCClef(img, centreY);
         return img;
     }
     const QRectF b = glyph.boundingRect();
@@ -300,33 +314,21 @@ QImage cClef(const QString& musicFamily, qreal dpr)
     t.translate(size.width() / 2.0, centreY);
     t.scale(kx, k);
     t.translate(-b.center().x(), kEm / 2);
-    fillInk(img, t.map(glyph));
+    FillInk(img, t.map(glyph));
     return img;
 }
 
 // ---- Note heads -----------------------------------------------------------------
 
-QImage noteHead(bool onLegerLine, qreal dpr)
+QImage NoteHead(bool onLegerLine, qreal dpr)
 {
-    QImage img = greyCanvas({64, 30}, dpr);
+    QImage img = GreyCanvas({64, 30}, dpr);
     // Full width, like the LineCell bitmap, so a leger line drawn with
     // either bitmap looks the same and joins its neighbours.
     if (onLegerLine)
-        inkRows(img, 14, 16);
-    // A whole note: a wide oval whose counter leans to the right, leaving the
-    // sides heavy and the top and bottom thin. Rows 2..27, clear of the
-    // staff lines at rows 0 and 29.
-    const QPointF centre(32, 15);
-    QPainterPath head;
-    head.setFillRule(Qt::OddEvenFill);
-    head.addEllipse(centre, 21.5, 13);
-    QPainterPath counter;
-    counter.addEllipse(QPointF(0, 0), 7.4, 10.8);
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.rotate(22);
-    head.addPath(t.map(counter));
-    fillInk(img, head);
+        InkRows(img, 14, 16);
+    // Rows 2..27, clear of the staff lines at rows 0 and 29.
+    DrawWholeNoteHead(img, QPointF(32, 15), QSizeF(21.5, 13), QSizeF(7.4, 10.8));
     return img;
 }
 

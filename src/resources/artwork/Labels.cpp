@@ -17,7 +17,7 @@ namespace tonalis::art::detail {
 
 namespace {
 
-QFont wordFont(int pixelSize)
+QFont WordFont(int pixelSize)
 {
     static const QString family = [] {
         const QString name = QStringLiteral("Liberation Sans");
@@ -41,12 +41,12 @@ QFont wordFont(int pixelSize)
 // Writes `text` as large as fits inside `box` (by its inked extent, not its
 // line height), centred, on whole device pixels so the stems stay sharp.
 // A negative letterSpacing tightens words that must squeeze into an icon.
-void drawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, qreal letterSpacing = 0)
+void DrawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, qreal letterSpacing = 0)
 {
     QFont font;
     QRectF ink;
     for (int px = static_cast<int>(box.height() * 2); px >= 6; --px) {
-        font = wordFont(px);
+        font = WordFont(px);
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
         ink = QFontMetricsF(font).tightBoundingRect(text);
         if (ink.width() <= box.width() && ink.height() <= box.height())
@@ -62,9 +62,9 @@ void drawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, 
 }
 
 // The bitmaps' grey ground, or a clear one for a button face of any colour.
-QImage iconCanvas(qreal dpr, bool clear)
+QImage IconCanvas(qreal dpr, bool clear)
 {
-    QImage img = greyCanvas({32, 32}, dpr);
+    QImage img = GreyCanvas({32, 32}, dpr);
     if (clear) {
         img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
@@ -74,22 +74,22 @@ QImage iconCanvas(qreal dpr, bool clear)
 
 } // namespace
 
-QImage goIcon(bool withWords, qreal dpr, bool clear)
+QImage GoIcon(bool withWords, qreal dpr, bool clear)
 {
-    QImage img = iconCanvas(dpr, clear);
+    QImage img = IconCanvas(dpr, clear);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(kGoGreen), 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
     if (withWords)
-        drawWord(p, QRectF(5, 10, 22, 12), QStringLiteral("GO"), kGoGreen);
+        DrawWord(p, QRectF(5, 10, 22, 12), QStringLiteral("GO"), kGoGreen);
     return img;
 }
 
-QImage stopIcon(bool withWords, qreal dpr, bool clear)
+QImage StopIcon(bool withWords, qreal dpr, bool clear)
 {
-    QImage img = iconCanvas(dpr, clear);
+    QImage img = IconCanvas(dpr, clear);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // A stop-sign octagon, its stroke one pixel in from the edge.
@@ -102,16 +102,16 @@ QImage stopIcon(bool withWords, qreal dpr, bool clear)
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(octagon);
     if (withWords)
-        drawWord(p, QRectF(3.5, 10, 25, 12), QStringLiteral("STOP"), kStopRed, -1);
+        DrawWord(p, QRectF(3.5, 10, 25, 12), QStringLiteral("STOP"), kStopRed, -1);
     return img;
 }
 
-QImage testModeBanner(bool withWords, qreal dpr)
+QImage TestModeBanner(bool withWords, qreal dpr)
 {
-    QImage img = greyCanvas({116, 15}, dpr);
+    QImage img = GreyCanvas({116, 15}, dpr);
     if (withWords) {
         QPainter p(&img);
-        drawWord(p, QRectF(2, 2, 112, 11), QStringLiteral("TEST MODE"), kStopRed);
+        DrawWord(p, QRectF(2, 2, 112, 11), QStringLiteral("TEST MODE"), kStopRed);
     }
     return img;
 }

@@ -4,6 +4,6 @@
 
 namespace tonalis::art::detail {
 
-std::span<const Prerendered> prerenderedArt() { return {}; }
+std::span<const Prerendered> PrerenderedArt() { return {}; }
 
 } // namespace tonalis::art::detail

@@ -32,7 +32,7 @@ constexpr int kWidth = 5;
 // The top edge of the pixel row that carries staff position `step`: the
 // line's own row, or for a space the upper of its two middle rows. Shapes
 // are placed from it so their straight edges fall on whole pixels.
-int stepRow(int step)
+int StepRow(int step)
 {
     return kPreviewTopLine + static_cast<int>(std::floor(step * kPreviewSpace / 2.0));
 }
@@ -40,7 +40,7 @@ int stepRow(int step)
 // A sharp in the box from column `left`, `kWidth` wide, on the row from `r`:
 // two uprights a pixel wide, the left one lower, crossed by two beams two
 // pixels thick rising a pixel to the right.
-QPainterPath sharp(int left, int r)
+QPainterPath Sharp(int left, int r)
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
@@ -58,7 +58,7 @@ QPainterPath sharp(int left, int r)
 // A flat from column `left` on the row from `r`: the stem rises a space and a
 // half above the note and ends half a space below it; the bowl leans on it
 // from just above the note down to the stem's foot.
-QPainterPath flat(int left, int r)
+QPainterPath Flat(int left, int r)
 {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
@@ -75,7 +75,7 @@ QPainterPath flat(int left, int r)
     return path;
 }
 
-void fill(QImage& img, const QPainterPath& path)
+void Fill(QImage& img, const QPainterPath& path)
 {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -84,33 +84,33 @@ void fill(QImage& img, const QPainterPath& path)
 
 } // namespace
 
-QImage keySignaturePreview(int count, bool sharps, qreal dpr)
+QImage KeySignaturePreview(int count, bool sharps, qreal dpr)
 {
-    QImage img = greyCanvas(kPreviewSize, dpr);
+    QImage img = GreyCanvas(kPreviewSize, dpr);
     count = std::clamp(count, 0, 7);
     if (count == 0)
         return img;
     for (int line = 0; line < 5; ++line) {
         const int row = kPreviewTopLine + line * kPreviewSpace;
-        inkRows(img, row, row + 1);
+        InkRows(img, row, row + 1);
     }
     for (int i = 0; i < count; ++i) {
         const int left = kLeft + i * (kWidth + 1);
         // Each on its own: a flat's counter must stay open where the stem of
         // its neighbour does not reach.
         if (sharps)
-            fill(img, sharp(left, stepRow(kSharpSteps[i])));
+            Fill(img, Sharp(left, StepRow(kSharpSteps[i])));
         else
-            fill(img, flat(left, stepRow(kFlatSteps[i])));
+            Fill(img, Flat(left, StepRow(kFlatSteps[i])));
     }
     return img;
 }
 
-QImage fanfareTestIcon(qreal dpr)
+QImage FanfareTestIcon(qreal dpr)
 {
     // A loudspeaker sounding an exclamation: the box and cone on the left,
     // the mark on the right, a pixel of grey all round.
-    QImage img = greyCanvas(kFanfareTestIconSize, dpr);
+    QImage img = GreyCanvas(kFanfareTestIconSize, dpr);
     QPainterPath ink;
     ink.setFillRule(Qt::WindingFill);
     ink.addRect(QRectF(1, 4, 2, 4));
@@ -118,7 +118,7 @@ QImage fanfareTestIcon(qreal dpr)
     ink.closeSubpath();
     ink.addRect(QRectF(9, 1, 2, 6));
     ink.addRect(QRectF(9, 9, 2, 2));
-    fill(img, ink);
+    Fill(img, ink);
     return img;
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr qreal kCornerShare = 0.16;  // corner radius per edge length
 constexpr QRgb kFrame = qRgb(96, 96, 96);
 
-QPainterPath rounded(qreal edge, qreal inset)
+QPainterPath Rounded(qreal edge, qreal inset)
 {
     QPainterPath path;
     path.addRoundedRect(QRectF(inset, inset, edge - 2 * inset, edge - 2 * inset), edge * kCornerShare,
@@ -26,7 +26,7 @@ QPainterPath rounded(qreal edge, qreal inset)
     return path;
 }
 
-QString svgPathData(const QPainterPath& path)
+QString SvgPathData(const QPainterPath& path)
 {
     QString d;
     const auto pt = [](const QPointF& p) {
@@ -56,13 +56,13 @@ QString svgPathData(const QPainterPath& path)
 
 } // namespace
 
-QImage programIcon(int px)
+QImage ProgramIcon(int px)
 {
     if (px <= 0 || px > 1024)
         return {};
     // The start-up icon sizes were drawn by the build.
     if (px % detail::kProgramIconLogical == 0) {
-        const QImage pre = detail::prerendered(detail::kProgramIconId, px / detail::kProgramIconLogical);
+        const QImage pre = detail::PrerenderedImage(detail::kProgramIconId, px / detail::kProgramIconLogical);
         if (!pre.isNull()) {
             QImage plain = pre;
             plain.setDevicePixelRatio(1);
@@ -72,7 +72,7 @@ QImage programIcon(int px)
     // Small icons are averaged down from the 64-pixel tile; large ones are
     // drawn at their own resolution.
     const qreal ratio = std::max<qreal>(1, std::ceil(qreal(px) / detail::kProgramIconLogical));
-    QImage tile = drillBitmap(BitmapId::Logo, ratio);
+    QImage tile = DrillBitmap(BitmapId::Logo, ratio);
     tile.setDevicePixelRatio(1);
     if (tile.width() != px)
         tile = tile.scaled(px, px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -83,7 +83,7 @@ QImage programIcon(int px)
         QPainter p(&icon);
         p.setRenderHint(QPainter::Antialiasing);
         const qreal pen = std::max<qreal>(1, px / 64.0);
-        const QPainterPath shape = rounded(px, pen / 2);
+        const QPainterPath shape = Rounded(px, pen / 2);
         p.setClipPath(shape);
         p.drawImage(0, 0, tile);
         p.setClipping(false);
@@ -94,7 +94,7 @@ QImage programIcon(int px)
     return icon.convertToFormat(QImage::Format_ARGB32);
 }
 
-QByteArray programIconSvg()
+QByteArray ProgramIconSvg()
 {
     constexpr int kEdge = detail::kProgramIconLogical;
     const auto colour = [](QRgb c) { return QColor(c).name(); };
@@ -107,13 +107,13 @@ QByteArray programIconSvg()
                .arg(kEdge - 1)
                .arg(kEdge * kCornerShare, 0, 'f', 2)
                .arg(colour(kGrey), colour(kFrame));
-    svg += QStringLiteral("  <path fill=\"%1\" d=\"%2\"/>\n").arg(colour(kInk), svgPathData(detail::logoNotesPath()));
-    const QString family = musicFontFamily();
-    const QPainterPath glyph = detail::glyphOutline(family, U'\U0001D11E');
+    svg += QStringLiteral("  <path fill=\"%1\" d=\"%2\"/>\n").arg(colour(kInk), SvgPathData(detail::LogoNotesPath()));
+    const QString family = MusicFontFamily();
+    const QPainterPath glyph = detail::GlyphOutline(family, U'\U0001D11E');
     if (!glyph.isEmpty()) {
         // The glyph's outline over the box its pixels fill in the tile.
         const QRectF from = glyph.boundingRect();
-        const QRectF to = detail::logoClefBox(family);
+        const QRectF to = detail::LogoClefBox(family);
         const qreal k = to.height() / from.height();
         QTransform t;
         t.translate(to.center().x(), to.center().y());
@@ -122,7 +122,7 @@ QByteArray programIconSvg()
         const QString rule =
             glyph.fillRule() == Qt::OddEvenFill ? QStringLiteral("evenodd") : QStringLiteral("nonzero");
         svg += QStringLiteral("  <path fill=\"%1\" fill-rule=\"%2\" d=\"%3\"/>\n")
-                   .arg(colour(kInk), rule, svgPathData(t.map(glyph)));
+                   .arg(colour(kInk), rule, SvgPathData(t.map(glyph)));
     }
     svg += QStringLiteral("</svg>\n");
     return svg.toUtf8();

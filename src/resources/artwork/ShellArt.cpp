@@ -21,7 +21,7 @@ namespace detail {
 namespace {
 
 // The logical box (in the clef bitmap's own pixels) of a clef's ink.
-QRectF inkBox(const QImage& ink)
+QRectF InkBox(const QImage& ink)
 {
     int left = ink.width();
     int right = -1;
@@ -50,14 +50,14 @@ constexpr QPointF kLogoClefCentre(47, 47);
 constexpr int kLogoClef = static_cast<int>(BitmapId::GClef);
 
 // As dark as the notes beside it: its hairlines are thinner than a pixel.
-QImage logoClefInk(const QString& family, qreal deviceScale)
+QImage LogoClefInk(const QString& family, qreal deviceScale)
 {
-    return clefInk(kLogoClef, family, kLogoClefSpace / kStaffSpace * deviceScale, kInk, 2.0);
+    return ClefInk(kLogoClef, family, kLogoClefSpace / kStaffSpace * deviceScale, kInk, 2.0);
 }
 
 } // namespace
 
-QPainterPath logoNotesPath()
+QPainterPath LogoNotesPath()
 {
     // A pair of eighth notes joined by a beam, inside the box [0, 28] square
     // at (2, 2): heads low, stems up on their right, the beam rising to the
@@ -89,31 +89,31 @@ QPainterPath logoNotesPath()
     return path;
 }
 
-QRectF logoClefBox(const QString& musicFamily)
+QRectF LogoClefBox(const QString& musicFamily)
 {
     // Measured on a fine drawing, so the box hardly depends on rounding.
     const qreal k = kLogoClefSpace / kStaffSpace;
-    const QRectF box = inkBox(logoClefInk(musicFamily, 4));
+    const QRectF box = InkBox(LogoClefInk(musicFamily, 4));
     QRectF r(QPointF(0, 0), box.size() * k);
     r.moveCenter(kLogoClefCentre);
     return r;
 }
 
-QImage logoTile(const QString& musicFamily, bool negative, qreal dpr)
+QImage LogoTile(const QString& musicFamily, bool negative, qreal dpr)
 {
     // Two motifs on the diagonal, each in its own quarter with a margin, so
     // nothing reaches the tile's edges and tiling repeats them as a
     // staggered lattice: the notes above left, the clef below right.
-    QImage img = greyCanvas({64, 64}, dpr);
+    QImage img = GreyCanvas({64, 64}, dpr);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.fillPath(logoNotesPath(), QColor(kInk));
+        p.fillPath(LogoNotesPath(), QColor(kInk));
         const qreal k = kLogoClefSpace / kStaffSpace;
-        const QImage ink = logoClefInk(musicFamily, p.device()->devicePixelRatio());
-        const QPointF origin = kLogoClefCentre - inkBox(ink).center() * k;
-        p.drawImage(QRectF(origin, QSizeF(drillBitmapSize(kLogoClef)) * k), ink);
+        const QImage ink = LogoClefInk(musicFamily, p.device()->devicePixelRatio());
+        const QPointF origin = kLogoClefCentre - InkBox(ink).center() * k;
+        p.drawImage(QRectF(origin, QSizeF(DrillBitmapSize(kLogoClef)) * k), ink);
     }
     if (negative)
         img.invertPixels();
@@ -124,15 +124,15 @@ QImage logoTile(const QString& musicFamily, bool negative, qreal dpr)
 
 // ---- Toolbar buttons --------------------------------------------------------------
 
-QImage toolbarButton(int index, qreal dpr)
+QImage ToolbarButton(int index, qreal dpr)
 {
     if (index < 0 || index >= kToolbarButtonCount)
         return {};
-    const QImage strip = drillBitmap(BitmapId::Toolbar, dpr);
+    const QImage strip = DrillBitmap(BitmapId::Toolbar, dpr);
     const qreal r = strip.devicePixelRatio();
     const int w = kToolbarButtonSize.width();
-    const int x0 = detail::deviceEdge(index * w, r);
-    const int x1 = index + 1 == kToolbarButtonCount ? strip.width() : detail::deviceEdge((index + 1) * w, r);
+    const int x0 = detail::DeviceEdge(index * w, r);
+    const int x1 = index + 1 == kToolbarButtonCount ? strip.width() : detail::DeviceEdge((index + 1) * w, r);
     QImage img = strip.copy(x0, 0, x1 - x0, strip.height()).convertToFormat(QImage::Format_ARGB32);
     img.setDevicePixelRatio(r);
 
@@ -173,7 +173,7 @@ QImage toolbarButton(int index, qreal dpr)
 namespace {
 
 // '#' black, '.' white, anything else clear.
-QImage fromRows(const std::vector<const char*>& rows)
+QImage FromRows(const std::vector<const char*>& rows)
 {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
@@ -187,11 +187,11 @@ QImage fromRows(const std::vector<const char*>& rows)
     return img;
 }
 
-QImage pointingHand()
+QImage PointingHand()
 {
     // The back of a right hand, index finger raised, the other fingers
     // curled; its tip is the top row at column 12.
-    return fromRows({
+    return FromRows({
         "           ###",
         "          #...#",
         "          #...#",
@@ -218,7 +218,7 @@ QImage pointingHand()
     });
 }
 
-QImage ring()
+QImage Ring()
 {
     // Black, two and a half pixels thick, about the centre of pixel (15, 15);
     // edges softened by 4 x 4 samples per pixel.
@@ -245,27 +245,27 @@ QImage ring()
 
 } // namespace
 
-CursorArt cursorArt(int id)
+CursorArt CursorArtOf(int id)
 {
     switch (id) {
     case bmp::kCursorLinkHand:
     case bmp::kCursorKeyHand: {
-        static const QImage hand = pointingHand();
+        static const QImage hand = PointingHand();
         return {hand, QPoint(12, 0)};
     }
     case bmp::kCursorRing: {
-        static const QImage r = ring();
+        static const QImage r = Ring();
         return {r, QPoint(15, 15)};
     }
     default: return {};
     }
 }
 
-QCursor drillCursor(int id)
+QCursor DrillCursor(int id)
 {
-    const CursorArt art = cursorArt(id);
+    const CursorArt art = CursorArtOf(id);
     // A pixmap cannot be made before the GUI application.
-    if (art.image.isNull() || !detail::fontsAvailable())
+    if (art.image.isNull() || !detail::FontsAvailable())
         return QCursor(Qt::ArrowCursor);
     return QCursor(QPixmap::fromImage(art.image), art.hotspot.x(), art.hotspot.y());
 }

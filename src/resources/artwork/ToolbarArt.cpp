@@ -48,7 +48,7 @@ constexpr QRgb kYellow = kVgaColours[11];
 constexpr QRgb kBlue = kVgaColours[12];
 constexpr QRgb kWhite = kVgaColours[15];
 
-QRgb nearestVga(int r, int g, int b)
+QRgb NearestVga(int r, int g, int b)
 {
     QRgb best = kVgaColours[0];
     int bestDistance = std::numeric_limits<int>::max();
@@ -79,7 +79,7 @@ public:
         const std::pair key(clefId, scale);
         auto it = clefs_.find(key);
         if (it == clefs_.end()) {
-            Clef c{clefInk(clefId, family_, scale, kBlack), 0};
+            Clef c{ClefInk(clefId, family_, scale, kBlack), 0};
             int left = c.ink.width();
             for (int y = 0; y < c.ink.height(); ++y) {
                 const auto* line = reinterpret_cast<const QRgb*>(c.ink.constScanLine(y));
@@ -104,8 +104,8 @@ public:
     Icon(QImage& strip, int index, ClefCache& clefs)
         : strip_(strip), dpr_(strip.devicePixelRatio()), origin_(index * kWidth), clefs_(clefs)
     {
-        x0_ = deviceEdge(origin_, dpr_);
-        x1_ = index + 1 == kToolbarButtonCount ? strip.width() : deviceEdge(origin_ + kWidth, dpr_);
+        x0_ = DeviceEdge(origin_, dpr_);
+        x1_ = index + 1 == kToolbarButtonCount ? strip.width() : DeviceEdge(origin_ + kWidth, dpr_);
     }
 
     // A solid rectangle on whole device pixels; edges of the button run to
@@ -118,10 +118,10 @@ public:
         const int bottom = std::min(y + h, kHeight);
         if (left >= right || top >= bottom)
             return;
-        const int dx0 = deviceEdge(origin_ + left, dpr_);
-        const int dx1 = right == kWidth ? x1_ : deviceEdge(origin_ + right, dpr_);
-        const int dy0 = deviceEdge(top, dpr_);
-        const int dy1 = bottom == kHeight ? strip_.height() : deviceEdge(bottom, dpr_);
+        const int dx0 = DeviceEdge(origin_ + left, dpr_);
+        const int dx1 = right == kWidth ? x1_ : DeviceEdge(origin_ + right, dpr_);
+        const int dy0 = DeviceEdge(top, dpr_);
+        const int dy1 = bottom == kHeight ? strip_.height() : DeviceEdge(bottom, dpr_);
         for (int dy = dy0; dy < dy1; ++dy) {
             auto* line = reinterpret_cast<QRgb*>(strip_.scanLine(dy));
             std::fill(line + dx0, line + dx1, c);
@@ -200,7 +200,7 @@ public:
                 // Premultiplied source over the opaque image, then the palette.
                 const int keep = 255 * n - a;
                 const auto over = [&](int s, int d) { return (s * 255 + d * keep + 255 * n / 2) / (255 * n); };
-                dst[x] = nearestVga(over(r, qRed(dst[x])), over(g, qGreen(dst[x])), over(b, qBlue(dst[x])));
+                dst[x] = NearestVga(over(r, qRed(dst[x])), over(g, qGreen(dst[x])), over(b, qBlue(dst[x])));
             }
         }
     }
@@ -213,7 +213,7 @@ public:
         const qreal k = space / kStaffSpace;
         const ClefCache::Clef& c = clefs_.get(static_cast<int>(id), k * kSuper * dpr_);
         const qreal anchor = id == BitmapId::GClef ? 150 : id == BitmapId::FClef ? 30 : 60;
-        const QSizeF size = QSizeF(drillBitmapSize(static_cast<int>(id))) * k;
+        const QSizeF size = QSizeF(DrillBitmapSize(static_cast<int>(id))) * k;
         smooth([&](QPainter& p) {
             p.drawImage(QRectF(QPointF(left - c.inkLeft * k, lineRow + 0.5 - anchor * k), size), c.ink);
         }, id == BitmapId::CClef ? kCClefDarkening : kClefDarkening);
@@ -243,7 +243,7 @@ private:
 // ---- Shared pieces --------------------------------------------------------------
 
 // Five one-pixel lines `space` apart, the first on row `top`.
-void staffLines(Icon& icon, int left, int right, int top, int space)
+void StaffLines(Icon& icon, int left, int right, int top, int space)
 {
     for (int i = 0; i < 5; ++i)
         icon.rect(left, top + i * space, right - left, 1, kBlack);
@@ -251,7 +251,7 @@ void staffLines(Icon& icon, int left, int right, int top, int space)
 
 // A filled note head 5 x 4, tilted, with its top-left at (x, y); a stem of
 // `stem` pixels rises from its right end.
-void quarterNote(Icon& icon, int x, int y, int stem, QRgb c)
+void QuarterNote(Icon& icon, int x, int y, int stem, QRgb c)
 {
     icon.rect(x + 2, y, 3, 1, c);
     icon.rect(x, y + 1, 5, 2, c);
@@ -262,7 +262,7 @@ void quarterNote(Icon& icon, int x, int y, int stem, QRgb c)
 // An arrow `length` pixels long with a shaft two pixels wide, pointing up
 // (dir -1) or down (dir 1) from its foot at row `foot`; columns x, x + 1 are
 // the shaft. Outlined in black.
-void verticalArrow(Icon& icon, int x, int foot, int length, int dir, QRgb c)
+void VerticalArrow(Icon& icon, int x, int foot, int length, int dir, QRgb c)
 {
     constexpr int kHead = 3; // rows over which the head narrows to the shaft
     const int tip = foot + dir * (length - 1);
@@ -279,7 +279,7 @@ void verticalArrow(Icon& icon, int x, int foot, int length, int dir, QRgb c)
 
 // Seven white keys 4 pixels apart from C over rows [top, bottom), key
 // `marked` with a red dot.
-void keyboard(Icon& icon, int left, int top, int bottom, int marked)
+void Keyboard(Icon& icon, int left, int top, int bottom, int marked)
 {
     constexpr int kPitch = 4;
     icon.framed(left, top, 7 * kPitch + 1, bottom - top, kBlack, kWhite);
@@ -294,7 +294,7 @@ void keyboard(Icon& icon, int left, int top, int bottom, int marked)
 // A rosewood neck with the nut on the left over rows [top, bottom):
 // `strings` strings and a red dot on string `markString` (0 = top) behind
 // fret `markFret`.
-void fretboard(Icon& icon, int top, int bottom, int strings, int markString, int markFret)
+void Fretboard(Icon& icon, int top, int bottom, int strings, int markString, int markFret)
 {
     constexpr int left = 1;
     constexpr int right = 31;
@@ -318,20 +318,20 @@ void fretboard(Icon& icon, int top, int bottom, int strings, int markString, int
 }
 
 // Capital letters 7 wide and 11 tall, strokes two pixels thick.
-void letterF(Icon& icon, int x, int y, QRgb c)
+void LetterF(Icon& icon, int x, int y, QRgb c)
 {
     icon.rect(x, y, 2, 11, c);
     icon.rect(x, y, 7, 2, c);
     icon.rect(x, y + 5, 6, 2, c);
 }
 
-void letterE(Icon& icon, int x, int y, QRgb c)
+void LetterE(Icon& icon, int x, int y, QRgb c)
 {
-    letterF(icon, x, y, c);
+    LetterF(icon, x, y, c);
     icon.rect(x, y + 9, 7, 2, c);
 }
 
-void letterG(Icon& icon, int x, int y)
+void LetterG(Icon& icon, int x, int y)
 {
     icon.sprite(x, y, {
                           " nnnnn ",
@@ -350,7 +350,7 @@ void letterG(Icon& icon, int x, int y)
 
 // ---- The eighteen images --------------------------------------------------------
 
-void newPage(Icon& icon)
+void NewPage(Icon& icon)
 {
     // A sheet with its top right corner folded down.
     icon.framed(7, 2, 18, 26, kBlack, kWhite);
@@ -364,7 +364,7 @@ void newPage(Icon& icon)
     icon.rect(18, 8, 7, 1, kBlack);
 }
 
-void openFolder(Icon& icon)
+void OpenFolder(Icon& icon)
 {
     // The back with its tab, a sheet standing inside, and the front flap
     // swung open towards the viewer.
@@ -387,7 +387,7 @@ void openFolder(Icon& icon)
     }
 }
 
-void floppy(Icon& icon)
+void Floppy(Icon& icon)
 {
     icon.framed(4, 3, 24, 24, kBlack, kNavy);
     icon.rect(26, 3, 2, 1, kSilver); // the clipped corner
@@ -403,29 +403,29 @@ void floppy(Icon& icon)
 // The one-staff pictures share a staff: lines 4 pixels apart on rows 7 .. 23.
 constexpr int kStaffTop = 7;
 constexpr int kSpace = 4;
-constexpr int staffRow(int line) { return kStaffTop + line * kSpace; } // 0 = top line
+constexpr int StaffRow(int line) { return kStaffTop + line * kSpace; } // 0 = top line
 
-void trebleClef(Icon& icon)
+void TrebleClef(Icon& icon)
 {
-    staffLines(icon, 2, 30, kStaffTop, kSpace);
-    icon.clef(BitmapId::GClef, 4, staffRow(3), 3.7);
-    quarterNote(icon, 20, staffRow(1) + 1, 11, kNavy);
+    StaffLines(icon, 2, 30, kStaffTop, kSpace);
+    icon.clef(BitmapId::GClef, 4, StaffRow(3), 3.7);
+    QuarterNote(icon, 20, StaffRow(1) + 1, 11, kNavy);
 }
 
-void bassClef(Icon& icon)
+void BassClef(Icon& icon)
 {
-    staffLines(icon, 2, 30, kStaffTop, kSpace);
-    icon.clef(BitmapId::FClef, 3, staffRow(1), kSpace);
-    quarterNote(icon, 21, staffRow(2) + 1, 11, kNavy);
+    StaffLines(icon, 2, 30, kStaffTop, kSpace);
+    icon.clef(BitmapId::FClef, 3, StaffRow(1), kSpace);
+    QuarterNote(icon, 21, StaffRow(2) + 1, 11, kNavy);
 }
 
-void grandStaff(Icon& icon)
+void GrandStaff(Icon& icon)
 {
     // Two staves with lines 3 pixels apart, joined by a line and a brace.
     constexpr int upper = 1;
     constexpr int lower = 16;
-    staffLines(icon, 7, 30, upper, 3);
-    staffLines(icon, 7, 30, lower, 3);
+    StaffLines(icon, 7, 30, upper, 3);
+    StaffLines(icon, 7, 30, lower, 3);
     icon.rect(7, upper, 1, lower + 13 - upper, kBlack);
     icon.smooth([](QPainter& p) {
         QPainterPath brace;
@@ -439,68 +439,68 @@ void grandStaff(Icon& icon)
     }, kClefDarkening);
     icon.clef(BitmapId::GClef, 9, upper + 9, 2.2);
     icon.clef(BitmapId::FClef, 9, lower + 3, 3);
-    quarterNote(icon, 21, upper + 5, 7, kNavy);
-    quarterNote(icon, 23, lower + 6, 7, kNavy);
+    QuarterNote(icon, 21, upper + 5, 7, kNavy);
+    QuarterNote(icon, 23, lower + 6, 7, kNavy);
 }
 
-void altoClef(Icon& icon)
+void AltoClef(Icon& icon)
 {
-    staffLines(icon, 2, 30, kStaffTop, kSpace);
-    icon.clef(BitmapId::CClef, 4, staffRow(2), kSpace);
-    quarterNote(icon, 20, staffRow(2) + 1, 11, kNavy);
+    StaffLines(icon, 2, 30, kStaffTop, kSpace);
+    icon.clef(BitmapId::CClef, 4, StaffRow(2), kSpace);
+    QuarterNote(icon, 20, StaffRow(2) + 1, 11, kNavy);
 }
 
-void tenorClef(Icon& icon)
+void TenorClef(Icon& icon)
 {
-    staffLines(icon, 2, 30, kStaffTop, kSpace);
-    icon.clef(BitmapId::CClef, 4, staffRow(1), kSpace);
-    quarterNote(icon, 20, staffRow(2) + 1, 11, kNavy);
+    StaffLines(icon, 2, 30, kStaffTop, kSpace);
+    icon.clef(BitmapId::CClef, 4, StaffRow(1), kSpace);
+    QuarterNote(icon, 20, StaffRow(2) + 1, 11, kNavy);
 }
 
-void keyboardToNote(Icon& icon)
+void KeyboardToNote(Icon& icon)
 {
-    keyboard(icon, 1, 15, 29, 3);
-    letterF(icon, 12, 1, kNavy);
-    verticalArrow(icon, 24, 12, 11, -1, kLime);
+    Keyboard(icon, 1, 15, 29, 3);
+    LetterF(icon, 12, 1, kNavy);
+    VerticalArrow(icon, 24, 12, 11, -1, kLime);
 }
 
-void noteToKeyboard(Icon& icon)
+void NoteToKeyboard(Icon& icon)
 {
-    keyboard(icon, 1, 15, 29, 3);
-    quarterNote(icon, 11, 8, 7, kNavy);
-    verticalArrow(icon, 24, 1, 11, 1, kLime);
+    Keyboard(icon, 1, 15, 29, 3);
+    QuarterNote(icon, 11, 8, 7, kNavy);
+    VerticalArrow(icon, 24, 1, 11, 1, kLime);
 }
 
-void guitarToNote(Icon& icon)
+void GuitarToNote(Icon& icon)
 {
-    fretboard(icon, 16, 29, 6, 2, 2);
-    letterG(icon, 12, 1);
-    verticalArrow(icon, 24, 13, 12, -1, kLime);
+    Fretboard(icon, 16, 29, 6, 2, 2);
+    LetterG(icon, 12, 1);
+    VerticalArrow(icon, 24, 13, 12, -1, kLime);
 }
 
-void noteToGuitar(Icon& icon)
+void NoteToGuitar(Icon& icon)
 {
-    fretboard(icon, 16, 29, 6, 2, 2);
-    quarterNote(icon, 11, 9, 7, kNavy);
-    verticalArrow(icon, 24, 1, 12, 1, kLime);
+    Fretboard(icon, 16, 29, 6, 2, 2);
+    QuarterNote(icon, 11, 9, 7, kNavy);
+    VerticalArrow(icon, 24, 1, 12, 1, kLime);
 }
 
-void bassToNote(Icon& icon)
+void BassToNote(Icon& icon)
 {
-    fretboard(icon, 16, 29, 4, 1, 1);
-    letterE(icon, 12, 1, kNavy);
-    verticalArrow(icon, 24, 13, 12, -1, kLime);
+    Fretboard(icon, 16, 29, 4, 1, 1);
+    LetterE(icon, 12, 1, kNavy);
+    VerticalArrow(icon, 24, 13, 12, -1, kLime);
 }
 
-void noteToBass(Icon& icon)
+void NoteToBass(Icon& icon)
 {
-    fretboard(icon, 16, 29, 4, 1, 1);
-    quarterNote(icon, 11, 9, 7, kNavy);
-    verticalArrow(icon, 24, 1, 12, 1, kLime);
+    Fretboard(icon, 16, 29, 4, 1, 1);
+    QuarterNote(icon, 11, 9, 7, kNavy);
+    VerticalArrow(icon, 24, 1, 12, 1, kLime);
 }
 
 // A sharp 5 wide and 9 tall; (x, y) is its top-left corner.
-void sharp(Icon& icon, int x, int y)
+void Sharp(Icon& icon, int x, int y)
 {
     icon.sprite(x, y, {
                           "   n ",
@@ -515,18 +515,18 @@ void sharp(Icon& icon, int x, int y)
                       });
 }
 
-void keySignature(Icon& icon)
+void KeySignature(Icon& icon)
 {
-    staffLines(icon, 1, 31, kStaffTop, kSpace);
-    icon.clef(BitmapId::GClef, 2, staffRow(3), 3.5);
+    StaffLines(icon, 1, 31, kStaffTop, kSpace);
+    icon.clef(BitmapId::GClef, 2, StaffRow(3), 3.5);
     // F sharp on the top line, C sharp in the third space, G sharp above the
     // staff: each centred (row 4 of the sign) on its line or space.
-    sharp(icon, 13, staffRow(0) - 4);
-    sharp(icon, 19, staffRow(1) + 2 - 4);
-    sharp(icon, 25, staffRow(0) - 2 - 4);
+    Sharp(icon, 13, StaffRow(0) - 4);
+    Sharp(icon, 19, StaffRow(1) + 2 - 4);
+    Sharp(icon, 25, StaffRow(0) - 2 - 4);
 }
 
-void options(Icon& icon)
+void Options(Icon& icon)
 {
     // A list of settings with check boxes, two of them ticked.
     for (int row = 0; row < 3; ++row) {
@@ -546,7 +546,7 @@ void options(Icon& icon)
     }
 }
 
-void helpBook(Icon& icon)
+void HelpBook(Icon& icon)
 {
     // A closed book, its pages showing along the side and the foot, and a
     // question mark on the cover.
@@ -568,7 +568,7 @@ void helpBook(Icon& icon)
                        });
 }
 
-void exitDoor(Icon& icon)
+void ExitDoor(Icon& icon)
 {
     // A doorway with its door swung open, and an arrow leading out.
     icon.framed(4, 2, 15, 26, kBlack, kBlack);
@@ -595,17 +595,17 @@ void exitDoor(Icon& icon)
 
 using IconPainter = void (*)(Icon&);
 constexpr std::array<IconPainter, kToolbarButtonCount> kIcons = {
-    newPage,  openFolder, floppy,         trebleClef,     bassClef,     grandStaff,
-    altoClef, tenorClef,  keyboardToNote, noteToKeyboard, guitarToNote, noteToGuitar,
-    bassToNote, noteToBass, keySignature, options,        helpBook,     exitDoor,
+    NewPage,  OpenFolder, Floppy,         TrebleClef,     BassClef,     GrandStaff,
+    AltoClef, TenorClef,  KeyboardToNote, NoteToKeyboard, GuitarToNote, NoteToGuitar,
+    BassToNote, NoteToBass, KeySignature, Options,        HelpBook,     ExitDoor,
 };
 
 } // namespace
 
-QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour, qreal darken)
+QImage ClefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour, qreal darken)
 {
     const qreal drawnAt = std::max<qreal>(1, scale);
-    const QImage grey = renderDrillBitmap(clefId, musicFamily, drawnAt);
+    const QImage grey = RenderDrillBitmap(clefId, musicFamily, drawnAt);
     QImage ink(grey.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < grey.height(); ++y) {
         const auto* src = reinterpret_cast<const QRgb*>(grey.constScanLine(y));
@@ -616,7 +616,7 @@ QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour,
             dst[x] = qRgba(qRed(colour) * a / 255, qGreen(colour) * a / 255, qBlue(colour) * a / 255, a);
         }
     }
-    const QSize logical = drillBitmapSize(clefId);
+    const QSize logical = DrillBitmapSize(clefId);
     if (scale < drawnAt) {
         const QSize small(std::max(1, static_cast<int>(std::lround(logical.width() * scale))),
                           std::max(1, static_cast<int>(std::lround(logical.height() * scale))));
@@ -639,9 +639,9 @@ QImage clefInk(int clefId, const QString& musicFamily, qreal scale, QRgb colour,
     return ink;
 }
 
-QImage toolbarStrip(const QString& musicFamily, qreal dpr)
+QImage ToolbarStrip(const QString& musicFamily, qreal dpr)
 {
-    QImage strip = greyCanvas({kToolbarButtonCount * kWidth, kHeight}, dpr);
+    QImage strip = GreyCanvas({kToolbarButtonCount * kWidth, kHeight}, dpr);
     ClefCache clefs(musicFamily);
     for (int i = 0; i < kToolbarButtonCount; ++i) {
         Icon icon(strip, i, clefs);

@@ -61,7 +61,7 @@ int NameEntryTitleWidth() {
     return QFontMetrics(title).horizontalAdvance(QGuiApplication::applicationDisplayName()) + kTitleBarRoom;
 }
 
-NameEntryDialog::NameEntryDialog(const std::string& initial, Prompts& prompts, QWidget* parent)
+NameEntryDialog::NameEntryDialog(const std::string& initial, Messages& prompts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       layout_(NameEntryDialogTemplate()),
       prompts_(prompts),

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "drill/Prompts.h"
+#include "scores/ScorePrompts.h"
 #include "resources/DialogBuilder.h"
 
 class QLabel;
@@ -27,7 +27,7 @@ int NameEntryTitleWidth();
 class NameEntryDialog : public QDialog {
     Q_OBJECT
 public:
-    NameEntryDialog(const std::string& initial, Prompts& prompts, QWidget* parent = nullptr);
+    NameEntryDialog(const std::string& initial, Messages& prompts, QWidget* parent = nullptr);
 
     QLineEdit* edit() const { return edit_; }
     QPushButton* okButton() const { return ok_; }
@@ -39,7 +39,7 @@ private:
 
     DialogTemplate layout_;
     BuiltDialog built_;
-    Prompts& prompts_;
+    Messages& prompts_;
     std::string initial_;
     QLineEdit* edit_ = nullptr;
     QPushButton* ok_ = nullptr;

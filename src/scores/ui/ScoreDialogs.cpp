@@ -4,7 +4,7 @@
 
 namespace tonalis {
 
-NameEntry RunNameEntryDialog(const std::string& initial, Prompts& prompts, QWidget* owner) {
+NameEntry RunNameEntryDialog(const std::string& initial, Messages& prompts, QWidget* owner) {
     NameEntryDialog dialog(initial, prompts, owner);
     dialog.exec();
     return dialog.entry();

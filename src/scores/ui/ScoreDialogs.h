@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "drill/Prompts.h"
+#include "scores/ScorePrompts.h"
 
 class QWidget;
 
 namespace tonalis {
 
-NameEntry RunNameEntryDialog(const std::string& initial, Prompts& prompts, QWidget* owner);
+NameEntry RunNameEntryDialog(const std::string& initial, Messages& prompts, QWidget* owner);
 void RunScoreStatisticsDialog(const FieldTexts& dialog, QWidget* owner);
 void RunTopTenSheet(const std::vector<FieldTexts>& pages, QWidget* owner);
 

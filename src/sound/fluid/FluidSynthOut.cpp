@@ -1,5 +1,8 @@
 #include "sound/fluid/FluidSynthOut.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace tonalis {
 
 namespace {
@@ -27,21 +30,27 @@ bool FluidSynthOut::isOpen() const {
 bool FluidSynthOut::open() {
     if (isOpen()) return false;
     if (starter_.joinable()) starter_.join();  // a start that failed earlier
-    std::string soundFont = FindSoundFont(soundFonts_);
-    if (soundFont.empty()) return false;
+    if (FindSoundFont(soundFonts_).empty()) return false;
     {
         std::lock_guard lock(mutex_);
         state_ = State::Starting;
         held_.clear();
     }
     audio_->startAsync();
-    starter_ = std::thread(&FluidSynthOut::start, this, std::move(soundFont));
+    starter_ = std::thread(&FluidSynthOut::start, this);
     return true;
 }
 
-void FluidSynthOut::start(std::string soundFont) {
+void FluidSynthOut::start() {
     std::unique_ptr<FluidEngine> engine;
-    if (audio_->ready()) engine = FluidEngine::Create(soundFont, audio_->format().rate, options_);
+    // A damaged soundfont gives way to the next one present.
+    if (audio_->ready())
+        for (const auto& font : soundFonts_) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(font, ec)) continue;
+            engine = FluidEngine::Create(font, audio_->format().rate, options_);
+            if (engine) break;
+        }
     std::lock_guard lock(mutex_);
     if (!engine) {
         state_ = State::Closed;

@@ -22,6 +22,7 @@ namespace tonalis {
 
 class FluidSynthOut final : public MidiOut, private SynthRenderer {
 public:
+    // The first of soundFonts that loads is played.
     FluidSynthOut(std::shared_ptr<SdlAudio> audio, std::vector<std::string> soundFonts, FluidOptions options = {});
     ~FluidSynthOut() override;
 
@@ -38,7 +39,7 @@ public:
 
 private:
     enum class State { Closed, Starting, Open };
-    void start(std::string soundFont);
+    void start();
     void render(std::int16_t* frames, int count) override;
 
     std::shared_ptr<SdlAudio> audio_;

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 #include "sound/listen/ListenGate.h"
 
 namespace tonalis {

@@ -27,23 +27,15 @@ constexpr double kAttackHopRiseDb = 1;
 constexpr std::size_t kHopMemory = 6;
 // The rise over two frames under which an attack has settled.
 constexpr double kSettledRiseDb = 3;
-// A room measured is read this far under the sensitivity's level.
-constexpr double kMeasuredMarginDb = 15;
 }  // namespace
 
 double NoteNumberOf(double hz) { return 69.0 + 12.0 * std::log2(hz / 440.0); }
 
 int NearestNoteNumber(double hz) { return static_cast<int>(std::lround(NoteNumberOf(hz))); }
 
-double NoteTracker::ThresholdDb(int sensitivity) {
-    return -20.0 - 5.0 * (std::clamp(sensitivity, kMinSensitivity, kMaxSensitivity) - 1);
-}
+double NoteTracker::ThresholdDb(int sensitivity) { return SensitivityThresholdDb(sensitivity); }
 
-int NoteTracker::SensitivityForFloor(double floorDb) {
-    int s = kMinSensitivity;
-    while (s < kMaxSensitivity && ThresholdDb(s + 1) >= floorDb + kMeasuredMarginDb) ++s;
-    return s;
-}
+int NoteTracker::SensitivityForFloor(double floorDb) { return tonalis::SensitivityForFloor(floorDb); }
 
 void NoteTracker::setSensitivity(int sensitivity) {
     sensitivity_ = std::clamp(sensitivity, kMinSensitivity, kMaxSensitivity);

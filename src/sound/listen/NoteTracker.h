@@ -17,6 +17,8 @@
 
 #include "sound/listen/PitchDetector.h"
 
+#include "settings/Sensitivity.h"
+
 namespace tonalis {
 
 struct HeardNote {
@@ -32,9 +34,9 @@ double NoteNumberOf(double hz);
 
 class NoteTracker {
 public:
-    static constexpr int kMinSensitivity = 1;
-    static constexpr int kMaxSensitivity = 10;
-    static constexpr int kDefaultSensitivity = 5;
+    static constexpr int kMinSensitivity = tonalis::kMinSensitivity;
+    static constexpr int kMaxSensitivity = tonalis::kMaxSensitivity;
+    static constexpr int kDefaultSensitivity = tonalis::kDefaultSensitivity;
     // How long the pitch must hold: from A2 up the detector is sure within
     // a few frames; lower notes, with fewer periods in a window, take longer.
     static constexpr double kHoldMs = 23;

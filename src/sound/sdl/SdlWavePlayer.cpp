@@ -1,12 +1,12 @@
 #include "sound/sdl/SdlWavePlayer.h"
 
-#include "drill/Prompts.h"
+#include "settings/Messages.h"
 #include "sound/SoundConfig.h"
 #include "sound/sdl/SdlAudio.h"
 
 namespace tonalis {
 
-SdlWavePlayer::SdlWavePlayer(std::shared_ptr<SdlAudio> audio, Prompts& prompts, std::vector<std::string> dataDirs)
+SdlWavePlayer::SdlWavePlayer(std::shared_ptr<SdlAudio> audio, Messages& prompts, std::vector<std::string> dataDirs)
     : audio_(std::move(audio)), prompts_(prompts), dataDirs_(std::move(dataDirs)) {}
 
 SdlWavePlayer::~SdlWavePlayer() {

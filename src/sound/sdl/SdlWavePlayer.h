@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "sound/Sound.h"
+#include "drill/Sound.h"
 #include "sound/WaveFile.h"
 
 namespace tonalis {
 
-class Prompts;
+class Messages;
 class SdlAudio;
 
 class SdlWavePlayer final : public WavePlayer {
 public:
     // A bare name not in the working directory is looked for in dataDirs.
-    SdlWavePlayer(std::shared_ptr<SdlAudio> audio, Prompts& prompts, std::vector<std::string> dataDirs);
+    SdlWavePlayer(std::shared_ptr<SdlAudio> audio, Messages& prompts, std::vector<std::string> dataDirs);
     ~SdlWavePlayer() override;
 
     // A file that cannot be had is reported in a message box, every time.
@@ -33,7 +33,7 @@ private:
     void report(const std::string& text);
 
     std::shared_ptr<SdlAudio> audio_;
-    Prompts& prompts_;
+    Messages& prompts_;
     std::vector<std::string> dataDirs_;
     WaveData wave_;
     bool open_ = false;

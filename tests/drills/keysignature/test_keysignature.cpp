@@ -221,10 +221,10 @@ TEST(KeySignatureChoices, OutOfRangeValuesDrawAsTheFirstChoiceButGoBackUnchanged
     EXPECT_EQ(kind.mode(), kMajorMode);
     EXPECT_EQ(kind.caption(), "Key Signature - Treble Clef - Major Key");
     EXPECT_TRUE(kind.chosen(kFirstClefRadio));
-    EXPECT_EQ(kind.choices(), (std::vector<int>{7, -1}));
+    EXPECT_EQ(kind.choices(), (KeySignatureChoices{7, -1}));
     kind.choose(kFirstClefRadio + 3);
     kind.choose(kMinorRadio);
-    EXPECT_EQ(kind.choices(), (std::vector<int>{3, 1}));
+    EXPECT_EQ(kind.choices(), (KeySignatureChoices{3, 1}));
     EXPECT_EQ(kind.caption(), "Key Signature - Tenor Clef - Minor Key");
 }
 
@@ -308,9 +308,9 @@ TEST(KeySignatureRun, NoPitchNoMidiAndNoWaveFileInWaveOrMidiMode) {
             s.ErrorPause = "0:01";
         });
         rig.engine->start(9);
-        rig.engine->answer((rig.rightSlot() + 1) % kKeySignatureButtonCount);  // wrong: the pause bonks
+        rig.engine->submit(Answer::Slot((rig.rightSlot() + 1) % kKeySignatureButtonCount));  // wrong: the pause bonks
         rig.time.advance(2000);
-        while (rig.engine->state() == DrillState::Running) rig.engine->answer(rig.rightSlot());
+        while (rig.engine->state() == DrillState::Running) rig.engine->submit(Answer::Slot(rig.rightSlot()));
         rig.engine->start(10);
         rig.engine->stop();
         rig.engine->done();
@@ -352,7 +352,7 @@ TEST(KeySignatureRun, RadiosWorkOnlyWhileIdle) {
     EXPECT_FALSE(rig.radiosEnabled());
     rig.engine->choose(kMinorRadio);
     EXPECT_EQ(rig.kind.mode(), kMajorMode);
-    rig.engine->answer((rig.rightSlot() + 3) % kKeySignatureButtonCount);
+    rig.engine->submit(Answer::Slot((rig.rightSlot() + 3) % kKeySignatureButtonCount));
     ASSERT_EQ(rig.engine->state(), DrillState::ErrorPause);
     EXPECT_FALSE(rig.radiosEnabled());
     EXPECT_FALSE(rig.surface.isEnabled(kFirstAnswerButton));
@@ -370,7 +370,7 @@ TEST(KeySignatureRun, RadiosWorkOnlyWhileIdle) {
     EXPECT_EQ(rig.surface.text[kModeLabel], "Minor Key");
     rig.engine->choose(kFirstClefRadio + 1);
     EXPECT_EQ(rig.kind.caption(), "Key Signature - Bass Clef - Minor Key");
-    EXPECT_EQ(rig.kind.choices(), (std::vector<int>{1, 1}));
+    EXPECT_EQ(rig.kind.choices(), (KeySignatureChoices{1, 1}));
 }
 
 TEST(KeySignatureRun, TheLastAnswerFinishesAndFreesTheRadios) {
@@ -381,7 +381,7 @@ TEST(KeySignatureRun, TheLastAnswerFinishesAndFreesTheRadios) {
     rig.engine->start(77);
     while (rig.engine->state() == DrillState::Running) {
         EXPECT_FALSE(rig.radiosEnabled());
-        rig.engine->answer(rig.rightSlot());
+        rig.engine->submit(Answer::Slot(rig.rightSlot()));
     }
     EXPECT_TRUE(rig.radiosEnabled());
     EXPECT_EQ(rig.prompts.results.size(), 1u);

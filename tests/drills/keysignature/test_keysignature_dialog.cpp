@@ -13,7 +13,7 @@
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
 #include "drills/keysignature/KeySignatureDrill.h"
-#include "resources/CommandTable.h"
+#include "drills/CommandTable.h"
 #include "settings/NoteNames.h"
 #include "settings/Settings.h"
 
@@ -195,7 +195,7 @@ TEST(KeySignatureDialog, ClefAndModeRadiosRedrawTheStaffAndTitleOnlyWhileIdle) {
     EXPECT_EQ(rig.kind.clef(), kTenorClef);
     QTest::mouseClick(rig.button(kStopButton), Qt::LeftButton);
     for (const int id : rig.kind.choiceControls()) EXPECT_TRUE(rig.button(id)->isEnabled()) << id;
-    EXPECT_EQ(rig.kind.choices(), (std::vector<int>{3, 1}));
+    EXPECT_EQ(rig.kind.choices(), (KeySignatureChoices{3, 1}));
 }
 
 // Arrow keys move through a radio group as clicks do: the drawing and the
@@ -305,8 +305,8 @@ TEST(KeySignatureLaunch, SavesTheProfileOnlyWhenTheClefOrModeChanged) {
 TEST(KeySignatureLaunch, TheKindRowSendsNoMidi) {
     const KindEntry* entry = FindKind(DrillKind::KeySignature);
     ASSERT_NE(entry, nullptr);
-    EXPECT_FALSE(entry->sendsMidi);
-    EXPECT_TRUE(entry->savesChoices);
+    EXPECT_FALSE(entry->makeHooks()->instrument().sounds);
+    EXPECT_NE(entry->launchWithChoices, nullptr);
     EXPECT_EQ(entry->layout().id, 236);
 }
 

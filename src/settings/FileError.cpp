@@ -1,4 +1,4 @@
-#include "scores/ScoreFiles.h"
+#include "settings/FileError.h"
 
 #include <cerrno>
 

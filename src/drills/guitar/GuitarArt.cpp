@@ -21,9 +21,9 @@ constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
 // The string numbers beside the right end of the strings.
-void stringNumbers(QImage& img, int x1, int x2, const std::vector<int>& centreRows)
+void StringNumbers(QImage& img, int x1, int x2, const std::vector<int>& centreRows)
 {
-    if (!fontsAvailable())
+    if (!FontsAvailable())
         return;
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -49,27 +49,27 @@ constexpr int kWireX[12] = {111, 179, 243, 303, 359, 411, 459, 503, 543, 579, 61
 constexpr int kBoardLeft = 32;   // the nut's first column, where the strings start
 constexpr int kBoardRight = 645; // the strings end where the numbers begin
 
-QImage fretboard(const Fretboard& f, qreal dpr)
+QImage DrawFretboard(const Fretboard& f, qreal dpr)
 {
-    QImage img = greyCanvas(f.size, dpr);
+    QImage img = GreyCanvas(f.size, dpr);
     for (int x : kWireX)
-        fillBlock(img, x, 13, x + 2, f.wireBottom + 1, kFretGrey);
+        FillBlock(img, x, 13, x + 2, f.wireBottom + 1, kFretGrey);
     for (const QRect& d : f.dots)
-        fillBlock(img, d.left(), d.top(), d.right() + 1, d.bottom() + 1, kWhite);
-    fillBlock(img, kBoardLeft, 12, kBoardLeft + 8, f.nutBottom + 1, kInk);
+        FillBlock(img, d.left(), d.top(), d.right() + 1, d.bottom() + 1, kWhite);
+    FillBlock(img, kBoardLeft, 12, kBoardLeft + 8, f.nutBottom + 1, kInk);
     std::vector<int> centres;
     for (int s = 0; s < f.strings; ++s) {
         const int row = 15 + 24 * s;
-        fillBlock(img, kBoardLeft, row, kBoardRight, row + 2, kInk);
+        FillBlock(img, kBoardLeft, row, kBoardRight, row + 2, kInk);
         centres.push_back(row + 1);
     }
-    stringNumbers(img, 645, 667, centres);
+    StringNumbers(img, 645, 667, centres);
     return img;
 }
 
 // The dots of the fret spaces 3, 5, 7 and 9 on one row band, and of fret 12
 // on two.
-std::vector<QRect> inlays(int top, int twelveTop, int twelveBottom)
+std::vector<QRect> Inlays(int top, int twelveTop, int twelveBottom)
 {
     std::vector<QRect> d;
     for (int x : {208, 328, 432, 520})
@@ -90,47 +90,47 @@ constexpr int kChartLeft = 40;
 constexpr int kChartRight = 450;
 constexpr int kChartFretX[4] = {142, 238, 334, 430};
 
-QImage chart(const Chart& c, qreal dpr)
+QImage DrawChart(const Chart& c, qreal dpr)
 {
-    QImage img = greyCanvas(c.size, dpr);
+    QImage img = GreyCanvas(c.size, dpr);
     for (int x : kChartFretX)
-        fillBlock(img, x, 12, x + 4, c.fretBottom + 1, kFretGrey);
-    fillBlock(img, kChartLeft, 10, kChartLeft + 8, c.nutBottom + 1, kInk);
+        FillBlock(img, x, 12, x + 4, c.fretBottom + 1, kFretGrey);
+    FillBlock(img, kChartLeft, 10, kChartLeft + 8, c.nutBottom + 1, kInk);
     std::vector<int> centres;
     for (int s = 0; s < c.strings; ++s) {
         const int row = 14 + 45 * s;
-        fillBlock(img, kChartLeft, row, kChartRight, row + 3, kInk);
+        FillBlock(img, kChartLeft, row, kChartRight, row + 3, kInk);
         centres.push_back(row + 1);
     }
-    stringNumbers(img, 454, 476, centres);
+    StringNumbers(img, 454, 476, centres);
     return img;
 }
 
 // A five-line staff, lines one pixel thick 16 apart from row 32, with its
 // clef anchored on the clef's own line (the clef bitmaps are drawn for lines
 // 30 pixels apart).
-QImage smallStaff(const QString& family, int clefId, qreal clefLineRow, qreal staffLineRow, qreal dpr)
+QImage SmallStaff(const QString& family, int clefId, qreal clefLineRow, qreal staffLineRow, qreal dpr)
 {
-    QImage img = greyCanvas({280, 176}, dpr);
+    QImage img = GreyCanvas({280, 176}, dpr);
     for (int row = 32; row <= 96; row += 16)
-        fillBlock(img, 8, row, 272, row + 1, kInk);
+        FillBlock(img, 8, row, 272, row + 1, kInk);
     const qreal k = 16.0 / kStaffSpace;
-    const QImage ink = clefInk(clefId, family, k * dpr, kInk, 1.6);
-    const QSizeF size = QSizeF(drillBitmapSize(clefId)) * k;
+    const QImage ink = ClefInk(clefId, family, k * dpr, kInk, 1.6);
+    const QSizeF size = QSizeF(DrillBitmapSize(clefId)) * k;
     QPainter p(&img);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(QPointF(14, staffLineRow - clefLineRow * k), size), ink);
     return img;
 }
 
-QImage glyph(QSize size, qreal dpr, void (*paint)(QImage&))
+QImage Glyph(QSize size, qreal dpr, void (*paint)(QImage&))
 {
-    QImage img = greyCanvas(size, dpr);
+    QImage img = GreyCanvas(size, dpr);
     paint(img);
     return img;
 }
 
-void redDisc(QImage& img, QRectF box)
+void RedDisc(QImage& img, QRectF box)
 {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -140,17 +140,17 @@ void redDisc(QImage& img, QRectF box)
 }
 
 // A dotted grey outline along the cell's border, every other pixel.
-void dottedOutline(QImage& img)
+void DottedOutline(QImage& img)
 {
     const QSize s = img.deviceIndependentSize().toSize();
     for (int x = 0; x < s.width(); ++x)
         for (int y : {0, s.height() - 1})
             if ((x + y) % 2 == 0)
-                fillBlock(img, x, y, x + 1, y + 1, kFretGrey);
+                FillBlock(img, x, y, x + 1, y + 1, kFretGrey);
     for (int y = 1; y < s.height() - 1; ++y)
         for (int x : {0, s.width() - 1})
             if ((x + y) % 2 == 0)
-                fillBlock(img, x, y, x + 1, y + 1, kFretGrey);
+                FillBlock(img, x, y, x + 1, y + 1, kFretGrey);
 }
 
 constexpr QSize kMarker(16, 16);
@@ -159,46 +159,44 @@ constexpr QSize kCell(32, 31);
 const FamilyBitmap kBitmaps[] = {
     {bmp::kGuitarFretboard, {672, 152},
      [](const QString&, qreal dpr) {
-         return fretboard({{672, 152}, 6, 139, 138, inlays(72, 48, 96)}, dpr);
+         return DrawFretboard({{672, 152}, 6, 139, 138, Inlays(72, 48, 96)}, dpr);
      }},
     {bmp::kBassFretboard, {672, 104},
      [](const QString&, qreal dpr) {
-         return fretboard({{672, 104}, 4, 91, 90, inlays(48, 24, 72)}, dpr);
+         return DrawFretboard({{672, 104}, 4, 91, 90, Inlays(48, 24, 72)}, dpr);
      }},
-    {bmp::kGuitarChart, {480, 255}, [](const QString&, qreal dpr) { return chart({{480, 255}, 6, 245, 243}, dpr); }},
-    {bmp::kBassChart, {480, 168}, [](const QString&, qreal dpr) { return chart({{480, 168}, 4, 155, 153}, dpr); }},
+    {bmp::kGuitarChart, {480, 255}, [](const QString&, qreal dpr) { return DrawChart({{480, 255}, 6, 245, 243}, dpr); }},
+    {bmp::kBassChart, {480, 168}, [](const QString&, qreal dpr) { return DrawChart({{480, 168}, 4, 155, 153}, dpr); }},
     // The G clef's line (clef row 150) on the staff's G line, row 80; the F
     // clef's (row 30) on the F line, row 48.
     {bmp::kGuitarStaff, {280, 176},
-     [](const QString& family, qreal dpr) { return smallStaff(family, bmp::kGClef, 150, 80, dpr); }},
+     [](const QString& family, qreal dpr) { return SmallStaff(family, bmp::kGClef, 150, 80, dpr); }},
     {bmp::kBassGuitarStaff, {280, 176},
-     [](const QString& family, qreal dpr) { return smallStaff(family, bmp::kFClef, 30, 48, dpr); }},
+     [](const QString& family, qreal dpr) { return SmallStaff(family, bmp::kFClef, 30, 48, dpr); }},
     {bmp::kFretMarker, kMarker,
      [](const QString&, qreal dpr) {
-         return glyph(kMarker, dpr, [](QImage& img) { redDisc(img, QRectF(1, 1, 14, 14)); });
+         return Glyph(kMarker, dpr, [](QImage& img) { RedDisc(img, QRectF(1, 1, 14, 14)); });
      }},
     {bmp::kFretStringRestore, kMarker,
-     [](const QString&, qreal dpr) { return glyph(kMarker, dpr, [](QImage& img) { inkRows(img, 7, 9); }); }},
-    {bmp::kFretBlankRestore, kMarker, [](const QString&, qreal dpr) { return greyCanvas(kMarker, dpr); }},
-    {bmp::kChartCell, kCell, [](const QString&, qreal dpr) { return glyph(kCell, dpr, dottedOutline); }},
+     [](const QString&, qreal dpr) { return Glyph(kMarker, dpr, [](QImage& img) { InkRows(img, 7, 9); }); }},
+    {bmp::kFretBlankRestore, kMarker, [](const QString&, qreal dpr) { return GreyCanvas(kMarker, dpr); }},
+    {bmp::kChartCell, kCell, [](const QString&, qreal dpr) { return Glyph(kCell, dpr, DottedOutline); }},
     {bmp::kChartStringCell, kCell,
      [](const QString&, qreal dpr) {
-         return glyph(kCell, dpr, [](QImage& img) {
-             dottedOutline(img);
-             inkRows(img, 14, 17);
+         return Glyph(kCell, dpr, [](QImage& img) {
+             DottedOutline(img);
+             InkRows(img, 14, 17);
          });
      }},
     {bmp::kChartMarker, kCell,
      [](const QString&, qreal dpr) {
-         return glyph(kCell, dpr, [](QImage& img) { redDisc(img, QRectF(0, 0, 32, 31)); });
+         return Glyph(kCell, dpr, [](QImage& img) { RedDisc(img, QRectF(0, 0, 32, 31)); });
      }},
 };
 
-} // namespace
+// The family's pictures join the lookup as the program starts.
+[[maybe_unused]] const bool kJoined = AddFamilyBitmaps(kBitmaps);
 
-std::span<const FamilyBitmap> guitarBitmaps()
-{
-    return kBitmaps;
-}
+} // namespace
 
 } // namespace tonalis::art::detail

@@ -28,8 +28,8 @@ TEST(GuitarArt, SizesOfEveryBitmap) {
         {146, {32, 16}},   {147, {32, 16}},
     };
     for (const auto& [id, size] : sizes) {
-        EXPECT_EQ(drillBitmapSize(id), size) << id;
-        EXPECT_EQ(drillBitmap(id).size(), size) << id;
+        EXPECT_EQ(DrillBitmapSize(id), size) << id;
+        EXPECT_EQ(DrillBitmap(id).size(), size) << id;
     }
 }
 
@@ -46,7 +46,7 @@ TEST(GuitarArt, FretboardsStringsNutWiresAndDots) {
     const int wires[] = {111, 179, 243, 303, 359, 411, 459, 503, 543, 579, 611, 639};
     for (const Board& b : boards) {
         SCOPED_TRACE(b.id);
-        const QImage img = drillBitmap(b.id);
+        const QImage img = DrillBitmap(b.id);
         for (int s = 0; s < b.strings; ++s) {
             const int row = 15 + 24 * s;
             EXPECT_TRUE(All(img, 32, row, 640, row + 2, kBlack)) << s;
@@ -66,43 +66,43 @@ TEST(GuitarArt, FretboardsStringsNutWiresAndDots) {
 TEST(GuitarArt, ChartsAndTheirCells) {
     for (auto [id, strings, nutBottom] : {std::tuple(137, 6, 245), std::tuple(210, 4, 155)}) {
         SCOPED_TRACE(id);
-        const QImage img = drillBitmap(id);
+        const QImage img = DrillBitmap(id);
         for (int s = 0; s < strings; ++s) EXPECT_TRUE(All(img, 40, 14 + 45 * s, 440, 17 + 45 * s, kBlack)) << s;
         EXPECT_TRUE(All(img, 40, 10, 48, nutBottom + 1, kBlack));
         for (int x : {142, 238, 334, 430}) EXPECT_TRUE(All(img, x, 20, x + 4, 28, kFret)) << x;
     }
-    const QImage open = drillBitmap(170);
-    const QImage stopped = drillBitmap(171);
+    const QImage open = DrillBitmap(170);
+    const QImage stopped = DrillBitmap(171);
     EXPECT_EQ(open.pixel(0, 0), kFret);
     EXPECT_EQ(open.pixel(1, 0), qRgb(192, 192, 192)) << "dotted";
     EXPECT_TRUE(All(open, 1, 1, 31, 30, qRgb(192, 192, 192)));
     EXPECT_TRUE(All(stopped, 0, 14, 32, 17, kBlack)) << "the chart's string rows";
-    EXPECT_EQ(drillBitmap(149).pixel(16, 15), kRed);
+    EXPECT_EQ(DrillBitmap(149).pixel(16, 15), kRed);
 }
 
 TEST(GuitarArt, MarkerGlyphsMatchTheFretboardRows) {
-    EXPECT_EQ(drillBitmap(206).pixel(8, 8), kRed);
-    EXPECT_EQ(drillBitmap(206).pixel(0, 0), qRgb(192, 192, 192));
-    const QImage string = drillBitmap(207);
+    EXPECT_EQ(DrillBitmap(206).pixel(8, 8), kRed);
+    EXPECT_EQ(DrillBitmap(206).pixel(0, 0), qRgb(192, 192, 192));
+    const QImage string = DrillBitmap(207);
     EXPECT_TRUE(All(string, 0, 7, 16, 9, kBlack));
     EXPECT_TRUE(All(string, 0, 0, 16, 7, qRgb(192, 192, 192)));
     EXPECT_TRUE(All(string, 0, 9, 16, 16, qRgb(192, 192, 192)));
-    EXPECT_TRUE(All(drillBitmap(208), 0, 0, 16, 16, qRgb(192, 192, 192)));
+    EXPECT_TRUE(All(DrillBitmap(208), 0, 0, 16, 16, qRgb(192, 192, 192)));
     // A marker's box at fret 5 of string 2 (picture x 324, row 32) cut from
     // the fretboard is glyph 207.
-    EXPECT_EQ(drillBitmap(205).copy(324, 32, 16, 16), string);
+    EXPECT_EQ(DrillBitmap(205).copy(324, 32, 16, 16), string);
 }
 
 TEST(GuitarArt, SmallStavesLinesAndCells) {
     for (int id : {166, 211}) {
-        const QImage img = drillBitmap(id);
+        const QImage img = DrillBitmap(id);
         for (int row : {32, 48, 64, 80, 96}) EXPECT_TRUE(All(img, 8, row, 272, row + 1, kBlack)) << id << " " << row;
         EXPECT_TRUE(All(img, 120, 97, 272, 176, qRgb(192, 192, 192))) << "clear below the staff";
     }
     // The grand staff's cells, which these staves borrow, are probed with
     // it; here only what a note below the staff relies on: the leger line
     // shows beside the head.
-    EXPECT_TRUE(All(drillBitmap(144), 0, 8, 4, 9, kBlack)) << "the leger line beside the head";
+    EXPECT_TRUE(All(DrillBitmap(144), 0, 8, 4, 9, kBlack)) << "the leger line beside the head";
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ constexpr int kBlackSpans[5][2] = {{15, 29}, {43, 57}, {87, 101}, {113, 127}, {1
 const QColor kWhite(255, 255, 255);
 const QColor kShade(128, 128, 128);
 
-QImage keyboard(const QString&, qreal dpr)
+QImage Keyboard(const QString&, qreal dpr)
 {
-    QImage img = greyCanvas({kWidth, kHeight}, dpr);
+    QImage img = GreyCanvas({kWidth, kHeight}, dpr);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRect(0, 0, kWidth, kHeight), QColor(kInk));
@@ -53,14 +53,12 @@ QImage keyboard(const QString&, qreal dpr)
 }
 
 const FamilyBitmap kBitmaps[] = {
-    {bmp::kKeyboard, {kWidth, kHeight}, keyboard},
+    {bmp::kKeyboard, {kWidth, kHeight}, Keyboard},
 };
 
-} // namespace
+// The family's pictures join the lookup as the program starts.
+[[maybe_unused]] const bool kJoined = AddFamilyBitmaps(kBitmaps);
 
-std::span<const FamilyBitmap> keyboardBitmaps()
-{
-    return kBitmaps;
-}
+} // namespace
 
 } // namespace tonalis::art::detail

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QString>
 
-#include "drill/Ports.h"
+#include "resources/Colours.h"
 
 namespace tonalis {
 
@@ -39,20 +39,6 @@ protected:
 private:
     QImage canvas_;
     QRect outline_;
-};
-
-// A picture control: bitmaps by number, copied or AND-combined.
-class CanvasPicture final : public Picture {
-public:
-    explicit CanvasPicture(CanvasWidget& widget) : widget_(widget) {}
-    void blitToRect(int bitmap, int x1, int y1, int x2, int y2, RasterOp op) override;
-    void blitAtOffset(int bitmap, int dx, int dy, RasterOp op) override;
-    void blitCentred(int bitmap, RasterOp op) override;
-    void fillEllipse(int x1, int y1, int x2, int y2, Rgb colour) override;
-
-private:
-    void blit(int bitmap, int x, int y, int w, int h, RasterOp op);
-    CanvasWidget& widget_;
 };
 
 // The canvas's rectangle in logical pixels, where all drill geometry lives.

@@ -1,8 +1,8 @@
-#include "app/CommandLine.h"
+#include "settings/CommandLine.h"
 
 #include <string_view>
 
-#include "app/Version.h"
+#include "settings/Version.h"
 
 namespace tonalis {
 

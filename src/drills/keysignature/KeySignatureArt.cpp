@@ -32,17 +32,10 @@ constexpr qreal kFlatBottom = 72;
 constexpr qreal kSharpWidth = 20;
 constexpr qreal kFlatWidth = 17;
 
-void fillInk(QImage& img, const QPainterPath& path)
-{
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(path, QColor(kInk));
-}
-
 // The path with each point's y moved by `map` and x scaled about the centre
 // of `box` to `width`, then centred in the bitmap.
 template <typename Map>
-QPainterPath placed(const QPainterPath& glyph, const QRectF& box, qreal width, Map map)
+QPainterPath Placed(const QPainterPath& glyph, const QRectF& box, qreal width, Map map)
 {
     QPainterPath out = glyph;
     const qreal kx = width / box.width();
@@ -55,7 +48,7 @@ QPainterPath placed(const QPainterPath& glyph, const QRectF& box, qreal width, M
 
 // The first height from the top at which the flat's outline reaches well to
 // the right of its stem: the top of the bowl.
-qreal bowlTopOf(const QPainterPath& glyph, const QRectF& box)
+qreal BowlTopOf(const QPainterPath& glyph, const QRectF& box)
 {
     const qreal step = box.height() / 400;
     const qreal stemRight = box.left() + box.width() * 0.3;
@@ -65,7 +58,7 @@ qreal bowlTopOf(const QPainterPath& glyph, const QRectF& box)
     return box.top() + box.height() / 2;
 }
 
-QPainterPath handSharp()
+QPainterPath HandSharp()
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
@@ -79,7 +72,7 @@ QPainterPath handSharp()
     return path;
 }
 
-QPainterPath handFlat()
+QPainterPath HandFlat()
 {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
@@ -95,50 +88,48 @@ QPainterPath handFlat()
     return path;
 }
 
-QImage sharp(const QString& musicFamily, qreal dpr)
+QImage Sharp(const QString& musicFamily, qreal dpr)
 {
-    QImage img = greyCanvas(kAccidentalSize, dpr);
-    const QPainterPath glyph = glyphOutline(musicFamily, U'\u266F');
+    QImage img = GreyCanvas(kAccidentalSize, dpr);
+    const QPainterPath glyph = GlyphOutline(musicFamily, U'\u266F');
     if (glyph.isEmpty()) {
-        fillInk(img, handSharp());
+        FillInk(img, HandSharp());
         return img;
     }
     const QRectF b = glyph.boundingRect();
     const qreal ky = (kSharpBottom - kSharpTop) / b.height();
-    fillInk(img, placed(glyph, b, kSharpWidth, [&](qreal y) { return kSharpTop + (y - b.top()) * ky; }));
+    FillInk(img, Placed(glyph, b, kSharpWidth, [&](qreal y) { return kSharpTop + (y - b.top()) * ky; }));
     return img;
 }
 
-QImage flat(const QString& musicFamily, qreal dpr)
+QImage Flat(const QString& musicFamily, qreal dpr)
 {
-    QImage img = greyCanvas(kAccidentalSize, dpr);
-    const QPainterPath glyph = glyphOutline(musicFamily, U'\u266D');
+    QImage img = GreyCanvas(kAccidentalSize, dpr);
+    const QPainterPath glyph = GlyphOutline(musicFamily, U'\u266D');
     if (glyph.isEmpty()) {
-        fillInk(img, handFlat());
+        FillInk(img, HandFlat());
         return img;
     }
     const QRectF b = glyph.boundingRect();
-    const qreal bowl = bowlTopOf(glyph, b);
+    const qreal bowl = BowlTopOf(glyph, b);
     // The stem above the bowl and the bowl each get their own height, so the
     // bowl lands on its rows whatever the font's proportions.
     const qreal kStem = (kBowlTop - kFlatTop) / (bowl - b.top());
     const qreal kBowl = (kFlatBottom - kBowlTop) / (b.bottom() - bowl);
-    fillInk(img, placed(glyph, b, kFlatWidth, [&](qreal y) {
+    FillInk(img, Placed(glyph, b, kFlatWidth, [&](qreal y) {
                 return y < bowl ? kFlatTop + (y - b.top()) * kStem : kBowlTop + (y - bowl) * kBowl;
             }));
     return img;
 }
 
 const FamilyBitmap kKeySignatureBitmaps[] = {
-    {bmp::kFlat, kAccidentalSize, flat},
-    {bmp::kSharp, kAccidentalSize, sharp},
+    {bmp::kFlat, kAccidentalSize, Flat},
+    {bmp::kSharp, kAccidentalSize, Sharp},
 };
 
-} // namespace
+// The family's pictures join the lookup as the program starts.
+[[maybe_unused]] const bool kJoined = AddFamilyBitmaps(kKeySignatureBitmaps);
 
-std::span<const FamilyBitmap> keySignatureBitmaps()
-{
-    return kKeySignatureBitmaps;
-}
+} // namespace
 
 } // namespace tonalis::art::detail

@@ -59,22 +59,22 @@ const Source kSources[] = {{"font", true}, {"hand-drawn", false}};
 
 QImage render(int id, const Source& s)
 {
-    return s.font ? drillBitmap(id) : renderDrillBitmap(id, QString());
+    return s.font ? DrillBitmap(id) : RenderDrillBitmap(id, QString());
 }
 
 TEST(KeySignatureArt, BothAreTwentyFourByEightyOnGrey)
 {
     for (const int id : {bmp::kFlat, bmp::kSharp}) {
-        EXPECT_EQ(drillBitmapSize(id), QSize(24, 80));
-        const QImage img = drillBitmap(id);
+        EXPECT_EQ(DrillBitmapSize(id), QSize(24, 80));
+        const QImage img = DrillBitmap(id);
         ASSERT_EQ(img.size(), QSize(24, 80));
         EXPECT_EQ(img.pixel(0, 0), kGrey);
         EXPECT_EQ(img.pixel(23, 79), kGrey);
-        const QImage twice = drillBitmap(id, 2);
+        const QImage twice = DrillBitmap(id, 2);
         EXPECT_EQ(twice.size(), QSize(48, 160));
         EXPECT_EQ(twice.deviceIndependentSize().toSize(), QSize(24, 80));
     }
-    ASSERT_FALSE(musicFontFamily().isEmpty());
+    ASSERT_FALSE(MusicFontFamily().isEmpty());
 }
 
 TEST(KeySignatureArt, TheSharpIsCentredOnRowForty)

@@ -1,4 +1,4 @@
-#include "app/Version.h"
+#include "settings/Version.h"
 
 #ifndef TONALIS_VERSION
 #error "TONALIS_VERSION must be defined by the build"

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "../../support/Fakes.h"
+#include "SopranoClef.h"
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "drill/ui/DrillDialog.h"
+#include "drills/CommandTable.h"
+#include "history/ui/ProgressWindow.h"
+#include "scores/TopScores.h"
+
+namespace tonalis::testing {
+namespace {
+
+std::vector<std::string> MenuTexts(QMenu* menu) {
+    std::vector<std::string> texts;
+    for (QAction* a : menu->actions()) texts.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    return texts;
+}
+
+// The kind added by its row alone: in the Drill menu beside the other C
+// clefs, launched by its command, its run in the practice history and in
+// Progress, its top ten in the profile under its own name, and the score
+// document untouched.
+TEST(AddedKind, ARowAndAFolderMakeADrill) {
+    RegisterSopranoClef();
+    auto store = std::make_unique<MemoryProfileStore>();
+    MemoryProfileStore* profile = store.get();
+    auto doc = std::make_unique<RecordingDocument>();
+    AppServices app(AppParts{std::make_unique<RecordingSound>(), std::make_unique<ScriptedPrompts>(),
+                             std::move(store), std::make_unique<MemoryScoreFiles>(), nullptr});
+    LoadStartupState(app);
+    app.settings.DrillItems = "10";
+    app.settings.TestMode = 1;
+    app.settings.TestItems = "10";
+    ApplyStartupSettings(app.settings);
+    const ScoreRecord before = app.doc.record;
+
+    MainWindow window(app);
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_GE(menus.size(), 2);
+    const std::vector<std::string> drills = MenuTexts(menus[1]->menu());
+    const std::vector<std::string> cClefs = {"&Alto Clef\t4", "&Tenor Clef\t5", "S&oprano Clef\tAlt+5", "-"};
+    EXPECT_NE(std::search(drills.begin(), drills.end(), cClefs.begin(), cClefs.end()), drills.end());
+    ASSERT_NE(window.action(kCmdSopranoClef), nullptr);
+    EXPECT_EQ(window.action(kCmdSopranoClef)->statusTip(), QStringLiteral("Soprano clef note drill"));
+
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<DrillDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->engine().kind().kind(), kSopranoClef);
+        d->engine().start(5);
+        // The bottom line is middle C.
+        while (d->engine().state() == DrillState::Running)
+            d->engine().submit(Answer::Slot(d->engine().expectedAnswer() - 'A'));
+        ran = d->engine().correct() == 10;
+        d->engine().done();
+    });
+    window.runCommand(kCmdSopranoClef);
+    EXPECT_TRUE(ran);
+
+    ProgressWindow progress(app.history, *app.prompts, app.settings, [] { return std::int64_t{4102444800}; });
+    const int row = progress.drillChooser()->findText(QStringLiteral("Soprano Clef"));
+    ASSERT_GE(row, 0);
+    progress.selectPeriod(ProgressPeriod::All);
+    progress.selectDrill(kSopranoClef);
+    ASSERT_EQ(progress.data().runs.size(), 1u);
+
+    EXPECT_EQ(TopScoreSection(kSopranoClef), "TopScores\\SopranoClef");
+    EXPECT_EQ(profile->sections.count(TopScoreSection(kSopranoClef)), 1u) << "its top ten, in its own section";
+    EXPECT_TRUE(app.doc.record == before) << "no score-file record";
+}
+
+}  // namespace
+}  // namespace tonalis::testing
