@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/AboutDialog.h"
@@ -52,7 +53,14 @@ MainWindow::MainWindow(AppServices& app, QWidget* parent) : QMainWindow(parent),
     });
     app_.history.setRecordedSink([this] {
         if (progress_) progress_->refresh();
+        updatePracticeStatus();
     });
+    // The history file opens at its first use, not at start-up: the practice
+    // time shows after the first run or the first minute, and follows the
+    // clock past midnight.
+    auto* minute = new QTimer(this);
+    connect(minute, &QTimer::timeout, this, [this] { updatePracticeStatus(); });
+    minute->start(60 * 1000);
 }
 
 MainWindow::~MainWindow() {
@@ -60,6 +68,16 @@ MainWindow::~MainWindow() {
     app_.history.setWarningSink(nullptr);
     app_.history.setRecordedSink(nullptr);
 }
+
+void MainWindow::updatePracticeStatus() {
+    const PracticeHistory::PracticeStatus status = app_.history.practiceStatus();
+    practiceStatus_->setText(QString::fromStdString(status.text));
+    practiceStatus_->show();
+    if (status.goalReached)
+        statusBar()->showMessage(QString::fromStdString(kDailyGoalReached).arg(status.goalMinutes), 15000);
+}
+
+QString MainWindow::practiceStatus() const { return practiceStatus_->isHidden() ? QString() : practiceStatus_->text(); }
 
 QString MainWindow::historyNotice() const { return historyNotice_->isHidden() ? QString() : historyNotice_->text(); }
 
@@ -157,6 +175,10 @@ void MainWindow::buildStatusBar() {
     historyNotice_->setObjectName(QStringLiteral("historyNotice"));
     historyNotice_->hide();
     statusBar()->addPermanentWidget(historyNotice_);
+    practiceStatus_ = new QLabel(this);
+    practiceStatus_->setObjectName(QStringLiteral("practiceStatus"));
+    practiceStatus_->hide();
+    statusBar()->addPermanentWidget(practiceStatus_);
 }
 
 void MainWindow::refreshRecentFiles() {

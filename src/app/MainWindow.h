@@ -33,6 +33,10 @@ public:
     ProgressWindow* progressWindow() const { return progress_; }
     // The text the status bar shows about the practice history.
     QString historyNotice() const;
+    // Today's practice time and the days in a row, read again from the
+    // history; the day's goal, once met, is said in the status bar.
+    void updatePracticeStatus();
+    QString practiceStatus() const;
 
     // Docks the toolbar by ToolbarAlign; other values leave it where it is.
     void dockToolBar();
@@ -69,6 +73,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QLabel* ready_ = nullptr;
     QLabel* historyNotice_ = nullptr;
+    QLabel* practiceStatus_ = nullptr;
     ProgressWindow* progress_ = nullptr;
     BackgroundView* view_ = nullptr;
     std::function<bool(int)> observer_;

@@ -1,6 +1,7 @@
 #include "history/HistoryDb.h"
 
 #include "history/HistoryAggregates.h"
+#include "history/LearnTables.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -60,8 +61,9 @@ constexpr const char* kRunColumns =
     "flash_s, show_note, clef, mode";
 constexpr const char* kAnswerColumns = "run_id, seq, item, expected, given, correct, response_ms, input";
 
-// Migration n takes a file from version n to n + 1.
-constexpr const char* kMigrations[] = {kSchemaV1};
+// Migration n takes a file from version n to n + 1; version 2 adds Learn
+// practice's item memories and the fluency tests.
+const char* const kMigrations[] = {kSchemaV1, kSchemaV2};
 static_assert(std::size(kMigrations) == kHistorySchemaVersion);
 
 // A prepared statement that finalises itself.
@@ -722,8 +724,10 @@ bool HistoryDb::clear() {
     if (!writable()) return false;
     return withRecovery([&] {
         if (!exec("BEGIN IMMEDIATE")) return false;
-        const bool cleared = aggregates_ ? ClearWithAggregates(db_) || failed(sqlite3_errcode(db_))
+        bool cleared = aggregates_ ? ClearWithAggregates(db_) || failed(sqlite3_errcode(db_))
                                          : exec("DELETE FROM answers") && exec("DELETE FROM runs");
+        // What Learn knows of the items came from those answers.
+        cleared = cleared && exec("DELETE FROM item_memory") && exec("DELETE FROM fluency_runs");
         if (!cleared) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;

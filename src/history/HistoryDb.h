@@ -13,11 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "history/LearnTables.h"
+#include "history/PracticeDays.h"
+
 struct sqlite3;
 
 namespace tonalis {
 
-inline constexpr int kHistorySchemaVersion = 1;
+inline constexpr int kHistorySchemaVersion = 2;
 
 struct AnswerRecord {
     std::string item;
@@ -154,8 +157,21 @@ public:
     std::vector<std::string> drills();
     // Every answer of every run, in the order they were given.
     void exportRows(const std::function<void(const ExportRow&)>& row);
-    // Removes every run and answer.
+    // Removes every run and answer, and with them the item memories and
+    // fluency tests.
     bool clear();
+
+    // Learn practice's memory of each item of a drill; empty when there is
+    // none or it cannot be read.
+    std::vector<StoredItemMemory> itemMemories(const std::string& drill);
+    // Stores these items' memories in one transaction; false with problem()
+    // telling why.
+    bool saveItemMemories(const std::string& drill, const std::vector<StoredItemMemory>& items);
+    bool addFluencyRun(const FluencyRunRecord& run);
+    // A drill's fluency tests, oldest first.
+    std::vector<FluencyRunRecord> fluencyRuns(const std::string& drill);
+    // The start and length of every run of every drill.
+    std::vector<PracticeSpan> practiceSpans();
 
 private:
     void open();
@@ -185,6 +201,9 @@ private:
     void prepareAggregates();
     template <class Body>
     bool withRecovery(Body body);
+    // Runs a step of Learn's tables in a write transaction of its own.
+    template <class Step>
+    bool inTransaction(Step step);
 
     std::string path_;
     HistoryOptions options_;

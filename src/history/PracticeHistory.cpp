@@ -1,8 +1,10 @@
 #include "history/PracticeHistory.h"
 
 #include <algorithm>
+#include <map>
 
 #include "drills/KindTable.h"
+#include "history/LearnChoice.h"
 #include "resources/Strings.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
@@ -89,14 +91,61 @@ HistoryDb* PracticeHistory::database() {
     return db.readable() ? &db : nullptr;
 }
 
-bool PracticeHistory::practisesWeakNotes(DrillKind kind) const {
-    return env_.profile && env_.profile->readInteger(kPracticeSection, DrillKindName(kind), 0) == 1;
+PracticeMode PracticeHistory::practiceMode(DrillKind kind) const {
+    if (!env_.profile) return PracticeMode::Normal;
+    const int v = env_.profile->readInteger(kPracticeSection, DrillKindName(kind), 0);
+    return v == 1 ? PracticeMode::WeakNotes : v == 2 ? PracticeMode::Learn : PracticeMode::Normal;
 }
 
-void PracticeHistory::setPractisesWeakNotes(DrillKind kind, bool on) {
+void PracticeHistory::setPracticeMode(DrillKind kind, PracticeMode mode) {
     if (!env_.profile) return;
-    env_.profile->writeInteger(kPracticeSection, DrillKindName(kind), on ? 1 : 0);
+    env_.profile->writeInteger(kPracticeSection, DrillKindName(kind), static_cast<int>(mode));
     env_.profile->flush();
+}
+
+PracticeHistory::PracticeStatus PracticeHistory::practiceStatus() {
+    HistoryDb* db = database();
+    const std::vector<PracticeSpan> runs = db ? db->practiceSpans() : std::vector<PracticeSpan>{};
+    const std::int64_t now = env_.now();
+    const PracticeSummary summary = SummarisePractice(runs, now, offset_);
+    // A goal beyond a day is no goal.
+    const int minutes = env_.profile ? env_.profile->readInteger(kPracticeSection, "DailyGoal", 0) : 0;
+    goal_.setMinutes(minutes > 0 && minutes <= 24 * 60 ? minutes : 0);
+    PracticeStatus out{PracticeStatusText(summary), false, goal_.minutes()};
+    out.goalReached = goal_.reachedNow(summary.todaySeconds, LocalDay(now, offset_));
+    return out;
+}
+
+std::map<std::string, ItemStatus> PracticeHistory::learnStatuses(const DrillKindHooks& kind, const Settings& s) {
+    std::map<std::string, ItemStatus> out;
+    HistoryDb* db = database();
+    if (!db) return out;
+    const PracticeHooks& hooks = PracticeOf(kind.kind());
+    std::map<std::string, ItemMemory> memory;
+    for (StoredItemMemory& m : db->itemMemories(std::string(DrillKindName(kind.kind()))))
+        memory.emplace(std::move(m.item), m.memory);
+    const std::int64_t end = endOfToday();
+    for (const DrawnItem& c : hooks.practiceCandidates(kind, s)) {
+        std::string item = hooks.itemText(kind, c.code);
+        const auto it = memory.find(item);
+        out[std::move(item)] = StatusOf(it == memory.end() ? nullptr : &it->second, end);
+    }
+    return out;
+}
+
+PracticeHistory::LearnCounts PracticeHistory::learnCounts(const DrillKindHooks& kind, const Settings& s) {
+    LearnCounts out;
+    for (const auto& [item, status] : learnStatuses(kind, s)) switch (status) {
+            case ItemStatus::New: ++out.fresh; break;
+            case ItemStatus::Learning: ++out.learning; break;
+            case ItemStatus::Due: ++out.due; break;
+            case ItemStatus::Known: ++out.known; break;
+        }
+    return out;
+}
+
+std::int64_t PracticeHistory::endOfToday() const {
+    return NextLocalMidnight(env_.now(), offset_);
 }
 
 void PracticeHistory::report() {
@@ -133,6 +182,7 @@ void PracticeHistory::runStarted(const DrillKindHooks& kind, const Settings& s) 
     r.drill = std::string(DrillKindName(kind.kind()));
     r.startedAt = IsoUtc(env_.now());
     r.testMode = s.TestMode != 0;
+    learning_ = !r.testMode && practiceMode(kind.kind()) == PracticeMode::Learn;
     r.range = s.Range;
     r.naming = NamingOf(s.NoteNameStyle);
     if (s.SetTimeLimit) r.timeLimitS = s.DrillTimeSeconds;
@@ -172,11 +222,12 @@ void PracticeHistory::runEnded(RunOutcome outcome, std::uint32_t elapsedMs) {
         if (pending_.size() >= kMaxPendingRuns) pending_.erase(pending_.begin());
         pending_.push_back(buildRun(outcome, elapsedMs));
     }
+    // A file that could not even be opened is tried again with each run.
+    HistoryDb& db = file();
+    if (answered && learning_) rememberAnswers(db);
     kind_ = nullptr;
     answers_.clear();
     if (!answered) return;
-    // A file that could not even be opened is tried again with each run.
-    HistoryDb& db = file();
     const bool written = db.write(pending_);
     report();
     if (written || !Keeps(db.problem())) pending_.clear();
@@ -191,7 +242,10 @@ void PracticeHistory::runEnded(RunOutcome outcome, std::uint32_t elapsedMs) {
 std::optional<std::vector<ItemCode>> PracticeHistory::planItems(const DrillKindHooks& kind, DrillRandom& random,
                                                                 const Settings& s) {
     // Test runs keep the drill's own generator, so that top tens compare.
-    if (s.TestMode || !practisesWeakNotes(kind.kind())) return std::nullopt;
+    if (s.TestMode) return std::nullopt;
+    const PracticeMode mode = practiceMode(kind.kind());
+    if (mode == PracticeMode::Learn) return planLearnItems(kind, random, s);
+    if (mode != PracticeMode::WeakNotes) return std::nullopt;
     const PracticeHooks& hooks = PracticeOf(kind.kind());
     const std::vector<DrawnItem> candidates = hooks.practiceCandidates(kind, s);
     if (candidates.empty()) return std::nullopt;
@@ -204,6 +258,73 @@ std::optional<std::vector<ItemCode>> PracticeHistory::planItems(const DrillKindH
         db->itemStats(std::string(DrillKindName(kind.kind())), LastDays(env_.now(), kWeakNoteDays));
     const std::vector<int> weights = PracticeWeights(texts, stats);
     return hooks.drawWeighted(kind, random, candidates, weights, s);
+}
+
+std::optional<std::vector<ItemCode>> PracticeHistory::planLearnItems(const DrillKindHooks& kind, DrillRandom& random,
+                                                                     const Settings& s) {
+    const PracticeHooks& hooks = PracticeOf(kind.kind());
+    const std::vector<DrawnItem> candidates = hooks.practiceCandidates(kind, s);
+    HistoryDb* db = database();
+    if (candidates.empty() || !db) return std::nullopt;
+    std::map<std::string, ItemMemory> memory;
+    for (StoredItemMemory& m : db->itemMemories(std::string(DrillKindName(kind.kind()))))
+        memory.emplace(std::move(m.item), m.memory);
+
+    // A working copy of each candidate's memory, moved on as if each item
+    // shown were answered well, so that the plan brings a learning step
+    // back when it comes round and moves on from an item just shown.
+    std::vector<std::optional<ItemMemory>> working;
+    working.reserve(candidates.size());
+    for (const DrawnItem& c : candidates) {
+        const auto it = memory.find(hooks.itemText(kind, c.code));
+        working.push_back(it == memory.end() ? std::nullopt : std::optional(it->second));
+    }
+    const std::int64_t start = env_.now(), end = endOfToday();
+    std::vector<ItemCode> plan;
+    std::vector<int> recent;
+    std::vector<LearnCandidate> view(candidates.size());
+    for (int k = 0; k < s.DrillItemCount; ++k) {
+        for (std::size_t i = 0; i < candidates.size(); ++i)
+            view[i] = {candidates[i].index, working[i] ? &*working[i] : nullptr};
+        const std::int64_t at = start + static_cast<std::int64_t>(k) * kLearnPlanSecondsPerItem;
+        const auto chosen = ChooseLearnItem(view, {at, end, recent, random.next()});
+        if (!chosen) return std::nullopt;
+        plan.push_back(candidates[*chosen].code);
+        recent.push_back(candidates[*chosen].index);
+        if (recent.size() > 3) recent.erase(recent.begin());
+        working[*chosen] = Review(working[*chosen], Grade::Good, at);
+    }
+    // The engine presents a list from its end.
+    std::reverse(plan.begin(), plan.end());
+    return plan;
+}
+
+void PracticeHistory::rememberAnswers(HistoryDb& db) {
+    if (!db.writable()) return;
+    const std::string drill = header_.drill;
+    const std::int64_t now = env_.now();
+    std::vector<int> means;
+    for (const ItemStat& st : db.itemStats(drill, LastDays(now, kWeakNoteDays)))
+        if (st.meanMs) means.push_back(static_cast<int>(*st.meanMs));
+    const std::optional<int> fluent = FluentTime(means);
+
+    std::map<std::string, ItemMemory> memory;
+    for (StoredItemMemory& m : db.itemMemories(drill)) memory.emplace(std::move(m.item), m.memory);
+    const PracticeHooks& hooks = PracticeOf(kind_->kind());
+    std::map<std::string, ItemMemory> changed;
+    for (const AnswerEvent& a : answers_) {
+        const std::string item = hooks.itemText(*kind_, a.item);
+        const Grade g = GradeAnswer(a.verdict == Verdict::Right, a.input == AnswerInput::Timeout,
+                                    static_cast<int>(a.responseMs), fluent);
+        const auto it = memory.find(item);
+        const ItemMemory next = Review(it == memory.end() ? std::nullopt : std::optional(it->second), g, now);
+        memory[item] = next;
+        changed[item] = next;
+    }
+    std::vector<StoredItemMemory> rows;
+    rows.reserve(changed.size());
+    for (auto& [item, m] : changed) rows.push_back({item, m});
+    db.saveItemMemories(drill, rows);
 }
 
 }  // namespace tonalis

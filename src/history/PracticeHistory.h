@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,6 +19,8 @@
 #include "drill/PracticeHooks.h"
 #include "drill/RunObserver.h"
 #include "history/HistoryDb.h"
+#include "history/LearnChoice.h"
+#include "history/PracticeDays.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -34,6 +37,14 @@ std::vector<int> PracticeWeights(std::span<const std::string> items, std::span<c
 Period LastDays(std::int64_t now, int days);
 
 inline constexpr int kWeakNoteDays = 30;
+
+// How a normal run's items are drawn: by the drill's generator, weighted
+// to the weak notes, or by each item's memory. Kept in Practice/<DrillKind>
+// of the profile as 0, 1 and 2.
+enum class PracticeMode { Normal = 0, WeakNotes = 1, Learn = 2 };
+// The seconds a Learn plan allows each item, to foresee when a learning
+// step comes round again within the run.
+inline constexpr int kLearnPlanSecondsPerItem = 3;
 inline constexpr std::string_view kPracticeSection = "Practice";
 // Runs kept in memory while the file cannot be written, to go with the next
 // write that succeeds.
@@ -58,15 +69,42 @@ public:
     // reading.
     HistoryDb* database();
 
-    // Practice/<DrillKind> of the profile.
-    bool practisesWeakNotes(DrillKind kind) const;
-    void setPractisesWeakNotes(DrillKind kind, bool on);
+    // Practice/<DrillKind> of the profile; an unknown value is Normal.
+    PracticeMode practiceMode(DrillKind kind) const;
+    void setPracticeMode(DrillKind kind, PracticeMode mode);
+    bool practisesWeakNotes(DrillKind kind) const { return practiceMode(kind) == PracticeMode::WeakNotes; }
+    void setPractisesWeakNotes(DrillKind kind, bool on) {
+        setPracticeMode(kind, on ? PracticeMode::WeakNotes : PracticeMode::Normal);
+    }
 
     // Told why runs are not being kept, in the words the status bar shows,
     // once until a write succeeds again, which is told too; and after every
     // run that was written.
     void setWarningSink(std::function<void(const std::string&)> sink) { warn_ = std::move(sink); }
     void setRecordedSink(std::function<void()> sink) { recorded_ = std::move(sink); }
+
+    // Today's practice time and the days in a row, from every run kept;
+    // `goalReached` is true once a day, at the first look after the day's
+    // goal (Practice/DailyGoal of the profile, minutes; 0: none) is met.
+    struct PracticeStatus {
+        std::string text;
+        bool goalReached = false;
+        int goalMinutes = 0;
+    };
+    PracticeStatus practiceStatus();
+
+    // How many of the drill's items under these settings are in each state
+    // of Learn, and how many are due today (learning or due).
+    struct LearnCounts {
+        int fresh = 0, learning = 0, due = 0, known = 0;
+        int dueToday() const { return learning + due; }
+    };
+    LearnCounts learnCounts(const DrillKindHooks& kind, const Settings& s);
+    // Each item text of the drill under these settings with its Learn state.
+    std::map<std::string, ItemStatus> learnStatuses(const DrillKindHooks& kind, const Settings& s);
+
+    // The student's time zone, for the end of today; by default the system's.
+    void setTimeZone(UtcOffset offset) { offset_ = std::move(offset); }
 
     // Removes every run; false when the file cannot be written.
     bool clear();
@@ -77,7 +115,7 @@ public:
     void runEnded(RunOutcome outcome, std::uint32_t elapsedMs) override;
 
     // ItemPlanner: weighted items for a normal run of a drill that practises
-    // weak notes; never in test mode.
+    // weak notes, or the items Learn chooses; never in test mode.
     std::optional<std::vector<ItemCode>> planItems(const DrillKindHooks& kind, DrillRandom& random,
                                                    const Settings& settings) override;
 
@@ -86,6 +124,12 @@ public:
 
 private:
     RunRecord buildRun(RunOutcome outcome, std::uint32_t elapsedMs) const;
+    std::optional<std::vector<ItemCode>> planLearnItems(const DrillKindHooks& kind, DrillRandom& random,
+                                                        const Settings& s);
+    // Each answered item's memory after a Learn run, stored.
+    void rememberAnswers(HistoryDb& db);
+    // The first second of the student's next day.
+    std::int64_t endOfToday() const;
     // The file, made at the first call, whether it could be opened or not.
     HistoryDb& file();
     void report();
@@ -101,6 +145,9 @@ private:
     const DrillKindHooks* kind_ = nullptr;
     RunRecord header_;
     Settings settings_;
+    bool learning_ = false;
+    UtcOffset offset_ = SystemUtcOffset;
+    DailyGoal goal_;
     std::vector<AnswerEvent> answers_;
     std::vector<RunRecord> pending_;
 };

@@ -123,6 +123,10 @@ TEST(MainWindow, ToolbarAndStatusBar) {
     auto* ready = w.statusBar()->findChild<QLabel*>();
     ASSERT_NE(ready, nullptr);
     EXPECT_EQ(ready->text(), QStringLiteral("Ready"));
+    // The practice time waits for the history's first use.
+    EXPECT_TRUE(w.practiceStatus().isEmpty());
+    w.updatePracticeStatus();
+    EXPECT_TRUE(w.practiceStatus().startsWith(QStringLiteral("Today: "))) << w.practiceStatus().toStdString();
 
     // The View toggles show and hide the bars and carry the check mark.
     QAction* toolbarToggle = w.action(kCmdViewToolbar);

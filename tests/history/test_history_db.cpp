@@ -16,7 +16,7 @@ using testing::MakeRun;
 using testing::Query;
 using testing::TempFolder;
 
-TEST(HistorySchema, AFreshFileHasTheDocumentedTablesAtVersionOneInWal) {
+TEST(HistorySchema, AFreshFileHasTheDocumentedTablesAtTheCurrentVersionInWal) {
     TempFolder dir;
     const std::string path = dir.file("sub/history.sqlite");  // the folder is made too
     {
@@ -25,7 +25,7 @@ TEST(HistorySchema, AFreshFileHasTheDocumentedTablesAtVersionOneInWal) {
         EXPECT_EQ(db.problem(), HistoryProblem::None);
         EXPECT_EQ(db.journalMode(), "wal");
     }
-    EXPECT_EQ(Query(path, "PRAGMA user_version"), "1");
+    EXPECT_EQ(Query(path, "PRAGMA user_version"), std::to_string(kHistorySchemaVersion));
     EXPECT_EQ(Query(path, "SELECT group_concat(name, ',') FROM pragma_table_info('runs')"),
               "id,student,drill,started_at,test_mode,outcome,items,correct,seconds,range,naming,time_limit_s,"
               "flash_s,show_note,clef,mode");
@@ -173,7 +173,8 @@ TEST(HistoryAggregates, TheDailySumsGiveWhatTheAnswersGiveThroughWritesAndDelete
         const std::string copy = dir.file("answers-only.sqlite");
         std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
         // A newer version's file is only read, so its sums are not made again.
-        Exec(copy, (std::string(kDropSums) + "PRAGMA user_version = 2;").c_str());
+        const std::string newer = "PRAGMA user_version = " + std::to_string(kHistorySchemaVersion + 1) + ";";
+        Exec(copy, (kDropSums + newer).c_str());
         HistoryDb sums(path);
         HistoryDb answers(copy);
         ASSERT_EQ(answers.problem(), HistoryProblem::Newer);
@@ -216,7 +217,7 @@ TEST(HistoryAggregates, AFileWithoutTheSumsGetsThemFromItsAnswersAtOpening) {
               "BassClef2026-05-02424" + std::to_string(1000 + 1001 + 1002 + 1003) + " TrebleClef2026-05-01626" +
                   std::to_string(6 * 1000 + 15));
     EXPECT_EQ(Query(path, "SELECT SUM(count) FROM confusion_days"), "4");
-    EXPECT_EQ(db.schemaVersion(), 1);  // the sums are no new version: an older program still writes the file
+    EXPECT_EQ(db.schemaVersion(), kHistorySchemaVersion);  // the sums are no new version: an older program still writes the file
 }
 
 TEST(HistoryFailure, ANewerFileIsOnlyReadAndNeverChanged) {
@@ -379,7 +380,7 @@ struct Mount {
 
 TEST(HistoryFailure, AFullDiskFailsTheWholeRunAndKeepsTheEarlierOnes) {
     TempFolder dir;
-    Mount disk(dir.path, "size=96k");
+    Mount disk(dir.path, "size=160k");  // room for an empty file, not for the big runs
     if (!disk.mounted) GTEST_SKIP() << "mounting a tmpfs was refused";
     const std::string path = dir.file("history.sqlite");
     HistoryDb db(path);

@@ -7,6 +7,7 @@
 #include "HistoryFixture.h"
 #include "drills/clef/ClefDrill.h"
 #include "drills/clef/ClefPractice.h"
+#include "app/FluencyTest.h"
 #include "history/PracticeHistory.h"
 
 namespace tonalis {
@@ -232,6 +233,156 @@ TEST(ClefPracticeMap, EveryNoteOfTheFullRangeHasItsColumnAndCell) {
     }
     EXPECT_LE(cells.back().x2, hooks.mapSize().width);
     EXPECT_EQ(hooks.clefWord(), "bass");
+}
+
+}  // namespace
+}  // namespace tonalis
+
+namespace tonalis {
+namespace {
+
+TEST(LearnPractice, PlansNewNotesThenBringsBackTheOneJustMissed) {
+    Rig rig([](Settings& s) { s.Range = 1; });
+    rig.history.setTimeZone([](std::int64_t) { return 0; });
+    rig.history.setPracticeMode(DrillKind::TrebleClef, PracticeMode::Learn);
+    EXPECT_EQ(rig.profile.readInteger("Practice", "TrebleClef", 0), 2);
+    EXPECT_FALSE(rig.history.practisesWeakNotes(DrillKind::TrebleClef));
+
+    Settings s = rig.s;
+    s.DrillItemCount = 8;
+    DrillRandom random;
+    auto plan = rig.history.planItems(rig.kind, random, s);
+    ASSERT_TRUE(plan);
+    std::reverse(plan->begin(), plan->end());  // in the order shown
+    // Four new notes, then one of them again before a fifth comes in;
+    // throughout, the drill's no-repeat rules.
+    std::vector<ItemCode> firstFour(plan->begin(), plan->begin() + 4);
+    std::sort(firstFour.begin(), firstFour.end());
+    EXPECT_EQ(std::unique(firstFour.begin(), firstFour.end()), firstFour.end());
+    EXPECT_TRUE(std::binary_search(firstFour.begin(), firstFour.end(), (*plan)[4])) << (*plan)[4];
+    for (std::size_t k = 1; k < plan->size(); ++k) {
+        EXPECT_NE(std::abs((*plan)[k] - (*plan)[k - 1]), 1) << k;
+        for (std::size_t back = 1; back <= std::min<std::size_t>(3, k); ++back)
+            EXPECT_NE((*plan)[k], (*plan)[k - back]) << k;
+    }
+
+    // A Learn run through the engine: the first note missed, the rest right.
+    rig.engine->start(7);
+    const ItemCode missed = rig.engine->currentItem();
+    rig.engine->submit(Answer::Slot((rig.expectedSlot() + 1) % 7));
+    rig.engine->submit(Answer::Slot(rig.expectedSlot()));
+    for (int k = 0; k < 3; ++k) {
+        rig.time.advance(900);
+        rig.engine->submit(Answer::Slot(rig.expectedSlot()));
+    }
+    ASSERT_EQ(rig.engine->state(), DrillState::Idle);
+    ASSERT_EQ(rig.q("SELECT COUNT(*) FROM runs"), "1");
+    const std::string missedText = PitchName(static_cast<NaturalIndex>(missed)) + " treble";
+    EXPECT_EQ(rig.q("SELECT learning_step || ' ' || due FROM item_memory WHERE item = '" + missedText + "'"),
+              "0 " + IsoUtc(kNow + 60));
+    EXPECT_EQ(rig.q("SELECT COUNT(*) FROM item_memory"), rig.q("SELECT COUNT(DISTINCT item) FROM answers"));
+
+    plan = rig.history.planItems(rig.kind, random, s);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->back(), missed);  // shown first: its step comes round soonest
+
+    // Never in test mode: the drill's own items, and no memory moves.
+    s.TestMode = 1;
+    EXPECT_FALSE(rig.history.planItems(rig.kind, random, s));
+    const std::string before = rig.q("SELECT group_concat(item || due) FROM item_memory");
+    rig.s.TestMode = 1;
+    rig.engine->start(8);
+    for (int k = 0; k < 100 && rig.engine->state() != DrillState::Idle; ++k) rig.engine->submit(Answer::Slot(rig.expectedSlot()));
+    EXPECT_EQ(rig.q("SELECT COUNT(*) FROM runs"), "2");
+    EXPECT_EQ(rig.q("SELECT group_concat(item || due) FROM item_memory"), before);
+}
+
+}  // namespace
+}  // namespace tonalis
+
+namespace tonalis {
+namespace {
+
+TEST(PracticeStatus, TodaysTimeTheStreakAndTheGoalToldOnce) {
+    Rig rig;
+    rig.history.setTimeZone([](std::int64_t) { return 3600; });
+    EXPECT_EQ(rig.history.practiceStatus().text, "Today: 0 min");
+    // kNow is 2027-01-15 08:00 UTC, 09:00 here; runs today and on the two days before.
+    std::vector<RunRecord> runs = {testing::MakeRun("TrebleClef", IsoUtc(kNow - 2 * 86400), 4),
+                                   testing::MakeRun("BassClef", IsoUtc(kNow - 86400), 4),
+                                   testing::MakeRun("TrebleClef", IsoUtc(kNow - 3600), 4)};
+    runs[2].seconds = 330;
+    ASSERT_TRUE(rig.history.database()->write(runs));
+    rig.profile.writeInteger("Practice", "DailyGoal", 5);
+    const auto first = rig.history.practiceStatus();
+    EXPECT_EQ(first.text, "Today: 5 min, 3 days in a row");
+    EXPECT_TRUE(first.goalReached);
+    EXPECT_EQ(first.goalMinutes, 5);
+    EXPECT_FALSE(rig.history.practiceStatus().goalReached);
+    rig.profile.writeInteger("Practice", "DailyGoal", -4);  // out of range: no goal
+    EXPECT_EQ(rig.history.practiceStatus().goalMinutes, 0);
+}
+
+}  // namespace
+}  // namespace tonalis
+
+namespace tonalis {
+namespace {
+
+TEST(FluencyTestRun, AMinuteInVirtualTimeScoresKeepsAndComparesTheRun) {
+    Rig rig([](Settings& s) {
+        s.Range = 2;
+        s.FlashPauseSeconds = 3;
+        s = FluencySettings(s);
+    });
+    EXPECT_EQ(rig.s.Range, 0);
+    EXPECT_EQ(rig.s.DrillItemCount, kFluencyItems);
+    FluencyTest fluency(rig.history, rig.profile, [] { return kNow; }, [] { return std::optional<std::string>("Ann"); });
+    rig.ctx.observer = &fluency;
+    rig.ctx.planner = nullptr;
+
+    // One answer every `ms`, each `wrongEvery`th wrong; the answers the run
+    // took before its minute was up.
+    const auto run = [&](int ms, int wrongEvery) {
+        rig.engine->start(3);
+        int right = 0, answered = 0;
+        for (int k = 1; rig.engine->state() != DrillState::Idle && k < 1000; ++k) {
+            rig.time.advance(ms);
+            if (rig.engine->state() == DrillState::Idle) break;
+            const bool wrong = k % wrongEvery == 0;
+            rig.engine->submit(Answer::Slot(wrong ? (rig.expectedSlot() + 1) % 7 : rig.expectedSlot()));
+            ++answered;
+            right += wrong ? 0 : 1;
+        }
+        EXPECT_EQ(rig.engine->state(), DrillState::Idle);
+        return std::pair(right, answered);
+    };
+    const auto [right, answered] = run(1500, 5);
+    ASSERT_TRUE(fluency.result());
+    EXPECT_NEAR(answered, 40, 1);
+    EXPECT_DOUBLE_EQ(fluency.result()->score.perMinute, right);
+    EXPECT_EQ(fluency.result()->score.percent, right * 100 / answered);
+    EXPECT_EQ(fluency.result()->place, 0);
+    EXPECT_NE(fluency.result()->text.find("This is your first fluency test"), std::string::npos);
+    EXPECT_EQ(rig.q("SELECT student || ' ' || right_answers || ' ' || answers || ' ' || seconds FROM fluency_runs"),
+              "Ann " + std::to_string(right) + " " + std::to_string(answered) + " 60.0");
+    EXPECT_EQ(rig.profile.readText("Fluency\\TrebleClef", "Name01", ""), "Ann");
+    EXPECT_EQ(rig.profile.readText("Fluency\\TrebleClef", "Date01", ""), "2027-01-15");
+    EXPECT_EQ(rig.q("SELECT COUNT(*) FROM runs"), "0");  // no normal run to weigh
+
+    run(3000, 100);  // slower: half as many, all right
+    ASSERT_TRUE(fluency.result());
+    EXPECT_EQ(fluency.result()->place, 1);
+    EXPECT_NE(fluency.result()->text.find("Your best is"), std::string::npos) << fluency.result()->text;
+    EXPECT_NE(fluency.result()->text.find("fewer than last time"), std::string::npos);
+
+    // Stopped before the minute: nothing kept.
+    rig.engine->start(4);
+    rig.time.advance(1500);
+    rig.engine->submit(Answer::Slot(rig.expectedSlot()));
+    rig.engine->stop();
+    EXPECT_FALSE(fluency.result());
+    EXPECT_EQ(rig.q("SELECT COUNT(*) FROM fluency_runs"), "2");
 }
 
 }  // namespace

@@ -246,20 +246,54 @@ TEST(ProgressWindow, EveryNumberTakesTheLocalesDecimalMark) {
     QLocale::setDefault(before);
 }
 
-TEST(ProgressWindow, WeakNotesAreStoredPerDrillInTheProfile) {
+TEST(ProgressWindow, ThePracticeModeIsStoredPerDrillInTheProfile) {
     Seeded h;
     ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
-    ASSERT_TRUE(w.weakNotesBox()->isEnabled());
-    EXPECT_FALSE(w.weakNotesBox()->isChecked());
-    w.weakNotesBox()->setChecked(true);
+    QComboBox* box = w.practiceBox();
+    ASSERT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->currentText(), "Normal");
+    const auto choose = [&](const char* text) {
+        const int at = box->findText(text);
+        ASSERT_GE(at, 0) << text;
+        box->setCurrentIndex(at);
+        emit box->activated(at);
+    };
+    choose("Weak notes");
     EXPECT_EQ(h.profile.readInteger("Practice", "BassClef", -1), 1);
     EXPECT_EQ(h.profile.readInteger("Practice", "TrebleClef", -1), -1);
     w.selectDrill(DrillKind::TrebleClef);
-    EXPECT_FALSE(w.weakNotesBox()->isChecked());
+    EXPECT_EQ(box->currentText(), "Normal");
+    choose("Learn");
+    EXPECT_EQ(h.profile.readInteger("Practice", "TrebleClef", -1), 2);
     w.selectDrill(DrillKind::BassClef);
-    EXPECT_TRUE(w.weakNotesBox()->isChecked());
-    w.weakNotesBox()->setChecked(false);
+    EXPECT_EQ(box->currentText(), "Weak notes");
+    choose("Normal");
     EXPECT_EQ(h.profile.readInteger("Practice", "BassClef", -1), 0);
+}
+
+TEST(ProgressWindow, LearnCountsTheDrillsItemsByStateAndTheDueToday) {
+    Seeded h;
+    HistoryDb& db = *h.history.database();
+    ItemMemory missed;  // just missed: a learning step
+    missed.state = {0.2, 7};
+    missed.lastReview = kNow - 30;
+    missed.due = kNow + 30;
+    ItemMemory dueNow = missed, known = missed;
+    dueNow.step = known.step = -1;
+    dueNow.due = kNow - 60;
+    known.due = kNow + 30 * 86400;
+    ASSERT_TRUE(db.saveItemMemories("BassClef", {{"C3 bass", missed}, {"D3 bass", dueNow}, {"E3 bass", known}, {"Z9 bass", known}}));
+    h.history.setPracticeMode(DrillKind::BassClef, PracticeMode::Learn);
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    ASSERT_EQ(w.drill(), DrillKind::BassClef);
+    // The map marks each note's state.
+    const std::string described = w.instrument()->accessibleDescription().toStdString();
+    for (const char* state : {"C3: learning", "D3: due", "E3: known", "F3: new"})
+        EXPECT_NE(described.find(state), std::string::npos) << state << " in " << described;
+    const KindEntry* entry = FindKind(DrillKind::BassClef);
+    const int items = static_cast<int>(entry->practice().practiceCandidates(*entry->makeHooks(), h.settings).size());
+    EXPECT_EQ(w.learnText().toStdString(), "Learn: 2 due today; " + std::to_string(items - 3) +
+                                               " new, 1 learning, 1 due, 1 known.");
 }
 
 TEST(ProgressWindow, ExportWritesEveryAnswerAndClearAsksFirst) {

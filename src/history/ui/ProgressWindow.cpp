@@ -1,6 +1,5 @@
 #include "history/ui/ProgressWindow.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -176,7 +175,31 @@ InstrumentMap::InstrumentMap(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Settings& settings) {
+namespace {
+// The strip along a cell's foot: none for a new item.
+std::optional<QColor> LearnColour(ItemStatus s) {
+    switch (s) {
+        case ItemStatus::New: return std::nullopt;
+        case ItemStatus::Learning: return QColor(230, 120, 0);
+        case ItemStatus::Due: return QColor(30, 90, 220);
+        case ItemStatus::Known: return QColor(0, 120, 60);
+    }
+    return std::nullopt;
+}
+
+QString LearnWord(ItemStatus s) {
+    switch (s) {
+        case ItemStatus::New: return QObject::tr("new");
+        case ItemStatus::Learning: return QObject::tr("learning");
+        case ItemStatus::Due: return QObject::tr("due");
+        case ItemStatus::Known: return QObject::tr("known");
+    }
+    return {};
+}
+}  // namespace
+
+void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Settings& settings,
+                         const std::map<std::string, ItemStatus>& learn) {
     const PracticeHooks& hooks = PracticeOf(kind);
     const PixelSize size = hooks.mapSize();
     const std::string mark = DecimalMark(*this);
@@ -214,6 +237,12 @@ void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Set
             const QRect label(QPoint(c.labelX1, c.labelY1), QPoint(c.labelX2 - 1, c.labelY2 - 1));
             DrawLabels(p, label, fontPixels, Q(c.name), time);
             labelled(label);
+            const auto state = learn.find(c.item);
+            if (state != learn.end()) {
+                if (const auto colour = LearnColour(state->second))
+                    p.fillRect(QRect(cell.left(), cell.bottom() - 3, cell.width(), 4), *colour);
+                described << tr("%1: %2").arg(Q(c.name)).arg(LearnWord(state->second));
+            }
             if (stat)
                 described << tr("%1: %2% wrong, %3").arg(Q(c.name)).arg(qRound(stat->errorRate() * 100)).arg(time);
         }
@@ -285,12 +314,17 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, c
     periods_->addItem(tr("Last 30 days"), int(ProgressPeriod::Last30Days));
     periods_->addItem(tr("All"), int(ProgressPeriod::All));
     periods_->setCurrentIndex(1);
-    weakNotes_ = new QCheckBox(tr("Practise &weak notes"), this);
+    practice_ = new QComboBox(this);
+    practice_->addItem(tr("Normal"), int(PracticeMode::Normal));
+    practice_->addItem(tr("Weak notes"), int(PracticeMode::WeakNotes));
+    practice_->addItem(tr("Learn"), int(PracticeMode::Learn));
 
     auto* drillLabel = new QLabel(tr("&Drill:"), this);
     drillLabel->setBuddy(drills_);
     auto* periodLabel = new QLabel(tr("&Period:"), this);
     periodLabel->setBuddy(periods_);
+    auto* practiceLabel = new QLabel(tr("P&ractice:"), this);
+    practiceLabel->setBuddy(practice_);
     auto* top = new QHBoxLayout;
     top->addWidget(drillLabel);
     top->addWidget(drills_);
@@ -298,7 +332,8 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, c
     top->addWidget(periodLabel);
     top->addWidget(periods_);
     top->addSpacing(12);
-    top->addWidget(weakNotes_);
+    top->addWidget(practiceLabel);
+    top->addWidget(practice_);
     top->addStretch(1);
 
     percentChart_ = new RunChart(tr("Percent correct"), tr("%"), this);
@@ -329,6 +364,8 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, c
     layout->addLayout(top);
     layout->addLayout(charts, 1);
     layout->addWidget(summary_);
+    learn_ = new QLabel(this);
+    layout->addWidget(learn_);
     layout->addWidget(mapArea_, 2);
     layout->addWidget(confusionLabel);
     layout->addWidget(confusions_);
@@ -346,7 +383,7 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, c
 
     connect(drills_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(periods_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-    connect(weakNotes_, &QCheckBox::toggled, this, [this](bool on) { weakNotesToggled(on); });
+    connect(practice_, &QComboBox::activated, this, [this](int index) { practiceChosen(index); });
     connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
     connect(clear_, &QPushButton::clicked, this, [this] { clearHistory(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -410,7 +447,10 @@ void ProgressWindow::refresh() {
     }
     percentChart_->setValues(std::move(percents), 100);
     timeChart_->setValues(std::move(seconds), 1);
-    map_->show(kind, data_, settings_);
+    std::map<std::string, ItemStatus> learn;
+    if (db && history_.practiceMode(kind) == PracticeMode::Learn)
+        if (const KindEntry* entry = FindKind(kind)) learn = history_.learnStatuses(*entry->makeHooks(), settings_);
+    map_->show(kind, data_, settings_, learn);
     mapArea_->fit();
 
     int answers = 0, wrong = 0;
@@ -429,20 +469,36 @@ void ProgressWindow::refresh() {
     for (const Confusion& c : data_.confusions) confusions_->addItem(Q(ConfusionText(c)));
     if (data_.confusions.empty()) confusions_->addItem(tr("None in this period."));
 
-    // Weak-note practice needs a kind that names its candidates.
+    // Weak-note and Learn practice need a kind that names its candidates.
     bool weightable = false;
     if (const KindEntry* entry = FindKind(kind)) {
         const std::unique_ptr<DrillKindHooks> hooks = entry->makeHooks();
         weightable = !entry->practice().practiceCandidates(*hooks, settings_).empty();
     }
-    const QSignalBlocker block(weakNotes_);
-    weakNotes_->setEnabled(weightable && db && db->writable());
-    weakNotes_->setChecked(weightable && history_.practisesWeakNotes(kind));
+    learn_->setVisible(weightable && db);
+    if (weightable && db) {
+        const std::unique_ptr<DrillKindHooks> hooks = FindKind(kind)->makeHooks();
+        const PracticeHistory::LearnCounts n = history_.learnCounts(*hooks, settings_);
+        learn_->setText(tr("Learn: %1 due today; %2 new, %3 learning, %4 due, %5 known.")
+                            .arg(n.dueToday())
+                            .arg(n.fresh)
+                            .arg(n.learning)
+                            .arg(n.due)
+                            .arg(n.known));
+    }
+    const QSignalBlocker block(practice_);
+    practice_->setEnabled(weightable && db && db->writable());
+    practice_->setCurrentIndex(weightable ? practice_->findData(int(history_.practiceMode(kind))) : 0);
     export_->setEnabled(db != nullptr);
     clear_->setEnabled(db && db->writable());
 }
 
-void ProgressWindow::weakNotesToggled(bool on) { history_.setPractisesWeakNotes(drill(), on); }
+QString ProgressWindow::learnText() const { return learn_->isHidden() ? QString() : learn_->text(); }
+
+void ProgressWindow::practiceChosen(int index) {
+    history_.setPracticeMode(drill(), static_cast<PracticeMode>(practice_->itemData(index).toInt()));
+    refresh();  // the map marks the Learn states, or stops marking them
+}
 
 void ProgressWindow::exportCsv() {
     HistoryDb* db = history_.database();

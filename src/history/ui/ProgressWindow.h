@@ -8,12 +8,13 @@
 
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "drill/DrillTypes.h"
+#include "history/LearnChoice.h"
 #include "history/ProgressView.h"
 
-class QCheckBox;
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -50,7 +51,10 @@ public:
 
     QComboBox* drillChooser() const { return drills_; }
     QComboBox* periodChooser() const { return periods_; }
-    QCheckBox* weakNotesBox() const { return weakNotes_; }
+    // How the drill's normal runs draw their items: "Normal", "Weak notes", "Learn".
+    QComboBox* practiceBox() const { return practice_; }
+    // "Learn: 3 due today; 5 new, 2 learning, 1 due, 12 known."
+    QString learnText() const;
     QListWidget* confusionList() const { return confusions_; }
     QPushButton* exportButton() const { return export_; }
     QPushButton* clearButton() const { return clear_; }
@@ -68,7 +72,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void weakNotesToggled(bool on);
+    void practiceChosen(int index);
 
     PracticeHistory& history_;
     FilePrompts& prompts_;
@@ -79,13 +83,14 @@ private:
     ProgressData data_;
     QComboBox* drills_ = nullptr;
     QComboBox* periods_ = nullptr;
-    QCheckBox* weakNotes_ = nullptr;
+    QComboBox* practice_ = nullptr;
     RunChart* percentChart_ = nullptr;
     RunChart* timeChart_ = nullptr;
     InstrumentMap* map_ = nullptr;
     MapArea* mapArea_ = nullptr;
     QListWidget* confusions_ = nullptr;
     QLabel* summary_ = nullptr;
+    QLabel* learn_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* clear_ = nullptr;
 };
@@ -118,7 +123,10 @@ class InstrumentMap : public QWidget {
     Q_OBJECT
 public:
     explicit InstrumentMap(QWidget* parent = nullptr);
-    void show(DrillKind kind, const ProgressData& progress, const Settings& settings);
+    // `learn`: each item's Learn state, marked along the foot of its cell;
+    // empty when the drill does not learn.
+    void show(DrillKind kind, const ProgressData& progress, const Settings& settings,
+              const std::map<std::string, ItemStatus>& learn = {});
     // The drawing at the screen's pixel ratio, the colours and labels on it;
     // cells and labels lie at the map's logical pixels.
     const QImage& image() const { return image_; }

@@ -1,0 +1,210 @@
+#include "history/LearnTables.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include "history/HistoryDb.h"
+
+namespace tonalis {
+
+const char* const kSchemaV2 = R"sql(
+CREATE TABLE item_memory (
+    drill TEXT NOT NULL,
+    item TEXT NOT NULL,
+    stability REAL NOT NULL,
+    difficulty REAL NOT NULL,
+    last_review TEXT NOT NULL,
+    due TEXT NOT NULL,
+    learning_step INTEGER NOT NULL,
+    PRIMARY KEY (drill, item)
+) WITHOUT ROWID;
+CREATE TABLE fluency_runs (
+    id INTEGER PRIMARY KEY,
+    student TEXT,
+    drill TEXT NOT NULL,
+    started_at TEXT NOT NULL,
+    right_answers INTEGER NOT NULL,
+    answers INTEGER NOT NULL,
+    seconds REAL NOT NULL
+);
+CREATE INDEX fluency_runs_by_drill ON fluency_runs (drill, started_at);
+)sql";
+
+namespace {
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
+    ~Statement() { sqlite3_finalize(s_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    int prepared() const { return rc_; }
+    sqlite3_stmt* get() const { return s_; }
+    void text(int i, const std::string& v) {
+        sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    }
+    std::string column(int i) const {
+        const auto* t = sqlite3_column_text(s_, i);
+        return t ? reinterpret_cast<const char*>(t) : std::string();
+    }
+
+private:
+    sqlite3_stmt* s_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const auto yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ParseIsoUtc(const std::string& text) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &y, &mo, &d, &h, &mi, &s, &used) != 6 ||
+        used != static_cast<int>(text.size()) || text.size() != 20)
+        return std::nullopt;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return std::nullopt;
+    return DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + s;
+}
+
+int LoadItemMemories(sqlite3* db, const std::string& drill, std::vector<StoredItemMemory>& out) {
+    Statement st(db,
+                 "SELECT item, stability, difficulty, last_review, due, learning_step FROM item_memory "
+                 "WHERE drill = ?1");
+    if (st.prepared() != SQLITE_OK) return st.prepared();
+    st.text(1, drill);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        const auto last = ParseIsoUtc(st.column(3));
+        const auto due = ParseIsoUtc(st.column(4));
+        const double stability = sqlite3_column_double(st.get(), 1);
+        const double difficulty = sqlite3_column_double(st.get(), 2);
+        // Another program's row the model cannot use: the item starts anew.
+        if (!last || !due || !(stability > 0) || !(difficulty >= 1 && difficulty <= 10)) continue;
+        StoredItemMemory m;
+        m.item = st.column(0);
+        m.memory.state = {stability, difficulty};
+        m.memory.lastReview = *last;
+        m.memory.due = *due;
+        const int step = sqlite3_column_int(st.get(), 5);
+        m.memory.step = step < 0 ? -1 : std::min(step, static_cast<int>(kLearningStepsS.size()) - 1);
+        out.push_back(std::move(m));
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int SaveItemMemories(sqlite3* db, const std::string& drill, const std::vector<StoredItemMemory>& items) {
+    Statement st(db,
+                 "INSERT OR REPLACE INTO item_memory (drill, item, stability, difficulty, last_review, due, "
+                 "learning_step) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    if (st.prepared() != SQLITE_OK) return st.prepared();
+    for (const StoredItemMemory& m : items) {
+        sqlite3_reset(st.get());
+        st.text(1, drill);
+        st.text(2, m.item);
+        sqlite3_bind_double(st.get(), 3, m.memory.state.stability);
+        sqlite3_bind_double(st.get(), 4, m.memory.state.difficulty);
+        st.text(5, IsoUtc(m.memory.lastReview));
+        st.text(6, IsoUtc(m.memory.due));
+        sqlite3_bind_int(st.get(), 7, m.memory.step);
+        if (const int rc = sqlite3_step(st.get()); rc != SQLITE_DONE) return rc;
+    }
+    return SQLITE_OK;
+}
+
+int InsertFluencyRun(sqlite3* db, const FluencyRunRecord& run) {
+    Statement st(db,
+                 "INSERT INTO fluency_runs (student, drill, started_at, right_answers, answers, seconds) "
+                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    if (st.prepared() != SQLITE_OK) return st.prepared();
+    if (run.student) st.text(1, *run.student);
+    st.text(2, run.drill);
+    st.text(3, run.startedAt);
+    sqlite3_bind_int(st.get(), 4, run.right);
+    sqlite3_bind_int(st.get(), 5, run.answered);
+    sqlite3_bind_double(st.get(), 6, run.seconds);
+    const int rc = sqlite3_step(st.get());
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int LoadFluencyRuns(sqlite3* db, const std::string& drill, std::vector<FluencyRunRecord>& out) {
+    Statement st(db,
+                 "SELECT student, started_at, right_answers, answers, seconds FROM fluency_runs WHERE drill = ?1 "
+                 "ORDER BY started_at, id");
+    if (st.prepared() != SQLITE_OK) return st.prepared();
+    st.text(1, drill);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        FluencyRunRecord r;
+        if (sqlite3_column_type(st.get(), 0) != SQLITE_NULL) r.student = st.column(0);
+        r.drill = drill;
+        r.startedAt = st.column(1);
+        r.right = sqlite3_column_int(st.get(), 2);
+        r.answered = sqlite3_column_int(st.get(), 3);
+        r.seconds = sqlite3_column_double(st.get(), 4);
+        out.push_back(std::move(r));
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+}  // namespace tonalis
+
+namespace tonalis {
+
+template <class Step>
+bool HistoryDb::inTransaction(Step step) {
+    if (!writable()) return false;
+    problem_ = HistoryProblem::None;
+    if (!exec("BEGIN IMMEDIATE")) return false;
+    if (const int rc = step(); rc != SQLITE_OK) {
+        noteFailure(rc);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (!exec("COMMIT")) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
+}
+
+std::vector<StoredItemMemory> HistoryDb::itemMemories(const std::string& drill) {
+    std::vector<StoredItemMemory> out;
+    if (db_ && LoadItemMemories(db_, drill, out) != SQLITE_OK) out.clear();
+    return out;
+}
+
+bool HistoryDb::saveItemMemories(const std::string& drill, const std::vector<StoredItemMemory>& items) {
+    return inTransaction([&] { return SaveItemMemories(db_, drill, items); });
+}
+
+bool HistoryDb::addFluencyRun(const FluencyRunRecord& run) {
+    return inTransaction([&] { return InsertFluencyRun(db_, run); });
+}
+
+std::vector<FluencyRunRecord> HistoryDb::fluencyRuns(const std::string& drill) {
+    std::vector<FluencyRunRecord> out;
+    if (db_ && LoadFluencyRuns(db_, drill, out) != SQLITE_OK) out.clear();
+    return out;
+}
+
+std::vector<PracticeSpan> HistoryDb::practiceSpans() {
+    std::vector<PracticeSpan> out;
+    if (!db_) return out;
+    Statement st(db_, "SELECT started_at, seconds FROM runs");
+    if (st.prepared() != SQLITE_OK) return out;
+    while (sqlite3_step(st.get()) == SQLITE_ROW)
+        if (const auto start = ParseIsoUtc(st.column(0)))
+            out.push_back({*start, sqlite3_column_double(st.get(), 1)});
+    return out;
+}
+
+}  // namespace tonalis

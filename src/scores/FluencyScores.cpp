@@ -1,0 +1,112 @@
+#include "scores/FluencyScores.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "settings/ProfileStore.h"
+
+namespace tonalis {
+
+namespace {
+// More than anyone reads in a minute: a stored rate above it is damage.
+constexpr double kMaxPerMinute = 1000;
+
+std::string Key(const char* stem, int row) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%s%02d", stem, row + 1);
+    return buf;
+}
+
+std::string OneDecimal(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+bool Better(const FluencyScore& a, const FluencyEntry& b) {
+    return b.empty() || a.perMinute > b.perMinute || (a.perMinute == b.perMinute && a.percent > b.percent);
+}
+}  // namespace
+
+FluencyScore ScoreFluency(int right, int answered, double seconds) {
+    FluencyScore s;
+    if (seconds > 0 && right > 0) s.perMinute = std::round(right * 600.0 / seconds) / 10;
+    if (answered > 0) s.percent = right * 100 / answered;
+    return s;
+}
+
+std::string FluencySection(DrillKind drill) { return "Fluency\\" + std::string(DrillKindName(drill)); }
+
+void LoadFluency(const ProfileStore& store, DrillKind drill, FluencyTable& table) {
+    const std::string section = FluencySection(drill);
+    table = FluencyTable{};
+    int filled = 0;
+    for (int k = 0; k < kFluencyRows; ++k) {
+        const std::string rate = store.readText(section, Key("PerMinute", k), "");
+        char* end = nullptr;
+        const double perMinute = std::strtod(rate.c_str(), &end);
+        const int percent = store.readInteger(section, Key("Percent", k), 0);
+        if (rate.empty() || *end != '\0' || !(perMinute > 0 && perMinute <= kMaxPerMinute) || percent < 0 ||
+            percent > 100)
+            continue;
+        FluencyEntry& e = table.rows[static_cast<std::size_t>(filled++)];
+        e.perMinute = perMinute;
+        e.percent = percent;
+        e.name = store.readText(section, Key("Name", k), "");
+        e.date = store.readText(section, Key("Date", k), "");
+    }
+}
+
+std::string SaveFluency(ProfileStore& store, DrillKind drill, const FluencyTable& table) {
+    const std::string section = FluencySection(drill);
+    for (int k = 0; k < kFluencyRows; ++k) {
+        const FluencyEntry& e = table.rows[static_cast<std::size_t>(k)];
+        store.writeText(section, Key("Name", k), e.name);
+        store.writeText(section, Key("PerMinute", k), e.empty() ? std::string() : OneDecimal(e.perMinute));
+        store.writeInteger(section, Key("Percent", k), e.percent);
+        store.writeText(section, Key("Date", k), e.date);
+    }
+    return store.flush();
+}
+
+int FluencyPlace(const FluencyTable& table, const FluencyScore& score) {
+    if (score.perMinute <= 0) return -1;
+    for (int k = 0; k < kFluencyRows; ++k)
+        if (Better(score, table.rows[static_cast<std::size_t>(k)])) return k;
+    return -1;
+}
+
+void InsertFluency(FluencyTable& table, int place, const FluencyEntry& entry) {
+    if (place < 0 || place >= kFluencyRows) return;
+    for (int k = kFluencyRows - 1; k > place; --k)
+        table.rows[static_cast<std::size_t>(k)] = table.rows[static_cast<std::size_t>(k - 1)];
+    table.rows[static_cast<std::size_t>(place)] = entry;
+}
+
+std::string CompareFluency(const FluencyScore& score, const std::optional<FluencyScore>& best,
+                           const std::optional<FluencyScore>& last) {
+    std::string text = OneDecimal(score.perMinute) + " notes per minute, " + std::to_string(score.percent) +
+                       "% right.";
+    if (!best && !last) return text + " This is your first fluency test of this drill.";
+    if (best) {
+        if (score.perMinute > best->perMinute)
+            text += " A new best: before it, " + OneDecimal(best->perMinute) + ".";
+        else if (score.perMinute == best->perMinute)
+            text += " As fast as your best.";
+        else
+            text += " Your best is " + OneDecimal(best->perMinute) + ".";
+    }
+    if (last) {
+        const double change = std::round((score.perMinute - last->perMinute) * 10) / 10;
+        if (change > 0)
+            text += " " + OneDecimal(change) + " more than last time.";
+        else if (change < 0)
+            text += " " + OneDecimal(-change) + " fewer than last time.";
+        else
+            text += " The same as last time.";
+    }
+    return text;
+}
+
+}  // namespace tonalis
