@@ -38,14 +38,9 @@ std::unique_ptr<DrillKindHooks> Make() {
 }
 
 // The guitar family: one pair of hooks for both instruments.
-template <class Drill, const FretboardTraits& (*Traits)()>
+template <class Drill, const FretboardTraits& (*Traits)(), DrillKind Kind>
 std::unique_ptr<DrillKindHooks> MakeFretboard() {
-    return std::make_unique<Drill>(Traits());
-}
-
-template <DialogTemplate (*Layout)(const FretboardTraits&), const FretboardTraits& (*Traits)()>
-DialogTemplate FretboardLayout() {
-    return Layout(Traits());
+    return std::make_unique<Drill>(Traits(), Kind);
 }
 
 // In menu order.
@@ -111,32 +106,32 @@ const std::array kBuiltIn = {
               .prompt = "Guitar to note drill\nGuitar to Note",
               .scores = {.label = "Guitar-To-Note:", .statisticsPlace = 7, .percentId = 1109, .timeId = 1118, .topTenPage = "Guitar-to-Note"},
               .help = "drill-guitar-to-note.html",
-              .makeHooks = MakeFretboard<GuitarToNoteDrill, GuitarTraits>,
-              .layout = FretboardLayout<GuitarToNoteTemplate, GuitarTraits>,
+              .makeHooks = MakeFretboard<GuitarToNoteDrill, GuitarTraits, K::GuitarToNote>,
+              .layout = GuitarToNoteTemplate,
               .practice = GuitarToNotePracticeHooks},
     KindEntry{.kind = K::NoteToGuitar,
               .command = {.id = kCmdNoteToGuitar, .menu = "Note-to-Guitar", .key = "Alt+7", .group = 3},
               .prompt = "Note to guitar drill\nNote to Guitar",
               .scores = {.label = "Note-To-Guitar:", .statisticsPlace = 8, .percentId = 1110, .timeId = 1119, .topTenPage = "Note-to-Guitar"},
               .help = "drill-note-to-guitar.html",
-              .makeHooks = MakeFretboard<NoteToGuitarDrill, GuitarTraits>,
-              .layout = FretboardLayout<NoteToGuitarTemplate, GuitarTraits>,
+              .makeHooks = MakeFretboard<NoteToGuitarDrill, GuitarTraits, K::NoteToGuitar>,
+              .layout = NoteToGuitarTemplate,
               .practice = NoteToGuitarPracticeHooks},
     KindEntry{.kind = K::BassGuitarToNote,
               .command = {.id = kCmdBassGuitarToNote, .menu = "&Bass Guitar-To-Note", .key = "8", .group = 4},
               .prompt = "Bass Guitar to note drill\nBass Guitar to Note",
               .scores = {.label = "Bass Guitar-To-Note:", .statisticsPlace = 9, .percentId = 1120, .timeId = 1122, .labelX = 0, .labelWidth = 74, .topTenPage = "Bass Guitar-to-Note"},
               .help = "drill-bass-guitar-to-note.html",
-              .makeHooks = MakeFretboard<GuitarToNoteDrill, BassGuitarTraits>,
-              .layout = FretboardLayout<GuitarToNoteTemplate, BassGuitarTraits>,
+              .makeHooks = MakeFretboard<GuitarToNoteDrill, BassGuitarTraits, K::BassGuitarToNote>,
+              .layout = BassGuitarToNoteTemplate,
               .practice = BassGuitarToNotePracticeHooks},
     KindEntry{.kind = K::NoteToBassGuitar,
               .command = {.id = kCmdNoteToBassGuitar, .menu = "Note-To-Bass Guitar", .key = "Alt+8", .group = 4},
               .prompt = "Note to bass guitar drill\nNote to Bass Guitar",
               .scores = {.label = "Note-To-Bass Guitar:", .statisticsPlace = 10, .percentId = 1121, .timeId = 1123, .labelX = 0, .labelWidth = 74, .topTenPage = "Note-to-Bass Guitar"},
               .help = "drill-note-to-bass-guitar.html",
-              .makeHooks = MakeFretboard<NoteToGuitarDrill, BassGuitarTraits>,
-              .layout = FretboardLayout<NoteToGuitarTemplate, BassGuitarTraits>,
+              .makeHooks = MakeFretboard<NoteToGuitarDrill, BassGuitarTraits, K::NoteToBassGuitar>,
+              .layout = NoteToBassGuitarTemplate,
               .practice = NoteToBassGuitarPracticeHooks},
     KindEntry{.kind = K::KeySignature,
               .command = {.id = kCmdKeySignature, .menu = "Key Signature", .key = "9", .group = 5},
