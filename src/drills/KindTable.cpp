@@ -38,14 +38,9 @@ std::unique_ptr<DrillKindHooks> Make() {
 }
 
 // The guitar family: one pair of hooks for both instruments.
-template <class Drill, const FretboardTraits& (*Traits)()>
+template <class Drill, const FretboardTraits& (*Traits)(), DrillKind Kind>
 std::unique_ptr<DrillKindHooks> MakeFretboard() {
-    return std::make_unique<Drill>(Traits());
-}
-
-template <DialogTemplate (*Layout)(const FretboardTraits&), const FretboardTraits& (*Traits)()>
-DialogTemplate FretboardLayout() {
-    return Layout(Traits());
+    return std::make_unique<Drill>(Traits(), Kind);
 }
 
 // In menu order.
@@ -55,6 +50,7 @@ const std::array kBuiltIn = {
               .prompt = "Treble clef note drill\nTreble Clef",
               .scores = {.label = "Treble Clef:", .statisticsPlace = 0, .percentId = 1102, .timeId = 1111, .topTenPage = "Treble Clef"},
               .help = "drill-treble-clef.html",
+              .helpTopic = "Reading notes on a staff",
               .makeHooks = MakeClef<TrebleClefTraits>,
               .layout = ClefLayout<TrebleClefTraits>,
               .practice = TrebleClefPractice},
@@ -63,6 +59,7 @@ const std::array kBuiltIn = {
               .prompt = "Bass clef note drill\nBass Clef",
               .scores = {.label = "Bass Clef:", .statisticsPlace = 1, .percentId = 1103, .timeId = 1112, .topTenPage = "Bass Clef"},
               .help = "drill-bass-clef.html",
+              .helpTopic = "Reading notes on a staff",
               .makeHooks = MakeClef<BassClefTraits>,
               .layout = ClefLayout<BassClefTraits>,
               .practice = BassClefPractice},
@@ -71,6 +68,7 @@ const std::array kBuiltIn = {
               .prompt = "Grand staff note drill\nGrand Staff",
               .scores = {.label = "Grand Staff:", .statisticsPlace = 4, .percentId = 1106, .timeId = 1115, .topTenPage = "Grand Staff"},
               .help = "drill-grand-staff.html",
+              .helpTopic = "Reading notes on a staff",
               .makeHooks = Make<GrandStaffDrill>,
               .layout = GrandStaffDialogTemplate,
               .practice = GrandStaffPracticeHooks},
@@ -79,6 +77,7 @@ const std::array kBuiltIn = {
               .prompt = "Alto clef note drill\nAlto Clef",
               .scores = {.label = "Alto Clef:", .statisticsPlace = 2, .percentId = 1104, .timeId = 1113, .topTenPage = "Alto Clef"},
               .help = "drill-alto-clef.html",
+              .helpTopic = "Reading notes on a staff",
               .makeHooks = MakeClef<AltoClefTraits>,
               .layout = ClefLayout<AltoClefTraits>,
               .practice = AltoClefPractice},
@@ -87,6 +86,7 @@ const std::array kBuiltIn = {
               .prompt = "Tenor clef note drill\nTenor Clef",
               .scores = {.label = "Tenor Clef:", .statisticsPlace = 3, .percentId = 1105, .timeId = 1114, .topTenPage = "Tenor Clef"},
               .help = "drill-tenor-clef.html",
+              .helpTopic = "Reading notes on a staff",
               .makeHooks = MakeClef<TenorClefTraits>,
               .layout = ClefLayout<TenorClefTraits>,
               .practice = TenorClefPractice},
@@ -95,6 +95,7 @@ const std::array kBuiltIn = {
               .prompt = "Keyboard to note drill\nKeyboard to Note",
               .scores = {.label = "Keyboard-To-Note:", .statisticsPlace = 5, .percentId = 1107, .timeId = 1116, .labelX = 0, .labelWidth = 74, .topTenPage = "Keyboard-to-Note"},
               .help = "drill-keyboard-to-note.html",
+              .helpTopic = "The piano keyboard",
               .makeHooks = Make<KeyboardToNoteDrill>,
               .layout = KeyboardToNoteDialogTemplate,
               .practice = KeyboardToNotePracticeHooks},
@@ -103,6 +104,7 @@ const std::array kBuiltIn = {
               .prompt = "Note to keyboard drill\nNote to Keyboard",
               .scores = {.label = "Note-To-Keyboard:", .statisticsPlace = 6, .percentId = 1108, .timeId = 1117, .labelX = 0, .labelWidth = 74, .topTenPage = "Note-to-Keyboard"},
               .help = "drill-note-to-keyboard.html",
+              .helpTopic = "The piano keyboard",
               .makeHooks = Make<NoteToKeyboardDrill>,
               .layout = NoteToKeyboardDialogTemplate,
               .practice = NoteToKeyboardPractice},
@@ -111,32 +113,38 @@ const std::array kBuiltIn = {
               .prompt = "Guitar to note drill\nGuitar to Note",
               .scores = {.label = "Guitar-To-Note:", .statisticsPlace = 7, .percentId = 1109, .timeId = 1118, .topTenPage = "Guitar-to-Note"},
               .help = "drill-guitar-to-note.html",
-              .makeHooks = MakeFretboard<GuitarToNoteDrill, GuitarTraits>,
-              .layout = FretboardLayout<GuitarToNoteTemplate, GuitarTraits>,
+              .helpTopic = "The guitar",
+              .makeHooks = MakeFretboard<GuitarToNoteDrill, GuitarTraits, K::GuitarToNote>,
+              .layout = GuitarToNoteTemplate,
               .practice = GuitarToNotePracticeHooks},
     KindEntry{.kind = K::NoteToGuitar,
               .command = {.id = kCmdNoteToGuitar, .menu = "Note-to-Guitar", .key = "Alt+7", .group = 3},
               .prompt = "Note to guitar drill\nNote to Guitar",
               .scores = {.label = "Note-To-Guitar:", .statisticsPlace = 8, .percentId = 1110, .timeId = 1119, .topTenPage = "Note-to-Guitar"},
               .help = "drill-note-to-guitar.html",
-              .makeHooks = MakeFretboard<NoteToGuitarDrill, GuitarTraits>,
-              .layout = FretboardLayout<NoteToGuitarTemplate, GuitarTraits>,
+              .helpTopic = "The guitar",
+              .makeHooks = MakeFretboard<NoteToGuitarDrill, GuitarTraits, K::NoteToGuitar>,
+              .layout = NoteToGuitarTemplate,
               .practice = NoteToGuitarPracticeHooks},
     KindEntry{.kind = K::BassGuitarToNote,
               .command = {.id = kCmdBassGuitarToNote, .menu = "&Bass Guitar-To-Note", .key = "8", .group = 4},
               .prompt = "Bass Guitar to note drill\nBass Guitar to Note",
               .scores = {.label = "Bass Guitar-To-Note:", .statisticsPlace = 9, .percentId = 1120, .timeId = 1122, .labelX = 0, .labelWidth = 74, .topTenPage = "Bass Guitar-to-Note"},
               .help = "drill-bass-guitar-to-note.html",
-              .makeHooks = MakeFretboard<GuitarToNoteDrill, BassGuitarTraits>,
-              .layout = FretboardLayout<GuitarToNoteTemplate, BassGuitarTraits>,
+              .helpTopic = "The bass guitar",
+              .helpTitle = "Bass Guitar-to-Note",
+              .makeHooks = MakeFretboard<GuitarToNoteDrill, BassGuitarTraits, K::BassGuitarToNote>,
+              .layout = BassGuitarToNoteTemplate,
               .practice = BassGuitarToNotePracticeHooks},
     KindEntry{.kind = K::NoteToBassGuitar,
               .command = {.id = kCmdNoteToBassGuitar, .menu = "Note-To-Bass Guitar", .key = "Alt+8", .group = 4},
               .prompt = "Note to bass guitar drill\nNote to Bass Guitar",
               .scores = {.label = "Note-To-Bass Guitar:", .statisticsPlace = 10, .percentId = 1121, .timeId = 1123, .labelX = 0, .labelWidth = 74, .topTenPage = "Note-to-Bass Guitar"},
               .help = "drill-note-to-bass-guitar.html",
-              .makeHooks = MakeFretboard<NoteToGuitarDrill, BassGuitarTraits>,
-              .layout = FretboardLayout<NoteToGuitarTemplate, BassGuitarTraits>,
+              .helpTopic = "The bass guitar",
+              .helpTitle = "Note-to-Bass Guitar",
+              .makeHooks = MakeFretboard<NoteToGuitarDrill, BassGuitarTraits, K::NoteToBassGuitar>,
+              .layout = NoteToBassGuitarTemplate,
               .practice = NoteToBassGuitarPracticeHooks},
     KindEntry{.kind = K::KeySignature,
               .command = {.id = kCmdKeySignature, .menu = "Key Signature", .key = "9", .group = 5},
@@ -144,6 +152,7 @@ const std::array kBuiltIn = {
               .scores = {.label = "Key Signature:", .statisticsPlace = 11, .percentId = 1124, .timeId = 1125, .labelX = 0, .labelWidth = 74,
                          .topTenPage = "Key Signature"},
               .help = "drill-key-signature.html",
+              .helpTopic = "Keys",
               .makeHooks = Make<KeySignatureDrill>,
               .layout = KeySignatureDialogTemplate,
               .launchWithChoices = LaunchWithKeySignatureChoices,

@@ -69,8 +69,12 @@ struct KindEntry {
     // The status-bar prompt, a newline, the tool tip.
     std::string_view prompt{};
     KindScores scores{};
-    // Its page of the help.
+    // Its page of the help, and its link in the help's contents: on the line
+    // of its topic (none: a line of its own), "<title> drill", the title
+    // being its menu text unless given.
     std::string_view help{};
+    std::string_view helpTopic{};
+    std::string_view helpTitle{};
     std::unique_ptr<DrillKindHooks> (*makeHooks)() = nullptr;
     DialogTemplate (*layout)() = nullptr;
     // The kind's own dialog choices (the Key Signature drill's clef and mode):

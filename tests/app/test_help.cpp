@@ -18,6 +18,7 @@
 
 #include "app/AboutDialog.h"
 #include "settings/Version.h"
+#include "app/help/HelpContents.h"
 #include "app/help/HelpPages.h"
 #include "app/help/HelpViewer.h"
 
@@ -36,14 +37,15 @@ struct PageFacts {
     QString text;  // the text content, for word checks
 };
 
+// The page as the help window shows it: the contents with its list of drills.
 PageFacts ReadPage(const QString& path) {
     PageFacts facts;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QByteArray text = HelpPageText(path);
+    if (text.isEmpty()) {
         facts.xmlError = QStringLiteral("cannot open");
         return facts;
     }
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(text);
     QString open;
     while (!xml.atEnd()) {
         xml.readNext();

@@ -70,8 +70,8 @@ TEST(FretTables, PitchesAndWaveSlotsOfBothInstruments) {
     // Written p -5 (E3) to 16 (E6) sound an octave lower on the guitar and
     // two lower on the bass; one 250 ms slot per written position.
     const int guitar[] = {40, 41, 43, 45, 47, 48, 50, 52, 53, 55, 57, 59, 60, 62, 64, 65, 67, 69, 71, 72, 74, 76};
-    GuitarToNoteDrill six(GuitarTraits());
-    GuitarToNoteDrill four(BassGuitarTraits());
+    GuitarToNoteDrill six(GuitarTraits(), DrillKind::GuitarToNote);
+    GuitarToNoteDrill four(BassGuitarTraits(), DrillKind::BassGuitarToNote);
     for (FretCode code : kAllNaturals) {
         const StaffPosition p = FretPosition(code);
         const int slot = p + 5;
@@ -87,9 +87,9 @@ TEST(FretTables, PitchesAndWaveSlotsOfBothInstruments) {
     EXPECT_EQ(four.pitchOf(412).noteNumber, 50);
     EXPECT_EQ(four.pitchOf(600).noteNumber, 28);
     EXPECT_EQ(four.pitchOf(600).segmentStart, 0);
-    NoteToGuitarDrill chart(GuitarTraits());
+    NoteToGuitarDrill chart(GuitarTraits(), DrillKind::NoteToGuitar);
     EXPECT_EQ(chart.pitchOf(9).noteNumber, 40) << "E3 written";
-    NoteToGuitarDrill bassChart(BassGuitarTraits());
+    NoteToGuitarDrill bassChart(BassGuitarTraits(), DrillKind::NoteToBassGuitar);
     EXPECT_EQ(bassChart.pitchOf(9).noteNumber, 28) << "E2 written";
 }
 
@@ -113,15 +113,15 @@ TEST(FingeringChart, LiveCellsOfBothCharts) {
     const std::set<std::pair<int, int>> guitar = {{6, 0}, {6, 1}, {6, 3}, {5, 0}, {5, 2}, {5, 3},
                                                   {4, 0}, {4, 2}, {4, 3}, {3, 0}, {3, 2}, {3, 4},
                                                   {2, 0}, {2, 1}, {2, 3}, {1, 0}, {1, 1}, {1, 3}};
-    EXPECT_EQ(LiveCells(NoteToGuitarDrill(GuitarTraits())), guitar);
+    EXPECT_EQ(LiveCells(NoteToGuitarDrill(GuitarTraits(), DrillKind::NoteToGuitar)), guitar);
     const std::set<std::pair<int, int>> bass = {{1, 0}, {1, 2}, {1, 4}, {2, 0}, {2, 2}, {2, 3},
                                                 {3, 0}, {3, 2}, {3, 3}, {4, 0}, {4, 1}, {4, 3}};
-    EXPECT_EQ(LiveCells(NoteToGuitarDrill(BassGuitarTraits())), bass);
+    EXPECT_EQ(LiveCells(NoteToGuitarDrill(BassGuitarTraits(), DrillKind::NoteToBassGuitar)), bass);
 }
 
 TEST(FingeringChart, HitTestAtCellEdgesDeadCellsAndBetween) {
-    const NoteToGuitarDrill guitar(GuitarTraits());
-    const NoteToGuitarDrill bass(BassGuitarTraits());
+    const NoteToGuitarDrill guitar(GuitarTraits(), DrillKind::NoteToGuitar);
+    const NoteToGuitarDrill bass(BassGuitarTraits(), DrillKind::NoteToBassGuitar);
     struct Case {
         const NoteToGuitarDrill& kind;
         int x, y;
@@ -160,7 +160,7 @@ TEST(FingeringChart, HitTestAtCellEdgesDeadCellsAndBetween) {
 }
 
 TEST(FingeringChart, ArrowKeysMoveOverLiveCellsOnly) {
-    const NoteToGuitarDrill kind(GuitarTraits());
+    const NoteToGuitarDrill kind(GuitarTraits(), DrillKind::NoteToGuitar);
     const std::vector<PointingTarget> targets = kind.pointingTargets();
     auto at = [&](int string, int f) {
         for (std::size_t i = 0; i < targets.size(); ++i)

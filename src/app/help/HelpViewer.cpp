@@ -12,9 +12,23 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "app/help/HelpContents.h"
+
 namespace tonalis {
 
 namespace {
+// Shows the contents page with its list of drills filled in.
+class HelpBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QString contents = HelpPagePath(HelpRequest::Contents);
+        if (type == QTextDocument::HtmlResource && name == HelpPageUrl(contents)) return HelpPageText(contents);
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
 QPointer<HelpViewer>& OpenViewer() {
     static QPointer<HelpViewer> viewer;
     return viewer;
@@ -41,7 +55,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     find_->setToolTip(tr("Type a word and press Enter to find it in this page (Ctrl+F)"));
     for (QPushButton* b : {back_, forward_, contents_, close}) b->setAutoDefault(false);
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     // Links that leave the help go to the desktop's browser.
     browser_->setOpenExternalLinks(true);
 

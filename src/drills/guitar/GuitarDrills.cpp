@@ -16,9 +16,9 @@ constexpr auto And = RasterOp::And;
 
 const FretboardTraits kGuitar{
     "guitar", 1, 6, 12,
-    DrillKind::GuitarToNote, 1074, {688, 168}, bmp::kGuitarFretboard,
+    1074, {688, 168}, bmp::kGuitarFretboard,
     std::span<const FretCode>(kAllNaturals), std::span<const FretCode>(kFirstPosition),
-    DrillKind::NoteToGuitar, 1013, {528, 285}, bmp::kGuitarChart, 1053, bmp::kGuitarStaff, 17, 2,
+    1013, {528, 285}, bmp::kGuitarChart, 1053, bmp::kGuitarStaff, 17, 2,
     {16, 15, 448, 270},
 };
 
@@ -26,9 +26,9 @@ const FretboardTraits kGuitar{
 // first 32 and first 11 entries.
 const FretboardTraits kBass{
     "bass guitar", 3, 4, 24,
-    DrillKind::BassGuitarToNote, 1103, {688, 120}, bmp::kBassFretboard,
+    1103, {688, 120}, bmp::kBassFretboard,
     std::span<const FretCode>(kAllNaturals).first(32), std::span<const FretCode>(kFirstPosition).first(11),
-    DrillKind::NoteToBassGuitar, 1105, {528, 198}, bmp::kBassChart, 1104, bmp::kBassGuitarStaff, 11, -3,
+    1105, {528, 198}, bmp::kBassChart, 1104, bmp::kBassGuitarStaff, 11, -3,
     {16, 15, 448, 183},
 };
 

@@ -26,7 +26,6 @@ struct FretboardTraits {
     int semitonesBelowWritten;
 
     // To-note: a red marker on the fretboard.
-    DrillKind toNoteKind;
     int fretboardControl;
     PixelSize fretboardSize;
     int fretboardBitmap;
@@ -34,7 +33,6 @@ struct FretboardTraits {
     std::span<const fret::FretCode> firstPlaces;  // any other Range
 
     // Note-to: the note on a staff, answered on the chart.
-    DrillKind noteToKind;
     int chartControl;
     PixelSize chartSize;
     int chartBitmap;
@@ -60,10 +58,11 @@ StaffCellArt StaffArt(int lowestStep);
 
 class GuitarToNoteDrill final : public DrillKindHooks {
 public:
-    explicit GuitarToNoteDrill(const FretboardTraits& t) : t_(t) {}
+    // The kind is the row's: one instrument's traits serve both directions.
+    GuitarToNoteDrill(const FretboardTraits& t, DrillKind kind) : t_(t), kind_(kind) {}
     const FretboardTraits& traits() const { return t_; }
 
-    DrillKind kind() const override { return t_.toNoteKind; }
+    DrillKind kind() const override { return kind_; }
     int pictureId() const override { return t_.fretboardControl; }
     PixelSize pictureSize() const override { return t_.fretboardSize; }
     std::string pictureName(int) const override { return "Fretboard"; }
@@ -87,14 +86,15 @@ public:
 
 private:
     const FretboardTraits& t_;
+    DrillKind kind_;
 };
 
 class NoteToGuitarDrill final : public DrillKindHooks {
 public:
-    explicit NoteToGuitarDrill(const FretboardTraits& t) : t_(t) {}
+    NoteToGuitarDrill(const FretboardTraits& t, DrillKind kind) : t_(t), kind_(kind) {}
     const FretboardTraits& traits() const { return t_; }
 
-    DrillKind kind() const override { return t_.noteToKind; }
+    DrillKind kind() const override { return kind_; }
     int pictureId() const override { return t_.chartControl; }
     PixelSize pictureSize() const override { return t_.chartSize; }
     std::vector<int> pictureIds() const override { return {t_.chartControl, t_.staffControl}; }
@@ -136,9 +136,12 @@ public:
 
 private:
     const FretboardTraits& t_;
+    DrillKind kind_;
 };
 
-DialogTemplate GuitarToNoteTemplate(const FretboardTraits& t);
-DialogTemplate NoteToGuitarTemplate(const FretboardTraits& t);
+DialogTemplate GuitarToNoteTemplate();
+DialogTemplate BassGuitarToNoteTemplate();
+DialogTemplate NoteToGuitarTemplate();
+DialogTemplate NoteToBassGuitarTemplate();
 
 }  // namespace tonalis

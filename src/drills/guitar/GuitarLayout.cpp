@@ -78,10 +78,7 @@ const NoteToGeometry kNoteToBassGuitar{
     .bar = {kProgressBar, K::EtchedFrame, "", 46, 210, 240, 14}, .status = {kStatusLine, K::Label, "", 50, 213, 234, 10},
 };
 
-}  // namespace
-
-DialogTemplate GuitarToNoteTemplate(const FretboardTraits& t) {
-    const ToNoteGeometry& g = t.toNoteKind == DrillKind::BassGuitarToNote ? kBassGuitarToNote : kGuitarToNote;
+DialogTemplate ToNoteTemplate(const ToNoteGeometry& g) {
     DialogTemplate d{g.id, g.caption, g.width, g.height, kDrillDialogFont, 8, {g.picture, g.bar, g.status}};
     AddCounters(d, {{kCorrectBox, g.correct[0], g.correct[1]},
                     {kIncorrectBox, g.incorrect[0], g.incorrect[1]},
@@ -97,8 +94,7 @@ DialogTemplate GuitarToNoteTemplate(const FretboardTraits& t) {
     return d;
 }
 
-DialogTemplate NoteToGuitarTemplate(const FretboardTraits& t) {
-    const NoteToGeometry& g = t.noteToKind == DrillKind::NoteToBassGuitar ? kNoteToBassGuitar : kNoteToGuitar;
+DialogTemplate NoteToTemplate(const NoteToGeometry& g) {
     DialogTemplate d{g.id, g.caption, g.width, g.height, kDrillDialogFont, 8, {}};
     AddCounters(d, {{kCorrectBox, g.correct[0], g.correct[1]},
                     {kIncorrectBox, g.incorrect[0], g.incorrect[1]},
@@ -110,5 +106,12 @@ DialogTemplate NoteToGuitarTemplate(const FretboardTraits& t) {
     d.controls.insert(d.controls.end(), {g.staff, g.group, g.result, g.chart, g.bar, g.status});
     return d;
 }
+
+}  // namespace
+
+DialogTemplate GuitarToNoteTemplate() { return ToNoteTemplate(kGuitarToNote); }
+DialogTemplate BassGuitarToNoteTemplate() { return ToNoteTemplate(kBassGuitarToNote); }
+DialogTemplate NoteToGuitarTemplate() { return NoteToTemplate(kNoteToGuitar); }
+DialogTemplate NoteToBassGuitarTemplate() { return NoteToTemplate(kNoteToBassGuitar); }
 
 }  // namespace tonalis

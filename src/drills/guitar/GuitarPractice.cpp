@@ -62,7 +62,7 @@ std::optional<std::string> GuitarToNotePractice::givenText(const DrillKindHooks&
 
 std::vector<DrawnItem> GuitarToNotePractice::practiceCandidates(const DrillKindHooks&, const Settings& s) const {
     // As the drill draws: the places of the range, compared by fret code.
-    const GuitarToNoteDrill drill(t_);
+    const GuitarToNoteDrill drill(t_, kind_);
     std::vector<DrawnItem> out;
     for (const FretCode c : drill.places(s.Range)) out.push_back({c, c});
     return out;
@@ -73,7 +73,7 @@ PixelSize GuitarToNotePractice::mapSize() const {
 }
 
 std::vector<PracticeCell> GuitarToNotePractice::drawMap(Picture& picture, const Settings&) const {
-    const GuitarToNoteDrill drill(t_);
+    const GuitarToNoteDrill drill(t_, kind_);
     MapPictures pictures(picture, t_.fretboardControl);
     drill.paintBackground(pictures);
     std::vector<PracticeCell> cells;
@@ -112,7 +112,7 @@ PixelSize NoteToGuitarPractice::mapSize() const {
 }
 
 std::vector<PracticeCell> NoteToGuitarPractice::drawMap(Picture& picture, const Settings&) const {
-    const NoteToGuitarDrill drill(t_);
+    const NoteToGuitarDrill drill(t_, kind_);
     ShiftedPicture chart(picture, kChartMapMargin, 0);
     MapPictures pictures(chart, t_.chartControl);
     drill.paintBackground(pictures);
@@ -137,10 +137,10 @@ std::vector<PracticeCell> NoteToGuitarPractice::drawMap(Picture& picture, const 
 }
 
 namespace {
-const GuitarToNotePractice kGuitarToNote(GuitarTraits());
-const NoteToGuitarPractice kNoteToGuitar(GuitarTraits());
-const GuitarToNotePractice kBassToNote(BassGuitarTraits());
-const NoteToGuitarPractice kNoteToBass(BassGuitarTraits());
+const GuitarToNotePractice kGuitarToNote(GuitarTraits(), DrillKind::GuitarToNote);
+const NoteToGuitarPractice kNoteToGuitar(GuitarTraits(), DrillKind::NoteToGuitar);
+const GuitarToNotePractice kBassToNote(BassGuitarTraits(), DrillKind::BassGuitarToNote);
+const NoteToGuitarPractice kNoteToBass(BassGuitarTraits(), DrillKind::NoteToBassGuitar);
 }  // namespace
 
 const PracticeHooks& GuitarToNotePracticeHooks() { return kGuitarToNote; }

@@ -19,7 +19,7 @@ NaturalIndex WrittenIndex(const FretboardTraits& t, StaffPosition tablePosition)
 
 class GuitarToNotePractice final : public PracticeHooks {
 public:
-    explicit GuitarToNotePractice(const FretboardTraits& t) : t_(t) {}
+    GuitarToNotePractice(const FretboardTraits& t, DrillKind kind) : t_(t), kind_(kind) {}
 
     std::string itemText(const DrillKindHooks& kind, ItemCode item) const override;
     std::string expectedText(const DrillKindHooks& kind, ItemCode item) const override;
@@ -31,11 +31,12 @@ public:
 
 private:
     const FretboardTraits& t_;
+    DrillKind kind_;
 };
 
 class NoteToGuitarPractice final : public PracticeHooks {
 public:
-    explicit NoteToGuitarPractice(const FretboardTraits& t) : t_(t) {}
+    NoteToGuitarPractice(const FretboardTraits& t, DrillKind kind) : t_(t), kind_(kind) {}
 
     std::string expectedText(const DrillKindHooks& kind, ItemCode item) const override;
     std::optional<std::string> givenText(const DrillKindHooks& kind, const AnswerEvent& answer,
@@ -45,6 +46,7 @@ public:
 
 private:
     const FretboardTraits& t_;
+    DrillKind kind_;
 };
 
 // The fretboard map's table of names: a row per string under the board.

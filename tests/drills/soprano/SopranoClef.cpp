@@ -34,6 +34,7 @@ void RegisterSopranoClef() {
                   .prompt = "Soprano clef note drill\nSoprano Clef",
                   .scores = {.topTenPage = "Soprano Clef"},
                   .help = "drill-soprano-clef.html",
+                  .helpTopic = "Reading notes on a staff",
                   .makeHooks = MakeSoprano,
                   .layout = SopranoLayout});
 }

@@ -6,12 +6,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "../../support/Fakes.h"
 #include "SopranoClef.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "app/help/HelpPages.h"
+#include "app/help/HelpViewer.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/CommandTable.h"
 #include "history/ui/ProgressWindow.h"
@@ -87,6 +91,21 @@ TEST(AddedKind, ARowAndAFolderMakeADrill) {
     EXPECT_EQ(TopScoreSection(kSopranoClef), "TopScores\\SopranoClef");
     EXPECT_EQ(profile->sections.count(TopScoreSection(kSopranoClef)), 1u) << "its top ten, in its own section";
     EXPECT_TRUE(app.doc.record == before) << "no score-file record";
+}
+
+// Its page ships in its folder, and the help's contents list it on the line
+// of the other staves.
+TEST(AddedKind, ItsHelpPageIsInTheContents) {
+    RegisterSopranoClef();
+    const QString page = QStringLiteral(":/help/drill-soprano-clef.html");
+    ASSERT_TRUE(HelpPageExists(page));
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.showPage(HelpPagePath(HelpRequest::Contents)));
+    const QString shown = viewer.browser()->document()->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Tenor Clef drill, Soprano Clef drill"))) << shown.toStdString();
+    EXPECT_TRUE(viewer.browser()->document()->toHtml().contains(QStringLiteral("drill-soprano-clef.html")));
+    ASSERT_TRUE(viewer.showPage(page));
+    EXPECT_EQ(viewer.browser()->documentTitle(), QStringLiteral("Soprano Clef drill - Tonalis Music Drills Help"));
 }
 
 }  // namespace
