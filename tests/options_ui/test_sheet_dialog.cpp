@@ -252,6 +252,28 @@ TEST_F(RealSheet, ControlsKeepClearOfFramesAndNeighbours) {
     }
 }
 
+// Why the microphone cannot be heard shows whole inside the page, however
+// long the system's reason.
+TEST_F(RealSheet, TheMicrophoneProblemShowsWholeOnItsPage) {
+    constexpr std::size_t kMicrophone = 10;
+    dialog->tabs()->setCurrentIndex(static_cast<int>(kMicrophone));
+    auto* label = at<QLabel>(kMicrophone, microphone_page::kProblem);
+    ASSERT_TRUE(label);
+    QWidget* tab = dialog->tabs()->widget(static_cast<int>(kMicrophone));
+    for (const char* why : {"Couldn't open sdlaudio-in.raw",
+                            "Couldn't open /home/somebody/.local/state/capture/sdlaudio-in.raw: No such file"}) {
+        SCOPED_TRACE(why);
+        label->setText(QStringLiteral("The microphone could not be opened, so nothing is heard: ") + QString::fromUtf8(why));
+        EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        const QRect onTab(label->mapTo(tab, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(tab->contentsRect().contains(onTab));
+        for (QWidget* w : tab->findChildren<QWidget*>()) {
+            if (w == label || w->isAncestorOf(label) || qobject_cast<QLabel*>(w)) continue;
+            EXPECT_FALSE(QRect(w->mapTo(tab, QPoint(0, 0)), w->size()).intersects(onTab)) << w->metaObject()->className();
+        }
+    }
+}
+
 TEST_F(RealSheet, PicturesReachTheirButtons) {
     dialog->tabs()->setCurrentIndex(static_cast<int>(kFanfares));
     for (int r = 0; r < 6; ++r) {
