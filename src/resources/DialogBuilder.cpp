@@ -1,5 +1,6 @@
 #include "resources/DialogBuilder.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,6 +181,14 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
     dialog->resize(DialogUnitsToPixels(QRect(0, 0, t.width, t.height), base).size());
     ConnectLabelBuddies(built);
     return built;
+}
+
+int TitleBarWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    // The icon and three buttons of a title bar, and its margins.
+    constexpr int kTitleBarRoom = 160;
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
 }
 
 }  // namespace tonalis

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 #include <map>
 #include <vector>
@@ -46,5 +47,9 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t);
 // Scales every child's rectangle and the dialog's size by fx, fy, rounding
 // halves upwards.
 QRect ScaleRect(const QRect& r, double fx, double fy);
+
+// The least width of a window whose title bar shows `title` whole beside the
+// window manager's icon and buttons.
+int TitleBarWidth(const QString& title);
 
 }  // namespace tonalis

@@ -191,6 +191,25 @@ TEST(NameEntryDialog, TheProgramsPromptsRefuseAnEmptyNameInAMessageBoxOverTheDia
     EXPECT_EQ(e.name, "Eve");
 }
 
+// Every message box shows the program's name whole in its title bar, the
+// shortest text as much as a longer one.
+TEST(QtPromptsMessage, TheBoxIsAtLeastAsWideAsItsTitle) {
+    QtPrompts prompts;
+    for (const char* text : {"Unexpected file format.", "OK"}) {
+        SCOPED_TRACE(text);
+        QString title;
+        int width = 0;
+        WhenModal<QMessageBox>([&](QMessageBox& box) {
+            title = box.windowTitle();
+            width = box.width();
+            box.button(QMessageBox::Ok)->click();
+        });
+        prompts.message(text, MessageIcon::Warning, MessageButtons::Ok);
+        EXPECT_EQ(title, "Tonalis Music Drills");
+        EXPECT_GE(width, TitleBarWidth(title));
+    }
+}
+
 TEST(NameEntryDialog, RefusesCharactersANameCannotStore) {
     ScriptedPrompts prompts;
     NameEntryDialog dialog("", prompts);
