@@ -12,6 +12,8 @@
 
 #include "resources/DialogLayouts.h"
 
+class QTabWidget;
+
 namespace tonalis {
 
 struct BuiltControl {
@@ -51,5 +53,10 @@ QRect ScaleRect(const QRect& r, double fx, double fy);
 // The least width of a window whose title bar shows `title` whole beside the
 // window manager's icon and buttons.
 int TitleBarWidth(const QString& title);
+
+// Ctrl+Tab and Ctrl+Shift+Tab anywhere in `window` show the next and the
+// previous page of `tabs`, wrapping round, wherever the focus is (the tab
+// widget itself answers them only while it holds the focus).
+void CycleTabsByKeys(QWidget* window, QTabWidget* tabs);
 
 }  // namespace tonalis

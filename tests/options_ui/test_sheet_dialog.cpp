@@ -164,6 +164,27 @@ TEST_F(Sheet, EventsReachTheCurrentPageAndTheRulesChangesAreNotEchoed) {
     EXPECT_TRUE(pages[0]->log.size() == 3u && pages[2]->log.empty());
 }
 
+TEST_F(Sheet, CtrlTabTurnsThePagesBothWaysWhereverTheFocusIs) {
+    auto d = makeDialog();
+    QApplication::setActiveWindow(d.get());
+    d->okButton()->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] = {
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(d->okButton(), s.key, s.modifiers);
+        EXPECT_EQ(d->tabs()->currentIndex(), s.page);
+        EXPECT_EQ(sheet->current(), static_cast<std::size_t>(s.page));
+    }
+}
+
 TEST_F(Sheet, RunReturnsTrueOnOkAndFalseOnCancel) {
     testing::WhenModal([](QWidget* w) { static_cast<OptionsSheetDialog*>(w)->okButton()->click(); });
     EXPECT_TRUE(RunOptionsSheetDialog(*sheet, nullptr));

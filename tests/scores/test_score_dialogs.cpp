@@ -331,6 +331,29 @@ TEST(TopTenSheet, EveryTabShowsWholeWithinA1024WideScreen) {
     }
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages both ways, wrapping round, with
+// the focus on OK as the sheet opens.
+TEST(TopTenSheet, CtrlTabTurnsThePagesBothWaysFromOk) {
+    TopTenSheet sheet(AllPages());
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    ASSERT_EQ(QApplication::focusWidget(), sheet.okButton());
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] = {
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 11},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(QApplication::focusWidget(), s.key, s.modifiers);
+        EXPECT_EQ(sheet.tabs()->currentIndex(), s.page);
+    }
+}
+
 TEST(TopTenSheet, TabCaptionsHoldAtMostThirtyOneCharacters) {
     TopTenSheet sheet({{std::string(40, 'x'), {}}, {"Short", {}}});
     EXPECT_EQ(sheet.tabs()->tabText(0), QString(31, QLatin1Char('x')));

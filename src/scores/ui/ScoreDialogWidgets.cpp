@@ -188,6 +188,7 @@ TopTenSheet::TopTenSheet(const std::vector<FieldTexts>& pages, QWidget* parent)
     top->addWidget(tabs_);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
+    CycleTabsByKeys(this, tabs_);
     ok_->setFocus();
     adjustSize();
 }
