@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "drill/ui/DrillDialog.h"
 #include "drill/ui/ResultDialog.h"
+#include "resources/DialogBuilder.h"
 #include "options/ui/OptionsDialogs.h"
 #include "resources/Strings.h"
 #include "scores/ui/ScoreDialogs.h"
@@ -46,6 +48,14 @@ MessageResult QtPrompts::message(const std::string& text, MessageIcon icon, Mess
         case MessageButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+    }
+    // The box sizes itself to its text, which may be narrower than its
+    // title: a row as wide as the title keeps that whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins m = grid->contentsMargins();
+        const int width = TitleBarWidth(box.windowTitle()) - m.left() - m.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     switch (box.exec()) {
         case QMessageBox::Yes: return MessageResult::Yes;

@@ -8,6 +8,7 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -222,6 +223,9 @@ bool HistoryDb::openConnection(int flags) {
         return false;
     }
     db_ = db;
+    identity_.reset();
+    if (struct stat st {}; ::stat(path_.c_str(), &st) == 0)
+        identity_ = std::pair<std::uint64_t, std::uint64_t>(st.st_dev, st.st_ino);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
     return true;
@@ -300,6 +304,18 @@ bool HistoryDb::prepareSchema() {
         return true;
     }
     if (version > 0 && !hasHistoryTables()) return false;
+    // Another program's tables without a version: set aside before the
+    // journal mode is written into the file.
+    if (version == 0) {
+        Stmt st(db_, "SELECT count(*) FROM sqlite_master");
+        if (!st) return failed(st.prepareResult());
+        const int rc = st.step();
+        if (rc != SQLITE_ROW) return failed(rc);
+        if (st.integer(0) > 0) {
+            damaged_ = foreign_ = true;
+            return false;
+        }
+    }
     chooseJournal();
     if (version < kHistorySchemaVersion && !migrate()) return false;
     exec("PRAGMA foreign_keys = ON");
@@ -328,6 +344,57 @@ bool HistoryDb::emptiedUnderJournal() {
     const std::uintmax_t journal = fs::file_size(path_ + "-wal", ec);
     if (ec || journal <= kWalHeaderBytes) return false;
     damaged_ = inJournalOnly_ = true;
+    return true;
+}
+
+bool HistoryDb::replacedSinceOpen() const {
+    if (!db_ || !identity_) return false;
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) return errno == ENOENT;
+    return std::pair<std::uint64_t, std::uint64_t>(st.st_dev, st.st_ino) != *identity_;
+}
+
+bool HistoryDb::reopenReplaced() {
+    // The connection still reads the replaced file and its journal: their
+    // runs are copied out before the journal is let go of.
+    const std::string carry = path_ + ".carry";
+    auto removeCarry = [&] {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(carry + suffix, ignored);
+    };
+    removeCarry();
+    bool carried = false;
+    {
+        Stmt st(db_, "VACUUM INTO ?1");
+        if (st) {
+            st.bind(1, carry);
+            const int rc = st.step();
+            carried = rc == SQLITE_DONE || failed(rc);
+        } else {
+            noteFailure(st.prepareResult());
+        }
+    }
+    if (!carried) {
+        removeCarry();
+        if (problem_ == HistoryProblem::None) problem_ = HistoryProblem::IoError;
+        return false;
+    }
+    // The journal must never be read over, or checkpointed into, the file
+    // now at the path.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const bool wal = journalMode() == "wal";
+    close();
+    std::error_code ignored;
+    if (wal) {
+        fs::remove(path_ + "-wal", ignored);
+        fs::remove(path_ + "-shm", ignored);
+    }
+    open();
+    if (writable()) {
+        Stmt runs(db_, "SELECT count(*) FROM runs");
+        if (runs && runs.step() == SQLITE_ROW && runs.integer(0) == 0) copyRunsFrom(carry);
+    }
+    removeCarry();
     return true;
 }
 
@@ -500,9 +567,14 @@ void HistoryDb::salvage(const std::string& aside) {
     fs::copy_file(aside + "-wal", copy + "-wal", ec);
     if (ec) return removeCopy();
 
+    copyRunsFrom(copy);
+    removeCopy();
+}
+
+void HistoryDb::copyRunsFrom(const std::string& path) {
     const HistoryProblem before = problem_;
     Stmt attach(db_, "ATTACH ?1 AS salvaged");
-    attach.bind(1, copy);
+    attach.bind(1, path);
     if (attach && attach.step() == SQLITE_DONE && exec("BEGIN IMMEDIATE")) {
         {
             Stmt ids(db_, "SELECT id FROM salvaged.runs ORDER BY id");
@@ -532,7 +604,6 @@ void HistoryDb::salvage(const std::string& aside) {
     exec("DETACH salvaged");
     problem_ = before;
     damaged_ = false;
-    removeCopy();
 }
 
 template <class Body>
@@ -554,6 +625,8 @@ bool HistoryDb::write(std::span<const RunRecord> runs) {
         if (!db_ || readOnly_) return false;
     }
     problem_ = HistoryProblem::None;
+    // Another file moved over the path is treated as at start.
+    if (replacedSinceOpen() && (!reopenReplaced() || !writable())) return false;
     // Emptied since it was opened: what the journal holds is kept first.
     if (emptiedUnderJournal() && !recoverFromDamage()) return false;
     return withRecovery([&] { return writeRuns(runs); });

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "history/LearnTables.h"
@@ -188,6 +189,15 @@ private:
     // True, noting it as damage, when the main file was emptied while its
     // journal holds pages.
     bool emptiedUnderJournal();
+    // True when the path no longer names the file the connection opened
+    // (another file moved over it, or it was removed).
+    bool replacedSinceOpen() const;
+    // Lets go of the replaced file and opens the path as at start; the runs
+    // of the replaced file go into the new one when it begins empty. False
+    // when they could not be copied out: the replaced file is kept then.
+    bool reopenReplaced();
+    // Copies the runs of the history file at path into this one.
+    void copyRunsFrom(const std::string& path);
     // The history's own tables, as the statements read and write them.
     bool hasHistoryTables();
     // SQLite's check of every page and of the indexes against their tables.
@@ -215,6 +225,8 @@ private:
     bool inJournalOnly_ = false;   // damage whose runs are in the journal
     HistoryProblem problem_ = HistoryProblem::None;
     std::string setAside_;
+    // The device and inode of the file the connection opened.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> identity_;
     SetAsideReason setAsideReason_ = SetAsideReason::Damaged;
 };
 

@@ -198,9 +198,11 @@ DialogTemplate MicrophonePageTemplate(const std::vector<std::string>& devices) {
                     {kMeter, K::LevelMeter, "", 72, 61, 126, 9},
                     {kHeard, K::LeftLabel, "", 72, 73, 126, 8},
                     {kFloor, K::LeftLabel, "", 72, 81, 126, 8},
-                    {kMeasure, K::PushButton, "&Measure the room", 26, 91, 66, 12},
-                    {kHeadphones, K::CheckBox, "I use &headphones", 100, 92, 98, 10},
-                    {kProblem, K::LeftLabel, "", 26, 105, 172, 15},
+                    // Why nothing is heard, in three lines where the note heard
+                    // and the room's noise stand when something is.
+                    {kProblem, K::LeftLabel, "", 26, 73, 172, 27},
+                    {kMeasure, K::PushButton, "&Measure the room", 26, 102, 66, 12},
+                    {kHeadphones, K::CheckBox, "I use &headphones", 100, 103, 98, 10},
                 });
 }
 

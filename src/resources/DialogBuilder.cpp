@@ -1,5 +1,6 @@
 #include "resources/DialogBuilder.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QTabWidget>
 #include <cmath>
 
 #include "resources/Canvas.h"
@@ -180,6 +183,35 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
     dialog->resize(DialogUnitsToPixels(QRect(0, 0, t.width, t.height), base).size());
     ConnectLabelBuddies(built);
     return built;
+}
+
+int TitleBarWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    // The icon and three buttons of a title bar, and its margins.
+    constexpr int kTitleBarRoom = 160;
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
+}
+
+void CycleTabsByKeys(QWidget* window, QTabWidget* tabs) {
+    auto step = [tabs](int by) {
+        const int count = tabs->count();
+        if (count > 0) tabs->setCurrentIndex(((tabs->currentIndex() + by) % count + count) % count);
+    };
+    const struct {
+        QKeyCombination keys;
+        int by;
+    } bindings[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        // Shift turns Tab into Backtab on most keyboards.
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+    };
+    for (const auto& b : bindings) {
+        auto* shortcut = new QShortcut(QKeySequence(b.keys), window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, tabs, [step, by = b.by] { step(by); });
+    }
 }
 
 }  // namespace tonalis

@@ -5,11 +5,14 @@
 
 #include <QFont>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 #include <map>
 #include <vector>
 
 #include "resources/DialogLayouts.h"
+
+class QTabWidget;
 
 namespace tonalis {
 
@@ -46,5 +49,14 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t);
 // Scales every child's rectangle and the dialog's size by fx, fy, rounding
 // halves upwards.
 QRect ScaleRect(const QRect& r, double fx, double fy);
+
+// The least width of a window whose title bar shows `title` whole beside the
+// window manager's icon and buttons.
+int TitleBarWidth(const QString& title);
+
+// Ctrl+Tab and Ctrl+Shift+Tab anywhere in `window` show the next and the
+// previous page of `tabs`, wrapping round, wherever the focus is (the tab
+// widget itself answers them only while it holds the focus).
+void CycleTabsByKeys(QWidget* window, QTabWidget* tabs);
 
 }  // namespace tonalis

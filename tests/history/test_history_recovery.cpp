@@ -197,5 +197,65 @@ TEST(HistoryRecovery, AMainFileEmptiedUnderItsJournalIsSetAsideAndItsRunsKept) {
     }
 }
 
+// Another file moved over the history while the program runs: its own
+// journal, left beside the path, must never be read over that file.
+TEST(HistoryRecovery, AFileMovedOverTheHistoryIsTakenAsAtStart) {
+    const struct Case {
+        const char* what;
+        // Puts the other file at the path; false when it cannot be made.
+        std::function<bool(const testing::TempFolder&, const std::string&)> replace;
+        const char* told;  // the start of what the next run tells; "%path" is the file's
+        int runs;          // in the file at the path at the end
+    } cases[] = {
+        {"an SQLite file of another program",
+         [](const testing::TempFolder& dir, const std::string& path) {
+             const std::string other = dir.file("other.db");
+             return MakeFile(other, "CREATE TABLE notes (a, b); INSERT INTO notes VALUES (1, 2)") &&
+                    ::rename(other.c_str(), path.c_str()) == 0;
+         },
+         "%path is not a practice history. It was set aside as %path.damaged-", 3 + 1},
+        {"nothing: the file was removed",
+         [](const testing::TempFolder&, const std::string& path) { return ::unlink(path.c_str()) == 0; }, nullptr,
+         3 + 1},
+        {"another history, taken as it is",
+         [](const testing::TempFolder& dir, const std::string& path) {
+             const std::string other = dir.file("other.sqlite");
+             Session(other).practise();
+             return ::rename(other.c_str(), path.c_str()) == 0;
+         },
+         nullptr, 1 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempFolder dir;
+        const std::string path = dir.file("history.sqlite");
+        {
+            Session s(path);
+            for (int i = 0; i < 3; ++i) s.practise();
+            ASSERT_GT(fs::file_size(path + "-wal"), 0u) << "the runs wait in the journal";
+            ASSERT_TRUE(c.replace(dir, path));
+            s.practise();
+            EXPECT_EQ(s.history.pendingRuns(), 0u);
+            if (c.told) {
+                ASSERT_EQ(s.told.size(), 1u);
+                EXPECT_TRUE(StartsWith(s.told[0], WithPath(c.told, path))) << s.told[0];
+            } else {
+                EXPECT_EQ(s.told, std::vector<std::string>{});
+            }
+            EXPECT_EQ(Query(path, "SELECT count(*) FROM runs"), std::to_string(c.runs));
+        }
+        EXPECT_EQ(Query(path, "SELECT count(*) FROM runs"), std::to_string(c.runs));
+        EXPECT_EQ(Query(path, "PRAGMA integrity_check"), "ok");
+        const std::vector<std::string> aside = SetAside(dir.path);
+        ASSERT_EQ(aside.size(), c.told ? 1u : 0u);
+        for (const std::string& file : aside) {
+            // Set aside as it was: none of the history's pages went into it.
+            EXPECT_EQ(Query(file, "SELECT a || ',' || b FROM notes"), "1,2");
+            EXPECT_EQ(Query(file, "SELECT count(*) FROM sqlite_master"), "1");
+            EXPECT_FALSE(fs::exists(file + "-wal"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tonalis

@@ -753,6 +753,12 @@ TEST_F(MicrophonePageTest, TheMeterShowsTheLevelTheNoteHeardOrWhyNothingIsHeard)
     EXPECT_EQ(page().level(kMeter), 0);
     EXPECT_EQ(page().text(kHeard), "");
     EXPECT_EQ(page().text(kProblem), "No microphone was found, so nothing is heard.");
+    // Nothing to measure the room by: the button says so instead.
+    ui->click(kMeasure);
+    EXPECT_EQ(microphone.log.back(), "start '' 5");
+    EXPECT_EQ(scripted.messages,
+              (std::vector<std::string>{"The microphone could not be opened, so the room cannot be measured."}));
+    EXPECT_EQ(page().text(kHeard), "");
 }
 
 // "Measure the room" listens through the meter, then sets the sensitivity

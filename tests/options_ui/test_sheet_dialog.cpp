@@ -164,6 +164,27 @@ TEST_F(Sheet, EventsReachTheCurrentPageAndTheRulesChangesAreNotEchoed) {
     EXPECT_TRUE(pages[0]->log.size() == 3u && pages[2]->log.empty());
 }
 
+TEST_F(Sheet, CtrlTabTurnsThePagesBothWaysWhereverTheFocusIs) {
+    auto d = makeDialog();
+    QApplication::setActiveWindow(d.get());
+    d->okButton()->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] = {
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(d->okButton(), s.key, s.modifiers);
+        EXPECT_EQ(d->tabs()->currentIndex(), s.page);
+        EXPECT_EQ(sheet->current(), static_cast<std::size_t>(s.page));
+    }
+}
+
 TEST_F(Sheet, RunReturnsTrueOnOkAndFalseOnCancel) {
     testing::WhenModal([](QWidget* w) { static_cast<OptionsSheetDialog*>(w)->okButton()->click(); });
     EXPECT_TRUE(RunOptionsSheetDialog(*sheet, nullptr));
@@ -249,6 +270,28 @@ TEST_F(RealSheet, ControlsKeepClearOfFramesAndNeighbours) {
         // Both texts centred on one line, within a pixel or two.
         const int labelLine = label->geometry().top() + label->fontMetrics().height() / 2;
         EXPECT_LE(std::abs(labelLine - list->geometry().center().y()), 2) << label->text().toStdString();
+    }
+}
+
+// Why the microphone cannot be heard shows whole inside the page, however
+// long the system's reason.
+TEST_F(RealSheet, TheMicrophoneProblemShowsWholeOnItsPage) {
+    constexpr std::size_t kMicrophone = 10;
+    dialog->tabs()->setCurrentIndex(static_cast<int>(kMicrophone));
+    auto* label = at<QLabel>(kMicrophone, microphone_page::kProblem);
+    ASSERT_TRUE(label);
+    QWidget* tab = dialog->tabs()->widget(static_cast<int>(kMicrophone));
+    for (const char* why : {"Couldn't open sdlaudio-in.raw",
+                            "Couldn't open /home/somebody/.local/state/capture/sdlaudio-in.raw: No such file"}) {
+        SCOPED_TRACE(why);
+        label->setText(QStringLiteral("The microphone could not be opened, so nothing is heard: ") + QString::fromUtf8(why));
+        EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        const QRect onTab(label->mapTo(tab, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(tab->contentsRect().contains(onTab));
+        for (QWidget* w : tab->findChildren<QWidget*>()) {
+            if (w == label || w->isAncestorOf(label) || qobject_cast<QLabel*>(w)) continue;
+            EXPECT_FALSE(QRect(w->mapTo(tab, QPoint(0, 0)), w->size()).intersects(onTab)) << w->metaObject()->className();
+        }
     }
 }
 

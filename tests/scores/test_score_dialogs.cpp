@@ -191,6 +191,25 @@ TEST(NameEntryDialog, TheProgramsPromptsRefuseAnEmptyNameInAMessageBoxOverTheDia
     EXPECT_EQ(e.name, "Eve");
 }
 
+// Every message box shows the program's name whole in its title bar, the
+// shortest text as much as a longer one.
+TEST(QtPromptsMessage, TheBoxIsAtLeastAsWideAsItsTitle) {
+    QtPrompts prompts;
+    for (const char* text : {"Unexpected file format.", "OK"}) {
+        SCOPED_TRACE(text);
+        QString title;
+        int width = 0;
+        WhenModal<QMessageBox>([&](QMessageBox& box) {
+            title = box.windowTitle();
+            width = box.width();
+            box.button(QMessageBox::Ok)->click();
+        });
+        prompts.message(text, MessageIcon::Warning, MessageButtons::Ok);
+        EXPECT_EQ(title, "Tonalis Music Drills");
+        EXPECT_GE(width, TitleBarWidth(title));
+    }
+}
+
 TEST(NameEntryDialog, RefusesCharactersANameCannotStore) {
     ScriptedPrompts prompts;
     NameEntryDialog dialog("", prompts);
@@ -309,6 +328,29 @@ TEST(TopTenSheet, EveryTabShowsWholeWithinA1024WideScreen) {
         const QRect tab = bar->tabRect(i);
         EXPECT_TRUE(bar->rect().contains(tab)) << i;
         EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << i;
+    }
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages both ways, wrapping round, with
+// the focus on OK as the sheet opens.
+TEST(TopTenSheet, CtrlTabTurnsThePagesBothWaysFromOk) {
+    TopTenSheet sheet(AllPages());
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    ASSERT_EQ(QApplication::focusWidget(), sheet.okButton());
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] = {
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 11},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(QApplication::focusWidget(), s.key, s.modifiers);
+        EXPECT_EQ(sheet.tabs()->currentIndex(), s.page);
     }
 }
 

@@ -18,6 +18,7 @@ namespace {
 // The meter's floor: quieter than any sensitivity listens for.
 constexpr double kMeterFloorDb = -80;
 constexpr const char* kMeasuringText = "Measuring the room: keep quiet for three seconds.";
+constexpr const char* kCannotMeasureText = "The microphone could not be opened, so the room cannot be measured.";
 }  // namespace
 
 std::string HeardNoteText(double pitch) {
@@ -108,6 +109,11 @@ void MicrophonePage::handle(PageControls& c, int id, ControlEvent event) {
         startMeter();
         tick(c);
     } else if (id == kMeasure && event == ControlEvent::Clicked && metering_) {
+        // A meter that hears nothing would end the measuring unseen.
+        if (!probe_->meter().problem.empty()) {
+            prompts_.message(kCannotMeasureText, MessageIcon::Warning, MessageButtons::Ok);
+            return;
+        }
         probe_->measureRoom();
         measuring_ = true;
         c.setText(kHeard, kMeasuringText);

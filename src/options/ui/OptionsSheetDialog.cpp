@@ -162,6 +162,7 @@ OptionsSheetDialog::OptionsSheetDialog(OptionsSheet& sheet, QWidget* parent)
     sheet_.start();
     tabs_->setCurrentIndex(static_cast<int>(sheet_.current()));
     connect(tabs_, &QTabWidget::currentChanged, this, &OptionsSheetDialog::tabChanged);
+    CycleTabsByKeys(this, tabs_);
     // The pages that show something live (the microphone's meter) are told
     // about twenty times a second.
     ticks_ = new QTimer(this);

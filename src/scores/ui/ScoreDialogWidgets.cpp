@@ -53,13 +53,7 @@ void ShowFieldTexts(const BuiltDialog& built, const FieldTexts& texts) {
 
 // ---- Name entry -------------------------------------------------------------
 
-int NameEntryTitleWidth() {
-    QFont title = QApplication::font();
-    title.setBold(true);
-    // The icon and three buttons of a title bar, and its margins.
-    constexpr int kTitleBarRoom = 160;
-    return QFontMetrics(title).horizontalAdvance(QGuiApplication::applicationDisplayName()) + kTitleBarRoom;
-}
+int NameEntryTitleWidth() { return TitleBarWidth(QGuiApplication::applicationDisplayName()); }
 
 NameEntryDialog::NameEntryDialog(const std::string& initial, Messages& prompts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -194,6 +188,7 @@ TopTenSheet::TopTenSheet(const std::vector<FieldTexts>& pages, QWidget* parent)
     top->addWidget(tabs_);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
+    CycleTabsByKeys(this, tabs_);
     ok_->setFocus();
     adjustSize();
 }
