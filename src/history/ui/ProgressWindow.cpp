@@ -353,10 +353,13 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, c
 
     export_ = new QPushButton(tr("&Export CSV..."), this);
     clear_ = new QPushButton(tr("C&lear History..."), this);
+    fluency_ = new QPushButton(tr("&Fluency test"), this);
+    fluency_->setToolTip(tr("Run this drill for one minute under fixed settings"));
     auto* close = new QPushButton(tr("Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(export_);
     buttons->addWidget(clear_);
+    buttons->addWidget(fluency_);
     buttons->addStretch(1);
     buttons->addWidget(close);
 
@@ -386,6 +389,9 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, c
     connect(practice_, &QComboBox::activated, this, [this](int index) { practiceChosen(index); });
     connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
     connect(clear_, &QPushButton::clicked, this, [this] { clearHistory(); });
+    connect(fluency_, &QPushButton::clicked, this, [this] {
+        if (fluencyTest_) fluencyTest_(drill());
+    });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     resize(900, 720);
     refresh();

@@ -58,6 +58,9 @@ public:
     QListWidget* confusionList() const { return confusions_; }
     QPushButton* exportButton() const { return export_; }
     QPushButton* clearButton() const { return clear_; }
+    QPushButton* fluencyButton() const { return fluency_; }
+    // What the "Fluency test" button runs for the drill shown.
+    void setFluencyTest(std::function<void(DrillKind)> run) { fluencyTest_ = std::move(run); }
     InstrumentMap* instrument() const { return map_; }
     RunChart* percentChart() const { return percentChart_; }
     RunChart* timeChart() const { return timeChart_; }
@@ -93,6 +96,8 @@ private:
     QLabel* learn_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* clear_ = nullptr;
+    QPushButton* fluency_ = nullptr;
+    std::function<void(DrillKind)> fluencyTest_;
 };
 
 // A line chart of one value per run, drawn with QPainter.
