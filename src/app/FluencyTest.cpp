@@ -52,12 +52,15 @@ void FluencyTest::runEnded(RunOutcome outcome, std::uint32_t) {
     std::optional<FluencyScore> best, last;
     HistoryDb* db = history_.database();
     if (db) {
+        // The student's own tests; with no name, every test of the drill.
+        const std::optional<std::string> student = student_();
         for (const FluencyRunRecord& run : db->fluencyRuns(drill)) {
+            if (student && run.student != student) continue;
             const FluencyScore s = ScoreFluency(run.right, run.answered, run.seconds);
             if (!best || s.perMinute > best->perMinute) best = s;
             last = s;
         }
-        db->addFluencyRun({student_(), drill, IsoUtc(startedAt_), right_, answered_, double(kFluencySeconds)});
+        db->addFluencyRun({student, drill, IsoUtc(startedAt_), right_, answered_, double(kFluencySeconds)});
     }
     r.text = CompareFluency(r.score, best, last);
 

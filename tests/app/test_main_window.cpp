@@ -420,6 +420,7 @@ TEST(FluencyFlow, AMinuteUnderFixedSettingsIsScoredComparedAndKeptWithTheUsersSe
     user.FlashPauseSeconds = 3;
     user.DrillItemCount = 20;
     const Settings before = user;
+    shell.app->doc.StudentName() = "Bea";
     shell.prompts->names = {std::string("Bea")};
 
     struct Minute {
@@ -472,6 +473,20 @@ TEST(FluencyFlow, AMinuteUnderFixedSettingsIsScoredComparedAndKeptWithTheUsersSe
     EXPECT_EQ(user.FlashPauseSeconds, before.FlashPauseSeconds);
     EXPECT_EQ(user.DrillItemCount, before.DrillItemCount);
     EXPECT_EQ(user.DrillTimeSeconds, before.DrillTimeSeconds);
+
+    // The Progress window charts both tests with the best of them.
+    shell.window->runCommand(kCmdProgress);
+    ProgressWindow* progress = shell.window->progressWindow();
+    ASSERT_NE(progress, nullptr);
+    progress->selectDrill(DrillKind::TrebleClef);
+    const RunChart* chart = progress->fluencyChart();
+    ASSERT_EQ(chart->values().size(), 2u);
+    EXPECT_GT(chart->values()[0], chart->values()[1]);
+    EXPECT_EQ(chart->best(), chart->values()[0]);
+    progress->selectDrill(DrillKind::BassClef);
+    EXPECT_TRUE(chart->values().empty());
+    EXPECT_FALSE(chart->best());
+    progress->close();
 }
 
 // The menu runs the last drill used (the first of the menu before any); the
