@@ -91,25 +91,29 @@ void ShutDown(AppServices& app) {
 
 bool DrillAvailable(DrillKind kind) { return FindKind(kind) != nullptr; }
 
+void RunDrillDialog(const DrillKindHooks& hooks, DrillContext& context, AppServices& app, QWidget* parent) {
+    const KindEntry* entry = FindKind(hooks.kind());
+    if (!entry) return;
+    DrillDialog dialog(hooks, entry->layout(), context, parent);
+    const Instrument instrument = hooks.instrument();
+    if (instrument.sounds) {
+        app.sound.resetMidiChannel(instrument.program);
+        app.sound.programChange(instrument.program);
+    }
+    app.midiAnswers.attach(dialog.engine());
+    dialog.setTakesHeardNotes(hooks.keyAnswering() != KeyAnswering::None);
+    app.microphone.attach(dialog.engine());
+    dialog.exec();
+    app.microphone.detach();
+    app.midiAnswers.detach();
+    if (instrument.sounds) app.sound.resetMidiChannel(instrument.program);
+}
+
 void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent) {
     const KindEntry* entry = FindKind(launch.kind);
     if (!entry) return;
     const std::unique_ptr<DrillKindHooks> hooks = entry->makeHooks();
-    const auto run = [&] {
-        DrillDialog dialog(*hooks, entry->layout(), app.context, parent);
-        const Instrument instrument = hooks->instrument();
-        if (instrument.sounds) {
-            app.sound.resetMidiChannel(instrument.program);
-            app.sound.programChange(instrument.program);
-        }
-        app.midiAnswers.attach(dialog.engine());
-        dialog.setTakesHeardNotes(hooks->keyAnswering() != KeyAnswering::None);
-        app.microphone.attach(dialog.engine());
-        dialog.exec();
-        app.microphone.detach();
-        app.midiAnswers.detach();
-        if (instrument.sounds) app.sound.resetMidiChannel(instrument.program);
-    };
+    const auto run = [&] { RunDrillDialog(*hooks, app.context, app, parent); };
     if (!entry->launchWithChoices) {
         run();
         return;

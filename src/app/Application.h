@@ -107,6 +107,10 @@ MidiInputChoice MidiInputChoiceOf(const Settings& s);
 // Whether the drill's dialog exists in this build.
 bool DrillAvailable(DrillKind kind);
 
+// Runs the drill's dialog modally under the context, bracketed by the
+// instrument's MIDI set-up.
+void RunDrillDialog(const DrillKindHooks& hooks, DrillContext& context, AppServices& app, QWidget* parent);
+
 // Runs the drill's dialog modally, bracketed by the instrument's MIDI set-up.
 void LaunchDrill(const DrillLaunch& launch, AppServices& app, QWidget* parent);
 

@@ -14,10 +14,14 @@
 #include "drill/RunObserver.h"
 #include "scores/FluencyScores.h"
 
+class QWidget;
+
 namespace tonalis {
 
 class PracticeHistory;
 class ProfileStore;
+struct AppServices;
+struct DrillContext;
 struct Settings;
 
 // The drill's own content in its first range, a minute's time limit, no
@@ -25,6 +29,11 @@ struct Settings;
 Settings FluencySettings(Settings s);
 // More items than anyone answers in a minute: the time ends the run.
 inline constexpr int kFluencyItems = 300;
+// The least accuracy that earns a place in the fluency top ten: speed bought
+// with guessing does not count.
+inline constexpr int kFluencyTopTenPercent = 80;
+// The result dialog's first line; the comparison text is its second.
+inline constexpr const char* kFluencyResultTitle = "Fluency test";
 
 struct FluencyResult {
     FluencyScore score;
@@ -44,16 +53,27 @@ public:
 
     // The last full minute's result; nothing for a test stopped early.
     const std::optional<FluencyResult>& result() const { return result_; }
+    // Asks the name a top-ten place is kept under; without it, the student's.
+    void setNameSource(std::function<std::string()> name) { name_ = std::move(name); }
 
 private:
     PracticeHistory& history_;
     ProfileStore& store_;
     std::function<std::int64_t()> now_;
     std::function<std::optional<std::string>()> student_;
+    std::function<std::string()> name_;
     std::optional<DrillKind> kind_;
     std::int64_t startedAt_ = 0;
     int right_ = 0, answered_ = 0;
     std::optional<FluencyResult> result_;
 };
+
+// Runs the drill's fluency test: `run` runs the drill under the context it is
+// given (the drill's dialog in the program). The user's settings are left as
+// they were; the result dialog tells the minute's result.
+void RunFluencyTest(DrillKind kind, AppServices& app,
+                    const std::function<void(const DrillKindHooks&, DrillContext&)>& run);
+// The program's way: the drill's dialog over `parent`.
+void RunFluencyTestDialog(DrillKind kind, AppServices& app, QWidget* parent);
 
 }  // namespace tonalis

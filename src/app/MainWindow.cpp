@@ -14,9 +14,11 @@
 #include "app/AboutDialog.h"
 #include "app/Application.h"
 #include "app/BackgroundView.h"
+#include "app/FluencyTest.h"
 #include "app/help/HelpViewer.h"
 #include "history/ui/ProgressWindow.h"
 #include "drills/CommandTable.h"
+#include "drills/KindTable.h"
 #include "scores/ScoreCommands.h"
 #include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
@@ -82,15 +84,23 @@ QString MainWindow::practiceStatus() const { return practiceStatus_->isHidden() 
 QString MainWindow::historyNotice() const { return historyNotice_->isHidden() ? QString() : historyNotice_->text(); }
 
 void MainWindow::showProgress() {
-    if (!progress_)
+    if (!progress_) {
         progress_ = new ProgressWindow(app_.history, *app_.prompts, app_.settings,
                                        [] { return QDateTime::currentSecsSinceEpoch(); }, this);
-    else
+        progress_->setFluencyTest([this](DrillKind kind) { runFluencyTest(kind); });
+    } else
         progress_->refresh();
     if (!progress_->isVisible()) progress_->place(*this);
     progress_->show();
     progress_->raise();
     progress_->activateWindow();
+}
+
+void MainWindow::runFluencyTest(DrillKind kind) {
+    if (QApplication::activeModalWidget() || !DrillAvailable(kind)) return;
+    lastDrill_ = kind;
+    RunFluencyTestDialog(kind, app_, this);
+    if (progress_) progress_->refresh();
 }
 
 void MainWindow::buildActions() {
@@ -218,7 +228,8 @@ bool MainWindow::commandAvailable(int id) const {
         case kCmdHelpContents:
         case kCmdUsingHelp:
         case kCmdAbout:
-        case kCmdProgress: return true;
+        case kCmdProgress:
+        case kCmdFluencyTest: return true;
         default: return false;
     }
 }
@@ -238,6 +249,7 @@ void MainWindow::runCommand(int id) {
     if (observer_ && observer_(id)) return;
     if (!commandAvailable(id)) return;
     if (const DrillLaunch* launch = FindDrillLaunch(id)) {
+        lastDrill_ = launch->kind;
         LaunchDrill(*launch, app_, this);
         return;
     }
@@ -255,6 +267,10 @@ void MainWindow::runCommand(int id) {
             return;
         case kCmdAbout: ShowAboutBox(this); return;
         case kCmdProgress: showProgress(); return;
+        case kCmdFluencyTest:
+            // Before any drill this session, the first of the menu.
+            runFluencyTest(lastDrill_.value_or(Kinds().front().kind));
+            return;
         default:
             if (app_.document->handlesCommand(id)) {
                 app_.document->runCommand(id);

@@ -6,6 +6,9 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <optional>
+
+#include "drill/DrillTypes.h"
 
 class QLabel;
 class QToolBar;
@@ -64,6 +67,7 @@ private:
     void refreshEnabled();
     void launch(int id);
     void showProgress();
+    void runFluencyTest(DrillKind kind);
 
     AppServices& app_;
     std::map<int, QAction*> actions_;
@@ -77,6 +81,8 @@ private:
     ProgressWindow* progress_ = nullptr;
     BackgroundView* view_ = nullptr;
     std::function<bool(int)> observer_;
+    // The drill the menu's fluency test runs: the last one used.
+    std::optional<DrillKind> lastDrill_;
 };
 
 }  // namespace tonalis

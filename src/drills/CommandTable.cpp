@@ -23,6 +23,7 @@ constexpr std::array kCommands = {
     CommandRow{kCmdRecentFile, "Recent File"},
     CommandRow{kCmdExit, "E&xit\tAlt+F4"},
     CommandRow{kCmdOptions, "&Options...\tO"},
+    CommandRow{kCmdFluencyTest, "&Fluency test"},
     CommandRow{kCmdViewToolbar, "&Toolbar"},
     CommandRow{kCmdViewStatusBar, "&Status Bar"},
     CommandRow{kCmdIndividualScores, "&Individual Scores...\tS"},
@@ -114,6 +115,8 @@ const Built& Tables() {
     b.drillMenu = DrillEntries(false);
     b.drillMenu.push_back(kSep);
     b.drillMenu.push_back({kCmdOptions});
+    b.drillMenu.push_back(kSep);
+    b.drillMenu.push_back({kCmdFluencyTest});
     b.menuBar = {MenuDef{"&File", kFileMenu}, MenuDef{"&Drill", b.drillMenu}, MenuDef{"&View", kViewMenu},
                  MenuDef{"&Help", kHelpMenu}};
 

@@ -38,6 +38,7 @@ enum CommandId : int {
     kCmdIndividualScores = 32798,
     kCmdTopTenScores = 32827,
     kCmdProgress = 32840,
+    kCmdFluencyTest = 32845,
     kCmdHelpContents = 32779,
     kCmdUsingHelp = 57668,
     kCmdAbout = 57664,

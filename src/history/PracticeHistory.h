@@ -63,6 +63,9 @@ public:
 
     explicit PracticeHistory(Env env);
     ~PracticeHistory() override;
+    // The clock and the student it was made with.
+    std::int64_t now() const { return env_.now(); }
+    std::optional<std::string> student() const { return env_.student(); }
 
     // The history file, opened at the first call and tried again at each
     // call that finds it unopened; null while it cannot be opened even for

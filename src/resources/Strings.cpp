@@ -34,6 +34,7 @@ const std::map<int, std::string>& Table() {
         {59393, "Show or hide the status bar\nToggle StatusBar"},
         {32827, "Display top ten scores and times\nTop Ten Scores"},
         {32840, "Show the practice history of each drill\nProgress"},
+        {32845, "Run the last drill used for one minute under fixed settings\nFluency test"},
         {32779, "Help Table of Contents\nHelp Contents"},
         {57668, "How to use Help\nUsing Help"},
         {57664, "Display program information, version number and copyright\nAbout"},

@@ -5,14 +5,20 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "../support/Fakes.h"
 #include "app/Application.h"
+#include "app/FluencyTest.h"
 #include "app/MainWindow.h"
+#include "drill/ui/DrillDialog.h"
+#include "history/ui/ProgressWindow.h"
+#include "scores/FluencyScores.h"
 #include "drills/CommandTable.h"
 #include "drills/clef/ClefDrill.h"
 #include "resources/Strings.h"
@@ -79,7 +85,7 @@ TEST(MainWindow, MenusFollowTheCommandTable) {
               (Strings{"&Treble Clef\t1", "&Bass Clef\t2", "&Grand Staff\t3", "-", "&Alto Clef\t4",
                        "&Tenor Clef\t5", "-", "&Keyboard-to-Note\t6", "&Note-to-Keyboard\tAlt+6", "-",
                        "&Guitar-to-Note\t7", "Note-to-Guitar\tAlt+7", "-", "&Bass Guitar-To-Note\t8",
-                       "Note-To-Bass Guitar\tAlt+8", "-", "Key Signature\t9", "-", "&Options...\tO"}));
+                       "Note-To-Bass Guitar\tAlt+8", "-", "Key Signature\t9", "-", "&Options...\tO", "-", "&Fluency test"}));
     EXPECT_EQ(MenuTexts(menus[2]->menu()), (Strings{"&Toolbar", "&Status Bar", "-", "&Individual Scores...\tS",
                                                     "Top 10 Scores &&Times...\tT", "&Progress\tP"}));
     EXPECT_EQ(MenuTexts(menus[3]->menu()), (Strings{"&Contents\tF1", "&Using Help...", "-", "&About Tonalis..."}));
@@ -388,6 +394,133 @@ TEST(ScoreFlow, APerfectTestEntersTheTopTenAndTheStudentsFile) {
 
 namespace tonalis {
 namespace {
+
+// The history file in a folder of its own for the test's span.
+struct ScopedDataHome {
+    ScopedDataHome() : saved(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit()); }
+    ~ScopedDataHome() {
+        if (saved.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", saved);
+    }
+    QTemporaryDir dir;
+    QByteArray saved;
+};
+
+// Two fluency minutes of the Treble Clef in virtual time, through the
+// program's own set-up: one answer a second, every `wrongEvery`th wrong.
+TEST(FluencyFlow, AMinuteUnderFixedSettingsIsScoredComparedAndKeptWithTheUsersSettingsUntouched) {
+    ScopedDataHome data;
+    Shell shell;
+    shell.start();
+    Settings& user = shell.app->settings;
+    user.Range = 2;
+    user.ErrorPauseSeconds = 2;
+    user.FlashPauseSeconds = 3;
+    user.DrillItemCount = 20;
+    const Settings before = user;
+    shell.app->doc.StudentName() = "Bea";
+    shell.prompts->names = {std::string("Bea")};
+
+    struct Minute {
+        int wrongEvery;
+        const char* comparison;
+        bool ranked;  // asks a name and takes a place
+    };
+    for (const Minute& m : {Minute{10, "This is your first fluency test", true},
+                            Minute{2, "Your best is 54.0. 24.0 fewer than last time.", false}}) {
+        SCOPED_TRACE(m.wrongEvery);
+        const std::size_t names = shell.prompts->nameInitials.size();
+        int answered = 0;
+        RunFluencyTest(DrillKind::TrebleClef, *shell.app, [&](const DrillKindHooks& hooks, DrillContext& ctx) {
+            EXPECT_EQ(ctx.settings.Range, 0);
+            EXPECT_EQ(ctx.settings.ErrorPauseSeconds, 0);
+            EXPECT_EQ(ctx.settings.FlashPauseSeconds, 0);
+            EXPECT_EQ(ctx.settings.DrillTimeSeconds, 60);
+            testing::FakeTime time;
+            testing::RecordingSurface surface;
+            DrillContext c{ctx.settings, ctx.shared, time,          ctx.sound, ctx.prompts,
+                           ctx.recorder, ctx.options, ctx.observer, ctx.planner};
+            DrillEngine engine(hooks, c, surface, time);
+            time.setSink([&](int id) { engine.onTimer(id); });
+            engine.initDialog();
+            engine.start(7);
+            for (int k = 1; engine.state() != DrillState::Idle && k < 1000; ++k) {
+                time.advance(1000);
+                if (engine.state() == DrillState::Idle) break;
+                const int slot = engine.expectedAnswer() - 'A';
+                engine.submit(Answer::Slot(k % m.wrongEvery == 0 ? (slot + 1) % 7 : slot));
+                ++answered;
+            }
+        });
+        EXPECT_NEAR(answered, 60, 1);
+        ASSERT_FALSE(shell.prompts->results.empty());
+        EXPECT_EQ(shell.prompts->results.back().message, kFluencyResultTitle);
+        EXPECT_NE(shell.prompts->results.back().second.find(m.comparison), std::string::npos)
+            << shell.prompts->results.back().second;
+        EXPECT_EQ(shell.prompts->nameInitials.size(), names + (m.ranked ? 1 : 0));
+    }
+    FluencyTable table;
+    LoadFluency(*shell.store, DrillKind::TrebleClef, table);
+    EXPECT_EQ(table.rows[0].name, "Bea");
+    EXPECT_GE(table.rows[0].percent, 90);
+    EXPECT_TRUE(table.rows[1].empty());  // half right earns no place
+    EXPECT_EQ(shell.app->doc.StudentName(), "Bea");
+
+    EXPECT_EQ(user.Range, before.Range);
+    EXPECT_EQ(user.ErrorPauseSeconds, before.ErrorPauseSeconds);
+    EXPECT_EQ(user.FlashPauseSeconds, before.FlashPauseSeconds);
+    EXPECT_EQ(user.DrillItemCount, before.DrillItemCount);
+    EXPECT_EQ(user.DrillTimeSeconds, before.DrillTimeSeconds);
+
+    // The Progress window charts both tests with the best of them.
+    shell.window->runCommand(kCmdProgress);
+    ProgressWindow* progress = shell.window->progressWindow();
+    ASSERT_NE(progress, nullptr);
+    progress->selectDrill(DrillKind::TrebleClef);
+    const RunChart* chart = progress->fluencyChart();
+    ASSERT_EQ(chart->values().size(), 2u);
+    EXPECT_GT(chart->values()[0], chart->values()[1]);
+    EXPECT_EQ(chart->best(), chart->values()[0]);
+    progress->selectDrill(DrillKind::BassClef);
+    EXPECT_TRUE(chart->values().empty());
+    EXPECT_FALSE(chart->best());
+    progress->close();
+}
+
+// The menu runs the last drill used (the first of the menu before any); the
+// Progress window's button runs the drill it shows. Each opens the drill's
+// dialog under the minute's settings.
+TEST(FluencyFlow, TheMenuAndTheProgressButtonOpenTheirDrillsDialog) {
+    ScopedDataHome data;
+    Shell shell;
+    MainWindow& w = shell.start();
+    std::vector<DrillKind> opened;
+    const auto closeTheDialog = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<DrillDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            opened.push_back(d->engine().kind().kind());
+            static_cast<QPushButton*>(d->control(kDoneButton))->click();
+        });
+    };
+    closeTheDialog();
+    w.runCommand(kCmdFluencyTest);
+    closeTheDialog();
+    w.runCommand(kCmdBassClef);
+    closeTheDialog();
+    w.runCommand(kCmdFluencyTest);
+
+    w.runCommand(kCmdProgress);
+    ASSERT_NE(w.progressWindow(), nullptr);
+    w.progressWindow()->selectDrill(DrillKind::AltoClef);
+    closeTheDialog();
+    w.progressWindow()->fluencyButton()->click();
+    EXPECT_EQ(opened, (std::vector<DrillKind>{DrillKind::TrebleClef, DrillKind::BassClef, DrillKind::BassClef,
+                                              DrillKind::AltoClef}));
+    w.progressWindow()->close();
+}
 
 TEST(OptionsFlow, OkStoresTheSettingsAndRedocksTheToolbar) {
     Shell shell;

@@ -160,6 +160,7 @@ TEST(CommandTable, EveryCommandHasItsTextsAndMenuPlace) {
         {32798, "&Individual Scores...\tS", "", ""},
         {32827, "Top 10 Scores &&Times...\tT", "Display top ten scores and times", "Top Ten Scores"},
         {32840, "&Progress\tP", "Show the practice history of each drill", "Progress"},
+        {32845, "&Fluency test", "Run the last drill used for one minute under fixed settings", "Fluency test"},
         {32779, "&Contents\tF1", "Help Table of Contents", "Help Contents"},
         {57668, "&Using Help...", "How to use Help", "Using Help"},
         {57664, "&About Tonalis...", "Display program information, version number and copyright", "About"},

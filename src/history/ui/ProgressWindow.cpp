@@ -127,6 +127,14 @@ void RunChart::setValues(std::vector<double> values, double minimumTop) {
     update();
 }
 
+void RunChart::setBest(std::optional<double> best) {
+    best_ = best;
+    if (best_) setAccessibleDescription(accessibleDescription() + tr("; the best %1 %2")
+                                                                      .arg(Q(DecimalText(*best_, 1, DecimalMark(*this))))
+                                                                      .arg(unit_));
+    update();
+}
+
 QString RunChart::topText() const { return Q(DecimalText(top_, top_ == std::floor(top_) ? 0 : 1, DecimalMark(*this))); }
 
 void RunChart::paintEvent(QPaintEvent*) {
@@ -159,6 +167,13 @@ void RunChart::paintEvent(QPaintEvent*) {
         const double y = plot.bottom() - plot.height() * std::clamp(values_[i] / top_, 0.0, 1.0);
         return QPointF(x, y);
     };
+    if (best_) {
+        const double y = plot.bottom() - plot.height() * std::clamp(*best_ / top_, 0.0, 1.0);
+        p.setPen(QPen(QColor(0, 128, 0), 1, Qt::DashLine));
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        p.drawText(QRectF(plot.left() + 4, y - fm.height() - 1, plot.width() - 8, fm.height()), Qt::AlignRight,
+                   tr("Best %1").arg(Q(DecimalText(*best_, 1, DecimalMark(*this)))));
+    }
     QPainterPath line;
     line.moveTo(at(0));
     for (std::size_t i = 1; i < values_.size(); ++i) line.lineTo(at(i));
@@ -341,6 +356,8 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, c
     auto* charts = new QHBoxLayout;
     charts->addWidget(percentChart_);
     charts->addWidget(timeChart_);
+    fluencyChart_ = new RunChart(tr("Fluency tests: right answers per minute"), tr("per minute"), this);
+    charts->addWidget(fluencyChart_);
 
     map_ = new InstrumentMap;
     mapArea_ = new MapArea(map_, this);
@@ -353,10 +370,13 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, c
 
     export_ = new QPushButton(tr("&Export CSV..."), this);
     clear_ = new QPushButton(tr("C&lear History..."), this);
+    fluency_ = new QPushButton(tr("&Fluency test"), this);
+    fluency_->setToolTip(tr("Run this drill for one minute under fixed settings"));
     auto* close = new QPushButton(tr("Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(export_);
     buttons->addWidget(clear_);
+    buttons->addWidget(fluency_);
     buttons->addStretch(1);
     buttons->addWidget(close);
 
@@ -386,6 +406,9 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, c
     connect(practice_, &QComboBox::activated, this, [this](int index) { practiceChosen(index); });
     connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
     connect(clear_, &QPushButton::clicked, this, [this] { clearHistory(); });
+    connect(fluency_, &QPushButton::clicked, this, [this] {
+        if (fluencyTest_) fluencyTest_(drill());
+    });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     resize(900, 720);
     refresh();
@@ -447,6 +470,22 @@ void ProgressWindow::refresh() {
     }
     percentChart_->setValues(std::move(percents), 100);
     timeChart_->setValues(std::move(seconds), 1);
+    // The student's own tests, every one of them: fluency is followed over
+    // months, not within the period.
+    std::vector<double> fluency;
+    std::optional<double> best;
+    if (db) {
+        const std::optional<std::string> student = history_.student();
+        for (const FluencyRunRecord& run : db->fluencyRuns(std::string(DrillKindName(kind)))) {
+            if (student && run.student != student) continue;
+            if (run.seconds <= 0) continue;
+            const double perMinute = std::round(run.right * 600.0 / run.seconds) / 10;
+            fluency.push_back(perMinute);
+            best = std::max(best.value_or(0), perMinute);
+        }
+    }
+    fluencyChart_->setValues(std::move(fluency), 10);
+    fluencyChart_->setBest(best);
     std::map<std::string, ItemStatus> learn;
     if (db && history_.practiceMode(kind) == PracticeMode::Learn)
         if (const KindEntry* entry = FindKind(kind)) learn = history_.learnStatuses(*entry->makeHooks(), settings_);

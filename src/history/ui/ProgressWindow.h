@@ -58,9 +58,14 @@ public:
     QListWidget* confusionList() const { return confusions_; }
     QPushButton* exportButton() const { return export_; }
     QPushButton* clearButton() const { return clear_; }
+    QPushButton* fluencyButton() const { return fluency_; }
+    // What the "Fluency test" button runs for the drill shown.
+    void setFluencyTest(std::function<void(DrillKind)> run) { fluencyTest_ = std::move(run); }
     InstrumentMap* instrument() const { return map_; }
     RunChart* percentChart() const { return percentChart_; }
     RunChart* timeChart() const { return timeChart_; }
+    // The drill's fluency tests of the student, oldest first, with the best.
+    RunChart* fluencyChart() const { return fluencyChart_; }
 
     // Export CSV and Clear history, as their buttons run them.
     void exportCsv();
@@ -86,6 +91,7 @@ private:
     QComboBox* practice_ = nullptr;
     RunChart* percentChart_ = nullptr;
     RunChart* timeChart_ = nullptr;
+    RunChart* fluencyChart_ = nullptr;
     InstrumentMap* map_ = nullptr;
     MapArea* mapArea_ = nullptr;
     QListWidget* confusions_ = nullptr;
@@ -93,6 +99,8 @@ private:
     QLabel* learn_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* clear_ = nullptr;
+    QPushButton* fluency_ = nullptr;
+    std::function<void(DrillKind)> fluencyTest_;
 };
 
 // A line chart of one value per run, drawn with QPainter.
@@ -102,6 +110,10 @@ public:
     RunChart(QString title, QString unit, QWidget* parent = nullptr);
     void setValues(std::vector<double> values, double minimumTop);
     const std::vector<double>& values() const { return values_; }
+    // A level drawn across the chart, as the best of the values shown; set
+    // it after the values, whose scale it takes.
+    void setBest(std::optional<double> best);
+    std::optional<double> best() const { return best_; }
     // The label at the top of the value axis.
     QString topText() const;
     QSize sizeHint() const override { return {320, 180}; }
@@ -114,6 +126,7 @@ private:
     QString unit_;
     std::vector<double> values_;
     double top_ = 1;
+    std::optional<double> best_;
 };
 
 // The drill's instrument with each item coloured by its error rate and
