@@ -68,6 +68,12 @@ void OptionsController::runOptions() {
         warning_.report(SaveMidiInputProfile(store_, settings_));
         warning_.report(SaveMicrophoneProfile(store_, settings_));
     }
+    // The status bar reads the goal from the profile; written only when it
+    // changed, so the other values' saving stays as it was.
+    if (store_.readInteger("Practice", "DailyGoal", 0) != settings_.DailyGoal) {
+        store_.writeInteger("Practice", "DailyGoal", settings_.DailyGoal);
+        warning_.report(store_.flush());
+    }
     if (afterOk_) afterOk_();
 }
 

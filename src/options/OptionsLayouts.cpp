@@ -40,6 +40,8 @@ DialogTemplate GeneralPageTemplate() {
                     {kShowNote, K::CheckBox, "&Display Notes", 24, 82, 76, 10},
                     {kLargeLetters, K::CheckBox, "Large &Key Letters", 24, 94, 76, 10},
                     {kConfirmExit, K::CheckBox, "&Confirm Exit", 110, 82, 76, 10},
+                    {kStaticId, K::LeftLabel, "Daily &goal (min.):", 110, 96, 52, 8},
+                    {kDailyGoal, K::DropDownList, "None\n10\n15\n20\n30\n45\n60\n90\n120", 162, 94, 34, 60},
                 });
 }
 

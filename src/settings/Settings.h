@@ -34,6 +34,8 @@ struct Settings {
 
     // Section Settings, integers (flags hold 0 or 1)
     std::int32_t ConfirmExit = 1;
+    // Practice/DailyGoal: minutes of practice a day; 0 for none.
+    std::int32_t DailyGoal = 0;
     std::int32_t DisableStop = 0;
     std::int32_t LargeLetters = 1;
     std::int32_t Range = 0;

@@ -540,6 +540,20 @@ TEST(OptionsFlow, OkStoresTheSettingsAndRedocksTheToolbar) {
     EXPECT_GT(shell.store->flushes, 0);
 }
 
+// OK writes the daily goal where the status bar reads it, and only a change.
+TEST(OptionsFlow, OkWritesAChangedDailyGoalToThePracticeSection) {
+    Shell shell;
+    MainWindow& w = shell.start();
+    shell.prompts->onSheet = [](OptionsSheet&) { return true; };
+    shell.app->settings.DailyGoal = 20;
+    w.runCommand(kCmdOptions);
+    EXPECT_EQ(shell.store->readInteger("Practice", "DailyGoal", -1), 20);
+    EXPECT_EQ(shell.app->history.practiceStatus().goalMinutes, 20);
+    shell.store->writes.clear();
+    w.runCommand(kCmdOptions);
+    for (const auto& write : shell.store->writes) EXPECT_EQ(write.find("DailyGoal"), std::string::npos) << write;
+}
+
 TEST(OptionsFlow, CancelWritesNothing) {
     Shell shell;
     MainWindow& w = shell.start();

@@ -38,6 +38,30 @@ TEST_F(GeneralPageTest, OpensWithTheToolbarRadioAndTheFileNameOnlyForABmpWallpap
     EXPECT_TRUE(page().enabled(kStretchImage));
 }
 
+// The daily goal: a listed value shows, a value the list lacks shows as
+// "None" and is kept unless another is chosen.
+TEST_F(GeneralPageTest, TheDailyGoalShowsItsMinutesAndKeepsAnUnlistedValueLeftAlone) {
+    using namespace general_page;
+    struct Case {
+        std::int32_t stored;
+        const char* shown;
+        const char* chosen;  // nothing: left alone
+        std::int32_t saved;
+    } cases[] = {
+        {0, "None", nullptr, 0},        {30, "30", nullptr, 30}, {30, "30", "None", 0},
+        {0, "None", "45", 45},          {-7, "None", nullptr, -7}, {99999, "None", "120", 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        s.DailyGoal = c.stored;
+        openSheet();
+        EXPECT_EQ(page().text(kDailyGoal), c.shown);
+        if (c.chosen) ui->choose(kDailyGoal, c.chosen);
+        ASSERT_TRUE(ui->ok());
+        EXPECT_EQ(applied().DailyGoal, c.saved);
+    }
+}
+
 TEST_F(GeneralPageTest, ChoosingABmpFileTakesItsPathAndName) {
     using namespace general_page;
     scripted.files.push_back("/home/teacher/My Pictures/staff.bmp");

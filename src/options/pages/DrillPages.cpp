@@ -17,6 +17,19 @@ namespace {
 constexpr int kToolbarRadios[] = {general_page::kToolbarTop, general_page::kToolbarBottom,
                                   general_page::kToolbarLeft, general_page::kToolbarRight};
 constexpr const char* kNoBmpFile = "No BMP File Assigned";
+// The daily goal's list after "None".
+constexpr int kDailyGoalMinutes[] = {10, 15, 20, 30, 45, 60, 90, 120};
+
+// A goal the list does not offer (a hand-edited profile) shows as "None".
+std::int32_t DailyGoalIndex(std::int32_t minutes) {
+    for (std::size_t i = 0; i < std::size(kDailyGoalMinutes); ++i)
+        if (kDailyGoalMinutes[i] == minutes) return static_cast<std::int32_t>(i + 1);
+    return 0;
+}
+std::int32_t DailyGoalMinutes(std::int32_t index) {
+    return index >= 1 && index <= static_cast<std::int32_t>(std::size(kDailyGoalMinutes)) ? kDailyGoalMinutes[index - 1]
+                                                                                           : 0;
+}
 }  // namespace
 
 GeneralPage::GeneralPage(const Settings& s, FilePrompts& prompts)
@@ -28,6 +41,8 @@ GeneralPage::GeneralPage(const Settings& s, FilePrompts& prompts)
       showNote_(s.ShowNote),
       stretch_(s.StretchImage),
       toolbar_(s.ToolbarAlign),
+      dailyGoal_(DailyGoalIndex(s.DailyGoal)),
+      storedGoal_(s.DailyGoal),
       path_(s.BMPFilePath),
       name_(s.BMPFileName) {}
 
@@ -39,6 +54,7 @@ void GeneralPage::exchange(const Exchange& x) {
     x.check(kShowNote, showNote_);
     x.check(kStretchImage, stretch_);
     x.radio(kToolbarRadios, toolbar_);
+    x.listIndex(kDailyGoal, dailyGoal_);
 }
 
 void GeneralPage::showFileName(PageControls& c) const {
@@ -100,6 +116,9 @@ void GeneralPage::apply(Settings& s) const {
     s.ShowNote = showNote_;
     s.StretchImage = stretch_;
     s.ToolbarAlign = toolbar_;
+    // Left alone, a goal the list does not offer stays as it was; the status
+    // bar treats a value out of range as no goal.
+    s.DailyGoal = dailyGoal_ == DailyGoalIndex(storedGoal_) ? storedGoal_ : DailyGoalMinutes(dailyGoal_);
     s.BMPFilePath = path_;
     s.BMPFileName = name_;
 }

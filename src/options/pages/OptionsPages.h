@@ -43,7 +43,8 @@ private:
 
     DialogTemplate layout_;
     FilePrompts& prompts_;
-    std::int32_t wallpaper_, confirmExit_, largeLetters_, showNote_, stretch_, toolbar_;
+    std::int32_t wallpaper_, confirmExit_, largeLetters_, showNote_, stretch_, toolbar_, dailyGoal_;
+    std::int32_t storedGoal_;  // the minutes the page opened with
     std::string path_, name_;
 };
 
