@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "SystemRig.h"
+#include "WaitFor.h"
 #include "drill/Result.h"
 #include "sound/BonkClips.h"
 #include "sound/SoundConfig.h"
@@ -441,8 +442,8 @@ TEST(DiskDevice, ChannelsMixAndClipAtFullScale) {
         std::string error;
         ASSERT_TRUE(audio.play(SdlAudio::kBonkChannel, frames(30000, 30000), error));
         ASSERT_TRUE(audio.play(SdlAudio::kFanfareChannel, frames(30000, -30000), error));
-        for (int i = 0; i < 300 && (audio.playing(SdlAudio::kBonkChannel) || audio.playing(SdlAudio::kFanfareChannel)); ++i)
-            ::usleep(10000);
+        testing::WaitFor(
+            [&] { return !audio.playing(SdlAudio::kBonkChannel) && !audio.playing(SdlAudio::kFanfareChannel); });
         EXPECT_FALSE(audio.playing(SdlAudio::kBonkChannel));
     }
     std::ifstream in(out, std::ios::binary);
