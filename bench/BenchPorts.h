@@ -6,9 +6,9 @@
 
 #include "../tests/support/Fakes.h"
 #include "drill/DrillEngine.h"
+#include "drill/Sound.h"
 #include "drill/TestRecorder.h"
 #include "settings/Settings.h"
-#include "drill/Sound.h"
 
 namespace tonalis {
 

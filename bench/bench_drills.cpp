@@ -14,17 +14,17 @@
 #include "BenchPorts.h"
 #include "app/Fonts.h"
 #include "drill/DrillEngine.h"
+#include "drill/OptionsCommand.h"
 #include "drill/Random.h"
+#include "drill/Sound.h"
+#include "drill/TestRecorder.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
 #include "drills/keyboard/Keyboard.h"
 #include "drills/keysignature/KeySignatureDrill.h"
-#include "drill/OptionsCommand.h"
 #include "resources/DialogLayouts.h"
-#include "drill/TestRecorder.h"
 #include "settings/Settings.h"
-#include "drill/Sound.h"
 
 namespace tonalis {
 namespace {

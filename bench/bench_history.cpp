@@ -25,9 +25,9 @@ constexpr std::int64_t kNow = 1'800'000'000;
 RunRecord Run(int answers, int index, bool oneDrill = false) {
     RunRecord r;
     r.drill = oneDrill || index % 4 == 0 ? "TrebleClef"
-              : index % 4 == 1          ? "BassClef"
-              : index % 4 == 2          ? "AltoClef"
-                                        : "TenorClef";
+              : index % 4 == 1           ? "BassClef"
+              : index % 4 == 2           ? "AltoClef"
+                                         : "TenorClef";
     r.startedAt = IsoUtc(kNow - (10000 - index) * 600);
     r.outcome = "finished";
     r.naming = "letters";
@@ -35,8 +35,8 @@ RunRecord Run(int answers, int index, bool oneDrill = false) {
         const int v = 12 + (i * 7 + index) % 17;
         const std::string name = PitchName(static_cast<NaturalIndex>(v));
         const bool right = (i + index) % 5 != 0;
-        r.answers.push_back({name + " treble", name, right ? name.substr(0, 1) : "F", right, 700 + (i * 37) % 2000,
-                             "button"});
+        r.answers.push_back(
+            {name + " treble", name, right ? name.substr(0, 1) : "F", right, 700 + (i * 37) % 2000, "button"});
         r.correct += right;
     }
     r.items = answers;

@@ -18,8 +18,8 @@
 
 #include "sound/listen/Listener.h"
 #include "sound/listen/NoteTracker.h"
-#include "sound/listen/PlayedSound.h"
 #include "sound/listen/PitchDetector.h"
+#include "sound/listen/PlayedSound.h"
 #include "support/ListeningRun.h"
 #include "support/TestSignals.h"
 
@@ -62,7 +62,8 @@ void BM_Accuracy(benchmark::State& state) {
     };
     std::vector<Note> notes;
     for (const int n : testing::SourceNotes(source)) {
-        auto s = testing::MakeSignal(source, n, source == Source::WhiteNoise || source == Source::PinkNoise ? 5000 : 600);
+        auto s =
+            testing::MakeSignal(source, n, source == Source::WhiteNoise || source == Source::PinkNoise ? 5000 : 600);
         if (!s) {
             state.SkipWithError("no General MIDI soundfont installed");
             return;
@@ -95,7 +96,6 @@ BENCHMARK(BM_Accuracy)
     ->DenseRange(static_cast<int>(Source::Piano), static_cast<int>(Source::PinkNoise))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-
 
 // The recorded instruments, every note on its own, with pink noise under it
 // at -range(1) dBFS (0: none): the share answered once with the right
@@ -130,10 +130,7 @@ void BM_Recorded(benchmark::State& state) {
     }
     state.SetLabel(std::string(testing::SourceName(source)) + (noiseDb < 0 ? ", pink noise" : ", quiet"));
 }
-BENCHMARK(BM_Recorded)
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 30}})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recorded)->ArgsProduct({{0, 1, 2, 3}, {0, 30}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Treble Clef items end to end, through the listener and the gate, at the
 // default settings: each note played 300 ms after its item appeared, over
@@ -180,8 +177,8 @@ void BM_DetectorCoreShare(benchmark::State& state) {
     }
     line.resize(44100);
     for (auto _ : state) benchmark::DoNotOptimize(Listen(line).size());
-    state.counters["core_percent"] = benchmark::Counter(0.01, benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+    state.counters["core_percent"] =
+        benchmark::Counter(0.01, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DetectorCoreShare)->Unit(benchmark::kMillisecond);
 
@@ -213,8 +210,8 @@ void BM_CaptureWithCancellerCoreShare(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(listener.takeNotes().size());
     }
-    state.counters["core_percent"] = benchmark::Counter(0.01, benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+    state.counters["core_percent"] =
+        benchmark::Counter(0.01, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CaptureWithCancellerCoreShare)->Unit(benchmark::kMillisecond);
 

@@ -18,9 +18,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
 #include <fstream>
@@ -32,11 +32,11 @@
 #include "BenchPorts.h"
 #include "app/Fonts.h"
 #include "app/MidiAnswers.h"
+#include "drill/Sound.h"
+#include "drill/TestRecorder.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/clef/ClefDrill.h"
-#include "drill/TestRecorder.h"
 #include "settings/Settings.h"
-#include "drill/Sound.h"
 #include "sound/SystemMidiInput.h"
 
 namespace tonalis {
@@ -78,7 +78,8 @@ public:
     explicit Flood(const QByteArray& fifo) : fd_(::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) {
         if (fd_ < 0) return;
         ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-        for (int i = 0; i < PIPE_BUF / 3; ++i) pedal_.insert(pedal_.end(), {0xB0, 64, static_cast<std::uint8_t>(i % 128)});
+        for (int i = 0; i < PIPE_BUF / 3; ++i)
+            pedal_.insert(pedal_.end(), {0xB0, 64, static_cast<std::uint8_t>(i % 128)});
         thread_ = std::thread([this] {
             while (!stop_ && ::write(fd_, pedal_.data(), pedal_.size()) > 0) {
             }

@@ -26,12 +26,12 @@
 #include "BenchPorts.h"
 #include "app/Fonts.h"
 #include "drill/DrillEngine.h"
+#include "drill/OptionsCommand.h"
+#include "drill/Sound.h"
+#include "drill/TestRecorder.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
-#include "drill/OptionsCommand.h"
-#include "drill/TestRecorder.h"
 #include "settings/Settings.h"
-#include "drill/Sound.h"
 
 namespace tonalis {
 namespace {
@@ -151,8 +151,7 @@ int main(int argc, char** argv) {
     tonalis::InstallFonts();
     const int answers = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 10000;
     int failed = 0;
-    std::printf("%d answers per kind; times of the first and the last thousand (medians of blocks of 100)\n",
-                answers);
+    std::printf("%d answers per kind; times of the first and the last thousand (medians of blocks of 100)\n", answers);
     std::printf("%-20s %10s %12s %12s %7s\n", "kind", "growth", "first", "last", "wrong");
     for (int k = 0; k < tonalis::kDrillKindCount; ++k) {
         const tonalis::KindEntry* found = tonalis::FindKind(static_cast<tonalis::DrillKind>(k));
@@ -161,8 +160,9 @@ int main(int argc, char** argv) {
         const auto f = tonalis::Soak(entry, answers);
         const bool grew = f.growthKb >= 2048;
         const bool slowed = f.lastMs > f.firstMs * 1.10;
-        std::printf("%-20s %7ld KB %9.1f ms %9.1f ms %7d%s%s\n", std::string(tonalis::DrillKindName(entry.kind)).c_str(),
-                    f.growthKb, f.firstMs, f.lastMs, f.wrong, grew ? "  grew" : "", slowed ? "  slowed" : "");
+        std::printf("%-20s %7ld KB %9.1f ms %9.1f ms %7d%s%s\n",
+                    std::string(tonalis::DrillKindName(entry.kind)).c_str(), f.growthKb, f.firstMs, f.lastMs, f.wrong,
+                    grew ? "  grew" : "", slowed ? "  slowed" : "");
         failed |= f.wrong != 0 || (kFiguresCount && (grew || slowed));
     }
     return failed;

@@ -11,7 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    for (std::size_t cut = 0; cut <= bytes.size(); cut += 1 + cut / 4) (void)tonalis::CheckHandOver(bytes.substr(0, cut));
+    for (std::size_t cut = 0; cut <= bytes.size(); cut += 1 + cut / 4)
+        (void)tonalis::CheckHandOver(bytes.substr(0, cut));
     const tonalis::HandOverState state = tonalis::CheckHandOver(bytes);
     const auto handOver = tonalis::DecodeHandOver(bytes);
     if (handOver && state != tonalis::HandOverState::Whole) std::abort();

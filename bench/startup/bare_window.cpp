@@ -12,7 +12,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
-    for (const char* title : {"&File", "&Drill", "&View", "&Help"}) window.menuBar()->addMenu(QString::fromLatin1(title));
+    for (const char* title : {"&File", "&Drill", "&View", "&Help"})
+        window.menuBar()->addMenu(QString::fromLatin1(title));
     tonalis::InstallStartupProbe(&window);
     window.showMaximized();
     return QApplication::exec();

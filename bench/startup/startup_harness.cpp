@@ -39,7 +39,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMinRuns = 5;
-constexpr double kTimeGoal = 1.10;          // program start-up / bare start-up
+constexpr double kTimeGoal = 1.10;                // program start-up / bare start-up
 constexpr long long kRssGoalKb = 45 * 1024;       // 45 MB once the synthesiser is up
 constexpr long long kPaintRssGoalKb = 35 * 1024;  // 35 MB before the first sound
 
@@ -100,8 +100,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
             }
             const std::optional<int> v = ParseCount(argv[i + 1], least, most);
             if (!v) {
-                std::fprintf(stderr, "startup_harness: %s wants a whole number from %d to %d, not \"%s\"\n",
-                             argv[i], least, most, argv[i + 1]);
+                std::fprintf(stderr, "startup_harness: %s wants a whole number from %d to %d, not \"%s\"\n", argv[i],
+                             least, most, argv[i + 1]);
                 return false;
             }
             into = *v;
@@ -145,9 +145,7 @@ int ParseOptions(int argc, char** argv, Options& o) {
     return 0;
 }
 
-double MsSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 // Reads what is there on fd into text; false at end of file or on error.
 bool Drain(int fd, std::string& text) {
@@ -321,8 +319,8 @@ bool Round(const Options& o, Series& program, Series& bare, const char* lineLabe
             }
             if (!o.quiet)
                 std::printf("  %-7s %-16s %s %7.1f ms  exit %7.1f ms  self %5lld ms  rss %7lld kB\n",
-                            measured ? "run" : "warm-up", s->name.c_str(), lineLabel, r.paintMs, r.exitMs,
-                            r.selfMs, r.rssKb);
+                            measured ? "run" : "warm-up", s->name.c_str(), lineLabel, r.paintMs, r.exitMs, r.selfMs,
+                            r.rssKb);
             std::fflush(stdout);
             if (measured) s->add(r);
         }

@@ -33,14 +33,13 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     auto* version = new QLabel(tr("Version %1").arg(QString::fromLatin1(ProgramVersion())), this);
     version->setObjectName(QStringLiteral("aboutVersion"));
 
-    auto* description = new QLabel(
-        tr("Tonalis Music Drills teaches music reading through short, timed drills. "
-           "The student names notes on the treble, bass, alto and tenor staves and on "
-           "the grand staff, finds notes on the piano keyboard, the guitar and the bass "
-           "guitar, and names key signatures. Every run is counted, timed and scored; "
-           "in test mode the best results go to the top-ten tables and to the "
-           "student's own score file."),
-        this);
+    auto* description = new QLabel(tr("Tonalis Music Drills teaches music reading through short, timed drills. "
+                                      "The student names notes on the treble, bass, alto and tenor staves and on "
+                                      "the grand staff, finds notes on the piano keyboard, the guitar and the bass "
+                                      "guitar, and names key signatures. Every run is counted, timed and scored; "
+                                      "in test mode the best results go to the top-ten tables and to the "
+                                      "student's own score file."),
+                                   this);
     description->setObjectName(QStringLiteral("aboutDescription"));
     description->setWordWrap(true);
     // Plain text: nothing in the box is a link.

@@ -46,9 +46,8 @@ public:
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole) const override {
         QString shown;
-        const int index = (flags & Qt::TextShowMnemonic) && !(flags & Qt::TextHideMnemonic)
-                              ? MnemonicIndex(text, &shown)
-                              : -1;
+        const int index =
+            (flags & Qt::TextShowMnemonic) && !(flags & Qt::TextHideMnemonic) ? MnemonicIndex(text, &shown) : -1;
         const QTransform device = painter->deviceTransform();
         if (index < 0 || shown.contains(QLatin1Char('\n')) || device.type() > QTransform::TxScale) {
             QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);

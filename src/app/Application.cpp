@@ -9,12 +9,12 @@
 #include "drills/KindTable.h"
 #include "resources/BitmapIds.h"
 #include "resources/DialogLayouts.h"
-#include "resources/artwork/Artwork.h"
 #include "resources/Strings.h"
+#include "resources/artwork/Artwork.h"
 #include "scores/QtScoreFiles.h"
 #include "scores/ScoreCommands.h"
-#include "settings/ProfileText.h"
 #include "settings/MicrophoneProfile.h"
+#include "settings/ProfileText.h"
 
 namespace tonalis {
 
@@ -30,9 +30,9 @@ AppServices::AppServices(AppParts parts)
       store(std::move(parts.store)),
       profileWarning(*prompts),
       files(parts.files ? std::move(parts.files) : std::make_unique<QtScoreFiles>()),
-      document(parts.document ? std::move(parts.document)
-                              : std::make_unique<ScoreCommands>(doc, topScores, settings, *prompts, *files,
-                                                                recentFiles, *store)),
+      document(parts.document
+                   ? std::move(parts.document)
+                   : std::make_unique<ScoreCommands>(doc, topScores, settings, *prompts, *files, recentFiles, *store)),
       recorder(doc, topScores, settings, *store, *prompts, profileWarning),
       options(
           settings, *prompts, *store, profileWarning, CurrentSystemKind(),

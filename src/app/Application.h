@@ -8,12 +8,15 @@
 #include <memory>
 
 #include "app/AppPrompts.h"
+#include "app/Microphone.h"
+#include "app/MidiAnswers.h"
 #include "app/Shell.h"
 #include "drill/DrillEngine.h"
+#include "drill/Sound.h"
 #include "drill/ui/QtPorts.h"
+#include "drills/CommandTable.h"
 #include "history/PracticeHistory.h"
 #include "options/OptionsController.h"
-#include "drills/CommandTable.h"
 #include "scores/ScoreDocument.h"
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreRecorder.h"
@@ -21,10 +24,7 @@
 #include "scores/TopScores.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
-#include "app/Microphone.h"
-#include "app/MidiAnswers.h"
 #include "sound/MidiIn.h"
-#include "drill/Sound.h"
 #include "sound/listen/GatedSoundBackend.h"
 #include "sound/listen/ListenGate.h"
 

@@ -47,8 +47,7 @@ void PaintColour(QPainter& p, const QRect& client, const Wallpaper& w, int dpiY)
     p.fillRect(client, ToQColor(w.background));
     p.setFont(font);
     p.setPen(ToQColor(w.text));
-    p.drawText(client, Qt::AlignCenter | Qt::TextSingleLine,
-               QString::fromStdString(LoadString(kIdsAppTitle)));
+    p.drawText(client, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(LoadString(kIdsAppTitle)));
 }
 
 }  // namespace
@@ -74,8 +73,7 @@ void PaintBackground(QPainter& p, const QRect& client, const Settings& settings,
     PaintColour(p, client, WallpaperFor(kFallbackWallpaper), dpiY);
 }
 
-BackgroundView::BackgroundView(const Settings& settings, QWidget* parent)
-    : QWidget(parent), settings_(settings) {
+BackgroundView::BackgroundView(const Settings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

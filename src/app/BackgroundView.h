@@ -30,8 +30,7 @@ private:
 };
 
 // Paints the background of `client` for the settings; `dpiY` sizes the title.
-void PaintBackground(QPainter& painter, const QRect& client, const Settings& settings, BmpCache& cache,
-                     int dpiY);
+void PaintBackground(QPainter& painter, const QRect& client, const Settings& settings, BmpCache& cache, int dpiY);
 
 class BackgroundView final : public QWidget {
     Q_OBJECT

@@ -106,8 +106,8 @@ void RunFluencyTest(DrillKind kind, AppServices& app,
     const std::unique_ptr<DrillKindHooks> hooks = entry->makeHooks();
     // A copy: the user's settings stay as they are, whatever the test does.
     Settings fixed = FluencySettings(app.settings);
-    FluencyTest test(app.history, *app.store, [&app] { return app.history.now(); },
-                     [&app] { return app.history.student(); });
+    FluencyTest test(
+        app.history, *app.store, [&app] { return app.history.now(); }, [&app] { return app.history.student(); });
     test.setNameSource([&app] {
         // However the dialog was closed, its name is the one kept, as for a
         // test's top ten.
@@ -116,8 +116,7 @@ void RunFluencyTest(DrillKind kind, AppServices& app,
         return name;
     });
     FluencyPrompts prompts(*app.prompts, test);
-    DrillContext context{fixed,      app.shared, app.clock, app.sound, prompts, app.recorder,
-                         app.options, &test,     nullptr};
+    DrillContext context{fixed, app.shared, app.clock, app.sound, prompts, app.recorder, app.options, &test, nullptr};
     run(*hooks, context);
 }
 

@@ -16,12 +16,12 @@
 #include "app/BackgroundView.h"
 #include "app/FluencyTest.h"
 #include "app/help/HelpViewer.h"
-#include "history/ui/ProgressWindow.h"
 #include "drills/CommandTable.h"
 #include "drills/KindTable.h"
-#include "scores/ScoreCommands.h"
+#include "history/ui/ProgressWindow.h"
 #include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
+#include "scores/ScoreCommands.h"
 #include "settings/QtProfileStore.h"
 
 namespace tonalis {
@@ -85,8 +85,8 @@ QString MainWindow::historyNotice() const { return historyNotice_->isHidden() ? 
 
 void MainWindow::showProgress() {
     if (!progress_) {
-        progress_ = new ProgressWindow(app_.history, *app_.prompts, app_.settings,
-                                       [] { return QDateTime::currentSecsSinceEpoch(); }, this);
+        progress_ = new ProgressWindow(
+            app_.history, *app_.prompts, app_.settings, [] { return QDateTime::currentSecsSinceEpoch(); }, this);
         progress_->setFluencyTest([this](DrillKind kind) { runFluencyTest(kind); });
     } else
         progress_->refresh();
@@ -257,9 +257,7 @@ void MainWindow::runCommand(int id) {
         case kCmdExit: close(); return;
         case kCmdViewToolbar:
         case kCmdViewStatusBar: actions_.at(id)->trigger(); return;
-        case kCmdOptions:
-            app_.options.runOptions();
-            return;
+        case kCmdOptions: app_.options.runOptions(); return;
         case kCmdHelpContents:
         case kCmdUsingHelp:
             if (!ShowHelp(id == kCmdHelpContents ? HelpRequest::Contents : HelpRequest::UsingHelp, this))

@@ -39,7 +39,10 @@ void Microphone::open(const std::string& device, int sensitivity) {
         return;
     }
     listener_ = std::make_unique<Listener>(clock_, sensitivity);
-    listener_->setNotify([this] { QMetaObject::invokeMethod(&context_, [this] { deliver(); }, Qt::QueuedConnection); });
+    listener_->setNotify([this] {
+        QMetaObject::invokeMethod(
+            &context_, [this] { deliver(); }, Qt::QueuedConnection);
+    });
     handleOwnSound();
     Listener* listener = listener_.get();
     if (!capture_->open(device, [listener](std::span<const std::int16_t> s) { listener->hear(s); })) {
@@ -81,7 +84,9 @@ void Microphone::handleOwnSound() {
     gate_.setEcho(tapped_ ? EchoHandling::Cancelled : EchoHandling::Gated);
 }
 
-bool Microphone::capturing() const { return listener_ && capture_ && capture_->status() == CaptureDevice::Status::Capturing; }
+bool Microphone::capturing() const {
+    return listener_ && capture_ && capture_->status() == CaptureDevice::Status::Capturing;
+}
 
 void Microphone::poll() {
     if (!listener_ || !capture_) return;
@@ -161,7 +166,8 @@ void Microphone::deliver() {
         // The drill may have ended, or been closed, by the answer before.
         if (!engine_ || engine_->state() != DrillState::Running) return;
         gate_.itemShownAt(engine_->itemShownTick());
-        if (gate_.accepts(n.onsetTick, n.heardTick)) engine_->submit(Answer::Pitch(n.noteNumber, AnswerInput::Microphone));
+        if (gate_.accepts(n.onsetTick, n.heardTick))
+            engine_->submit(Answer::Pitch(n.noteNumber, AnswerInput::Microphone));
     }
 }
 

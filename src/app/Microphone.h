@@ -14,12 +14,12 @@
 #include <string>
 
 #include "drill/KeyAnswer.h"
+#include "drill/Sound.h"
 #include "options/MicrophoneProbe.h"
 #include "sound/Capture.h"
-#include "drill/Sound.h"
-#include "sound/listen/PlayedSound.h"
 #include "sound/listen/ListenGate.h"
 #include "sound/listen/Listener.h"
+#include "sound/listen/PlayedSound.h"
 
 namespace tonalis {
 
@@ -29,11 +29,9 @@ struct Settings;
 using CaptureFactory = std::function<std::unique_ptr<CaptureDevice>()>;
 
 inline constexpr const char* kNoMicrophoneText = "No microphone was found, so nothing is heard.";
-inline constexpr const char* kMicrophoneLostText =
-    "The microphone stopped (unplugged or failed), so nothing is heard.";
+inline constexpr const char* kMicrophoneLostText = "The microphone stopped (unplugged or failed), so nothing is heard.";
 inline constexpr const char* kMicrophoneRefusedText = "The microphone could not be opened, so nothing is heard: ";
-inline constexpr const char* kMicrophoneNotAnsweringText =
-    "The microphone has not answered yet, so nothing is heard.";
+inline constexpr const char* kMicrophoneNotAnsweringText = "The microphone has not answered yet, so nothing is heard.";
 
 class Microphone final : public MicrophoneProbe {
 public:

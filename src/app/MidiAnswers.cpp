@@ -1,8 +1,8 @@
 #include "app/MidiAnswers.h"
 
 #include "drill/DrillEngine.h"
-#include "settings/Settings.h"
 #include "drill/Sound.h"
+#include "settings/Settings.h"
 
 namespace tonalis {
 

@@ -8,8 +8,8 @@
 
 #include "drill/ui/DrillDialog.h"
 #include "drill/ui/ResultDialog.h"
-#include "resources/DialogBuilder.h"
 #include "options/ui/OptionsDialogs.h"
+#include "resources/DialogBuilder.h"
 #include "resources/Strings.h"
 #include "scores/ui/ScoreDialogs.h"
 #include "settings/ProfileText.h"
@@ -86,9 +86,9 @@ std::optional<std::string> QtPrompts::chooseFile(const FileDialogRequest& reques
                                                 : QString::fromStdString(request.title));
     QStringList filters;
     for (const FileFilter& f : request.filters)
-        filters << QStringLiteral("%1 (%2)")
-                       .arg(QString::fromStdString(f.description).section(QLatin1String(" ("), 0, 0),
-                            QString::fromStdString(f.pattern));
+        filters << QStringLiteral("%1 (%2)").arg(
+            QString::fromStdString(f.description).section(QLatin1String(" ("), 0, 0),
+            QString::fromStdString(f.pattern));
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     if (!request.directory.empty()) dialog.setDirectory(PathFromProfile(request.directory));

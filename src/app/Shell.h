@@ -25,5 +25,4 @@ bool ScreenBelowMinimum(int width, int height);
 // "Untitled - Tonalis Music Drills".
 std::string FrameTitle(const std::string& documentTitle);
 
-
 }  // namespace tonalis

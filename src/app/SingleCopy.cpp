@@ -1,5 +1,7 @@
 #include "app/SingleCopy.h"
 
+#include <sys/un.h>
+#include <unistd.h>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,8 +11,6 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace tonalis {
 
@@ -73,8 +73,7 @@ SingleCopy::Start SingleCopy::start(const std::string& message, std::string* why
             // not open the file twice.
             socket.write(message.data(), static_cast<qint64>(message.size()));
             QByteArray answer;
-            while (socket.state() == QLocalSocket::ConnectedState && !answer.endsWith('\n') &&
-                   !deadline.hasExpired()) {
+            while (socket.state() == QLocalSocket::ConnectedState && !answer.endsWith('\n') && !deadline.hasExpired()) {
                 socket.waitForBytesWritten(100);
                 if (socket.waitForReadyRead(100)) answer += socket.readAll();
             }
@@ -94,8 +93,9 @@ bool SingleCopy::listen(std::string* why) {
     // A socket left by a copy that was killed; the lock says none runs.
     QLocalServer::removeServer(serverName_);
     if (server_.listen(serverName_)) return true;
-    if (why) *why = "cannot listen on " + QFile::encodeName(serverName_).toStdString() + ": " +
-                    server_.errorString().toStdString();
+    if (why)
+        *why = "cannot listen on " + QFile::encodeName(serverName_).toStdString() + ": " +
+               server_.errorString().toStdString();
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "app/StartupProbe.h"
 
+#include <time.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -14,8 +16,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include <time.h>
-#include <unistd.h>
 
 namespace tonalis {
 namespace {
@@ -42,7 +42,8 @@ long long MsSinceProcessStart() {
             unsigned long long startTicks = 0;
             if (fields >> startTicks) {
                 const long long nowMs = static_cast<long long>(boot.tv_sec) * 1000 + boot.tv_nsec / 1000000;
-                const long long startMs = static_cast<long long>(startTicks * 1000ULL / static_cast<unsigned long long>(ticksPerSecond));
+                const long long startMs =
+                    static_cast<long long>(startTicks * 1000ULL / static_cast<unsigned long long>(ticksPerSecond));
                 if (nowMs >= startMs) return nowMs - startMs;
             }
         }

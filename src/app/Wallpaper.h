@@ -10,7 +10,7 @@ enum class WallpaperKind { Tile, Colour, File };
 
 struct Wallpaper {
     WallpaperKind kind = WallpaperKind::Colour;
-    int bitmapId = 0;        // Tile: the logo bitmap
+    int bitmapId = 0;  // Tile: the logo bitmap
     Rgb background{0, 0, 128};
     Rgb text{255, 255, 255};  // Colour: the title's colour
 };

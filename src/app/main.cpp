@@ -12,17 +12,17 @@
 #include "app/AccessKeyStyle.h"
 #include "app/Application.h"
 #include "app/BackgroundView.h"
-#include "settings/CommandLine.h"
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
 #include "app/QtPrompts.h"
 #include "app/SingleCopy.h"
 #include "app/StartupProbe.h"
-#include "settings/Version.h"
 #include "resources/BitmapIds.h"
 #include "resources/artwork/Artwork.h"
+#include "settings/CommandLine.h"
 #include "settings/DataDirs.h"
 #include "settings/QtProfileStore.h"
+#include "settings/Version.h"
 #include "sound/DeferredSound.h"
 #include "sound/SoundModule.h"
 
@@ -37,9 +37,7 @@ int main(int argc, char* argv[]) {
             std::fputs(tonalis::DataFilesText(tonalis::RecordingsDirectory(), tonalis::FanfareDirectory()).c_str(),
                        stdout);
             return 0;
-        case tonalis::CommandLine::Action::Version:
-            std::fputs(tonalis::VersionText().c_str(), stdout);
-            return 0;
+        case tonalis::CommandLine::Action::Version: std::fputs(tonalis::VersionText().c_str(), stdout); return 0;
         case tonalis::CommandLine::Action::Error:
             std::fprintf(stderr, "%s: %s\n\n%s", program.c_str(), line.error.c_str(),
                          tonalis::UsageText(program).c_str());

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
+#include "drill/OptionsCommand.h"
 #include "drill/Prompts.h"
 #include "drill/Result.h"
-#include "drill/TimeText.h"
-#include "drill/OptionsCommand.h"
-#include "resources/Strings.h"
-#include "drill/TestRecorder.h"
-#include "settings/Settings.h"
 #include "drill/Sound.h"
+#include "drill/TestRecorder.h"
+#include "drill/TimeText.h"
+#include "resources/Strings.h"
+#include "settings/Settings.h"
 
 namespace tonalis {
 
-DrillEngine::DrillEngine(const DrillKindHooks& kind, DrillContext& context, DrillSurface& surface,
-                         TimerHost& timers)
+DrillEngine::DrillEngine(const DrillKindHooks& kind, DrillContext& context, DrillSurface& surface, TimerHost& timers)
     : kind_(kind),
       ctx_(context),
       s_(context.settings),
@@ -326,7 +325,7 @@ bool DrillEngine::submit(const Answer& answer) {
 
 void DrillEngine::showVerdict(Verdict verdict) {
     if (!kind_.resultLine().present) return;
-    const int text = verdict == Verdict::Right ? kIdsCorrect
+    const int text = verdict == Verdict::Right         ? kIdsCorrect
                      : verdict == Verdict::WrongOctave ? kIdsWrongOctave
                                                        : kIdsIncorrect;
     surface_.setText(kResultLine, LoadString(text));
@@ -457,8 +456,7 @@ void DrillEngine::finishDrill() {
     ctx_.sound.playFanfare(correct_, items);
     const int percent = PercentCorrect(correct_, items);
     const auto tier = TierOfPercent(percent);
-    ctx_.prompts.showResult(tier ? s_.Score[static_cast<std::size_t>(*tier)] : std::string(),
-                            PercentLine(percent));
+    ctx_.prompts.showResult(tier ? s_.Score[static_cast<std::size_t>(*tier)] : std::string(), PercentLine(percent));
     if (s_.TestMode) ctx_.recorder.recordTestResult(kind_.kind(), correct_, ctx_.shared.elapsedSeconds);
 }
 

@@ -67,8 +67,7 @@ inline constexpr int kMaxDrillItems = 999;
 
 class DrillEngine {
 public:
-    DrillEngine(const DrillKindHooks& kind, DrillContext& context, DrillSurface& surface,
-                TimerHost& timers);
+    DrillEngine(const DrillKindHooks& kind, DrillContext& context, DrillSurface& surface, TimerHost& timers);
     ~DrillEngine();
     DrillEngine(const DrillEngine&) = delete;
     DrillEngine& operator=(const DrillEngine&) = delete;

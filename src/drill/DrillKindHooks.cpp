@@ -29,8 +29,8 @@ void KindPicture::paintBackground(PictureSet& pictures) const { paintPicture(pic
 
 void DrillKindHooks::showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const {
     if (!itemShown(s)) return;
-    drawItem(pictures.pictureOf(pictureId()), positionOf(item), previous == kNoItemCode ? kNoItem : positionOf(previous),
-             true);
+    drawItem(pictures.pictureOf(pictureId()), positionOf(item),
+             previous == kNoItemCode ? kNoItem : positionOf(previous), true);
 }
 
 std::string DrillKindHooks::describeItem(ItemCode item) const { return describePosition(positionOf(item)); }

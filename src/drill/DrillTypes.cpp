@@ -7,9 +7,8 @@ namespace tonalis {
 
 namespace {
 constexpr std::array<std::string_view, kDrillKindCount> kNames = {
-    "TrebleClef",   "BassClef",         "GrandStaff",       "AltoClef",
-    "TenorClef",    "KeyboardToNote",   "NoteToKeyboard",   "GuitarToNote",
-    "NoteToGuitar", "BassGuitarToNote", "NoteToBassGuitar", "KeySignature",
+    "TrebleClef",     "BassClef",     "GrandStaff",   "AltoClef",         "TenorClef",        "KeyboardToNote",
+    "NoteToKeyboard", "GuitarToNote", "NoteToGuitar", "BassGuitarToNote", "NoteToBassGuitar", "KeySignature",
 };
 
 std::map<DrillKind, std::string>& AddedNames() {

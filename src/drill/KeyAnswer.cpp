@@ -24,8 +24,8 @@ KeyAnswer JudgeKey(KeyAnswering mode, int noteNumber, int soundingNote, AnswerCo
         }
         case KeyAnswering::ByPitch:
             a.verdict = noteNumber == soundingNote ? Verdict::Right
-                        : samePitchClass          ? Verdict::WrongOctave
-                                                  : Verdict::Wrong;
+                        : samePitchClass           ? Verdict::WrongOctave
+                                                   : Verdict::Wrong;
             break;
     }
     return a;

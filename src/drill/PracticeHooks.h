@@ -23,12 +23,12 @@ struct Settings;
 
 // One item's place on the instrument of the Progress window.
 struct PracticeCell {
-    std::string item;          // the item text the statistics are kept under
+    std::string item;  // the item text the statistics are kept under
     // Further items counted into the same cell: a key that answers the
     // same note written on either staff.
     std::vector<std::string> moreItems;
-    std::string name;          // what the map writes for it, "C4"
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;            // coloured by its error rate
+    std::string name;                                        // what the map writes for it, "C4"
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;                      // coloured by its error rate
     int labelX1 = 0, labelY1 = 0, labelX2 = 0, labelY2 = 0;  // its name and mean time
 };
 

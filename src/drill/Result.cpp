@@ -2,9 +2,7 @@
 
 namespace tonalis {
 
-int PercentCorrect(int correct, int items) {
-    return static_cast<int>(static_cast<long long>(correct) * 100 / items);
-}
+int PercentCorrect(int correct, int items) { return static_cast<int>(static_cast<long long>(correct) * 100 / items); }
 
 std::optional<ScoreTier> TierOfPercent(int percent) {
     if (percent < 60) return kTier50;

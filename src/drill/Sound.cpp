@@ -68,8 +68,6 @@ void SoundOps::closeMidiOut() {
     backend_.closeMidiOut();
 }
 
-std::unique_ptr<WavePlayer> SilentSoundBackend::newWavePlayer() {
-    return std::make_unique<SilentWavePlayer>();
-}
+std::unique_ptr<WavePlayer> SilentSoundBackend::newWavePlayer() { return std::make_unique<SilentWavePlayer>(); }
 
 }  // namespace tonalis

@@ -37,26 +37,32 @@ constexpr std::array kCommands = {
 constexpr MenuEntry kSep{0};
 
 constexpr std::array kFileMenu = {
-    MenuEntry{kCmdNew}, MenuEntry{kCmdOpen}, kSep, MenuEntry{kCmdSave}, MenuEntry{kCmdSaveAs},
-    kSep, MenuEntry{kCmdRecentFile}, kSep, MenuEntry{kCmdExit},
+    MenuEntry{kCmdNew},
+    MenuEntry{kCmdOpen},
+    kSep,
+    MenuEntry{kCmdSave},
+    MenuEntry{kCmdSaveAs},
+    kSep,
+    MenuEntry{kCmdRecentFile},
+    kSep,
+    MenuEntry{kCmdExit},
 };
 constexpr std::array kViewMenu = {
-    MenuEntry{kCmdViewToolbar}, MenuEntry{kCmdViewStatusBar}, kSep,
-    MenuEntry{kCmdIndividualScores}, MenuEntry{kCmdTopTenScores}, MenuEntry{kCmdProgress},
+    MenuEntry{kCmdViewToolbar},      MenuEntry{kCmdViewStatusBar}, kSep,
+    MenuEntry{kCmdIndividualScores}, MenuEntry{kCmdTopTenScores},  MenuEntry{kCmdProgress},
 };
 constexpr std::array kHelpMenu = {
-    MenuEntry{kCmdHelpContents}, MenuEntry{kCmdUsingHelp}, kSep, MenuEntry{kCmdAbout},
+    MenuEntry{kCmdHelpContents},
+    MenuEntry{kCmdUsingHelp},
+    kSep,
+    MenuEntry{kCmdAbout},
 };
 
 constexpr std::array kAccelerators = {
-    AcceleratorRow{"Ctrl+N", kCmdNew},
-    AcceleratorRow{"O", kCmdOptions},
-    AcceleratorRow{"Ctrl+O", kCmdOpen},
-    AcceleratorRow{"S", kCmdIndividualScores},
-    AcceleratorRow{"Ctrl+S", kCmdSave},
-    AcceleratorRow{"T", kCmdTopTenScores},
-    AcceleratorRow{"P", kCmdProgress},
-    AcceleratorRow{"F1", kCmdHelpContents},
+    AcceleratorRow{"Ctrl+N", kCmdNew},  AcceleratorRow{"O", kCmdOptions},
+    AcceleratorRow{"Ctrl+O", kCmdOpen}, AcceleratorRow{"S", kCmdIndividualScores},
+    AcceleratorRow{"Ctrl+S", kCmdSave}, AcceleratorRow{"T", kCmdTopTenScores},
+    AcceleratorRow{"P", kCmdProgress},  AcceleratorRow{"F1", kCmdHelpContents},
 };
 
 constexpr std::array kToolbarHead = {MenuEntry{kCmdNew}, MenuEntry{kCmdOpen}, MenuEntry{kCmdSave}};
@@ -104,9 +110,8 @@ const Built& Tables() {
     const auto drills = b.commands.begin() + 6;
     std::vector<CommandRow> drillRows;
     for (const KindEntry& k : Kinds()) {
-        const std::string& text =
-            b.texts.emplace_back(std::string(k.command.menu) + (k.command.key.empty() ? "" : "\t") +
-                                 std::string(k.command.key));
+        const std::string& text = b.texts.emplace_back(
+            std::string(k.command.menu) + (k.command.key.empty() ? "" : "\t") + std::string(k.command.key));
         drillRows.push_back({k.command.id, text});
         b.launches.push_back({k.command.id, k.kind});
     }

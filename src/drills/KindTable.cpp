@@ -6,15 +6,15 @@
 #include "drills/CommandTable.h"
 #include "drills/clef/ClefDrill.h"
 #include "drills/clef/ClefPractice.h"
-#include "drills/grandstaff/GrandStaffPractice.h"
-#include "drills/guitar/GuitarPractice.h"
-#include "drills/keyboard/KeyboardPractice.h"
-#include "drills/keysignature/KeySignaturePractice.h"
 #include "drills/grandstaff/GrandStaff.h"
+#include "drills/grandstaff/GrandStaffPractice.h"
 #include "drills/guitar/GuitarDrills.h"
+#include "drills/guitar/GuitarPractice.h"
 #include "drills/keyboard/Keyboard.h"
+#include "drills/keyboard/KeyboardPractice.h"
 #include "drills/keysignature/KeySignatureDrill.h"
 #include "drills/keysignature/KeySignatureLaunch.h"
+#include "drills/keysignature/KeySignaturePractice.h"
 
 namespace tonalis {
 
@@ -44,6 +44,7 @@ std::unique_ptr<DrillKindHooks> MakeFretboard() {
 }
 
 // In menu order.
+// clang-format off
 const std::array kBuiltIn = {
     KindEntry{.kind = K::TrebleClef,
               .command = {.id = kCmdTrebleClef, .menu = "&Treble Clef", .key = "1", .group = 0},
@@ -158,6 +159,7 @@ const std::array kBuiltIn = {
               .launchWithChoices = LaunchWithKeySignatureChoices,
               .practice = KeySignaturePracticeHooks},
 };
+// clang-format on
 
 std::vector<KindEntry>& Table() {
     static std::vector<KindEntry> table(kBuiltIn.begin(), kBuiltIn.end());

@@ -79,7 +79,9 @@ public:
     explicit operator bool() const { return s_ != nullptr; }
     int prepareResult() const { return s_ ? SQLITE_OK : (rc_ == SQLITE_OK ? SQLITE_ERROR : rc_); }
 
-    void bind(int i, const std::string& v) { sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); }
+    void bind(int i, const std::string& v) {
+        sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    }
     void bind(int i, const std::optional<std::string>& v) {
         if (v)
             bind(i, *v);
@@ -104,7 +106,8 @@ public:
 
     std::string text(int col) const {
         const auto* p = sqlite3_column_text(s_, col);
-        return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(s_, col)))
+        return p ? std::string(reinterpret_cast<const char*>(p),
+                               static_cast<std::size_t>(sqlite3_column_bytes(s_, col)))
                  : std::string();
     }
     std::optional<std::string> optText(int col) const {
@@ -224,7 +227,7 @@ bool HistoryDb::openConnection(int flags) {
     }
     db_ = db;
     identity_.reset();
-    if (struct stat st {}; ::stat(path_.c_str(), &st) == 0)
+    if (struct stat st{}; ::stat(path_.c_str(), &st) == 0)
         identity_ = std::pair<std::uint64_t, std::uint64_t>(st.st_dev, st.st_ino);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
@@ -500,7 +503,9 @@ bool HistoryDb::noteFailure(int rc) {
         case SQLITE_PERM:
         case SQLITE_AUTH: problem_ = HistoryProblem::ReadOnly; break;
         case SQLITE_CANTOPEN: problem_ = HistoryProblem::CannotOpen; break;
-        default: if (problem_ == HistoryProblem::None) problem_ = HistoryProblem::IoError; break;
+        default:
+            if (problem_ == HistoryProblem::None) problem_ = HistoryProblem::IoError;
+            break;
     }
     return false;
 }
@@ -519,7 +524,8 @@ bool HistoryDb::recoverFromDamage() {
     close();
     std::error_code ec;
     std::string aside = path_ + ".damaged-" + IsoUtc(std::time(nullptr));
-    for (int n = 2; fs::exists(aside, ec); ++n) aside = path_ + ".damaged-" + IsoUtc(std::time(nullptr)) + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(aside, ec); ++n)
+        aside = path_ + ".damaged-" + IsoUtc(std::time(nullptr)) + "-" + std::to_string(n);
     fs::rename(path_, aside, ec);
     if (ec) {
         problem_ = HistoryProblem::CannotOpen;
@@ -718,11 +724,12 @@ std::vector<ItemStat> HistoryDb::itemStats(const std::string& drill, const Perio
     std::vector<ItemStat> out;
     withRecovery([&] {
         out.clear();
-        Stmt st(db_, aggregates_ ? kItemStatsFromAggregates
-                                 : "SELECT a.item, COUNT(*), SUM(a.correct = 0), "
-                                   "SUM(a.given IS NOT NULL), SUM(CASE WHEN a.given IS NOT NULL THEN a.response_ms END) "
-                                   "FROM runs r JOIN answers a ON a.run_id = r.id "
-                                   "WHERE r.drill = ?1 AND r.started_at >= ?2 GROUP BY a.item ORDER BY a.item");
+        Stmt st(db_, aggregates_
+                         ? kItemStatsFromAggregates
+                         : "SELECT a.item, COUNT(*), SUM(a.correct = 0), "
+                           "SUM(a.given IS NOT NULL), SUM(CASE WHEN a.given IS NOT NULL THEN a.response_ms END) "
+                           "FROM runs r JOIN answers a ON a.run_id = r.id "
+                           "WHERE r.drill = ?1 AND r.started_at >= ?2 GROUP BY a.item ORDER BY a.item");
         if (!st) return failed(st.prepareResult());
         bindPeriod(st, drill, period);
         int rc;
@@ -798,7 +805,7 @@ bool HistoryDb::clear() {
     return withRecovery([&] {
         if (!exec("BEGIN IMMEDIATE")) return false;
         bool cleared = aggregates_ ? ClearWithAggregates(db_) || failed(sqlite3_errcode(db_))
-                                         : exec("DELETE FROM answers") && exec("DELETE FROM runs");
+                                   : exec("DELETE FROM answers") && exec("DELETE FROM runs");
         // What Learn knows of the items came from those answers.
         cleared = cleared && exec("DELETE FROM item_memory") && exec("DELETE FROM fluency_runs");
         if (!cleared) {

@@ -37,16 +37,16 @@ struct RunRecord {
     std::string drill;                   // DrillKind name
     std::string startedAt;               // ISO 8601 UTC, "2026-05-01T14:03:09Z"
     bool testMode = false;
-    std::string outcome;                 // finished, stopped, time_up
-    int items = 0;                       // answers given
+    std::string outcome;  // finished, stopped, time_up
+    int items = 0;        // answers given
     int correct = 0;
     double seconds = 0;
     int range = 0;
-    std::string naming;                  // letters, solfege, numbers
+    std::string naming;  // letters, solfege, numbers
     std::optional<int> timeLimitS;
     int flashS = 0;
     bool showNote = true;
-    std::optional<std::string> clef;     // key signatures only
+    std::optional<std::string> clef;  // key signatures only
     std::optional<std::string> mode;
     std::vector<AnswerRecord> answers;
 };
@@ -221,8 +221,8 @@ private:
     bool readOnly_ = false;
     bool damaged_ = false;
     bool aggregates_ = false;
-    bool foreign_ = false;         // damage that is no history at all
-    bool inJournalOnly_ = false;   // damage whose runs are in the journal
+    bool foreign_ = false;        // damage that is no history at all
+    bool inJournalOnly_ = false;  // damage whose runs are in the journal
     HistoryProblem problem_ = HistoryProblem::None;
     std::string setAside_;
     // The device and inode of the file the connection opened.

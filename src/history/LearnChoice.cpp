@@ -42,8 +42,7 @@ struct Best {
     }
 };
 
-std::optional<std::size_t> Choose(std::span<const LearnCandidate> candidates, const LearnContext& c,
-                                  bool keepRules) {
+std::optional<std::size_t> Choose(std::span<const LearnCandidate> candidates, const LearnContext& c, bool keepRules) {
     Best stepDue, due, stepLater, known;
     std::size_t newCount = 0, learning = 0;
     for (const LearnCandidate& cand : candidates) {

@@ -202,8 +202,7 @@ std::vector<PracticeSpan> HistoryDb::practiceSpans() {
     Statement st(db_, "SELECT started_at, seconds FROM runs");
     if (st.prepared() != SQLITE_OK) return out;
     while (sqlite3_step(st.get()) == SQLITE_ROW)
-        if (const auto start = ParseIsoUtc(st.column(0)))
-            out.push_back({*start, sqlite3_column_double(st.get(), 1)});
+        if (const auto start = ParseIsoUtc(st.column(0))) out.push_back({*start, sqlite3_column_double(st.get(), 1)});
     return out;
 }
 

@@ -42,9 +42,7 @@ double MemoryModel::intervalDays(double stability, double retention) const {
     return ClampStability(stability) / factor * (std::pow(retention, 1 / decay) - 1);
 }
 
-double MemoryModel::initialDifficulty(Grade g) const {
-    return w_[4] - std::exp(w_[5] * (Number(g) - 1)) + 1;
-}
+double MemoryModel::initialDifficulty(Grade g) const { return w_[4] - std::exp(w_[5] * (Number(g) - 1)) + 1; }
 
 MemoryState MemoryModel::first(Grade g) const {
     return {ClampStability(w_[Number(g) - 1]), ClampDifficulty(initialDifficulty(g))};
@@ -68,14 +66,14 @@ MemoryState MemoryModel::next(MemoryState s, int elapsedDays, Grade g) const {
     } else {
         const double R = retrievability(elapsedDays, S);
         if (g == Grade::Again) {
-            const double lapse = w_[11] * std::pow(D, -w_[12]) * (std::pow(S + 1, w_[13]) - 1) *
-                                 std::exp(w_[14] * (1 - R));
+            const double lapse =
+                w_[11] * std::pow(D, -w_[12]) * (std::pow(S + 1, w_[13]) - 1) * std::exp(w_[14] * (1 - R));
             stability = std::min(lapse, S / std::exp(w_[17] * w_[18]));
         } else {
             const double hard = g == Grade::Hard ? w_[15] : 1;
             const double easy = g == Grade::Easy ? w_[16] : 1;
-            stability = S * (1 + std::exp(w_[8]) * (11 - D) * std::pow(S, -w_[9]) *
-                                     (std::exp(w_[10] * (1 - R)) - 1) * hard * easy);
+            stability = S * (1 + std::exp(w_[8]) * (11 - D) * std::pow(S, -w_[9]) * (std::exp(w_[10] * (1 - R)) - 1) *
+                                     hard * easy);
         }
     }
     return {ClampStability(stability), difficulty};

@@ -36,9 +36,9 @@ struct MemoryState {
 
 class MemoryModel {
 public:
-    static constexpr std::array<double, 21> kDefaultWeights = {
-        0.212,  1.2931, 2.3065, 8.2956, 6.4133, 0.8334, 3.0194, 0.001,  1.8722, 0.1666, 0.796,
-        1.4835, 0.0614, 0.2629, 1.6483, 0.6014, 1.8729, 0.5425, 0.0912, 0.0658, 0.1542};
+    static constexpr std::array<double, 21> kDefaultWeights = {0.212,  1.2931, 2.3065, 8.2956, 6.4133, 0.8334, 3.0194,
+                                                               0.001,  1.8722, 0.1666, 0.796,  1.4835, 0.0614, 0.2629,
+                                                               1.6483, 0.6014, 1.8729, 0.5425, 0.0912, 0.0658, 0.1542};
     static constexpr double kRetention = 0.9;
 
     MemoryModel() = default;
@@ -75,7 +75,6 @@ inline constexpr std::array<std::int64_t, 2> kLearningStepsS = {60, 600};
 
 // The memory of an item after an answer graded g at `now`; nothing before:
 // its first answer.
-ItemMemory Review(const std::optional<ItemMemory>& before, Grade g, std::int64_t now,
-                  const MemoryModel& model = {});
+ItemMemory Review(const std::optional<ItemMemory>& before, Grade g, std::int64_t now, const MemoryModel& model = {});
 
 }  // namespace tonalis

@@ -144,9 +144,7 @@ PracticeHistory::LearnCounts PracticeHistory::learnCounts(const DrillKindHooks& 
     return out;
 }
 
-std::int64_t PracticeHistory::endOfToday() const {
-    return NextLocalMidnight(env_.now(), offset_);
-}
+std::int64_t PracticeHistory::endOfToday() const { return NextLocalMidnight(env_.now(), offset_); }
 
 void PracticeHistory::report() {
     if (!db_) return;

@@ -1,8 +1,8 @@
 #include "history/ProgressView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 namespace tonalis {
 

@@ -10,10 +10,10 @@
 namespace tonalis {
 
 struct MicrophoneMeterReading {
-    double levelDb = -120;         // the level now, below full scale
-    std::optional<double> pitch;   // what is heard now, in fractional note numbers
-    std::string problem;           // why nothing is heard; empty while capturing
-    double floorDb = -120;         // the room's noise floor as tracked now
+    double levelDb = -120;                             // the level now, below full scale
+    std::optional<double> pitch;                       // what is heard now, in fractional note numbers
+    std::string problem;                               // why nothing is heard; empty while capturing
+    double floorDb = -120;                             // the room's noise floor as tracked now
     std::optional<double> roomFloorDb = std::nullopt;  // once, when a room measurement has ended
 };
 

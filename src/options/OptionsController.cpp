@@ -31,9 +31,8 @@ std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, OptionsPrompts& p
 OptionsController::OptionsController(Settings& settings, OptionsPrompts& prompts, ProfileStore& store,
                                      ProfileSaveWarning& warning, SystemKind system,
                                      std::function<void()> clearAllTopScores,
-                                     std::function<void(const std::string&)> playFanfare,
-                                     std::function<void()> afterOk, PasswordHasher hasher,
-                                     MidiSourceList midiSources, MicrophoneProbe* microphone)
+                                     std::function<void(const std::string&)> playFanfare, std::function<void()> afterOk,
+                                     PasswordHasher hasher, MidiSourceList midiSources, MicrophoneProbe* microphone)
     : settings_(settings),
       prompts_(prompts),
       store_(store),

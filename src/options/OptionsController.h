@@ -1,17 +1,17 @@
 #pragma once
 
-// The Options command: the options lock, the sheet on copies of the settings, and on OK the copies back, the derived values, the profile
-// and the main window's refresh.
+// The Options command: the options lock, the sheet on copies of the settings, and on OK the copies back, the derived
+// values, the profile and the main window's refresh.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "settings/SystemKind.h"
 #include "drill/OptionsCommand.h"
 #include "options/OptionsSheet.h"
 #include "options/PasswordHash.h"
+#include "settings/SystemKind.h"
 
 namespace tonalis {
 
@@ -47,10 +47,10 @@ public:
     // goes to `warning`; the accepted settings stay in force all the same. The hasher sets the cost of a new
     // password; tests pass a cheap one.
     OptionsController(Settings& settings, OptionsPrompts& prompts, ProfileStore& store, ProfileSaveWarning& warning,
-                      SystemKind system,
-                      std::function<void()> clearAllTopScores, std::function<void(const std::string&)> playFanfare,
-                      std::function<void()> afterOk, PasswordHasher hasher = PasswordHasher(),
-                      MidiSourceList midiSources = {}, MicrophoneProbe* microphone = nullptr);
+                      SystemKind system, std::function<void()> clearAllTopScores,
+                      std::function<void(const std::string&)> playFanfare, std::function<void()> afterOk,
+                      PasswordHasher hasher = PasswordHasher(), MidiSourceList midiSources = {},
+                      MicrophoneProbe* microphone = nullptr);
 
     // With the lock on, asks for the password first: Cancel or a wrong one
     // ends it silently. Returns when the sheet has closed; Cancel copies

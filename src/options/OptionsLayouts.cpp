@@ -70,8 +70,8 @@ DialogTemplate TimerPageTemplate() {
                     {kStaticId, K::GroupBox, "", 12, 14, 86, 91},
                     {kTimeDrills, K::CheckBox, "&Time Drills", 20, 14, 45, 10},
                     {kSetTimeLimit, K::CheckBox, "&Set Time Limit", 20, 28, 55, 10},
-                    {kDrillTime, K::DropDownList, "0:10\n0:15\n0:20\n0:30\n0:45\n1:00\n1:30\n2:00\n3:00\n4:00\n5:00\n6:00",
-                     20, 40, 55, 50},
+                    {kDrillTime, K::DropDownList,
+                     "0:10\n0:15\n0:20\n0:30\n0:45\n1:00\n1:30\n2:00\n3:00\n4:00\n5:00\n6:00", 20, 40, 55, 50},
                     {kShowTimeBar, K::CheckBox, "Show &Progress Bar", 20, 90, 75, 10},
                     {kStaticId, K::LeftLabel, "Answer Pause Time", 126, 14, 80, 8},
                     {kAnswerPause, K::DropDownList, kPauseItems, 126, 22, 50, 50},
@@ -143,8 +143,8 @@ DialogTemplate KeySignaturePageTemplate() {
 DialogTemplate NoteNamesPageTemplate() {
     using namespace note_names_page;
     std::vector<ControlRow> c = {
-        {kStaticId, K::Label,
-         "Select the note naming system of your choice or edit the label names individually.", 36, 14, 140, 20},
+        {kStaticId, K::Label, "Select the note naming system of your choice or edit the label names individually.", 36,
+         14, 140, 20},
         {kStaticId, K::GroupBox, "Labels", 14, 36, 184, 60},
     };
     for (int k = 0; k < 7; ++k) c.push_back({kLabelEdits[k], K::CentredEdit, "", 24 + 24 * k, 50, 20, 12, kMaxLength});
@@ -210,7 +210,12 @@ DialogTemplate MicrophonePageTemplate(const std::vector<std::string>& devices) {
 
 DialogTemplate PasswordDialogTemplate() {
     using namespace password_dialog;
-    return {kDialogId, "Options Password", 160, 75, kFont, kFontPoints,
+    return {kDialogId,
+            "Options Password",
+            160,
+            75,
+            kFont,
+            kFontPoints,
             {
                 {kStaticId, K::LeftLabel, "Password:", 12, 20, 38, 8},
                 {kPassword, K::PasswordEdit, "", 50, 18, 100, 12},

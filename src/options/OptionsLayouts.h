@@ -24,7 +24,7 @@ inline constexpr int kLargeLetters = 1073;
 inline constexpr int kShowNote = 1074;
 inline constexpr int kStretchImage = 1075;
 inline constexpr int kFileName = 1089;
-inline constexpr int kDailyGoal = 1300;  // "None", then the minutes of kDailyGoalMinutes
+inline constexpr int kDailyGoal = 1300;   // "None", then the minutes of kDailyGoalMinutes
 inline constexpr int kBmpFileIndex = 10;  // the "BMP File" wallpaper item
 }  // namespace general_page
 

@@ -7,9 +7,9 @@
 #include <dlfcn.h>
 
 #include <array>
-#include <cstdio>
 #include <charconv>
 #include <climits>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 

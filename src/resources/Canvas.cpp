@@ -11,13 +11,9 @@ namespace tonalis {
 
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
-CanvasWidget::CanvasWidget(QWidget* parent) : QFrame(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+CanvasWidget::CanvasWidget(QWidget* parent) : QFrame(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-QRect LogicalRect(const QImage& canvas) {
-    return QRect(QPoint(0, 0), canvas.deviceIndependentSize().toSize());
-}
+QRect LogicalRect(const QImage& canvas) { return QRect(QPoint(0, 0), canvas.deviceIndependentSize().toSize()); }
 
 void CanvasWidget::resetCanvas(const QColor& fill) {
     const qreal dpr = devicePixelRatioF();
@@ -67,9 +63,8 @@ void DrawEtchedFrame(QImage& canvas) {
     p.drawLine(r.right(), r.top(), r.right(), r.bottom());
 }
 
-bool DrawTextBox(QImage& canvas, int dpiY, int points, int weight, bool italic, bool vcentre,
-                 const QColor& textColour, const QColor& backColour, const QString& face,
-                 const QString& text) {
+bool DrawTextBox(QImage& canvas, int dpiY, int points, int weight, bool italic, bool vcentre, const QColor& textColour,
+                 const QColor& backColour, const QString& face, const QString& text) {
     if (canvas.isNull()) return false;
     QPainter p(&canvas);
     QRect r = LogicalRect(canvas).adjusted(1, 1, -1, -1);

@@ -50,9 +50,8 @@ void DrawEtchedFrame(QImage& canvas);
 // Fills the canvas (shrunk by one pixel) with back and draws text in it with
 // face at points (scaled by dpiY), centred horizontally and, with vcentre,
 // vertically. Returns false when there was no text to draw.
-bool DrawTextBox(QImage& canvas, int dpiY, int points, int weight, bool italic, bool vcentre,
-                 const QColor& textColour, const QColor& backColour, const QString& face,
-                 const QString& text);
+bool DrawTextBox(QImage& canvas, int dpiY, int points, int weight, bool italic, bool vcentre, const QColor& textColour,
+                 const QColor& backColour, const QString& face, const QString& text);
 
 // The progress bar inside the canvas's 2-pixel frame.
 void DrawProgressBar(QImage& canvas, double total, double value, bool clear);

@@ -132,8 +132,7 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
                     b->setAccessibleName(text);
                 else
                     b->setText(text);
-                b->setDefault(row.kind == ControlKind::DefaultPushButton ||
-                              row.kind == ControlKind::DefaultIconButton);
+                b->setDefault(row.kind == ControlKind::DefaultPushButton || row.kind == ControlKind::DefaultIconButton);
                 w = b;
                 break;
             }
@@ -159,9 +158,7 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
                 break;
             }
             case ControlKind::EtchedFrame:
-            case ControlKind::PaintedStatic:
-                w = new CanvasWidget(dialog);
-                break;
+            case ControlKind::PaintedStatic: w = new CanvasWidget(dialog); break;
             case ControlKind::PaintedEdit: {
                 auto* c = new CanvasWidget(dialog);
                 c->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -11,23 +11,23 @@ namespace tonalis {
 enum class ControlKind {
     PushButton,
     DefaultPushButton,
-    IconButton,         // shows a bitmap in place of its text
+    IconButton,  // shows a bitmap in place of its text
     DefaultIconButton,
-    Label,              // centred static text
+    Label,  // centred static text
     ReadOnlyEdit,
-    EtchedFrame,        // picture controls and the progress bar
-    PaintedEdit,        // a read-only box whose content is painted (the Note box)
-    PaintedStatic,      // a static text whose content is painted (result lines)
-    LeftLabel,          // left-aligned static text; "\n" breaks the line
-    RightLabel,         // right-aligned static text
-    Edit,               // a one-line edit that scrolls horizontally
+    EtchedFrame,    // picture controls and the progress bar
+    PaintedEdit,    // a read-only box whose content is painted (the Note box)
+    PaintedStatic,  // a static text whose content is painted (result lines)
+    LeftLabel,      // left-aligned static text; "\n" breaks the line
+    RightLabel,     // right-aligned static text
+    Edit,           // a one-line edit that scrolls horizontally
     CentredEdit,
-    PasswordEdit,       // masked input
+    PasswordEdit,  // masked input
     CheckBox,
-    RadioButton,        // consecutive radio rows form one exclusive group
+    RadioButton,  // consecutive radio rows form one exclusive group
     GroupBox,
-    DropDownList,       // the items are the text's lines
-    LevelMeter,         // a bar that shows a level from 0 to 100
+    DropDownList,  // the items are the text's lines
+    LevelMeter,    // a bar that shows a level from 0 to 100
 };
 
 inline constexpr int kStaticId = -1;

@@ -86,8 +86,7 @@ void InsertFluency(FluencyTable& table, int place, const FluencyEntry& entry) {
 
 std::string CompareFluency(const FluencyScore& score, const std::optional<FluencyScore>& best,
                            const std::optional<FluencyScore>& last) {
-    std::string text = OneDecimal(score.perMinute) + " notes per minute, " + std::to_string(score.percent) +
-                       "% right.";
+    std::string text = OneDecimal(score.perMinute) + " notes per minute, " + std::to_string(score.percent) + "% right.";
     if (!best && !last) return text + " This is your first fluency test of this drill.";
     if (best) {
         if (score.perMinute > best->perMinute)

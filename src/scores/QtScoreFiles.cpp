@@ -22,9 +22,7 @@ bool FolderExists(const std::string& path) {
     return std::filesystem::is_directory(folder.empty() ? std::filesystem::path(".") : folder, ec);
 }
 
-FileError FromErrno(int e, const std::string& path) {
-    return FileErrorOfErrno(e, FolderExists(path));
-}
+FileError FromErrno(int e, const std::string& path) { return FileErrorOfErrno(e, FolderExists(path)); }
 
 struct Descriptor {
     int fd;

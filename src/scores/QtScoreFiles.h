@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "settings/ReplaceFile.h"
 #include "scores/ScoreFiles.h"
+#include "settings/ReplaceFile.h"
 
 namespace tonalis {
 

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "scores/ScorePrompts.h"
 #include "drill/TimeText.h"
 #include "drills/CommandTable.h"
 #include "resources/Strings.h"
 #include "scores/ScoreFile.h"
+#include "scores/ScorePrompts.h"
 #include "scores/ScoreRecorder.h"
 #include "scores/ScoreTables.h"
 #include "settings/ProfileStore.h"
@@ -16,9 +16,7 @@ namespace tonalis {
 
 namespace {
 
-std::vector<FileFilter> ScoreFileFilters() {
-    return {{"Tonalis Files (*.tlx)", "*.tlx"}, {"All Files (*.*)", "*.*"}};
-}
+std::vector<FileFilter> ScoreFileFilters() { return {{"Tonalis Files (*.tlx)", "*.tlx"}, {"All Files (*.*)", "*.*"}}; }
 
 // The plain save dialog's first file name: the title up to the first
 // character that file names do not take.

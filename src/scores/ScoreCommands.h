@@ -28,7 +28,12 @@ class ScoreCommands final : public ScoreDocument {
 public:
     ScoreCommands(CTonalisDoc& doc, TopScoreTable& table, const Settings& settings, ScorePrompts& prompts,
                   ScoreFiles& files, RecentFileList& recent, ProfileStore& store)
-        : doc_(doc), table_(table), settings_(settings), prompts_(prompts), files_(files), recent_(recent),
+        : doc_(doc),
+          table_(table),
+          settings_(settings),
+          prompts_(prompts),
+          files_(files),
+          recent_(recent),
           store_(store) {}
 
     std::string title() const override { return doc_.title(); }

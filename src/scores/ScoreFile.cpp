@@ -166,8 +166,7 @@ std::string Utf8ToLatin1(const std::string& utf8) {
         // UTF-8) stands alone as one mark, as file managers show it.
         const std::size_t len = c >= 0xF8 ? 0 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
         bool whole = len != 0 && i + len <= utf8.size();
-        for (std::size_t k = 1; whole && k < len; ++k)
-            whole = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
+        for (std::size_t k = 1; whole && k < len; ++k) whole = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
         if (!whole) {
             out.push_back('?');
             ++i;

@@ -10,7 +10,12 @@ constexpr const char* kScoreDialogFont = "MS Sans Serif";
 
 DialogTemplate NameEntryDialogTemplate() {
     using K = ControlKind;
-    return {kNameEntryDialogId, "", 148, 57, kScoreDialogFont, 8,
+    return {kNameEntryDialogId,
+            "",
+            148,
+            57,
+            kScoreDialogFont,
+            8,
             {
                 {kStaticId, K::RightLabel, "Name:", 2, 12, 30, 8},
                 {kNameEntryEdit, K::Edit, "", 36, 10, 104, 12},

@@ -4,8 +4,8 @@
 // and which controls carry its texts.
 
 #include <array>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "drill/DrillTypes.h"
 

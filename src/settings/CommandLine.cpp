@@ -110,12 +110,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return Failure("option " + name + " takes no value");
         }
         switch (row->meaning) {
-            case Meaning::Help:
-                c.action = CommandLine::Action::Help;
-                return c;
-            case Meaning::Version:
-                c.action = CommandLine::Action::Version;
-                return c;
+            case Meaning::Help: c.action = CommandLine::Action::Help; return c;
+            case Meaning::Version: c.action = CommandLine::Action::Version; return c;
             case Meaning::MidiPort:
                 c.midiPort = value;
                 c.midiPortGiven = true;
@@ -138,9 +134,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText(const std::string& program) {
     std::string out = "Usage: " + program + " [OPTION...] [FILE.tlx]\n\n";
-    out += "Timed music-reading drills. FILE.tlx, a student's score file, is opened\n"
-           "once the program has started, as File > Open opens it. When the program\n"
-           "runs already, its window opens the file instead.\n";
+    out +=
+        "Timed music-reading drills. FILE.tlx, a student's score file, is opened\n"
+        "once the program has started, as File > Open opens it. When the program\n"
+        "runs already, its window opens the file instead.\n";
     for (const Owner section : {Owner::Program, Owner::Qt}) {
         out += section == Owner::Program ? "\nOptions:\n" : "\nQt's options, among others:\n";
         for (const OptionRow& row : kOptions) {

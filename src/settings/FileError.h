@@ -9,7 +9,7 @@ namespace tonalis {
 // The file-system failures the error reports name.
 enum class FileError {
     None,
-    Unknown,           // failed, with no better account of why
+    Unknown,  // failed, with no better account of why
     Generic,
     NotFound,
     BadPath,

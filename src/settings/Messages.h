@@ -31,12 +31,12 @@ enum class FileDialogMode { Open, Save };
 
 struct FileDialogRequest {
     FileDialogMode mode = FileDialogMode::Open;
-    std::string title;             // empty: the dialog's usual "Open" or "Save As"
-    std::string initialName;       // the file name box's starting text
-    std::string directory;         // the folder shown when initialName names none
+    std::string title;                // empty: the dialog's usual "Open" or "Save As"
+    std::string initialName;          // the file name box's starting text
+    std::string directory;            // the folder shown when initialName names none
     std::vector<FileFilter> filters;  // empty: no filter list
-    std::string defaultExtension;  // added when the typed name has none
-    bool confirmOverwrite = false; // ask before replacing an existing file
+    std::string defaultExtension;     // added when the typed name has none
+    bool confirmOverwrite = false;    // ask before replacing an existing file
 };
 
 class FilePrompts : public virtual Messages {

@@ -19,10 +19,8 @@ struct Settings;
 class ProfileStore {
 public:
     virtual ~ProfileStore() = default;
-    virtual std::int32_t readInteger(std::string_view section, std::string_view key,
-                                     std::int32_t fallback) const = 0;
-    virtual std::string readText(std::string_view section, std::string_view key,
-                                 const std::string& fallback) const = 0;
+    virtual std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t fallback) const = 0;
+    virtual std::string readText(std::string_view section, std::string_view key, const std::string& fallback) const = 0;
     virtual void writeInteger(std::string_view section, std::string_view key, std::int32_t value) = 0;
     virtual void writeText(std::string_view section, std::string_view key, const std::string& text) = 0;
     // Removes a section with all its values.

@@ -50,8 +50,7 @@ std::string ToBytes(const QString& text) {
 // A value as the program reads it: integers as their text, a list as the
 // text it was split from.
 std::string Bytes(const QVariant& v) {
-    return ToBytes(v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(','))
-                                                        : v.toString());
+    return ToBytes(v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')) : v.toString());
 }
 
 // Whether the file read back holds the changed keys as changed.
@@ -104,8 +103,7 @@ QtProfileStore::QtProfileStore(const QString& fileName, FileSteps& steps) : file
     stored_ = values_;
 }
 
-std::int32_t QtProfileStore::readInteger(std::string_view section, std::string_view key,
-                                         std::int32_t fallback) const {
+std::int32_t QtProfileStore::readInteger(std::string_view section, std::string_view key, std::int32_t fallback) const {
     const QString path = KeyPath(section, key);
     const QVariant v = values_.value(path);
     if (!v.isValid()) {
@@ -178,8 +176,8 @@ std::string QtProfileStore::flush() {
     FileError kind = error < 0 ? FileError::Generic : FileErrorOfErrno(error, QFileInfo(fileName_).dir().exists());
     if (kind == FileError::Unknown) kind = FileError::Generic;
     const QByteArray name = fileName_.toLatin1();
-    return FileErrorText(kind, std::string(name.constData(), static_cast<std::size_t>(name.size())),
-                         FileAction::Save, true);
+    return FileErrorText(kind, std::string(name.constData(), static_cast<std::size_t>(name.size())), FileAction::Save,
+                         true);
 }
 
 int QtProfileStore::writeOut(const Changes& changes) const {
@@ -225,8 +223,7 @@ int QtProfileStore::writeOut(const Changes& changes) const {
     // Whatever goes wrong before the profile itself is written, the answer
     // is the same question put to the disk.
     // About the size the new file would have.
-    const std::size_t size =
-        static_cast<std::size_t>(disk.size()) + 64u * static_cast<std::size_t>(changes.set.size());
+    const std::size_t size = static_cast<std::size_t>(disk.size()) + 64u * static_cast<std::size_t>(changes.set.size());
     const auto unverified = [&] { return WhyNotWritten(probe, size, steps_); };
     QMap<QString, QVariant> gone;
     for (const QString& key : changes.removed) gone.insert(key, 0);

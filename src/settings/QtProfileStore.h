@@ -19,8 +19,8 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "settings/ReplaceFile.h"
 #include "settings/ProfileStore.h"
+#include "settings/ReplaceFile.h"
 
 namespace tonalis {
 
@@ -31,10 +31,8 @@ public:
     // A given file, for tests and tools; `steps` writes the profile itself.
     explicit QtProfileStore(const QString& fileName, FileSteps& steps = SystemFileSteps());
 
-    std::int32_t readInteger(std::string_view section, std::string_view key,
-                             std::int32_t fallback) const override;
-    std::string readText(std::string_view section, std::string_view key,
-                         const std::string& fallback) const override;
+    std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t fallback) const override;
+    std::string readText(std::string_view section, std::string_view key, const std::string& fallback) const override;
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value) override;
     void writeText(std::string_view section, std::string_view key, const std::string& text) override;
     void removeSection(std::string_view section) override;

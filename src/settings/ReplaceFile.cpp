@@ -1,10 +1,10 @@
 #include "settings/ReplaceFile.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
 #include <atomic>
 #include <chrono>

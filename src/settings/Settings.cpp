@@ -33,8 +33,7 @@ std::int32_t ParseTimeText(const std::string& text) {
     const std::size_t n = text.size();
     const std::int32_t seconds = ParseInteger(n > 2 ? text.substr(n - 2) : text);
     const std::int32_t minutes = n > 3 ? ParseInteger(text.substr(0, n - 3)) : 0;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(seconds) +
-                                     60u * static_cast<std::uint32_t>(minutes));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(seconds) + 60u * static_cast<std::uint32_t>(minutes));
 }
 
 void ApplyMidiVelocity(Settings& s) {

@@ -92,7 +92,7 @@ struct Settings {
     std::int32_t BonkNoteHigh = 76;
     std::int32_t BonkNoteLow = 77;
     std::string AnswerPause = "0:00";
-    std::string PianoWaveName;   // loaded only while PlaySounds is on
+    std::string PianoWaveName;  // loaded only while PlaySounds is on
     std::string GuitarWaveName;
 
     // Section Microphone: answering by playing or singing. Kept apart from

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "sound/MidiIn.h"
 #include "drill/Sound.h"
+#include "sound/MidiIn.h"
 
 namespace tonalis {
 

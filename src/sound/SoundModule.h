@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "drill/Sound.h"
 #include "sound/Capture.h"
 #include "sound/MidiIn.h"
-#include "drill/Sound.h"
 #include "sound/SoundConfig.h"
 
 namespace tonalis {
@@ -19,9 +19,9 @@ class Messages;
 
 // The module's exports: the program's backend and its MIDI input for this
 // configuration, owned by the caller.
-extern "C" using CreateSoundBackendFunction = SoundBackend* (*)(const SoundConfig* config, Messages* prompts);
-extern "C" using CreateMidiInputFunction = MidiInput* (*)(const SoundConfig* config);
-extern "C" using CreateCaptureFunction = CaptureDevice* (*)();
+extern "C" using CreateSoundBackendFunction = SoundBackend * (*)(const SoundConfig* config, Messages* prompts);
+extern "C" using CreateMidiInputFunction = MidiInput * (*)(const SoundConfig* config);
+extern "C" using CreateCaptureFunction = CaptureDevice * (*)();
 inline constexpr const char* kSoundModuleEntry = "tonalis_create_sound_backend";
 inline constexpr const char* kMidiInputEntry = "tonalis_create_midi_input";
 inline constexpr const char* kCaptureEntry = "tonalis_create_capture";

@@ -35,8 +35,7 @@ void SystemMidiInput::drainQueue() {
 }
 
 void SystemMidiInput::choose(const MidiInputChoice& asked) {
-    const MidiInputChoice choice =
-        config_.onlySource.empty() ? asked : MidiInputChoice{true, config_.onlySource};
+    const MidiInputChoice choice = config_.onlySource.empty() ? asked : MidiInputChoice{true, config_.onlySource};
     enabled_ = choice.enabled;
     const bool file = enabled_ && IsRawMidiPath(choice.source);
     wantsSequencer_ = enabled_ && !file;
@@ -49,13 +48,16 @@ void SystemMidiInput::choose(const MidiInputChoice& asked) {
         raw_ = std::make_unique<RawMidiReader>(choice.source, [this, context](std::vector<MidiMessage> messages) {
             // One wake-up waits at a time, however fast the source sends.
             if (queue_.push(std::move(messages)))
-                QMetaObject::invokeMethod(context, [this] { drainQueue(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    context, [this] { drainQueue(); }, Qt::QueuedConnection);
         });
     }
 
     seq_.choose(wantsSequencer_ ? std::optional<std::string>(choice.source) : std::nullopt);
-    if (wantsSequencer_) openSequencer();
-    else retry_->stop();
+    if (wantsSequencer_)
+        openSequencer();
+    else
+        retry_->stop();
 }
 
 void SystemMidiInput::openSequencer() {

@@ -65,8 +65,7 @@ void SystemSoundBackend::playBonkClip(Bonk which) {
                                             static_cast<std::size_t>(audio_->format().rate));
     if (!audio_->play(SdlAudio::kBonkChannel, bonkSamples_[i], error)) return;
     const Uint32 start = SDL_GetTicks();
-    while (audio_->playing(SdlAudio::kBonkChannel) && SDL_GetTicks() - start < clipMs + kBonkWaitMarginMs)
-        SDL_Delay(1);
+    while (audio_->playing(SdlAudio::kBonkChannel) && SDL_GetTicks() - start < clipMs + kBonkWaitMarginMs) SDL_Delay(1);
 }
 
 void SystemSoundBackend::playFanfare(const std::string& fileName) {

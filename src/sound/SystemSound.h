@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "sound/MidiOut.h"
 #include "drill/Sound.h"
+#include "sound/MidiOut.h"
 #include "sound/SoundConfig.h"
 #include "sound/WaveFile.h"
 

@@ -125,16 +125,16 @@ WaveError ParseWave(std::span<const std::uint8_t> image, const WaveLimits& limit
     sf_command(sf.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
 
     const auto frameBytes = static_cast<std::uint64_t>(BytesPerSample(format) * info.channels);
-    const std::uint64_t maxFrames = std::min(static_cast<std::uint64_t>(limits.maxSeconds) *
-                                                 static_cast<std::uint64_t>(info.samplerate),
-                                             limits.maxDecodedBytes / frameBytes);
+    const std::uint64_t maxFrames =
+        std::min(static_cast<std::uint64_t>(limits.maxSeconds) * static_cast<std::uint64_t>(info.samplerate),
+                 limits.maxDecodedBytes / frameBytes);
     // The declared count is only a hint (estimated for some formats, made up
     // by a hostile file): it sizes the buffer within the limit, and the
     // limit is checked on the frames that really come.
     std::vector<std::uint8_t> samples;
     if (info.frames > 0)
-        samples.reserve(static_cast<std::size_t>(
-            (std::min(static_cast<std::uint64_t>(info.frames), maxFrames) + 1) * frameBytes));
+        samples.reserve(
+            static_cast<std::size_t>((std::min(static_cast<std::uint64_t>(info.frames), maxFrames) + 1) * frameBytes));
     constexpr sf_count_t kBlockFrames = 4096;
     std::uint64_t frames = 0;
     for (;;) {
@@ -203,8 +203,7 @@ std::string WaveErrorText(WaveError error, const std::string& name) {
         case WaveError::TooLong: return "The sound file " + quoted + " is too long to play.";
         case WaveError::Unreadable: return "Cannot read the sound file " + quoted + ".";
         case WaveError::NotWave: return "The file " + quoted + " is not a wave sound file.";
-        case WaveError::Unsupported:
-            return "The sound file " + quoted + " is in a wave format that cannot be played.";
+        case WaveError::Unsupported: return "The sound file " + quoted + " is in a wave format that cannot be played.";
     }
     return kUnknownSoundError;
 }

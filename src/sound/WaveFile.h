@@ -33,8 +33,8 @@ enum class WaveError { None, NotFound, NotAFile, TooLarge, TooLong, Unreadable, 
 // size, and its frame count may be missing or only estimated, so the decoded
 // bytes are counted while decoding.
 struct WaveLimits {
-    std::uint64_t maxFileBytes = 16u << 20;      // 95 s of CD-quality stereo
-    std::uint64_t maxDecodedBytes = 48u << 20;   // 120 s of 48 kHz stereo float
+    std::uint64_t maxFileBytes = 16u << 20;     // 95 s of CD-quality stereo
+    std::uint64_t maxDecodedBytes = 48u << 20;  // 120 s of 48 kHz stereo float
     int maxSeconds = 120;
 };
 

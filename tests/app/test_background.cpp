@@ -163,11 +163,21 @@ TEST_F(BmpFile, UnreadableFilesShowThePlainDefault) {
 // pixel data behind it.
 QByteArray BmpHeader(qint32 width, qint32 height, quint16 bits) {
     QByteArray b("BM");
-    auto put32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-    auto put16 = [&](quint16 v) { b.append(static_cast<char>(v & 0xFF)); b.append(static_cast<char>(v >> 8)); };
-    put32(0); put32(0); put32(54);  // file size (unchecked), reserved, pixel offset
-    put32(40); put32(static_cast<quint32>(width)); put32(static_cast<quint32>(height));
-    put16(1); put16(bits);
+    auto put32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto put16 = [&](quint16 v) {
+        b.append(static_cast<char>(v & 0xFF));
+        b.append(static_cast<char>(v >> 8));
+    };
+    put32(0);
+    put32(0);
+    put32(54);  // file size (unchecked), reserved, pixel offset
+    put32(40);
+    put32(static_cast<quint32>(width));
+    put32(static_cast<quint32>(height));
+    put16(1);
+    put16(bits);
     for (int i = 0; i < 6; ++i) put32(0);
     return b;
 }

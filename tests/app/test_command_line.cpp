@@ -29,7 +29,12 @@ TEST(CommandLine, ReadsOurOptionsAndPassesQtsOnWithTheirValues) {
         {{"tonalis", "--midi-in=20:0", "--midi-port", "a=b"}, Action::Run, "", "a=b", "20:0", {}},
         // A Qt option's value is no score file.
         {{"tonalis", "-style", "fusion", "x.tlx"}, Action::Run, "x.tlx", "", "", {"-style", "fusion"}},
-        {{"tonalis", "-platform", "offscreen", "-reverse"}, Action::Run, "", "", "", {"-platform", "offscreen", "-reverse"}},
+        {{"tonalis", "-platform", "offscreen", "-reverse"},
+         Action::Run,
+         "",
+         "",
+         "",
+         {"-platform", "offscreen", "-reverse"}},
         {{"tonalis", "--platform", "xcb"}, Action::Run, "", "", "", {"--platform", "xcb"}},
         {{"tonalis", "-style=Windows"}, Action::Run, "", "", "", {"-style=Windows"}},
         // After "--" everything is a file, a dash or not.
@@ -79,8 +84,8 @@ TEST(CommandLine, RefusesWhatItCannotReadWithAReason) {
 TEST(CommandLine, TheHelpListsTheOptionsAndTheVersionNamesTheProgram) {
     const std::string usage = UsageText("tonalis");
     EXPECT_EQ(usage.rfind("Usage: tonalis [OPTION...] [FILE.tlx]\n", 0), 0u);
-    for (const char* option : {"--help", "--version", "--midi-port PORT", "--midi-in SOURCE", "-platform NAME",
-                               "-style STYLE"})
+    for (const char* option :
+         {"--help", "--version", "--midi-port PORT", "--midi-in SOURCE", "-platform NAME", "-style STYLE"})
         EXPECT_NE(usage.find(std::string("  ") + option), std::string::npos) << option;
     EXPECT_EQ(VersionText(), std::string("Tonalis Music Drills ") + ProgramVersion() + "\n");
     EXPECT_EQ(DataFilesText("/usr/share/tonalis", ""),

@@ -17,10 +17,10 @@
 #include <QXmlStreamReader>
 
 #include "app/AboutDialog.h"
-#include "settings/Version.h"
 #include "app/help/HelpContents.h"
 #include "app/help/HelpPages.h"
 #include "app/help/HelpViewer.h"
+#include "settings/Version.h"
 
 namespace tonalis {
 namespace {
@@ -65,14 +65,11 @@ PageFacts ReadPage(const QString& path) {
             open.clear();
         }
     }
-    if (xml.hasError())
-        facts.xmlError = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    if (xml.hasError()) facts.xmlError = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
     return facts;
 }
 
-bool IsInternal(const QUrl& link) {
-    return link.scheme().isEmpty() || link.scheme() == QLatin1String("qrc");
-}
+bool IsInternal(const QUrl& link) { return link.scheme().isEmpty() || link.scheme() == QLatin1String("qrc"); }
 
 // The resource path a link of a page leads to, fragment dropped.
 QString LinkTarget(const QString& page, const QUrl& link) {
@@ -143,11 +140,20 @@ TEST(HelpPages, ContentsLinksEveryOtherPage) {
 // no other platform, no addresses to nowhere.
 TEST(HelpPages, SpeakTheUsersLanguage) {
     const QStringList forbidden = {
-        QStringLiteral("Windows"),    QStringLiteral("WinHelp"),      QStringLiteral("registry"),
-        QStringLiteral("DrillItems"), QStringLiteral("TestItems"),    QStringLiteral("TestMode"),
-        QStringLiteral("PlaySounds"), QStringLiteral("ShowNoteName"), QStringLiteral("KeyboardAccelerator"),
-        QStringLiteral("ErrorPause"), QStringLiteral("NoteNameStyle"), QStringLiteral("DrillKind"),
-        QStringLiteral("http"),       QStringLiteral("@"),
+        QStringLiteral("Windows"),
+        QStringLiteral("WinHelp"),
+        QStringLiteral("registry"),
+        QStringLiteral("DrillItems"),
+        QStringLiteral("TestItems"),
+        QStringLiteral("TestMode"),
+        QStringLiteral("PlaySounds"),
+        QStringLiteral("ShowNoteName"),
+        QStringLiteral("KeyboardAccelerator"),
+        QStringLiteral("ErrorPause"),
+        QStringLiteral("NoteNameStyle"),
+        QStringLiteral("DrillKind"),
+        QStringLiteral("http"),
+        QStringLiteral("@"),
     };
     for (const QString& page : HelpPagePaths()) {
         QFile file(page);
@@ -321,8 +327,7 @@ TEST(AboutBox, ShowsNameVersionAndNoAddresses) {
     EXPECT_TRUE(all.contains(QStringLiteral("Version ") + QLatin1String(TONALIS_EXPECTED_VERSION)));
     for (const char* address : {"http", "www", "@", ".com", ".org"})
         EXPECT_FALSE(all.contains(QLatin1String(address), Qt::CaseInsensitive)) << address;
-    for (const QLabel* label : box.findChildren<QLabel*>())
-        EXPECT_FALSE(label->openExternalLinks());
+    for (const QLabel* label : box.findChildren<QLabel*>()) EXPECT_FALSE(label->openExternalLinks());
     EXPECT_NE(box.iconLabel(), nullptr);
 }
 

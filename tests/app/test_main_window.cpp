@@ -17,12 +17,12 @@
 #include "app/FluencyTest.h"
 #include "app/MainWindow.h"
 #include "drill/ui/DrillDialog.h"
-#include "history/ui/ProgressWindow.h"
-#include "scores/FluencyScores.h"
 #include "drills/CommandTable.h"
 #include "drills/clef/ClefDrill.h"
-#include "resources/Strings.h"
+#include "history/ui/ProgressWindow.h"
 #include "options/OptionsSheet.h"
+#include "resources/Strings.h"
+#include "scores/FluencyScores.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreTables.h"
 
@@ -47,7 +47,8 @@ struct Shell {
         prompts = p.get();
         store = st.get();
         sound->midiOpen = false;
-        app = std::make_unique<AppServices>(AppParts{std::move(b), std::move(p), std::move(st), std::move(f), std::move(doc)});
+        app = std::make_unique<AppServices>(
+            AppParts{std::move(b), std::move(p), std::move(st), std::move(f), std::move(doc)});
     }
     MainWindow& start() {
         LoadStartupState(*app);
@@ -78,14 +79,29 @@ TEST(MainWindow, MenusFollowTheCommandTable) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tonalis Music Drills"));
     const QList<QAction*> menus = w.menuBar()->actions();
     ASSERT_EQ(menus.size(), 4);
-    EXPECT_EQ(MenuTexts(menus[0]->menu()),
-              (Strings{"&New...\tCtrl+N", "&Open...\tCtrl+O", "-", "&Save\tCtrl+S", "Save &As...", "-",
-                       "Recent File", "-", "E&xit\tAlt+F4"}));
-    EXPECT_EQ(MenuTexts(menus[1]->menu()),
-              (Strings{"&Treble Clef\t1", "&Bass Clef\t2", "&Grand Staff\t3", "-", "&Alto Clef\t4",
-                       "&Tenor Clef\t5", "-", "&Keyboard-to-Note\t6", "&Note-to-Keyboard\tAlt+6", "-",
-                       "&Guitar-to-Note\t7", "Note-to-Guitar\tAlt+7", "-", "&Bass Guitar-To-Note\t8",
-                       "Note-To-Bass Guitar\tAlt+8", "-", "Key Signature\t9", "-", "&Options...\tO", "-", "&Fluency test"}));
+    EXPECT_EQ(MenuTexts(menus[0]->menu()), (Strings{"&New...\tCtrl+N", "&Open...\tCtrl+O", "-", "&Save\tCtrl+S",
+                                                    "Save &As...", "-", "Recent File", "-", "E&xit\tAlt+F4"}));
+    EXPECT_EQ(MenuTexts(menus[1]->menu()), (Strings{"&Treble Clef\t1",
+                                                    "&Bass Clef\t2",
+                                                    "&Grand Staff\t3",
+                                                    "-",
+                                                    "&Alto Clef\t4",
+                                                    "&Tenor Clef\t5",
+                                                    "-",
+                                                    "&Keyboard-to-Note\t6",
+                                                    "&Note-to-Keyboard\tAlt+6",
+                                                    "-",
+                                                    "&Guitar-to-Note\t7",
+                                                    "Note-to-Guitar\tAlt+7",
+                                                    "-",
+                                                    "&Bass Guitar-To-Note\t8",
+                                                    "Note-To-Bass Guitar\tAlt+8",
+                                                    "-",
+                                                    "Key Signature\t9",
+                                                    "-",
+                                                    "&Options...\tO",
+                                                    "-",
+                                                    "&Fluency test"}));
     EXPECT_EQ(MenuTexts(menus[2]->menu()), (Strings{"&Toolbar", "&Status Bar", "-", "&Individual Scores...\tS",
                                                     "Top 10 Scores &&Times...\tT", "&Progress\tP"}));
     EXPECT_EQ(MenuTexts(menus[3]->menu()), (Strings{"&Contents\tF1", "&Using Help...", "-", "&About Tonalis..."}));
@@ -153,10 +169,8 @@ TEST(MainWindow, ToolbarDocksByToolbarAlign) {
     struct Case {
         int align;
         Qt::ToolBarArea area;
-    } cases[] = {{0, Qt::TopToolBarArea},
-                 {1, Qt::BottomToolBarArea},
-                 {2, Qt::LeftToolBarArea},
-                 {3, Qt::RightToolBarArea}};
+    } cases[] = {
+        {0, Qt::TopToolBarArea}, {1, Qt::BottomToolBarArea}, {2, Qt::LeftToolBarArea}, {3, Qt::RightToolBarArea}};
     for (const auto& c : cases) {
         Shell shell;
         shell.store->writeInteger("Settings", "ToolbarAlign", c.align);
@@ -272,8 +286,7 @@ TEST(Startup, OrderOfTheStepsAfterTheWindowIsShown) {
         shell.start();
         FinishStartup(*shell.app, screen.width(), screen.height());
         const bool warned = screen != QSize(800, 600);
-        EXPECT_EQ(shell.prompts->messages,
-                  warned ? Strings{LoadString(kIdsScreenWarning)} : Strings{});
+        EXPECT_EQ(shell.prompts->messages, warned ? Strings{LoadString(kIdsScreenWarning)} : Strings{});
         EXPECT_EQ(shell.sound->log, (Strings{"load bonks", "midi opened", "midi c9 00 00"}));
         ShutDown(*shell.app);
         EXPECT_EQ(shell.sound->log.size(), 8u);  // two resets, then the close
@@ -440,7 +453,7 @@ TEST(FluencyFlow, AMinuteUnderFixedSettingsIsScoredComparedAndKeptWithTheUsersSe
             EXPECT_EQ(ctx.settings.DrillTimeSeconds, 60);
             testing::FakeTime time;
             testing::RecordingSurface surface;
-            DrillContext c{ctx.settings, ctx.shared, time,          ctx.sound, ctx.prompts,
+            DrillContext c{ctx.settings, ctx.shared,  time,         ctx.sound,  ctx.prompts,
                            ctx.recorder, ctx.options, ctx.observer, ctx.planner};
             DrillEngine engine(hooks, c, surface, time);
             time.setSink([&](int id) { engine.onTimer(id); });

@@ -50,15 +50,17 @@ TEST(QtProfileStore, LongOrControlByteTextsComeBackWholeAndAreUsedSafely) {
         {"64 KiB of digits", std::string(64 * 1024, '9')},
         {"64 KiB of folders", slashes + "/x.tlx"},
         {"64 KiB of control bytes", controls},
-        {"control bytes and a time", "\x1b[2J\r\n1:\x7f" "00\t"},
+        {"control bytes and a time",
+         "\x1b[2J\r\n1:\x7f"
+         "00\t"},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("profile.ini"));
         Settings s;
-        for (std::string* t : {&s.SecurityCode, &s.OptionsSecurity, &s.DrillTime, &s.DrillItems, &s.TestItems,
-                               &s.ErrorPause, &s.FlashPause, &s.BMPFilePath, &s.BMPFileName, &s.AnswerPause,
-                               &s.MidiInput.Source})
+        for (std::string* t :
+             {&s.SecurityCode, &s.OptionsSecurity, &s.DrillTime, &s.DrillItems, &s.TestItems, &s.ErrorPause,
+              &s.FlashPause, &s.BMPFilePath, &s.BMPFileName, &s.AnswerPause, &s.MidiInput.Source})
             *t = c.text;
         for (auto& t : s.Score) t = c.text;
         for (auto& t : s.Sound) t = c.text;
@@ -106,8 +108,9 @@ TEST(QtProfileStore, IntegersAreNumbersAndBadOnesKeepTheDefault) {
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Settings]\nWallpaperBitmap=9\nToolbarAlign=left\nRange=99999999999\nTestMode= 1\n"
-                "[Messages]\nScore_50=Keep going, you are close\n");
+        f.write(
+            "[Settings]\nWallpaperBitmap=9\nToolbarAlign=left\nRange=99999999999\nTestMode= 1\n"
+            "[Messages]\nScore_50=Keep going, you are close\n");
     }
     QtProfileStore store(file);
     EXPECT_EQ(store.readInteger("Settings", "WallpaperBitmap", 6), 9);
@@ -201,8 +204,9 @@ TEST(QtProfileStore, AWriteChangesOnlyItsOwnKeysAndKeepsWhatOthersWrote) {
         // Hand-edited: a Latin-1 byte QSettings cannot read as UTF-8, and a comment.
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("; the teacher's\n[NoteNames]\nLabelA=\xe9\n[Settings]\nDrillTime=1:00\n"
-                "[Recent%20File%20List]\nFile1=/scores/ann.tlx\n");
+        f.write(
+            "; the teacher's\n[NoteNames]\nLabelA=\xe9\n[Settings]\nDrillTime=1:00\n"
+            "[Recent%20File%20List]\nFile1=/scores/ann.tlx\n");
     }
     // Two copies read the same file at their starts.
     QtProfileStore a(file);

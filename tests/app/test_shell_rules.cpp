@@ -6,10 +6,10 @@
 
 #include "../support/Fakes.h"
 #include "app/Shell.h"
-#include "drills/keysignature/KeySignatureLaunch.h"
-#include "drills/KindTable.h"
 #include "app/Wallpaper.h"
 #include "drills/CommandTable.h"
+#include "drills/KindTable.h"
+#include "drills/keysignature/KeySignatureLaunch.h"
 #include "resources/Strings.h"
 #include "scores/ScoreDocument.h"
 #include "sound/SoundConfig.h"
@@ -35,14 +35,14 @@ TEST(ExitSequence, QuestionsFollowTestModeModifiedAndConfirmExit) {
         int saves;
         bool exits;
     } cases[] = {
-        {0, 1, 0, {}, true, {}, 0, true},                  // unsaved scores are lost outside test mode
+        {0, 1, 0, {}, true, {}, 0, true},  // unsaved scores are lost outside test mode
         {0, 0, 1, {R::Yes}, true, {exitQ}, 0, true},
         {0, 0, 1, {R::No}, true, {exitQ}, 0, false},
-        {1, 0, 1, {R::Yes}, true, {exitQ}, 0, true},       // nothing to save, no question
+        {1, 0, 1, {R::Yes}, true, {exitQ}, 0, true},  // nothing to save, no question
         {1, 1, 0, {R::No}, true, {save}, 0, true},
         {1, 1, 0, {R::Yes}, true, {save}, 1, true},
-        {1, 1, 1, {R::Yes, R::No}, true, {save, exitQ}, 1, false},  // saved, still running
-        {1, 1, 1, {R::Yes, R::Yes}, false, {save, exitQ}, 1, true}, // a failed save does not stop exit
+        {1, 1, 1, {R::Yes, R::No}, true, {save, exitQ}, 1, false},   // saved, still running
+        {1, 1, 1, {R::Yes, R::Yes}, false, {save, exitQ}, 1, true},  // a failed save does not stop exit
         {1, 1, 1, {R::No, R::Yes}, true, {save, exitQ}, 0, true},
     };
     for (const auto& c : cases) {
@@ -57,16 +57,16 @@ TEST(ExitSequence, QuestionsFollowTestModeModifiedAndConfirmExit) {
         RecordingSound backend;
         SoundOps sound(backend, s);
         const bool exits = RunExitSequence(s, doc, prompts, sound);
-        const std::string label = "test " + std::to_string(c.testMode) + " modified " +
-                                  std::to_string(c.modified) + " confirm " + std::to_string(c.confirm);
+        const std::string label = "test " + std::to_string(c.testMode) + " modified " + std::to_string(c.modified) +
+                                  " confirm " + std::to_string(c.confirm);
         EXPECT_EQ(exits, c.exits) << label;
         EXPECT_EQ(prompts.messages, c.asked) << label;
         EXPECT_EQ(doc.saves, c.saves) << label;
         // The device closes only on a real exit; a refused one leaves it open.
         EXPECT_EQ(backend.midiOpen, !c.exits) << label;
         if (c.exits) {
-            EXPECT_EQ(backend.log, (Strings{"midi b0 7b 00", "midi c0 18 00", "midi b0 7b 00", "midi c0 00 00",
-                                            "midi closed"}))
+            EXPECT_EQ(backend.log,
+                      (Strings{"midi b0 7b 00", "midi c0 18 00", "midi b0 7b 00", "midi c0 00 00", "midi closed"}))
                 << label;
         } else {
             EXPECT_TRUE(backend.log.empty()) << label;
@@ -186,15 +186,16 @@ TEST(CommandTable, EveryCommandHasItsTextsAndMenuPlace) {
 TEST(CommandTable, AcceleratorsToolbarAndDrillPrograms) {
     Strings keys;
     for (const auto& a : Accelerators()) keys.push_back(std::string(a.key) + "=" + std::to_string(a.id));
-    EXPECT_EQ(keys, (Strings{"1=32771", "2=32772", "3=32773", "4=32783", "5=32784", "6=32774", "Alt+6=32775",
-                             "7=32776", "Alt+7=32777", "8=32803", "Alt+8=32804", "9=32820", "Ctrl+N=57600",
-                             "O=32778", "Ctrl+O=57601", "S=32798", "Ctrl+S=57603", "T=32827", "P=32840", "F1=32779"}));
+    EXPECT_EQ(keys, (Strings{"1=32771",     "2=32772",      "3=32773",      "4=32783",     "5=32784",
+                             "6=32774",     "Alt+6=32775",  "7=32776",      "Alt+7=32777", "8=32803",
+                             "Alt+8=32804", "9=32820",      "Ctrl+N=57600", "O=32778",     "Ctrl+O=57601",
+                             "S=32798",     "Ctrl+S=57603", "T=32827",      "P=32840",     "F1=32779"}));
 
     std::vector<int> toolbar;
     for (const auto& b : ToolbarButtons()) toolbar.push_back(b.id);
-    EXPECT_EQ(toolbar, (std::vector<int>{57600, 57601, 57603, 0, 32771, 32772, 32773, 0, 32783, 32784, 0, 32774,
-                                         32775, 0, 32776, 32777, 0, 32803, 32804, 0, 32820, 0, 32778, 32779, 0,
-                                         32781}));
+    EXPECT_EQ(toolbar,
+              (std::vector<int>{57600, 57601, 57603, 0,     32771, 32772, 32773, 0, 32783, 32784, 0, 32774, 32775, 0,
+                                32776, 32777, 0,     32803, 32804, 0,     32820, 0, 32778, 32779, 0, 32781}));
 
     for (const auto& d : DrillLaunches()) {
         const bool guitar = d.kind == DrillKind::GuitarToNote || d.kind == DrillKind::NoteToGuitar ||
@@ -204,8 +205,9 @@ TEST(CommandTable, AcceleratorsToolbarAndDrillPrograms) {
             EXPECT_EQ(instrument.program, guitar ? 24 : 0) << d.id;
             EXPECT_EQ(instrument.sounds, d.kind != DrillKind::KeySignature) << d.id;
             // The program's own soundfont holds every instrument a drill plays.
-            EXPECT_TRUE(std::any_of(std::begin(kPresetsPlayed), std::end(kPresetsPlayed),
-                                    [&](const SoundFontPreset& p) { return p.bank == 0 && p.program == instrument.program; }))
+            EXPECT_TRUE(
+                std::any_of(std::begin(kPresetsPlayed), std::end(kPresetsPlayed),
+                            [&](const SoundFontPreset& p) { return p.bank == 0 && p.program == instrument.program; }))
                 << d.id;
         }
         EXPECT_EQ(FindDrillLaunch(d.id), &d);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QMainWindow>
 #include <QTest>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <regex>
 #include <string>
-#include <unistd.h>
 
 #include "app/StartupProbe.h"
 

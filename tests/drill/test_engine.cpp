@@ -20,8 +20,7 @@ using Strings = std::vector<std::string>;
 
 // A clef drill dialog in virtual time, with every port recorded.
 struct Rig : testing::FakePorts {
-    explicit Rig(const std::function<void(Settings&)>& configure = {},
-                 const ClefTraits& traits = TrebleClefTraits())
+    explicit Rig(const std::function<void(Settings&)>& configure = {}, const ClefTraits& traits = TrebleClefTraits())
         : kind(traits) {
         if (configure) configure(s);
         ApplyStartupSettings(s);
@@ -66,8 +65,7 @@ TEST(GenerateItems, NoRepeatOfTheLastThreeAndNoNeighbourStep) {
             for (std::size_t i = 0; i < items.size(); ++i) {
                 ASSERT_GE(items[i], range.first);
                 ASSERT_LT(items[i], range.first + range.candidates);
-                for (std::size_t back = 1; back <= 3 && back <= i; ++back)
-                    ASSERT_NE(items[i], items[i - back]);
+                for (std::size_t back = 1; back <= 3 && back <= i; ++back) ASSERT_NE(items[i], items[i - back]);
                 if (i > 0) {
                     ASSERT_NE(std::abs(items[i] - items[i - 1]), 1);
                 }
@@ -175,9 +173,8 @@ TEST(DrillRun, StopKeepsTheBoxesAndTheNextStartClearsThem) {
     ASSERT_FALSE(rig.surface.pic.ops.empty());
     const int step = lastPosition - 2;
     const CellRect cell = NoteCell(step);
-    const std::string erase = std::string("copy ") +
-                              std::to_string(step % 2 ? bmp::kSpaceLines : bmp::kLineCell) + " " +
-                              std::to_string(cell.x1) + "," + std::to_string(cell.y1) + "-" +
+    const std::string erase = std::string("copy ") + std::to_string(step % 2 ? bmp::kSpaceLines : bmp::kLineCell) +
+                              " " + std::to_string(cell.x1) + "," + std::to_string(cell.y1) + "-" +
                               std::to_string(cell.x2) + "," + std::to_string(cell.y2);
     if (step >= 0 && step <= 8) {
         EXPECT_EQ(rig.surface.pic.ops.front(), erase);
@@ -225,8 +222,8 @@ TEST(DrillRun, TimeLimitEndsTheRunWithNothingRecorded) {
               (Strings{"midi b0 7b 00", "midi c0 00 00", "wave stop", "wave close", "wave open PIANO.WAV"}));
     // The bar measured against the limit and ended full.
     ASSERT_GE(rig.surface.bars.size(), 2u);
-    const auto lastDrawn = *std::find_if(rig.surface.bars.rbegin(), rig.surface.bars.rend(),
-                                         [](const auto& b) { return !b.clear; });
+    const auto lastDrawn =
+        *std::find_if(rig.surface.bars.rbegin(), rig.surface.bars.rend(), [](const auto& b) { return !b.clear; });
     EXPECT_EQ(lastDrawn.total, 10);
     EXPECT_EQ(lastDrawn.value, 10);
 }
@@ -417,15 +414,11 @@ TEST(DrillRun, SoundOfAMidiRunInOrder) {
     rig.engine->done();
     // NoteNumber of index 17 (F4) is 65, of 19 (A4) 69; velocity 85 = 0x55.
     EXPECT_EQ(rig.soundLog.log, (Strings{
-                                    "midi 90 41 55",
-                                    "midi b0 7b 00", "midi c0 00 00",  // the answer
-                                    "midi b0 7b 00", "midi c0 00 00",  // judging it
-                                    "midi 90 45 55",
-                                    "midi b0 7b 00", "midi c0 00 00",
-                                    "midi b0 7b 00", "midi c0 00 00",
-                                    "midi b0 7b 00", "midi c0 00 00",  // end of run
-                                    "fanfare ",
-                                    "midi b0 7b 00", "midi c0 00 00",  // Done
+                                    "midi 90 41 55", "midi b0 7b 00", "midi c0 00 00",  // the answer
+                                    "midi b0 7b 00", "midi c0 00 00",                   // judging it
+                                    "midi 90 45 55", "midi b0 7b 00", "midi c0 00 00", "midi b0 7b 00", "midi c0 00 00",
+                                    "midi b0 7b 00", "midi c0 00 00",              // end of run
+                                    "fanfare ", "midi b0 7b 00", "midi c0 00 00",  // Done
                                 }));
     EXPECT_TRUE(rig.surface.ended);
 }
@@ -488,10 +481,12 @@ TEST(ClefDrill, RangesPerClefAndRangeSetting) {
         {BassClefTraits(), 0, 0, 16},    {AltoClefTraits(), 0, 6, 22},    {TenorClefTraits(), 1, 8, 16},
     };
     for (const auto& c : cases) {
-        Rig rig([&](Settings& s) {
-            s.Range = c.range;
-            s.DrillItems = "300";
-        }, c.traits);
+        Rig rig(
+            [&](Settings& s) {
+                s.Range = c.range;
+                s.DrillItems = "300";
+            },
+            c.traits);
         rig.engine->start(11);
         const auto& items = rig.engine->items();
         EXPECT_EQ(*std::min_element(items.begin(), items.end()), c.lowest) << c.traits.caption;

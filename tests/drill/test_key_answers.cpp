@@ -73,11 +73,16 @@ TEST(KeyAnswers, EveryRowSaysHowAKeyAnswers) {
     using K = DrillKind;
     using KA = KeyAnswering;
     const std::pair<K, KA> rows[] = {
-        {K::TrebleClef, KA::ByLetter},      {K::BassClef, KA::ByLetter},
-        {K::GrandStaff, KA::ByLetter},      {K::AltoClef, KA::ByLetter},
-        {K::TenorClef, KA::ByLetter},       {K::KeyboardToNote, KA::ByLetter},
-        {K::NoteToKeyboard, KA::ByPitch},   {K::GuitarToNote, KA::ByLetter},
-        {K::NoteToGuitar, KA::ByPitch},     {K::BassGuitarToNote, KA::ByLetter},
+        {K::TrebleClef, KA::ByLetter},
+        {K::BassClef, KA::ByLetter},
+        {K::GrandStaff, KA::ByLetter},
+        {K::AltoClef, KA::ByLetter},
+        {K::TenorClef, KA::ByLetter},
+        {K::KeyboardToNote, KA::ByLetter},
+        {K::NoteToKeyboard, KA::ByPitch},
+        {K::GuitarToNote, KA::ByLetter},
+        {K::NoteToGuitar, KA::ByPitch},
+        {K::BassGuitarToNote, KA::ByLetter},
         {K::NoteToBassGuitar, KA::ByPitch},
         // One key cannot tell F sharp from G flat.
         {K::KeySignature, KA::None},
@@ -229,7 +234,8 @@ TEST(KeyAnswers, TakenOnlyWhileTheDrillWouldTakeAnAnswer) {
     });
     EXPECT_FALSE(rig.key(60)) << "idle";
     rig.engine->start(3);
-    const char wrong = NoteLetter(rig.engine->currentPosition()) == 'G' ? 'A' : NoteLetter(rig.engine->currentPosition()) + 1;
+    const char wrong =
+        NoteLetter(rig.engine->currentPosition()) == 'G' ? 'A' : NoteLetter(rig.engine->currentPosition()) + 1;
     EXPECT_TRUE(rig.key(KeyOfLetter(wrong)));
     ASSERT_EQ(rig.engine->state(), DrillState::ErrorPause);
     const int remaining = rig.engine->remaining();

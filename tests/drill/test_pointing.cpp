@@ -39,8 +39,8 @@ TEST(Pointing, VerdictsOnTheResultLine) {
     struct Case {
         int offset;  // from the item's position, mirrored when it leaves the keys
         int line;
-    } cases[] = {{0, kIdsCorrect}, {7, kIdsWrongOctave}, {14, kIdsWrongOctave}, {1, kIdsIncorrect},
-                 {40, kIdsIncorrect}};
+    } cases[] = {
+        {0, kIdsCorrect}, {7, kIdsWrongOctave}, {14, kIdsWrongOctave}, {1, kIdsIncorrect}, {40, kIdsIncorrect}};
     for (const Case& c : cases) {
         for (std::uint32_t seed : {5u, 6u, 7u}) {
             Rig rig([](Settings& s) { s.ErrorPause = "0:00"; });

@@ -32,8 +32,7 @@ struct KindRun {
         const StaffPosition p = engine->currentPosition();
         switch (input) {
             case AnswerInput::Button:
-            case AnswerInput::Key:
-                return Answer::Slot((engine->expectedAnswer() - 'A' + step) % 7, input);
+            case AnswerInput::Key: return Answer::Slot((engine->expectedAnswer() - 'A' + step) % 7, input);
             case AnswerInput::Click:
                 for (const PointingTarget& t : hooks->pointingTargets())
                     if (t.answer == p + (right ? 0 : p < 14 ? 1 : -1))

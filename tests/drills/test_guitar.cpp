@@ -174,13 +174,9 @@ TEST(FingeringChart, ArrowKeysMoveOverLiveCellsOnly) {
     } cases[] = {
         {1, 1, TargetMove::Right, 1, 3},  // over the dead fret 2
         {1, 3, TargetMove::Right, 1, 3},  // nothing further
-        {1, 0, TargetMove::Left, 1, 0},
-        {1, 0, TargetMove::Up, 1, 0},
-        {1, 1, TargetMove::Down, 2, 1},
+        {1, 0, TargetMove::Left, 1, 0},  {1, 0, TargetMove::Up, 1, 0},   {1, 1, TargetMove::Down, 2, 1},
         {2, 1, TargetMove::Down, 3, 0},  // fret 1 of string 3 is dead: nearest, the lower on a tie
-        {3, 4, TargetMove::Up, 2, 3},
-        {3, 4, TargetMove::Down, 4, 3},
-        {6, 3, TargetMove::Down, 6, 3},
+        {3, 4, TargetMove::Up, 2, 3},    {3, 4, TargetMove::Down, 4, 3}, {6, 3, TargetMove::Down, 6, 3},
         {3, 2, TargetMove::Home, 3, 0},  // along the string, not the whole chart
         {3, 0, TargetMove::End, 3, 4},
     };
@@ -196,8 +192,7 @@ TEST(FingeringChart, ArrowKeysMoveOverLiveCellsOnly) {
 
 TEST(PointingTargets, OneRowLeavesUpAndDownAlone) {
     // A keyboard's keys: one row, stepped through in the list's order.
-    const std::vector<PointingTarget> keys = {
-        {0, 0, 0, 10, 10, "a"}, {1, 10, 0, 20, 10, "b"}, {2, 20, 0, 30, 10, "c"}};
+    const std::vector<PointingTarget> keys = {{0, 0, 0, 10, 10, "a"}, {1, 10, 0, 20, 10, "b"}, {2, 20, 0, 30, 10, "c"}};
     EXPECT_EQ(MoveTarget(keys, 1, TargetMove::Left), 0u);
     EXPECT_EQ(MoveTarget(keys, 0, TargetMove::Left), 0u);
     EXPECT_EQ(MoveTarget(keys, 1, TargetMove::Right), 2u);
@@ -311,14 +306,14 @@ TEST(NoteToGuitarRun, VerdictsByPositionAcrossStrings) {
     } cases[] = {
         {DrillKind::NoteToGuitar, 9, 4, 2, kIdsWrongOctave},  // E3 shown, E4 clicked
         {DrillKind::NoteToGuitar, 9, 6, 0, kIdsCorrect},
-        {DrillKind::NoteToGuitar, 9, 6, 2, 0},                // F sharp: dead
-        {DrillKind::NoteToGuitar, 20, 2, 0, kIdsCorrect},     // B4 on string 2 open
-        {DrillKind::NoteToGuitar, 20, 3, 4, kIdsCorrect},     // and on string 3 fret 4
-        {DrillKind::NoteToGuitar, 20, 3, 2, kIdsIncorrect},   // A4
-        {DrillKind::NoteToGuitar, 13, 3, 4, kIdsWrongOctave}, // B3 shown, B4 clicked
-        {DrillKind::NoteToBassGuitar, 9, 2, 2, kIdsWrongOctave},  // E2 shown, D string fret 2 (E3)
-        {DrillKind::NoteToBassGuitar, 9, 1, 1, 0},                // G sharp: dead
-        {DrillKind::NoteToBassGuitar, 13, 1, 4, kIdsWrongOctave}, // B2 shown, G fret 4 (B3)
+        {DrillKind::NoteToGuitar, 9, 6, 2, 0},                     // F sharp: dead
+        {DrillKind::NoteToGuitar, 20, 2, 0, kIdsCorrect},          // B4 on string 2 open
+        {DrillKind::NoteToGuitar, 20, 3, 4, kIdsCorrect},          // and on string 3 fret 4
+        {DrillKind::NoteToGuitar, 20, 3, 2, kIdsIncorrect},        // A4
+        {DrillKind::NoteToGuitar, 13, 3, 4, kIdsWrongOctave},      // B3 shown, B4 clicked
+        {DrillKind::NoteToBassGuitar, 9, 2, 2, kIdsWrongOctave},   // E2 shown, D string fret 2 (E3)
+        {DrillKind::NoteToBassGuitar, 9, 1, 1, 0},                 // G sharp: dead
+        {DrillKind::NoteToBassGuitar, 13, 1, 4, kIdsWrongOctave},  // B2 shown, G fret 4 (B3)
         {DrillKind::NoteToBassGuitar, 9, 4, 0, kIdsCorrect},
     };
     for (const Case& c : cases) {
@@ -456,8 +451,8 @@ TEST(GuitarRun, MarkersOnTheFretboardAndTheirRestoration) {
 }
 
 TEST(GuitarRun, SoundsOnTheGuitarProgramFromTheGuitarRecording) {
-    for (DrillKind k : {DrillKind::GuitarToNote, DrillKind::NoteToGuitar, DrillKind::BassGuitarToNote,
-                        DrillKind::NoteToBassGuitar}) {
+    for (DrillKind k :
+         {DrillKind::GuitarToNote, DrillKind::NoteToGuitar, DrillKind::BassGuitarToNote, DrillKind::NoteToBassGuitar}) {
         SCOPED_TRACE(DrillKindName(k));
         EXPECT_EQ(FindKind(k)->makeHooks()->instrument().program, 24);
         Rig wave(k, [](Settings& s) {
@@ -517,29 +512,52 @@ TEST(NoteToGuitarRun, StaffDrawingAndDescriptions) {
         Strings erased;
         const char* description;
     } cases[] = {
-        {DrillKind::NoteToGuitar, 9,
+        {DrillKind::NoteToGuitar,
+         9,
          {"copy 145 148,112-180,128", "copy 145 148,128-180,144", "copy 145 148,144-180,160",
           "and 143 148,152-180,168"},
          {"copy 147 148,152-180,168", "copy 147 148,112-180,128", "copy 147 148,128-180,144",
           "copy 147 148,144-180,160"},
          "Whole note below the third leger line below the staff"},
-        {DrillKind::NoteToGuitar, 10,
+        {DrillKind::NoteToGuitar,
+         10,
          {"copy 144 148,144-180,160", "copy 145 148,112-180,128", "copy 145 148,128-180,144"},
          {"copy 147 148,144-180,160", "copy 147 148,112-180,128", "copy 147 148,128-180,144"},
          "Whole note on the third leger line below the staff"},
-        {DrillKind::NoteToGuitar, 14, {"and 144 148,112-180,128"}, {"copy 147 148,112-180,128"},
+        {DrillKind::NoteToGuitar,
+         14,
+         {"and 144 148,112-180,128"},
+         {"copy 147 148,112-180,128"},
          "Whole note on the first leger line below the staff"},
-        {DrillKind::NoteToGuitar, 15, {"and 143 148,104-180,120"}, {"copy 146 148,104-180,120"},
+        {DrillKind::NoteToGuitar,
+         15,
+         {"and 143 148,104-180,120"},
+         {"copy 146 148,104-180,120"},
          "Whole note in the space below the staff"},
-        {DrillKind::NoteToGuitar, 24, {"and 143 148,32-180,48"}, {"copy 145 148,32-180,48"},
+        {DrillKind::NoteToGuitar,
+         24,
+         {"and 143 148,32-180,48"},
+         {"copy 145 148,32-180,48"},
          "Whole note on line 5 of the staff"},
-        {DrillKind::NoteToGuitar, 25, {"and 143 148,24-180,40"}, {"copy 147 148,24-180,40"},
+        {DrillKind::NoteToGuitar,
+         25,
+         {"and 143 148,24-180,40"},
+         {"copy 147 148,24-180,40"},
          "Whole note in the space above the staff"},
-        {DrillKind::NoteToBassGuitar, 9, {"and 144 148,112-180,128"}, {"copy 147 148,112-180,128"},
+        {DrillKind::NoteToBassGuitar,
+         9,
+         {"and 144 148,112-180,128"},
+         {"copy 147 148,112-180,128"},
          "Whole note on the first leger line below the staff"},
-        {DrillKind::NoteToBassGuitar, 10, {"and 143 148,104-180,120"}, {"copy 146 148,104-180,120"},
+        {DrillKind::NoteToBassGuitar,
+         10,
+         {"and 143 148,104-180,120"},
+         {"copy 146 148,104-180,120"},
          "Whole note in the space below the staff"},
-        {DrillKind::NoteToBassGuitar, 19, {"and 143 148,32-180,48"}, {"copy 145 148,32-180,48"},
+        {DrillKind::NoteToBassGuitar,
+         19,
+         {"and 143 148,32-180,48"},
+         {"copy 145 148,32-180,48"},
          "Whole note on line 5 of the staff"},
     };
     for (const Case& c : cases) {

@@ -117,12 +117,12 @@ TEST(KeyboardClick, PressesBecomeKeysByPosition) {
         int x, y;
         std::optional<PointedAnswer> answer;
     } cases[] = {
-        {12, 120, -14},  {35, 120, -14},  {36, 120, -13},  {707, 120, 14},  // key edges
-        {30, 120, -14},  {40, 120, -13},                                    // below the C#2 black key
-        {0, 120, -15},   {11, 120, -15},  {708, 120, 15},  {720, 120, 15},  // the side margins
-        {100, 97, -11},  {100, 143, -11},                                   // the white-only band's edges
-        {100, 96, {}},   {100, 144, {}},  {100, 40, {}},                    // on black keys, below, above
-        {-1, 120, {}},   {721, 120, {}},  {100, 160, {}},                   // outside the picture
+        {12, 120, -14}, {35, 120, -14},  {36, 120, -13}, {707, 120, 14},  // key edges
+        {30, 120, -14}, {40, 120, -13},                                   // below the C#2 black key
+        {0, 120, -15},  {11, 120, -15},  {708, 120, 15}, {720, 120, 15},  // the side margins
+        {100, 97, -11}, {100, 143, -11},                                  // the white-only band's edges
+        {100, 96, {}},  {100, 144, {}},  {100, 40, {}},                   // on black keys, below, above
+        {-1, 120, {}},  {721, 120, {}},  {100, 160, {}},                  // outside the picture
     };
     for (const Case& c : cases) EXPECT_EQ(KeyboardAnswerAt(c.x, c.y), c.answer) << c.x << "," << c.y;
 
@@ -130,8 +130,8 @@ TEST(KeyboardClick, PressesBecomeKeysByPosition) {
     struct Over {
         int x, y;
         bool over;
-    } overs[] = {{12, 96, true},    {707, 143, true},  {360, 120, true}, {11, 100, false},
-                 {708, 100, false}, {100, 95, false},  {100, 144, false}};
+    } overs[] = {{12, 96, true},    {707, 143, true}, {360, 120, true}, {11, 100, false},
+                 {708, 100, false}, {100, 95, false}, {100, 144, false}};
     for (const Over& o : overs) EXPECT_EQ(OverKeyboard(o.x, o.y), o.over) << o.x << "," << o.y;
 }
 
@@ -141,9 +141,14 @@ TEST(KeyboardClick, VerdictsAndTheirResultLines) {
         StaffPosition item;
         Verdict verdict;
     } cases[] = {
-        {0, 0, Verdict::Right},        {7, 0, Verdict::WrongOctave},  {-14, 0, Verdict::WrongOctave},
-        {1, 0, Verdict::Wrong},        {15, 8, Verdict::Wrong},       {-15, -8, Verdict::Wrong},
-        {kNoPointedAnswer, 0, Verdict::Wrong}, {14, 0, Verdict::WrongOctave},
+        {0, 0, Verdict::Right},
+        {7, 0, Verdict::WrongOctave},
+        {-14, 0, Verdict::WrongOctave},
+        {1, 0, Verdict::Wrong},
+        {15, 8, Verdict::Wrong},
+        {-15, -8, Verdict::Wrong},
+        {kNoPointedAnswer, 0, Verdict::Wrong},
+        {14, 0, Verdict::WrongOctave},
     };
     for (const Case& c : cases) EXPECT_EQ(JudgeKey(c.clicked, c.item), c.verdict) << c.clicked << " " << c.item;
 
@@ -198,8 +203,8 @@ TEST(KeyboardErrorPause, TheRightKeyIsRedUntilThePauseEnds) {
     rig.engine->start(6);
     const StaffPosition p = rig.item();
     const DiscBox d = KeyDisc(p);
-    const std::string box = std::to_string(d.x1) + "," + std::to_string(d.y1) + "," + std::to_string(d.x2) + "," +
-                            std::to_string(d.y2);
+    const std::string box =
+        std::to_string(d.x1) + "," + std::to_string(d.y1) + "," + std::to_string(d.x2) + "," + std::to_string(d.y2);
     rig.surface.pic.ops.clear();
     rig.surface.focus = 0;
     ASSERT_TRUE(rig.click(p == 0 ? 1 : 0));
@@ -318,10 +323,14 @@ TEST(KeyboardDrills, PressesInAnyStateNeverCrashOrAnswerTwice) {
     int judged = 0;
     for (int step = 0; step < 4000; ++step) {
         const int what = r.next() % 10;
-        if (what == 0) rig.engine->start(static_cast<std::uint32_t>(step));
-        else if (what == 1) rig.engine->stop();
-        else if (what == 2) rig.time.advance(static_cast<std::uint32_t>(r.next() % 1200));
-        else if (what == 3) rig.engine->submit(Answer::Outline(r.next() % 40 - 20));
+        if (what == 0)
+            rig.engine->start(static_cast<std::uint32_t>(step));
+        else if (what == 1)
+            rig.engine->stop();
+        else if (what == 2)
+            rig.time.advance(static_cast<std::uint32_t>(r.next() % 1200));
+        else if (what == 3)
+            rig.engine->submit(Answer::Outline(r.next() % 40 - 20));
         else {
             const int before = rig.engine->correct() + rig.engine->incorrect();
             const bool answered = rig.engine->submit(Answer::Click(r.next() % 760 - 20, r.next() % 200 - 20));
@@ -346,8 +355,8 @@ TEST(KeyboardToNote, TheDiscMovesFromKeyToKey) {
                std::to_string(d.y2) + " rgb " + rgb;
     };
     EXPECT_EQ(rig.surface.pic.ops, (Strings{op(a, "255,255,255"), op(b, "255,0,0")}));
-    EXPECT_EQ(rig.surface.pictureText, "Red dot on white key " + std::to_string(second + 15) +
-                                           " of 29, counted from the left");
+    EXPECT_EQ(rig.surface.pictureText,
+              "Red dot on white key " + std::to_string(second + 15) + " of 29, counted from the left");
     EXPECT_EQ(rig.resultLine(), LoadString(kIdsCorrect));
 }
 

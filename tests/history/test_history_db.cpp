@@ -62,8 +62,9 @@ TEST(HistoryWrite, EachOutcomeIsKeptWithItsSettingsAndAnswers) {
     EXPECT_EQ(Query(path, "SELECT time_limit_s FROM runs WHERE id = 1"), "NULL");
     EXPECT_EQ(Query(path, "SELECT items || '/' || correct || ' ' || seconds FROM runs WHERE id = 1"), "4/2 4.5");
     EXPECT_EQ(Query(path, "SELECT count(*) FROM answers WHERE run_id = 3"), "4");
-    EXPECT_EQ(Query(path, "SELECT group_concat(given, ',') FROM (SELECT ifnull(given, 'NULL') AS given FROM answers "
-                          "WHERE run_id = 1 ORDER BY seq)"),
+    EXPECT_EQ(Query(path,
+                    "SELECT group_concat(given, ',') FROM (SELECT ifnull(given, 'NULL') AS given FROM answers "
+                    "WHERE run_id = 1 ORDER BY seq)"),
               "E,E,F,NULL");
     EXPECT_EQ(Query(path, "SELECT input || ' ' || response_ms FROM answers WHERE run_id = 1 AND seq = 4"),
               "timeout 5000");
@@ -167,8 +168,12 @@ TEST(HistoryAggregates, TheDailySumsGiveWhatTheAnswersGiveThroughWritesAndDelete
             ASSERT_TRUE(db.write(std::span(&run, 1)));
         }
     }
-    const std::vector<Period> periods = {{""}, {"2026-05-01T00:00:00Z"}, {"2026-05-01T12:00:00Z"},
-                                         {"2026-05-01T23:59:59Z"}, {"2026-05-02T00:00:01Z"}, {"2026-06-01T00:00:00Z"}};
+    const std::vector<Period> periods = {{""},
+                                         {"2026-05-01T00:00:00Z"},
+                                         {"2026-05-01T12:00:00Z"},
+                                         {"2026-05-01T23:59:59Z"},
+                                         {"2026-05-02T00:00:01Z"},
+                                         {"2026-06-01T00:00:00Z"}};
     const auto agree = [&](const char* when) {
         const std::string copy = dir.file("answers-only.sqlite");
         std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
@@ -180,7 +185,8 @@ TEST(HistoryAggregates, TheDailySumsGiveWhatTheAnswersGiveThroughWritesAndDelete
         ASSERT_EQ(answers.problem(), HistoryProblem::Newer);
         for (const char* drill : {"TrebleClef", "BassClef"})
             for (const Period& p : periods)
-                EXPECT_EQ(StatsText(sums, drill, p), StatsText(answers, drill, p)) << when << " " << drill << " " << p.since;
+                EXPECT_EQ(StatsText(sums, drill, p), StatsText(answers, drill, p))
+                    << when << " " << drill << " " << p.since;
     };
     agree("as written");
     EXPECT_EQ(Query(path, "SELECT SUM(answers) FROM item_days"), "10");
@@ -190,8 +196,9 @@ TEST(HistoryAggregates, TheDailySumsGiveWhatTheAnswersGiveThroughWritesAndDelete
                   "E4 treble:6/4/2000.000000 G4 treble:1/1/2000.000000 E4 read as F: 2 times G4 read as A: 1 time ");
     }
     // Another program deletes a run and adds an answer to another.
-    Exec(path, "DELETE FROM runs WHERE started_at = '2026-05-01T23:59:59Z'; "
-               "INSERT INTO answers VALUES (1, 3, 'G4 treble', 'G4', 'B', 0, 1500, 'key');");
+    Exec(path,
+         "DELETE FROM runs WHERE started_at = '2026-05-01T23:59:59Z'; "
+         "INSERT INTO answers VALUES (1, 3, 'G4 treble', 'G4', 'B', 0, 1500, 'key');");
     agree("after other writers");
     {
         HistoryDb db(path);
@@ -212,12 +219,14 @@ TEST(HistoryAggregates, AFileWithoutTheSumsGetsThemFromItsAnswersAtOpening) {
     }
     Exec(path, kDropSums);
     HistoryDb db(path);
-    EXPECT_EQ(Query(path, "SELECT group_concat(drill || day || answers || wrong || timed || response_ms, ' ') FROM "
-                          "(SELECT * FROM item_days ORDER BY drill)"),
+    EXPECT_EQ(Query(path,
+                    "SELECT group_concat(drill || day || answers || wrong || timed || response_ms, ' ') FROM "
+                    "(SELECT * FROM item_days ORDER BY drill)"),
               "BassClef2026-05-02424" + std::to_string(1000 + 1001 + 1002 + 1003) + " TrebleClef2026-05-01626" +
                   std::to_string(6 * 1000 + 15));
     EXPECT_EQ(Query(path, "SELECT SUM(count) FROM confusion_days"), "4");
-    EXPECT_EQ(db.schemaVersion(), kHistorySchemaVersion);  // the sums are no new version: an older program still writes the file
+    EXPECT_EQ(db.schemaVersion(),
+              kHistorySchemaVersion);  // the sums are no new version: an older program still writes the file
 }
 
 TEST(HistoryFailure, ANewerFileIsOnlyReadAndNeverChanged) {
@@ -445,14 +454,16 @@ TEST(HistoryExport, OneRowPerAnswerQuotedAndSafeForSpreadsheets) {
     HistoryDb db(dir.file("history.sqlite"));
     RunRecord r = MakeRun("TrebleClef", "2026-05-01T10:00:00Z", 0);
     r.student = "=Smith, \"Jo\"";
-    r.answers = {{"E4 treble", "E4", "F", false, 1200, "key"}, {"G4 treble", "G4", std::nullopt, false, 5000, "timeout"}};
+    r.answers = {{"E4 treble", "E4", "F", false, 1200, "key"},
+                 {"G4 treble", "G4", std::nullopt, false, 5000, "timeout"}};
     r.items = 2;
     ASSERT_TRUE(db.write(std::span(&r, 1)));
     const std::string csv = HistoryCsv(db);
-    EXPECT_EQ(csv,
-              "run_id,started_at,student,drill,test_mode,outcome,seq,item,expected,given,correct,response_ms,input\r\n"
-              "1,2026-05-01T10:00:00Z,\"'=Smith, \"\"Jo\"\"\",TrebleClef,0,finished,1,E4 treble,E4,F,0,1200,key\r\n"
-              "1,2026-05-01T10:00:00Z,\"'=Smith, \"\"Jo\"\"\",TrebleClef,0,finished,2,G4 treble,G4,,0,5000,timeout\r\n");
+    EXPECT_EQ(
+        csv,
+        "run_id,started_at,student,drill,test_mode,outcome,seq,item,expected,given,correct,response_ms,input\r\n"
+        "1,2026-05-01T10:00:00Z,\"'=Smith, \"\"Jo\"\"\",TrebleClef,0,finished,1,E4 treble,E4,F,0,1200,key\r\n"
+        "1,2026-05-01T10:00:00Z,\"'=Smith, \"\"Jo\"\"\",TrebleClef,0,finished,2,G4 treble,G4,,0,5000,timeout\r\n");
     EXPECT_TRUE(db.clear());
     EXPECT_TRUE(db.runSeries("TrebleClef", {}).empty());
 }

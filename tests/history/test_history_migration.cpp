@@ -99,17 +99,18 @@ TEST(HistoryMigration, AMigrationThatFailsPartWayChangesNothing) {
 TEST(HistoryMigration, StoredTimesAndStatesThatDoNotReadAreLeftOut) {
     EXPECT_EQ(ParseIsoUtc("2026-05-10T08:10:00Z"), 1'778'400'600);
     EXPECT_EQ(ParseIsoUtc("1970-01-01T00:00:00Z"), 0);
-    for (const char* bad : {"", "2026-05-10", "2026-05-10T08:10:00", "2026-13-10T08:10:00Z", "2026-05-10T08:10:00Zx",
-                            "soon"})
+    for (const char* bad :
+         {"", "2026-05-10", "2026-05-10T08:10:00", "2026-13-10T08:10:00Z", "2026-05-10T08:10:00Zx", "soon"})
         EXPECT_EQ(ParseIsoUtc(bad), std::nullopt) << bad;
 
     TempFolder dir;
     const std::string path = dir.file("history.sqlite");
     { HistoryDb db(path); }
-    Exec(path, "INSERT INTO item_memory VALUES ('TrebleClef', 'A', 2, 5, 'soon', '2026-05-10T08:10:00Z', 0), "
-               "('TrebleClef', 'B', -1, 5, '2026-05-10T08:10:00Z', '2026-05-10T08:10:00Z', 0), "
-               "('TrebleClef', 'C', 2, 11, '2026-05-10T08:10:00Z', '2026-05-10T08:10:00Z', 0), "
-               "('TrebleClef', 'D', 2, 5, '2026-05-10T08:10:00Z', '2026-05-10T08:10:00Z', 99)");
+    Exec(path,
+         "INSERT INTO item_memory VALUES ('TrebleClef', 'A', 2, 5, 'soon', '2026-05-10T08:10:00Z', 0), "
+         "('TrebleClef', 'B', -1, 5, '2026-05-10T08:10:00Z', '2026-05-10T08:10:00Z', 0), "
+         "('TrebleClef', 'C', 2, 11, '2026-05-10T08:10:00Z', '2026-05-10T08:10:00Z', 0), "
+         "('TrebleClef', 'D', 2, 5, '2026-05-10T08:10:00Z', '2026-05-10T08:10:00Z', 99)");
     HistoryDb db(path);
     const auto memories = db.itemMemories("TrebleClef");
     ASSERT_EQ(memories.size(), 1u);

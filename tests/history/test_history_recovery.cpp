@@ -33,8 +33,11 @@ constexpr std::int64_t kNow = 1'800'000'000;
 // One start of the program: its history, told what the status bar shows.
 struct Session {
     explicit Session(const std::string& path)
-        : history({path, {.busyTimeoutMs = 0, .vfs = {}}, [] { return kNow; },
-                   [] { return std::optional<std::string>("Ann"); }, &profile}),
+        : history({path,
+                   {.busyTimeoutMs = 0, .vfs = {}},
+                   [] { return kNow; },
+                   [] { return std::optional<std::string>("Ann"); },
+                   &profile}),
           kind(TrebleClefTraits()) {
         ApplyStartupSettings(settings);
         history.setWarningSink([this](const std::string& text) { told.push_back(text); });
@@ -75,8 +78,8 @@ std::string WithPath(std::string text, const std::string& path) {
 // An SQLite file made by other means than the history's.
 bool MakeFile(const std::string& path, const char* sql) {
     sqlite3* db = nullptr;
-    const bool made = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-                      sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool made =
+        sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return made;
 }
@@ -107,28 +110,62 @@ TEST(HistoryRecovery, RunsMetByATroubleAreWrittenOnceItIsMended) {
         std::vector<std::string> toldAfter;
     } cases[] = {
         {"a read-only file, made writable and the program started again",
-         [](Place& p) { Session(p.path).practise(); return ::chmod(p.path.c_str(), 0444) == 0; }, {},
+         [](Place& p) {
+             Session(p.path).practise();
+             return ::chmod(p.path.c_str(), 0444) == 0;
+         },
+         {},
          "Practice history is not being saved: its file or folder is read-only.",
-         [](Place& p) { ::chmod(p.path.c_str(), 0644); }, true, 2, {}},
+         [](Place& p) { ::chmod(p.path.c_str(), 0644); },
+         true,
+         2,
+         {}},
         {"a read-only file, made writable while the program runs",
-         [](Place& p) { Session(p.path).practise(); return ::chmod(p.path.c_str(), 0444) == 0; }, {},
+         [](Place& p) {
+             Session(p.path).practise();
+             return ::chmod(p.path.c_str(), 0444) == 0;
+         },
+         {},
          "Practice history is not being saved: its file or folder is read-only.",
-         [](Place& p) { ::chmod(p.path.c_str(), 0644); }, false, 3, {"Practice history saved again"}},
+         [](Place& p) { ::chmod(p.path.c_str(), 0644); },
+         false,
+         3,
+         {"Practice history saved again"}},
         {"a folder that cannot hold the file, made writable",
-         [](Place& p) { return ::chmod(p.folder.c_str(), 0555) == 0; }, {},
+         [](Place& p) { return ::chmod(p.folder.c_str(), 0555) == 0; },
+         {},
          "Practice history is not being saved: its file cannot be created or opened.",
-         [](Place& p) { ::chmod(p.folder.c_str(), 0755); }, false, 2, {"Practice history saved again"}},
+         [](Place& p) { ::chmod(p.folder.c_str(), 0755); },
+         false,
+         2,
+         {"Practice history saved again"}},
         {"a full disk, freed",
-         [](Place& p) { Session(p.path).practise(); return true; },
+         [](Place& p) {
+             Session(p.path).practise();
+             return true;
+         },
          [](Place& p, Session& s) { return s.history.database() && p.disk.fill(); },
          "Practice history is not being saved: the disk is full.",
-         [](Place& p) { ::unlink(p.disk.file("filler").c_str()); }, false, 3, {"Practice history saved again"}},
+         [](Place& p) { ::unlink(p.disk.file("filler").c_str()); },
+         false,
+         3,
+         {"Practice history saved again"}},
         {"an SQLite file of another program at the history's version",
-         [](Place& p) { return MakeFile(p.path, "PRAGMA user_version = 1; CREATE TABLE x (a)"); }, {},
-         "%path is not a practice history. It was set aside as %path.damaged-", {}, false, 2, {}},
+         [](Place& p) { return MakeFile(p.path, "PRAGMA user_version = 1; CREATE TABLE x (a)"); },
+         {},
+         "%path is not a practice history. It was set aside as %path.damaged-",
+         {},
+         false,
+         2,
+         {}},
         {"an SQLite file of another program without a version",
-         [](Place& p) { return MakeFile(p.path, "CREATE TABLE x (a)"); }, {},
-         "%path is not a practice history. It was set aside as %path.damaged-", {}, false, 2, {}},
+         [](Place& p) { return MakeFile(p.path, "CREATE TABLE x (a)"); },
+         {},
+         "%path is not a practice history. It was set aside as %path.damaged-",
+         {},
+         false,
+         2,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,8 +185,9 @@ TEST(HistoryRecovery, RunsMetByATroubleAreWrittenOnceItIsMended) {
         const std::size_t before = c.restart ? 0 : 1;
         session->practise();
         EXPECT_EQ(session->history.pendingRuns(), 0u);
-        EXPECT_EQ(std::vector<std::string>(session->told.begin() + static_cast<std::ptrdiff_t>(before), session->told.end()),
-                  c.toldAfter);
+        EXPECT_EQ(
+            std::vector<std::string>(session->told.begin() + static_cast<std::ptrdiff_t>(before), session->told.end()),
+            c.toldAfter);
         session.reset();
         EXPECT_EQ(place.runs(), std::to_string(c.runs));
         // A file that was no history is kept as it was.

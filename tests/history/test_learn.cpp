@@ -66,11 +66,11 @@ TEST(GradeAnswer, FromVerdictAndTimeAgainstTheFluentTime) {
         Grade grade;
     };
     const Case cases[] = {
-        {false, false, 400, 1000, Grade::Again},   {false, true, 5000, 1000, Grade::Again},
-        {true, false, 1501, 1000, Grade::Hard},    {true, false, 1500, 1000, Grade::Good},
-        {true, false, 1000, 1000, Grade::Good},    {true, false, 750, 1000, Grade::Good},
-        {true, false, 749, 1000, Grade::Easy},     {true, false, 9000, std::nullopt, Grade::Good},
-        {true, false, 100, 0, Grade::Good},        {false, false, 100, std::nullopt, Grade::Again},
+        {false, false, 400, 1000, Grade::Again}, {false, true, 5000, 1000, Grade::Again},
+        {true, false, 1501, 1000, Grade::Hard},  {true, false, 1500, 1000, Grade::Good},
+        {true, false, 1000, 1000, Grade::Good},  {true, false, 750, 1000, Grade::Good},
+        {true, false, 749, 1000, Grade::Easy},   {true, false, 9000, std::nullopt, Grade::Good},
+        {true, false, 100, 0, Grade::Good},      {false, false, 100, std::nullopt, Grade::Again},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GradeAnswer(c.correct, c.timedOut, c.ms, c.fluent), c.grade)
@@ -94,25 +94,25 @@ TEST(LearnChoice, StepsThenDueThenNewThenTheRestUnderTheNoRepeatRules) {
     const ItemMemory stepLater = Memory(0, now + 50), dueFaded = Memory(-1, now - kDay, 1, now - 9 * kDay);
     const ItemMemory dueFresh = Memory(-1, now + 60, 20), known = Memory(-1, now + 9 * kDay, 30);
     const std::vector<LearnCandidate> all = {
-        {10, &stepDue}, {12, &stepDueLonger}, {14, &stepLater}, {16, &dueFresh},
-        {18, &dueFaded}, {20, nullptr},       {22, &known},     {24, nullptr},
+        {10, &stepDue},  {12, &stepDueLonger}, {14, &stepLater}, {16, &dueFresh},
+        {18, &dueFaded}, {20, nullptr},        {22, &known},     {24, nullptr},
     };
     auto choose = [&](std::vector<LearnCandidate> c, std::vector<int> recent, int random = 0) {
         const LearnContext ctx{now, end, recent, random};
         const auto at = ChooseLearnItem(c, ctx);
         return at ? c[*at].index : -1;
     };
-    EXPECT_EQ(choose(all, {}), 12);               // the step waiting longest
-    EXPECT_EQ(choose(all, {30, 12, 40}), 10);     // not one of the last three
-    EXPECT_EQ(choose(all, {12, 10, 40}), 18);     // due today, the most faded first
-    EXPECT_EQ(choose(all, {12, 10, 19}), 16);     // nor a step beside the last
+    EXPECT_EQ(choose(all, {}), 12);            // the step waiting longest
+    EXPECT_EQ(choose(all, {30, 12, 40}), 10);  // not one of the last three
+    EXPECT_EQ(choose(all, {12, 10, 40}), 18);  // due today, the most faded first
+    EXPECT_EQ(choose(all, {12, 10, 19}), 16);  // nor a step beside the last
     std::vector<LearnCandidate> noDue = {all[2], all[5], all[6], all[7]};
-    EXPECT_EQ(choose(noDue, {}, 0), 20);          // new ones, picked by the random value
+    EXPECT_EQ(choose(noDue, {}, 0), 20);  // new ones, picked by the random value
     EXPECT_EQ(choose(noDue, {}, 32767), 24);
     EXPECT_EQ(choose({all[2], all[6]}, {}), 14);  // a step early before the known
     EXPECT_EQ(choose({all[6]}, {}), 22);
     EXPECT_EQ(choose({all[6], all[2]}, {14}), 22);
-    EXPECT_EQ(choose({all[2]}, {14}), 14);         // no other: the rules give way
+    EXPECT_EQ(choose({all[2]}, {14}), 14);  // no other: the rules give way
     EXPECT_EQ(choose({}, {}), -1);
 
     // Many being learnt: a learning step comes early before a new note.
@@ -148,9 +148,16 @@ TEST(PracticeDays, StreakAndTodayAcrossMidnightAndZoneChanges) {
         {"nothing", {}, d0, plusOne, 0, 0},
         {"three days, today included",
          {{d0 - 2 * kDay, 300}, {d0 - kDay, 120}, {d0 + 3600, 200}, {d0 + 7200, 100}},
-         d0 + 4 * 3600, plusOne, 300, 3},
+         d0 + 4 * 3600,
+         plusOne,
+         300,
+         3},
         {"yesterday keeps the streak before today's practice",
-         {{d0 - 2 * kDay, 300}, {d0 - kDay, 120}}, d0 + 3600, plusOne, 0, 2},
+         {{d0 - 2 * kDay, 300}, {d0 - kDay, 120}},
+         d0 + 3600,
+         plusOne,
+         0,
+         2},
         {"a day missed breaks it", {{d0 - 3 * kDay, 60}, {d0 - kDay, 60}}, d0, plusOne, 0, 1},
         // 22:55 UTC is 23:55 local: five minutes yesterday, ten today.
         {"a run across local midnight", {{d0 - 3900, 900}}, d0, plusOne, 600, 2},
@@ -159,7 +166,11 @@ TEST(PracticeDays, StreakAndTodayAcrossMidnightAndZoneChanges) {
         // Moved to +2 at 20:00 UTC: local midnight came at 22:00 UTC, so a
         // run at 22:30 UTC is today's and one at 21:30 UTC yesterday's.
         {"a zone change moves midnight",
-         {{d0 - 9000, 60}, {d0 - 5400, 120}}, d0, ZoneChangingAt(d0 - 4 * 3600), 120, 2},
+         {{d0 - 9000, 60}, {d0 - 5400, 120}},
+         d0,
+         ZoneChangingAt(d0 - 4 * 3600),
+         120,
+         2},
         {"a run in the future counts for nothing", {{d0 + kDay, 60}}, d0, plusOne, 0, 0},
     };
     for (const Case& c : cases) {

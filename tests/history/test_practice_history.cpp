@@ -5,9 +5,9 @@
 
 #include "../support/Fakes.h"
 #include "HistoryFixture.h"
+#include "app/FluencyTest.h"
 #include "drills/clef/ClefDrill.h"
 #include "drills/clef/ClefPractice.h"
-#include "app/FluencyTest.h"
 #include "history/PracticeHistory.h"
 
 namespace tonalis {
@@ -292,7 +292,8 @@ TEST(LearnPractice, PlansNewNotesThenBringsBackTheOneJustMissed) {
     const std::string before = rig.q("SELECT group_concat(item || due) FROM item_memory");
     rig.s.TestMode = 1;
     rig.engine->start(8);
-    for (int k = 0; k < 100 && rig.engine->state() != DrillState::Idle; ++k) rig.engine->submit(Answer::Slot(rig.expectedSlot()));
+    for (int k = 0; k < 100 && rig.engine->state() != DrillState::Idle; ++k)
+        rig.engine->submit(Answer::Slot(rig.expectedSlot()));
     EXPECT_EQ(rig.q("SELECT COUNT(*) FROM runs"), "2");
     EXPECT_EQ(rig.q("SELECT group_concat(item || due) FROM item_memory"), before);
 }
@@ -337,7 +338,8 @@ TEST(FluencyTestRun, AMinuteInVirtualTimeScoresKeepsAndComparesTheRun) {
     });
     EXPECT_EQ(rig.s.Range, 0);
     EXPECT_EQ(rig.s.DrillItemCount, kFluencyItems);
-    FluencyTest fluency(rig.history, rig.profile, [] { return kNow; }, [] { return std::optional<std::string>("Ann"); });
+    FluencyTest fluency(
+        rig.history, rig.profile, [] { return kNow; }, [] { return std::optional<std::string>("Ann"); });
     rig.ctx.observer = &fluency;
     rig.ctx.planner = nullptr;
 

@@ -36,15 +36,11 @@ TEST(PracticeTexts, EachKindNamesItsItemTheRightAnswerAndWhatWasGiven) {
         {DrillKind::TrebleClef, 14, AnswerInput::Button, 'C', "C4 treble", "C4", "C"},
         {DrillKind::TenorClef, 14, AnswerInput::Midi, 61, "C4 tenor", "C4", "C#4"},
         {DrillKind::GrandStaff, GrandStaffItem(Staff::Bass, 16), AnswerInput::Key, 'E', "E4 bass", "E4", "E"},
-        {DrillKind::GrandStaff, GrandStaffItem(Staff::Treble, 12), AnswerInput::Timeout, 0, "A3 treble", "A3",
-         nullptr},
+        {DrillKind::GrandStaff, GrandStaffItem(Staff::Treble, 12), AnswerInput::Timeout, 0, "A3 treble", "A3", nullptr},
         {DrillKind::KeyboardToNote, 14, AnswerInput::Midi, 60, "C4 key", "C4", "C4"},
-        {DrillKind::NoteToKeyboard, GrandStaffItem(Staff::Treble, 14), AnswerInput::Click, -1, "C4 treble", "C4",
-         "B3"},
-        {DrillKind::NoteToKeyboard, GrandStaffItem(Staff::Bass, 14), AnswerInput::Outline, 14, "C4 bass", "C4",
-         "C6"},
-        {DrillKind::NoteToKeyboard, GrandStaffItem(Staff::Bass, 0), AnswerInput::Click, -15, "C2 bass", "C2",
-         "no key"},
+        {DrillKind::NoteToKeyboard, GrandStaffItem(Staff::Treble, 14), AnswerInput::Click, -1, "C4 treble", "C4", "B3"},
+        {DrillKind::NoteToKeyboard, GrandStaffItem(Staff::Bass, 14), AnswerInput::Outline, 14, "C4 bass", "C4", "C6"},
+        {DrillKind::NoteToKeyboard, GrandStaffItem(Staff::Bass, 0), AnswerInput::Click, -15, "C2 bass", "C2", "no key"},
         // Guitars: written pitches, a key an octave below them.
         {DrillKind::GuitarToNote, 302, AnswerInput::Button, 'A', "string 3 fret 2", "A4", "A"},
         {DrillKind::GuitarToNote, 600, AnswerInput::Midi, 40, "string 6 fret 0", "E3", "E3"},
@@ -165,8 +161,7 @@ TEST(WeakNoteDraw, KeySignaturesLoosenTheirRulesForASmallRangeAsTheDrillDoes) {
         s.KeySignatureRangeCount = c.count;
         s.DrillItemCount = 300;
         const auto candidates = hooks.practiceCandidates(drill, s);
-        ASSERT_EQ(static_cast<int>(candidates.size()),
-                  KeySignatureRangeOf(c.scope, c.count).values());
+        ASSERT_EQ(static_cast<int>(candidates.size()), KeySignatureRangeOf(c.scope, c.count).values());
         DrillRandom random;
         random.seed(2);
         const auto items = hooks.drawWeighted(drill, random, candidates, std::vector<int>(candidates.size(), 100), s);
@@ -225,8 +220,8 @@ TEST(PracticeMaps, EveryItemOfTheFullRangeHasOneCellInsideTheMap) {
                 const PracticeCell& o = cells[j];
                 const bool apart = c.x2 <= o.x1 || o.x2 <= c.x1 || c.y2 <= o.y1 || o.y2 <= c.y1;
                 EXPECT_TRUE(apart) << c.item << " on " << o.item;
-                const bool labelsApart = c.labelX2 <= o.labelX1 || o.labelX2 <= c.labelX1 ||
-                                         c.labelY2 <= o.labelY1 || o.labelY2 <= c.labelY1;
+                const bool labelsApart = c.labelX2 <= o.labelX1 || o.labelX2 <= c.labelX1 || c.labelY2 <= o.labelY1 ||
+                                         o.labelY2 <= c.labelY1;
                 EXPECT_TRUE(labelsApart) << c.item << " label on " << o.item;
             }
         }

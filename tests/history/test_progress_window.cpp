@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
-#include <QComboBox>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <tuple>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "../support/FailingFileSteps.h"
 #include "../support/Fakes.h"
@@ -178,7 +178,8 @@ TEST(ProgressWindow, CountsAreSingularOrPlural) {
     for (const QLabel* l : w.findChildren<QLabel*>())
         if (l->text().contains(QLatin1String("wrong."))) summary = l;
     ASSERT_TRUE(summary);
-    EXPECT_TRUE(summary->text().startsWith(QLatin1String("10 answers in 1 run, 50% wrong."))) << summary->text().toStdString();
+    EXPECT_TRUE(summary->text().startsWith(QLatin1String("10 answers in 1 run, 50% wrong.")))
+        << summary->text().toStdString();
     EXPECT_TRUE(w.percentChart()->accessibleDescription().startsWith(QLatin1String("1 run, the last")));
     w.selectDrill(DrillKind::BassClef);
     EXPECT_TRUE(summary->text().startsWith(QLatin1String("24 answers in 3 runs,"))) << summary->text().toStdString();
@@ -227,7 +228,8 @@ TEST(ProgressWindow, EveryNumberTakesTheLocalesDecimalMark) {
         QLocale::setDefault(c.locale);
         TempFolder dir;
         testing::MemoryProfileStore profile;
-        PracticeHistory history({dir.file("history.sqlite"), {}, [] { return kNow; }, [] { return std::nullopt; }, &profile});
+        PracticeHistory history(
+            {dir.file("history.sqlite"), {}, [] { return kNow; }, [] { return std::nullopt; }, &profile});
         RunRecord r = MakeRun("BassClef", IsoUtc(kNow - 86400), 0);
         r.answers = {{"C3 bass", "C3", "C", true, 1400, "button"}, {"C3 bass", "C3", "C", true, 1400, "key"}};
         r.items = r.correct = 2;
@@ -240,7 +242,8 @@ TEST(ProgressWindow, EveryNumberTakesTheLocalesDecimalMark) {
         ASSERT_EQ(w.drill(), DrillKind::BassClef);
         EXPECT_EQ(w.instrument()->accessibleDescription(), QStringLiteral("C3: 0% wrong, ") + c.mean);
         EXPECT_EQ(w.timeChart()->topText().toStdString(), c.perItem);
-        EXPECT_EQ(w.timeChart()->accessibleDescription().toStdString(), std::string("1 run, the last ") + c.perItem + " s");
+        EXPECT_EQ(w.timeChart()->accessibleDescription().toStdString(),
+                  std::string("1 run, the last ") + c.perItem + " s");
         EXPECT_EQ(w.percentChart()->topText(), QStringLiteral("100"));
     }
     QLocale::setDefault(before);
@@ -282,7 +285,8 @@ TEST(ProgressWindow, LearnCountsTheDrillsItemsByStateAndTheDueToday) {
     dueNow.step = known.step = -1;
     dueNow.due = kNow - 60;
     known.due = kNow + 30 * 86400;
-    ASSERT_TRUE(db.saveItemMemories("BassClef", {{"C3 bass", missed}, {"D3 bass", dueNow}, {"E3 bass", known}, {"Z9 bass", known}}));
+    ASSERT_TRUE(db.saveItemMemories(
+        "BassClef", {{"C3 bass", missed}, {"D3 bass", dueNow}, {"E3 bass", known}, {"Z9 bass", known}}));
     h.history.setPracticeMode(DrillKind::BassClef, PracticeMode::Learn);
     ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
     ASSERT_EQ(w.drill(), DrillKind::BassClef);
@@ -292,8 +296,8 @@ TEST(ProgressWindow, LearnCountsTheDrillsItemsByStateAndTheDueToday) {
         EXPECT_NE(described.find(state), std::string::npos) << state << " in " << described;
     const KindEntry* entry = FindKind(DrillKind::BassClef);
     const int items = static_cast<int>(entry->practice().practiceCandidates(*entry->makeHooks(), h.settings).size());
-    EXPECT_EQ(w.learnText().toStdString(), "Learn: 2 due today; " + std::to_string(items - 3) +
-                                               " new, 1 learning, 1 due, 1 known.");
+    EXPECT_EQ(w.learnText().toStdString(),
+              "Learn: 2 due today; " + std::to_string(items - 3) + " new, 1 learning, 1 due, 1 known.");
 }
 
 TEST(ProgressWindow, ExportWritesEveryAnswerAndClearAsksFirst) {
@@ -331,9 +335,7 @@ TEST(ProgressWindow, AFailedExportKeepsTheEarlierFile) {
     Seeded h;
     ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
     const std::string csv = h.dir.file("out.csv");
-    {
-        std::ofstream(csv) << "earlier\n";
-    }
+    { std::ofstream(csv) << "earlier\n"; }
     auto contents = [&] {
         std::ifstream in(csv);
         std::stringstream text;

@@ -88,7 +88,8 @@ public:
         auto& st = at(id);
         if (!st.row || !st.enabled) return false;
         const int limit = st.row->maxLength;
-        st.text = limit > 0 && t.size() > static_cast<std::size_t>(limit) ? t.substr(0, static_cast<std::size_t>(limit)) : t;
+        st.text =
+            limit > 0 && t.size() > static_cast<std::size_t>(limit) ? t.substr(0, static_cast<std::size_t>(limit)) : t;
         return true;
     }
 
@@ -155,7 +156,18 @@ private:
 };
 
 // Tab indexes of the pages.
-enum Tab : std::size_t { kGeneral, kDrill, kTimer, kSound, kMessages, kFanfares, kKeySignature, kNoteNames, kSecurity, kMidiInput,
-                          kMicrophone };
+enum Tab : std::size_t {
+    kGeneral,
+    kDrill,
+    kTimer,
+    kSound,
+    kMessages,
+    kFanfares,
+    kKeySignature,
+    kNoteNames,
+    kSecurity,
+    kMidiInput,
+    kMicrophone
+};
 
 }  // namespace tonalis::testing

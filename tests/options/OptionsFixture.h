@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "../support/Fakes.h"
 #include "FakePageControls.h"
 #include "options/MicrophoneProbe.h"
 #include "options/OptionsController.h"
 #include "settings/Settings.h"
-#include "../support/Fakes.h"
 
 namespace tonalis::testing {
 

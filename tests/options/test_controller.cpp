@@ -16,8 +16,7 @@ std::string SaltOf(const std::string& code) {
 
 class OptionsControllerTest : public ::testing::Test {
 protected:
-    OptionsController controller(SystemKind kind = SystemKind::Other,
-                                 PasswordHasher hasher = QuickHasher()) {
+    OptionsController controller(SystemKind kind = SystemKind::Other, PasswordHasher hasher = QuickHasher()) {
         return OptionsController(
             s, prompts, store, warning, kind, [this] { ++topScoreClears; }, [](const std::string&) {},
             [this] { ++afterOks; }, std::move(hasher));
@@ -87,8 +86,7 @@ TEST_F(OptionsControllerTest, OkWritesTheProfileReappliesTheDerivedRulesAndRefre
     EXPECT_EQ(std::vector<std::string>(store.writes.begin() + 54, store.writes.end()),
               (std::vector<std::string>{"MidiInput/Enabled", "MidiInput/ExactOctave", "MidiInput/Echo",
                                         "MidiInput/Source", "Microphone/Listen", "Microphone/Sensitivity",
-                                        "Microphone/ExactOctave", "Microphone/Device",
-                                        "Microphone/Headphones"}));
+                                        "Microphone/ExactOctave", "Microphone/Device", "Microphone/Headphones"}));
     EXPECT_EQ(std::get<std::int32_t>(store.sections.at("Settings").at("TimeDrills")), 1);
 
     // Win32s neither saves nor re-docks; the window still repaints.
@@ -264,8 +262,7 @@ TEST_F(OptionsControllerTest, WithoutARandomSaltTheLockStaysAsItWas) {
         ui.type(security_page::kPassword, "Lento");
         ui.type(security_page::kReEntry, "Lento");
     });
-    controller(SystemKind::Other, PasswordHasher(1000, [](unsigned char*, std::size_t) { return false; }))
-        .runOptions();
+    controller(SystemKind::Other, PasswordHasher(1000, [](unsigned char*, std::size_t) { return false; })).runOptions();
     EXPECT_EQ(s.SecurityCheck, 1);
     EXPECT_EQ(s.SecurityCode, code);
     ASSERT_EQ(prompts.entries.size(), 1u);

@@ -14,10 +14,14 @@ struct PageCase {
 };
 
 const PageCase kPages[] = {
-    {GeneralPageTemplate, 187, "General"},   {DrillPageTemplate, 141, "Drill"},
-    {TimerPageTemplate, 142, "Timer"},       {SoundPageTemplate, 189, "Sound"},
-    {MessagesPageTemplate, 188, "Messages"}, {FanfaresPageTemplate, 190, "Fanfares"},
-    {KeySignaturePageTemplate, 237, "Key Signature"}, {NoteNamesPageTemplate, 256, "Note Names"},
+    {GeneralPageTemplate, 187, "General"},
+    {DrillPageTemplate, 141, "Drill"},
+    {TimerPageTemplate, 142, "Timer"},
+    {SoundPageTemplate, 189, "Sound"},
+    {MessagesPageTemplate, 188, "Messages"},
+    {FanfaresPageTemplate, 190, "Fanfares"},
+    {KeySignaturePageTemplate, 237, "Key Signature"},
+    {NoteNamesPageTemplate, 256, "Note Names"},
     {SecurityPageTemplate, 255, "Security"},
 };
 

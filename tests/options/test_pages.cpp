@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
-#include "sound/listen/NoteTracker.h"
 #include "OptionsFixture.h"
 #include "options/pages/OptionsPages.h"
-#include "settings/DataDirs.h"
 #include "resources/BitmapIds.h"
+#include "settings/DataDirs.h"
+#include "sound/listen/NoteTracker.h"
 
 namespace tonalis::testing {
 namespace {
@@ -48,8 +48,8 @@ TEST_F(GeneralPageTest, TheDailyGoalShowsItsMinutesAndKeepsAnUnlistedValueLeftAl
         const char* chosen;  // nothing: left alone
         std::int32_t saved;
     } cases[] = {
-        {0, "None", nullptr, 0},        {30, "30", nullptr, 30}, {30, "30", "None", 0},
-        {0, "None", "45", 45},          {-7, "None", nullptr, -7}, {99999, "None", "120", 120},
+        {0, "None", nullptr, 0}, {30, "30", nullptr, 30},   {30, "30", "None", 0},
+        {0, "None", "45", 45},   {-7, "None", nullptr, -7}, {99999, "None", "120", 120},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -498,8 +498,10 @@ TEST_F(KeySignaturePageTest, PreviewsFollowScopeAndRange) {
         {kBoth, nullptr, 251, 253},
     };
     for (const auto& st : steps) {
-        if (st.radio) ui->click(st.radio);
-        else ui->choose(kRangeCount, st.range);
+        if (st.radio)
+            ui->click(st.radio);
+        else
+            ui->choose(kRangeCount, st.range);
         EXPECT_EQ(page().bitmap(kSharpPreview), st.sharp);
         EXPECT_EQ(page().bitmap(kFlatPreview), st.flat);
     }
@@ -802,8 +804,7 @@ TEST_F(MicrophonePageTest, MeasuringTheRoomSetsTheSensitivityAndSaysWhatItFound)
     microphone.reading.roomFloorDb = -62.0;
     sheet->tick();
     ASSERT_EQ(scripted.messages.size(), 1u);
-    EXPECT_EQ(scripted.messages[0],
-              "The room's noise is at -62 dB below full scale, so the sensitivity is now 6.");
+    EXPECT_EQ(scripted.messages[0], "The room's noise is at -62 dB below full scale, so the sensitivity is now 6.");
     EXPECT_EQ(page().text(kSensitivity), "6");
     EXPECT_EQ(microphone.log.back(), "start '' 6");
     sheet->tick();  // told once
@@ -821,8 +822,8 @@ TEST(MicrophoneMeter, TheSensitivityForAMeasuredRoom) {
     };
     // The sensitivity's level stays 15 dB above the room; a room too loud
     // for any gets 1, and a silent one at most 10.
-    for (const Case c : {Case{-120, 10}, Case{-80, 10}, Case{-62, 6}, Case{-60, 6}, Case{-59.9, 5}, Case{-35, 1},
-                         Case{-10, 1}})
+    for (const Case c :
+         {Case{-120, 10}, Case{-80, 10}, Case{-62, 6}, Case{-60, 6}, Case{-59.9, 5}, Case{-35, 1}, Case{-10, 1}})
         EXPECT_EQ(NoteTracker::SensitivityForFloor(c.floorDb), c.sensitivity) << c.floorDb;
     EXPECT_NE(RoomMeasuredText(-30, 1).find("The room is loud"), std::string::npos);
 }

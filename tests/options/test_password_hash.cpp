@@ -14,8 +14,13 @@ TEST(PasswordHash, MatchesOnlyTheExactPassword) {
     for (const char* wrong : {"treble clef", "TREBLE CLEF", "Treble Clef ", "Treble Cle", ""})
         EXPECT_FALSE(PasswordHasher::verify(wrong, *stored)) << wrong;
     // Latin-1 bytes are bytes like any other.
-    const auto accented = hasher.hash("Cl\xE9" "f");
-    EXPECT_TRUE(PasswordHasher::verify("Cl\xE9" "f", *accented));
+    const auto accented = hasher.hash(
+        "Cl\xE9"
+        "f");
+    EXPECT_TRUE(
+        PasswordHasher::verify("Cl\xE9"
+                               "f",
+                               *accented));
     EXPECT_FALSE(PasswordHasher::verify("Clef", *accented));
 }
 

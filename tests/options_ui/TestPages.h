@@ -22,14 +22,19 @@ inline constexpr int kLabel = 15;
 inline constexpr int kButton = 16;
 inline constexpr int kIconButton = 17;  // caption "!"
 inline constexpr int kPassword = 18;
-inline constexpr int kPreview = 19;     // 32 x 26, as the key-signature previews
+inline constexpr int kPreview = 19;  // 32 x 26, as the key-signature previews
 inline constexpr int kEditLimit = 5;
 }  // namespace sample
 
 inline DialogTemplate SamplePage(const std::string& caption) {
     using K = ControlKind;
     using namespace sample;
-    return {900, caption, 212, 121, "MS Sans Serif", 8,
+    return {900,
+            caption,
+            212,
+            121,
+            "MS Sans Serif",
+            8,
             {
                 {kCheck, K::CheckBox, "&Check", 10, 10, 60, 10},
                 {kStaticId, K::GroupBox, "Group", 10, 24, 70, 40},
@@ -55,7 +60,9 @@ public:
     void open(PageControls&) override { log.push_back("open"); }
     void activate(PageControls&) override { log.push_back("activate"); }
     void handle(PageControls& c, int id, ControlEvent event) override {
-        const char* kind = event == ControlEvent::Clicked ? "clicked" : event == ControlEvent::Selected ? "selected" : "edited";
+        const char* kind = event == ControlEvent::Clicked    ? "clicked"
+                           : event == ControlEvent::Selected ? "selected"
+                                                             : "edited";
         log.push_back(std::to_string(id) + " " + kind);
         if (onEvent) onEvent(c, id);
     }

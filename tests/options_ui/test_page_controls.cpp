@@ -199,9 +199,9 @@ TEST_F(Controls, TheUsersActionsAreForwardedWithTheirIdsAndKinds) {
     QTest::keyClicks(at<QLineEdit>(kEdit), "ab");
     QTest::keyClicks(at<QLineEdit>(kPassword), "x");
     const std::vector<std::pair<int, ControlEvent>> expected = {
-        {kCheck, ControlEvent::Clicked},    {kRadioB, ControlEvent::Clicked}, {kButton, ControlEvent::Clicked},
-        {kIconButton, ControlEvent::Clicked}, {kList, ControlEvent::Selected}, {kEdit, ControlEvent::Edited},
-        {kEdit, ControlEvent::Edited},      {kPassword, ControlEvent::Edited},
+        {kCheck, ControlEvent::Clicked},      {kRadioB, ControlEvent::Clicked},  {kButton, ControlEvent::Clicked},
+        {kIconButton, ControlEvent::Clicked}, {kList, ControlEvent::Selected},   {kEdit, ControlEvent::Edited},
+        {kEdit, ControlEvent::Edited},        {kPassword, ControlEvent::Edited},
     };
     EXPECT_EQ(events, expected);
     // The check box had changed by the time its click arrived.

@@ -16,9 +16,7 @@
 namespace tonalis {
 namespace {
 
-QPushButton* Button(QWidget* dialog, int id) {
-    return dialog->findChild<QPushButton*>(QStringLiteral("id%1").arg(id));
-}
+QPushButton* Button(QWidget* dialog, int id) { return dialog->findChild<QPushButton*>(QStringLiteral("id%1").arg(id)); }
 
 TEST(PasswordDialog, AsksForAMaskedPasswordWithNoLengthLimit) {
     PasswordDialog d;

@@ -73,7 +73,8 @@ TEST_F(Sheet, OneTabPerPageCaptionedByItsLayoutWithOkAndCancelOnly) {
         EXPECT_TRUE(d->tabs()->widget(static_cast<int>(i))->isAncestorOf(d->pageWidget(i)));
         EXPECT_NE(d->page(i).find(testing::sample::kEdit), nullptr);
         // The whole page fits in the tab.
-        EXPECT_GE(d->pageWidget(i)->width(), DialogUnitsToPixels(QRect(0, 0, 212, 121), DialogBaseUnits(d->font())).width());
+        EXPECT_GE(d->pageWidget(i)->width(),
+                  DialogUnitsToPixels(QRect(0, 0, 212, 121), DialogBaseUnits(d->font())).width());
     }
     // Outside the pages: OK (the default) and Cancel, no Apply.
     std::vector<QString> buttons;
@@ -215,7 +216,7 @@ struct RealSheet : ::testing::Test {
 constexpr std::size_t kMessages = 4, kFanfares = 5, kKeySignature = 6, kSecurity = 8;
 
 TEST_F(RealSheet, ElevenTabsInOrderEachShowingItsPage) {
-    const char* names[] = {"General",    "Drill",    "Timer",         "Sound",      "Messages",  "Fanfares",
+    const char* names[] = {"General",       "Drill",      "Timer",    "Sound",      "Messages",  "Fanfares",
                            "Key Signature", "Note Names", "Security", "MIDI Input", "Microphone"};
     ASSERT_EQ(dialog->tabs()->count(), 11);
     for (int i = 0; i < 11; ++i) {
@@ -284,13 +285,15 @@ TEST_F(RealSheet, TheMicrophoneProblemShowsWholeOnItsPage) {
     for (const char* why : {"Couldn't open sdlaudio-in.raw",
                             "Couldn't open /home/somebody/.local/state/capture/sdlaudio-in.raw: No such file"}) {
         SCOPED_TRACE(why);
-        label->setText(QStringLiteral("The microphone could not be opened, so nothing is heard: ") + QString::fromUtf8(why));
+        label->setText(QStringLiteral("The microphone could not be opened, so nothing is heard: ") +
+                       QString::fromUtf8(why));
         EXPECT_LE(label->heightForWidth(label->width()), label->height());
         const QRect onTab(label->mapTo(tab, QPoint(0, 0)), label->size());
         EXPECT_TRUE(tab->contentsRect().contains(onTab));
         for (QWidget* w : tab->findChildren<QWidget*>()) {
             if (w == label || w->isAncestorOf(label) || qobject_cast<QLabel*>(w)) continue;
-            EXPECT_FALSE(QRect(w->mapTo(tab, QPoint(0, 0)), w->size()).intersects(onTab)) << w->metaObject()->className();
+            EXPECT_FALSE(QRect(w->mapTo(tab, QPoint(0, 0)), w->size()).intersects(onTab))
+                << w->metaObject()->className();
         }
     }
 }

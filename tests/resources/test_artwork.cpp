@@ -22,41 +22,29 @@ using namespace tonalis::testing;
 
 namespace {
 
-bool isGreen(QRgb c)
-{
-    return qGreen(c) >= qRed(c) + 80 && qGreen(c) >= qBlue(c) + 80;
-}
+bool isGreen(QRgb c) { return qGreen(c) >= qRed(c) + 80 && qGreen(c) >= qBlue(c) + 80; }
 
-bool isRed(QRgb c)
-{
-    return qRed(c) >= qGreen(c) + 80 && qRed(c) >= qBlue(c) + 80;
-}
+bool isRed(QRgb c) { return qRed(c) >= qGreen(c) + 80 && qRed(c) >= qBlue(c) + 80; }
 
-QRect inkBounds(const QImage& img)
-{
+QRect inkBounds(const QImage& img) {
     QRect r;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if (isInk(img.pixel(x, y)))
-                r |= QRect(x, y, 1, 1);
+            if (isInk(img.pixel(x, y))) r |= QRect(x, y, 1, 1);
     return r;
 }
 
-bool columnAll(const QImage& img, int x, QRgb c)
-{
+bool columnAll(const QImage& img, int x, QRgb c) {
     for (int y = 0; y < img.height(); ++y)
-        if (img.pixel(x, y) != c)
-            return false;
+        if (img.pixel(x, y) != c) return false;
     return true;
 }
 
 // Runs of ink down column x, as [first, last] row pairs.
-std::vector<std::pair<int, int>> inkRunsInColumn(const QImage& img, int x)
-{
+std::vector<std::pair<int, int>> inkRunsInColumn(const QImage& img, int x) {
     std::vector<std::pair<int, int>> runs;
     for (int y = 0; y < img.height(); ++y) {
-        if (!isInk(img.pixel(x, y)))
-            continue;
+        if (!isInk(img.pixel(x, y))) continue;
         if (!runs.empty() && runs.back().second == y - 1)
             runs.back().second = y;
         else
@@ -65,12 +53,10 @@ std::vector<std::pair<int, int>> inkRunsInColumn(const QImage& img, int x)
     return runs;
 }
 
-std::vector<std::pair<int, int>> inkRunsInRow(const QImage& img, int y)
-{
+std::vector<std::pair<int, int>> inkRunsInRow(const QImage& img, int y) {
     std::vector<std::pair<int, int>> runs;
     for (int x = 0; x < img.width(); ++x) {
-        if (!isInk(img.pixel(x, y)))
-            continue;
+        if (!isInk(img.pixel(x, y))) continue;
         if (!runs.empty() && runs.back().second == x - 1)
             runs.back().second = x;
         else
@@ -81,43 +67,37 @@ std::vector<std::pair<int, int>> inkRunsInRow(const QImage& img, int y)
 
 // Distance from (x, y) to the first ink pixel in direction (dx, dy), if any
 // lies within `reach`.
-std::optional<int> inkWithin(const QImage& img, int x, int y, int dx, int dy, int reach)
-{
+std::optional<int> inkWithin(const QImage& img, int x, int y, int dx, int dy, int reach) {
     for (int d = 1; d <= reach; ++d) {
         const int px = x + dx * d;
         const int py = y + dy * d;
-        if (!img.valid(px, py))
-            return std::nullopt;
-        if (isInk(img.pixel(px, py)))
-            return d;
+        if (!img.valid(px, py)) return std::nullopt;
+        if (isInk(img.pixel(px, py))) return d;
     }
     return std::nullopt;
 }
 
 // A grey pixel on `row` closed in by ink left, right, above and below.
-bool rowHasEnclosedGrey(const QImage& img, int row, int reach)
-{
+bool rowHasEnclosedGrey(const QImage& img, int row, int reach) {
     for (int x = 0; x < img.width(); ++x) {
-        if (isInk(img.pixel(x, row)))
-            continue;
-        if (inkWithin(img, x, row, -1, 0, reach) && inkWithin(img, x, row, 1, 0, reach)
-            && inkWithin(img, x, row, 0, -1, reach) && inkWithin(img, x, row, 0, 1, reach))
+        if (isInk(img.pixel(x, row))) continue;
+        if (inkWithin(img, x, row, -1, 0, reach) && inkWithin(img, x, row, 1, 0, reach) &&
+            inkWithin(img, x, row, 0, -1, reach) && inkWithin(img, x, row, 0, 1, reach))
             return true;
     }
     return false;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Every bitmap -----------------------------------------------------------
 
-TEST(DrillBitmaps, HaveTheirFixedSizeFormatAndGreyGround)
-{
+TEST(DrillBitmaps, HaveTheirFixedSizeFormatAndGreyGround) {
     struct Case {
         BitmapId id;
         int width;
         int height;
-        bool greyCorners; // false where lines run along the edge rows
+        bool greyCorners;  // false where lines run along the edge rows
     };
     const Case cases[] = {
         {BitmapId::Staff, 288, 300, true},         {BitmapId::GClef, 80, 227, true},
@@ -128,7 +108,7 @@ TEST(DrillBitmaps, HaveTheirFixedSizeFormatAndGreyGround)
         {BitmapId::BottomHalfLine, 64, 30, false}, {BitmapId::GoIcon, 32, 32, true},
         {BitmapId::StopIcon, 32, 32, true},        {BitmapId::TestModeBanner, 116, 15, true},
         {BitmapId::Toolbar, 576, 30, true},        {BitmapId::Logo, 64, 64, true},
-        {BitmapId::LogoNegative, 64, 64, false}, // dark ground
+        {BitmapId::LogoNegative, 64, 64, false},  // dark ground
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
@@ -138,18 +118,17 @@ TEST(DrillBitmaps, HaveTheirFixedSizeFormatAndGreyGround)
         EXPECT_EQ(img.format(), QImage::Format_RGB32);
         EXPECT_EQ(DrillBitmapSize(static_cast<int>(c.id)), img.size());
         if (c.greyCorners) {
-            for (const QPoint& p : {QPoint(0, 0), QPoint(c.width - 1, 0), QPoint(0, c.height - 1),
-                                    QPoint(c.width - 1, c.height - 1)})
+            for (const QPoint& p :
+                 {QPoint(0, 0), QPoint(c.width - 1, 0), QPoint(0, c.height - 1), QPoint(c.width - 1, c.height - 1)})
                 EXPECT_EQ(img.pixel(p), kGrey) << p.x() << "," << p.y();
         }
     }
 }
 
-TEST(DrillBitmaps, UnknownNumbersGiveNullImages)
-{
+TEST(DrillBitmaps, UnknownNumbersGiveNullImages) {
     // The cursor numbers name cursors, not bitmaps.
-    for (int id : {0, -1, -175, 127, 129, 130, 131, 136, 138, 151, 167, 154, 169, 173, 177, 199, 201, 214, 239, 241,
-                   247, 100000}) {
+    for (int id : {0,   -1,  -175, 127, 129, 130, 131, 136, 138, 151, 167,
+                   154, 169, 173,  177, 199, 201, 214, 239, 241, 247, 100000}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(DrillBitmap(id).isNull());
         EXPECT_TRUE(RenderDrillBitmap(id, MusicFontFamily()).isNull());
@@ -157,8 +136,7 @@ TEST(DrillBitmaps, UnknownNumbersGiveNullImages)
     }
 }
 
-TEST(DrillBitmaps, AreCachedAndDrawnTheSameEachTime)
-{
+TEST(DrillBitmaps, AreCachedAndDrawnTheSameEachTime) {
     for (int id : {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246, 128, 176, 174}) {
         SCOPED_TRACE(id);
         const QImage first = DrillBitmap(id);
@@ -170,10 +148,9 @@ TEST(DrillBitmaps, AreCachedAndDrawnTheSameEachTime)
 
 // The glyph bitmaps are AND-combined onto the staff: only neutral greys no
 // lighter than the background, or the ground would tint or lighten the lines.
-TEST(DrillBitmaps, GlyphInkIsNeutralAndNeverLighterThanTheGround)
-{
-    for (BitmapId id : {BitmapId::GClef, BitmapId::FClef, BitmapId::CClef, BitmapId::NoteHead,
-                        BitmapId::NoteHeadLeger}) {
+TEST(DrillBitmaps, GlyphInkIsNeutralAndNeverLighterThanTheGround) {
+    for (BitmapId id :
+         {BitmapId::GClef, BitmapId::FClef, BitmapId::CClef, BitmapId::NoteHead, BitmapId::NoteHeadLeger}) {
         SCOPED_TRACE(static_cast<int>(id));
         for (const QString& family : {MusicFontFamily(), QString()}) {
             const QImage img = RenderDrillBitmap(static_cast<int>(id), family);
@@ -190,8 +167,7 @@ TEST(DrillBitmaps, GlyphInkIsNeutralAndNeverLighterThanTheGround)
 
 // ---- Staff and note cells ---------------------------------------------------
 
-TEST(LineBitmaps, InkExactlyTheirLineRowsAcrossTheFullWidth)
-{
+TEST(LineBitmaps, InkExactlyTheirLineRowsAcrossTheFullWidth) {
     struct Case {
         BitmapId id;
         std::set<int> inkRows;
@@ -216,12 +192,10 @@ TEST(LineBitmaps, InkExactlyTheirLineRowsAcrossTheFullWidth)
     }
 }
 
-TEST(NoteHead, IsAnOpenOvalFillingTheSpaceBetweenLines)
-{
+TEST(NoteHead, IsAnOpenOvalFillingTheSpaceBetweenLines) {
     const QImage head = DrillBitmap(BitmapId::NoteHead);
     // Clear of rows 0 and 29, where the halves of the staff lines go.
-    for (int y : {0, 1, 28, 29})
-        EXPECT_TRUE(rowAll(head, y, kGrey)) << "row " << y;
+    for (int y : {0, 1, 28, 29}) EXPECT_TRUE(rowAll(head, y, kGrey)) << "row " << y;
 
     const QRect ink = inkBounds(head);
     EXPECT_EQ(ink.top(), 2);
@@ -237,8 +211,7 @@ TEST(NoteHead, IsAnOpenOvalFillingTheSpaceBetweenLines)
     EXPECT_EQ(head.pixel(32, 14), kGrey);
 }
 
-TEST(NoteHead, OnLegerLineIsTheHeadOverAFullWidthLineMatchingTheLineCell)
-{
+TEST(NoteHead, OnLegerLineIsTheHeadOverAFullWidthLineMatchingTheLineCell) {
     const QImage head = DrillBitmap(BitmapId::NoteHead);
     const QImage leger = DrillBitmap(BitmapId::NoteHeadLeger);
     const QImage line = DrillBitmap(BitmapId::LineCell);
@@ -263,21 +236,17 @@ TEST(NoteHead, OnLegerLineIsTheHeadOverAFullWidthLineMatchingTheLineCell)
 
 class Clefs : public ::testing::TestWithParam<bool> {
 protected:
-    QImage clef(BitmapId id)
-    {
+    QImage clef(BitmapId id) {
         const bool fromFont = GetParam();
         const QString family = fromFont ? MusicFontFamily() : QString();
-        if (fromFont && family.isEmpty())
-            return {};
+        if (fromFont && family.isEmpty()) return {};
         return RenderDrillBitmap(static_cast<int>(id), family);
     }
 };
 
-TEST_P(Clefs, TrebleCurlsRoundTheGLineAndReachesPastTheStaff)
-{
+TEST_P(Clefs, TrebleCurlsRoundTheGLineAndReachesPastTheStaff) {
     const QImage img = clef(BitmapId::GClef);
-    if (img.isNull())
-        GTEST_SKIP() << "music font not installed";
+    if (img.isNull()) GTEST_SKIP() << "music font not installed";
 
     const QRect ink = inkBounds(img);
     EXPECT_LT(ink.top(), 59 - 15) << "should rise well above the top line";
@@ -293,11 +262,9 @@ TEST_P(Clefs, TrebleCurlsRoundTheGLineAndReachesPastTheStaff)
     EXPECT_TRUE(columnAll(img, img.width() - 1, kGrey));
 }
 
-TEST_P(Clefs, BassDotsSitInTheSpacesEitherSideOfTheFLine)
-{
+TEST_P(Clefs, BassDotsSitInTheSpacesEitherSideOfTheFLine) {
     const QImage img = clef(BitmapId::FClef);
-    if (img.isNull())
-        GTEST_SKIP() << "music font not installed";
+    if (img.isNull()) GTEST_SKIP() << "music font not installed";
 
     const QRect ink = inkBounds(img);
     EXPECT_LE(ink.top(), 3) << "should rise to the top line";
@@ -325,11 +292,9 @@ TEST_P(Clefs, BassDotsSitInTheSpacesEitherSideOfTheFLine)
     EXPECT_TRUE(rowAll(img, img.height() - 1, kGrey));
 }
 
-TEST_P(Clefs, AltoSpansTheStaffWithItsCentreOnTheMiddleLine)
-{
+TEST_P(Clefs, AltoSpansTheStaffWithItsCentreOnTheMiddleLine) {
     const QImage img = clef(BitmapId::CClef);
-    if (img.isNull())
-        GTEST_SKIP() << "music font not installed";
+    if (img.isNull()) GTEST_SKIP() << "music font not installed";
 
     const QRect ink = inkBounds(img);
     EXPECT_LE(ink.top(), 1) << "should reach the top line";
@@ -363,8 +328,7 @@ TEST_P(Clefs, AltoSpansTheStaffWithItsCentreOnTheMiddleLine)
 INSTANTIATE_TEST_SUITE_P(FontAndHandDrawn, Clefs, ::testing::Values(true, false),
                          [](const auto& source) { return source.param ? "MusicFont" : "HandDrawn"; });
 
-TEST(MusicFont, LoadsFromTheInstalledFile)
-{
+TEST(MusicFont, LoadsFromTheInstalledFile) {
     if (!QFile::exists(QStringLiteral("/usr/share/fonts/truetype/noto/NotoMusic-Regular.ttf")))
         GTEST_SKIP() << "fonts-noto-core not installed";
     EXPECT_EQ(MusicFontFamily(), QStringLiteral("Noto Music"));
@@ -373,13 +337,12 @@ TEST(MusicFont, LoadsFromTheInstalledFile)
 
 // ---- Icons ----------------------------------------------------------------------
 
-TEST(Icons, CarryTheirWordsInTheirColour)
-{
+TEST(Icons, CarryTheirWordsInTheirColour) {
     struct Case {
         BitmapId id;
         bool (*colour)(QRgb);
         bool (*other)(QRgb);
-        QRect wordArea; // where letters must be, inside any badge outline
+        QRect wordArea;  // where letters must be, inside any badge outline
         int minWordPixels;
     };
     const Case cases[] = {
@@ -420,33 +383,29 @@ namespace {
 const int kAllIds[] = {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246, 128, 176, 174};
 
 // Logical rows -> the device rows they cover at whole ratio r.
-std::set<int> scaledRows(const std::set<int>& logicalRows, int r)
-{
+std::set<int> scaledRows(const std::set<int>& logicalRows, int r) {
     std::set<int> rows;
     for (int y : logicalRows)
-        for (int i = 0; i < r; ++i)
-            rows.insert(y * r + i);
+        for (int i = 0; i < r; ++i) rows.insert(y * r + i);
     return rows;
 }
 
 // Paints `img` onto `canvas` at a logical point, as the drill screen does.
 void paintAt(QImage& canvas, QPoint logical, const QImage& img,
-             QPainter::CompositionMode mode = QPainter::CompositionMode_Source)
-{
+             QPainter::CompositionMode mode = QPainter::CompositionMode_Source) {
     QPainter p(&canvas);
     p.setCompositionMode(mode);
     p.drawImage(logical, img);
 }
 
-} // namespace
+}  // namespace
 
 class HighDensity : public ::testing::TestWithParam<int> {
 protected:
     int r() const { return GetParam(); }
 };
 
-TEST_P(HighDensity, BitmapsCoverTheirLogicalSizeInDevicePixels)
-{
+TEST_P(HighDensity, BitmapsCoverTheirLogicalSizeInDevicePixels) {
     for (int id : kAllIds) {
         SCOPED_TRACE(id);
         const QImage img = DrillBitmap(id, r());
@@ -458,8 +417,7 @@ TEST_P(HighDensity, BitmapsCoverTheirLogicalSizeInDevicePixels)
     }
 }
 
-TEST_P(HighDensity, AreCachedPerRatio)
-{
+TEST_P(HighDensity, AreCachedPerRatio) {
     for (int id : kAllIds) {
         SCOPED_TRACE(id);
         const QImage first = DrillBitmap(id, r());
@@ -469,8 +427,7 @@ TEST_P(HighDensity, AreCachedPerRatio)
     }
 }
 
-TEST_P(HighDensity, LinesInkExactlyTheirScaledRows)
-{
+TEST_P(HighDensity, LinesInkExactlyTheirScaledRows) {
     struct Case {
         BitmapId id;
         std::set<int> logicalRows;
@@ -497,14 +454,12 @@ TEST_P(HighDensity, LinesInkExactlyTheirScaledRows)
 
     // The leger line under the head is the same band as the line cell's.
     const QImage leger = DrillBitmap(BitmapId::NoteHeadLeger, r());
-    for (int y : scaledRows({14, 15}, r()))
-        EXPECT_TRUE(rowAll(leger, y, kInk)) << "device row " << y;
+    for (int y : scaledRows({14, 15}, r())) EXPECT_TRUE(rowAll(leger, y, kInk)) << "device row " << y;
 }
 
 // The drill screen copies note cells over the staff at whole logical offsets;
 // their halves of lines must rebuild the staff's lines pixel for pixel.
-TEST_P(HighDensity, CellsCopiedOntoTheStaffJoinItsLines)
-{
+TEST_P(HighDensity, CellsCopiedOntoTheStaffJoinItsLines) {
     const QPoint staffAt(32, 15);
     const int cellLeft = 160;
     QImage canvas(QSize(352, 345) * r(), QImage::Format_RGB32);
@@ -522,14 +477,12 @@ TEST_P(HighDensity, CellsCopiedOntoTheStaffJoinItsLines)
     const auto staffRuns = inkRunsInColumn(canvas, staffColumn);
     EXPECT_EQ(staffRuns.size(), 5u);
     EXPECT_EQ(inkRunsInColumn(canvas, cellColumn), staffRuns);
-    for (int row : kStaffLineRows)
-        EXPECT_TRUE(isInk(canvas.pixel(cellColumn, (staffAt.y() + row) * r())));
+    for (int row : kStaffLineRows) EXPECT_TRUE(isInk(canvas.pixel(cellColumn, (staffAt.y() + row) * r())));
 }
 
 // Outlines are drawn in logical coordinates and rasterised at the device
 // resolution: the same shape in the same place, with finer edges.
-TEST_P(HighDensity, GlyphsKeepTheirLogicalShapeAtFinerResolution)
-{
+TEST_P(HighDensity, GlyphsKeepTheirLogicalShapeAtFinerResolution) {
     for (BitmapId id : {BitmapId::GClef, BitmapId::FClef, BitmapId::CClef, BitmapId::NoteHead}) {
         for (const QString& family : {MusicFontFamily(), QString()}) {
             SCOPED_TRACE(static_cast<int>(id));
@@ -564,8 +517,7 @@ TEST_P(HighDensity, GlyphsKeepTheirLogicalShapeAtFinerResolution)
                     const QRgb first = fine.pixel(x, y);
                     bool mixed = false;
                     for (int dy = 0; dy < r() && !mixed; ++dy)
-                        for (int dx = 0; dx < r() && !mixed; ++dx)
-                            mixed = fine.pixel(x + dx, y + dy) != first;
+                        for (int dx = 0; dx < r() && !mixed; ++dx) mixed = fine.pixel(x + dx, y + dy) != first;
                     mixedBlocks += mixed ? 1 : 0;
                 }
             EXPECT_GT(mixedBlocks, 40);
@@ -584,10 +536,10 @@ TEST_P(HighDensity, GlyphsKeepTheirLogicalShapeAtFinerResolution)
 
 // On a button the icons lie on the face itself, tinted or not: their ground
 // is clear and their words keep their colour.
-TEST(Icons, OnButtonsHaveAClearGround)
-{
+TEST(Icons, OnButtonsHaveAClearGround) {
     for (const qreal ratio : {1.0, 2.0})
-        for (const auto& [id, colour] : {std::pair{BitmapId::GoIcon, &isGreen}, std::pair{BitmapId::StopIcon, &isRed}}) {
+        for (const auto& [id, colour] :
+             {std::pair{BitmapId::GoIcon, &isGreen}, std::pair{BitmapId::StopIcon, &isRed}}) {
             SCOPED_TRACE(static_cast<int>(id));
             const QImage img = ButtonIcon(id, ratio);
             EXPECT_EQ(img.size(), DrillBitmap(id, ratio).size());
@@ -597,14 +549,13 @@ TEST(Icons, OnButtonsHaveAClearGround)
         }
 }
 
-TEST_P(HighDensity, IconsKeepTheirColours)
-{
+TEST_P(HighDensity, IconsKeepTheirColours) {
     struct Case {
         BitmapId id;
         bool (*colour)(QRgb);
         bool (*other)(QRgb);
-        QRect wordArea; // logical, as at ratio 1
-        int minWordPixels; // logical pixels' worth
+        QRect wordArea;     // logical, as at ratio 1
+        int minWordPixels;  // logical pixels' worth
     };
     const Case cases[] = {
         {BitmapId::GoIcon, isGreen, isRed, QRect(8, 11, 16, 10), 25},
@@ -628,8 +579,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, HighDensity, ::testing::Values(2, 3),
 
 // Fractional ratios cannot put every line on whole device rows, but each
 // bitmap still covers its logical size and its lines stay solid.
-TEST(FractionalDensity, RoundsUpAndKeepsLinesSolid)
-{
+TEST(FractionalDensity, RoundsUpAndKeepsLinesSolid) {
     for (qreal ratio : {1.25, 1.5, 1.75}) {
         SCOPED_TRACE(ratio);
         for (int id : kAllIds) {
@@ -662,8 +612,7 @@ TEST(FractionalDensity, RoundsUpAndKeepsLinesSolid)
 }
 
 // Below 1 as well: a painter would crop the drawing rather than shrink it.
-TEST(DrillBitmaps, UnusableRatiosDrawAtRatioOne)
-{
+TEST(DrillBitmaps, UnusableRatiosDrawAtRatioOne) {
     for (qreal ratio : {0.0, -2.0, 0.5, 0.75, std::nan(""), std::numeric_limits<qreal>::infinity()}) {
         SCOPED_TRACE(ratio);
         const QImage img = DrillBitmap(BitmapId::Staff, ratio);

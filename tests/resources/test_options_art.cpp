@@ -16,13 +16,9 @@ using namespace tonalis::art;
 
 namespace {
 
-bool isInk(QRgb c)
-{
-    return qRed(c) < 96 && qGreen(c) < 96 && qBlue(c) < 96;
-}
+bool isInk(QRgb c) { return qRed(c) < 96 && qGreen(c) < 96 && qBlue(c) < 96; }
 
-std::vector<int> allIds()
-{
+std::vector<int> allIds() {
     std::vector<int> ids(std::begin(bmp::kSharpPreviews), std::end(bmp::kSharpPreviews));
     ids.insert(ids.end(), std::begin(bmp::kFlatPreviews), std::end(bmp::kFlatPreviews));
     ids.push_back(bmp::kBlankPreview);
@@ -31,13 +27,11 @@ std::vector<int> allIds()
 }
 
 // The device rows of the preview's five staff lines.
-std::set<int> staffRows(qreal dpr)
-{
+std::set<int> staffRows(qreal dpr) {
     std::set<int> rows;
     for (int line = 0; line < 5; ++line) {
         const int top = kPreviewTopLine + line * kPreviewSpace;
-        for (int y = static_cast<int>(top * dpr); y < static_cast<int>((top + 1) * dpr); ++y)
-            rows.insert(y);
+        for (int y = static_cast<int>(top * dpr); y < static_cast<int>((top + 1) * dpr); ++y) rows.insert(y);
     }
     return rows;
 }
@@ -51,8 +45,7 @@ struct Blob {
 
 // The accidentals of a preview: runs of columns that carry ink off the
 // staff lines, separated by columns that carry none.
-std::vector<Blob> accidentals(const QImage& img, qreal dpr)
-{
+std::vector<Blob> accidentals(const QImage& img, qreal dpr) {
     const std::set<int> lines = staffRows(dpr);
     std::vector<Blob> blobs;
     bool inside = false;
@@ -68,8 +61,7 @@ std::vector<Blob> accidentals(const QImage& img, qreal dpr)
             inside = false;
             continue;
         }
-        if (!inside)
-            blobs.push_back({x, x, top, bottom});
+        if (!inside) blobs.push_back({x, x, top, bottom});
         Blob& b = blobs.back();
         b.right = x;
         b.top = std::min(b.top, top);
@@ -79,10 +71,9 @@ std::vector<Blob> accidentals(const QImage& img, qreal dpr)
     return blobs;
 }
 
-} // namespace
+}  // namespace
 
-TEST(OptionsArt, SizesFormatAndNeutralColours)
-{
+TEST(OptionsArt, SizesFormatAndNeutralColours) {
     for (const int id : allIds()) {
         SCOPED_TRACE(id);
         const QSize size = id == bmp::kFanfareTestIcon ? kFanfareTestIconSize : kPreviewSize;
@@ -97,28 +88,23 @@ TEST(OptionsArt, SizesFormatAndNeutralColours)
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x) {
                     const QRgb c = img.pixel(x, y);
-                    ASSERT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) <= 192)
-                        << x << "," << y;
+                    ASSERT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) <= 192) << x << "," << y;
                 }
         }
     }
     // The neighbours of the previews' numbers are not previews.
-    for (const int id : {250, 265, 267})
-        EXPECT_FALSE(DrillBitmapSize(id).isValid()) << id;
+    for (const int id : {250, 265, 267}) EXPECT_FALSE(DrillBitmapSize(id).isValid()) << id;
 }
 
-TEST(OptionsArt, BlankPreviewIsAllGrey)
-{
+TEST(OptionsArt, BlankPreviewIsAllGrey) {
     for (const qreal dpr : {1.0, 1.5, 2.0}) {
         const QImage img = DrillBitmap(bmp::kBlankPreview, dpr);
         for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                ASSERT_EQ(img.pixel(x, y), kGrey) << x << "," << y;
+            for (int x = 0; x < img.width(); ++x) ASSERT_EQ(img.pixel(x, y), kGrey) << x << "," << y;
     }
 }
 
-TEST(OptionsArt, PreviewsDrawFiveSolidStaffLines)
-{
+TEST(OptionsArt, PreviewsDrawFiveSolidStaffLines) {
     for (const bool sharps : {true, false})
         for (int i = 0; i < 7; ++i) {
             const int id = sharps ? bmp::kSharpPreviews[i] : bmp::kFlatPreviews[i];
@@ -126,8 +112,7 @@ TEST(OptionsArt, PreviewsDrawFiveSolidStaffLines)
             const QImage img = DrillBitmap(id);
             for (int y = 0; y < img.height(); ++y) {
                 int ink = 0;
-                for (int x = 0; x < img.width(); ++x)
-                    ink += img.pixel(x, y) == kInk ? 1 : 0;
+                for (int x = 0; x < img.width(); ++x) ink += img.pixel(x, y) == kInk ? 1 : 0;
                 const bool line = y >= kPreviewTopLine && (y - kPreviewTopLine) % kPreviewSpace == 0 &&
                                   y <= kPreviewTopLine + 4 * kPreviewSpace;
                 if (line)
@@ -149,8 +134,7 @@ struct Signature {
 
 class Previews : public ::testing::TestWithParam<Signature> {};
 
-TEST_P(Previews, HoldOneMoreAccidentalEachAtItsKeySignatureHeight)
-{
+TEST_P(Previews, HoldOneMoreAccidentalEachAtItsKeySignatureHeight) {
     // Drawn large so that the pixel of grey between neighbours is clear of
     // the antialiased edges.
     constexpr qreal dpr = 4;
@@ -184,8 +168,7 @@ INSTANTIATE_TEST_SUITE_P(SharpsAndFlats, Previews,
                                            Signature{false, {4, 1, 5, 2, 6, 3, 7}}),
                          [](const auto& p) { return p.param.sharps ? "Sharps" : "Flats"; });
 
-TEST(OptionsArt, FirstSharpSitsOnTheTopLineAndFirstFlatOnTheMiddleLine)
-{
+TEST(OptionsArt, FirstSharpSitsOnTheTopLineAndFirstFlatOnTheMiddleLine) {
     // A sharp is centred on its note; a flat's bowl is, its stem rising
     // above: the bowl's lowest ink is half a space below the note or less.
     const QImage sharp = DrillBitmap(bmp::kSharpPreviews[0], 4);
@@ -200,8 +183,7 @@ TEST(OptionsArt, FirstSharpSitsOnTheTopLineAndFirstFlatOnTheMiddleLine)
     EXPECT_LT(f.top / 4.0, middleLine - kPreviewSpace);
 }
 
-TEST(OptionsArt, TestIconIsInkWithinAGreyBorder)
-{
+TEST(OptionsArt, TestIconIsInkWithinAGreyBorder) {
     const QImage img = DrillBitmap(bmp::kFanfareTestIcon);
     int ink = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -219,8 +201,7 @@ TEST(OptionsArt, TestIconIsInkWithinAGreyBorder)
     bool gap = false;
     for (int x = 2; x < img.width() - 2 && !gap; ++x) {
         bool clear = true;
-        for (int y = 0; y < img.height(); ++y)
-            clear = clear && !isInk(img.pixel(x, y));
+        for (int y = 0; y < img.height(); ++y) clear = clear && !isInk(img.pixel(x, y));
         gap = clear;
     }
     EXPECT_TRUE(gap);

@@ -17,11 +17,9 @@ namespace {
 
 // The pictures kept as pixels are exactly what drawing them now gives, so
 // nothing the program shows depends on which of the two it took.
-TEST(PrerenderedArt, IsTheDrawingItselfAtRatiosOneAndTwo)
-{
+TEST(PrerenderedArt, IsTheDrawingItselfAtRatiosOneAndTwo) {
     std::set<std::pair<int, int>> kept;
-    for (const detail::Prerendered& p : detail::PrerenderedArt())
-        kept.insert({p.id, p.scale});
+    for (const detail::Prerendered& p : detail::PrerenderedArt()) kept.insert({p.id, p.scale});
     for (const int scale : {1, 2}) {
         SCOPED_TRACE(scale);
         for (const BitmapId id : {BitmapId::Toolbar, BitmapId::Logo, BitmapId::LogoNegative}) {
@@ -46,8 +44,7 @@ TEST(PrerenderedArt, IsTheDrawingItselfAtRatiosOneAndTwo)
 
 // A rounded grey square with the logo's black notes, clear at the corners,
 // at every size the desktop asks for.
-TEST(ProgramIcon, TheLogoOnARoundedSquareAtEverySize)
-{
+TEST(ProgramIcon, TheLogoOnARoundedSquareAtEverySize) {
     for (const int px : kProgramIconSizes) {
         SCOPED_TRACE(px);
         const QImage icon = ProgramIcon(px);
@@ -70,17 +67,14 @@ TEST(ProgramIcon, TheLogoOnARoundedSquareAtEverySize)
     EXPECT_TRUE(ProgramIcon(0).isNull());
 }
 
-TEST(ProgramIcon, TheSvgIsWellFormedWithTheNotesAndTheClef)
-{
+TEST(ProgramIcon, TheSvgIsWellFormedWithTheNotesAndTheClef) {
     const QByteArray svg = ProgramIconSvg();
     QXmlStreamReader xml(svg);
     int paths = 0;
     QString root;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (root.isEmpty())
-            root = xml.name().toString();
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (root.isEmpty()) root = xml.name().toString();
         if (xml.name() == QLatin1String("path")) {
             ++paths;
             EXPECT_TRUE(xml.attributes().value(QLatin1String("d")).startsWith(QLatin1String("M")));
@@ -92,4 +86,4 @@ TEST(ProgramIcon, TheSvgIsWellFormedWithTheNotesAndTheClef)
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 64 64\""));
 }
 
-} // namespace
+}  // namespace

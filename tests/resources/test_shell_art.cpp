@@ -37,45 +37,37 @@ constexpr QRgb kBlue = qRgb(0, 0, 255);
 const QSize kButton(32, 30);
 
 // The tile of button `i` cut from the strip at ratio 1.
-QImage tile(const QImage& strip, int i)
-{
+QImage tile(const QImage& strip, int i) {
     return strip.copy(i * kButton.width(), 0, kButton.width(), kButton.height());
 }
 
-int count(const QImage& img, const QRect& area, QRgb c)
-{
+int count(const QImage& img, const QRect& area, QRgb c) {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += img.pixel(x, y) == c ? 1 : 0;
+        for (int x = area.left(); x <= area.right(); ++x) n += img.pixel(x, y) == c ? 1 : 0;
     return n;
 }
 
 int count(const QImage& img, QRgb c) { return count(img, img.rect(), c); }
 
 // Rows of `img` whose pixels in columns [left, right] are all `c`.
-std::vector<int> solidRows(const QImage& img, int left, int right, QRgb c)
-{
+std::vector<int> solidRows(const QImage& img, int left, int right, QRgb c) {
     std::vector<int> rows;
     for (int y = 0; y < img.height(); ++y) {
         bool all = true;
-        for (int x = left; x <= right && all; ++x)
-            all = img.pixel(x, y) == c;
-        if (all)
-            rows.push_back(y);
+        for (int x = left; x <= right && all; ++x) all = img.pixel(x, y) == c;
+        if (all) rows.push_back(y);
     }
     return rows;
 }
 
 // Mean row of the black pixels in columns [left, right] that are not on a
 // solid staff line.
-double meanInkRow(const QImage& img, int left, int right, const std::vector<int>& lines)
-{
+double meanInkRow(const QImage& img, int left, int right, const std::vector<int>& lines) {
     double sum = 0;
     int n = 0;
     for (int y = 0; y < img.height(); ++y) {
-        if (std::find(lines.begin(), lines.end(), y) != lines.end())
-            continue;
+        if (std::find(lines.begin(), lines.end(), y) != lines.end()) continue;
         for (int x = left; x <= right; ++x)
             if (img.pixel(x, y) == kBlack) {
                 sum += y;
@@ -85,14 +77,13 @@ double meanInkRow(const QImage& img, int left, int right, const std::vector<int>
     return n ? sum / n : -1;
 }
 
-bool onlyVgaColours(const QImage& img, std::string* stray)
-{
+bool onlyVgaColours(const QImage& img, std::string* stray) {
     const std::set<QRgb> palette(kVgaColours.begin(), kVgaColours.end());
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             if (!palette.count(img.pixel(x, y) | 0xff000000u)) {
-                *stray = std::to_string(x) + "," + std::to_string(y) + " = #"
-                    + QString::number(img.pixel(x, y) & 0xffffff, 16).toStdString();
+                *stray = std::to_string(x) + "," + std::to_string(y) + " = #" +
+                         QString::number(img.pixel(x, y) & 0xffffff, 16).toStdString();
                 return false;
             }
     return true;
@@ -100,22 +91,19 @@ bool onlyVgaColours(const QImage& img, std::string* stray)
 
 bool isNeutral(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c); }
 
-} // namespace
+}  // namespace
 
 // ---- Toolbar strip ----------------------------------------------------------------
 
 // The strip with the music font and with the hand-drawn clefs used without it.
 class ToolbarStrip : public ::testing::TestWithParam<bool> {
 protected:
-    QImage strip(qreal dpr = 1)
-    {
-        return GetParam() ? DrillBitmap(BitmapId::Toolbar, dpr)
-                          : RenderDrillBitmap(bmp::kToolbar, QString(), dpr);
+    QImage strip(qreal dpr = 1) {
+        return GetParam() ? DrillBitmap(BitmapId::Toolbar, dpr) : RenderDrillBitmap(bmp::kToolbar, QString(), dpr);
     }
 };
 
-TEST_P(ToolbarStrip, IsEighteenButtonsInTheSixteenVgaColoursOnly)
-{
+TEST_P(ToolbarStrip, IsEighteenButtonsInTheSixteenVgaColoursOnly) {
     for (qreal dpr : {1.0, 2.0, 1.5, 1.25}) {
         SCOPED_TRACE(dpr);
         const QImage img = strip(dpr);
@@ -131,8 +119,7 @@ TEST_P(ToolbarStrip, IsEighteenButtonsInTheSixteenVgaColoursOnly)
 
 // Each picture keeps inside its own 32 columns (a grey column at both sides),
 // has something drawn, and no two are alike.
-TEST_P(ToolbarStrip, EachButtonStaysInItsOwnTile)
-{
+TEST_P(ToolbarStrip, EachButtonStaysInItsOwnTile) {
     const QImage img = strip();
     std::vector<QImage> tiles;
     for (int i = 0; i < kToolbarButtonCount; ++i) {
@@ -141,16 +128,14 @@ TEST_P(ToolbarStrip, EachButtonStaysInItsOwnTile)
         EXPECT_EQ(count(t, QRect(0, 0, 1, 30), kSilver), 30) << "left column";
         EXPECT_EQ(count(t, QRect(31, 0, 1, 30), kSilver), 30) << "right column";
         EXPECT_GT(t.width() * t.height() - count(t, kSilver), 120) << "too little drawn";
-        for (const QImage& other : tiles)
-            EXPECT_NE(t, other);
+        for (const QImage& other : tiles) EXPECT_NE(t, other);
         tiles.push_back(t);
     }
 }
 
 // The pictures stand in the toolbar's order: each carries the colours that
 // make it what it is, each over at least so many pixels.
-TEST_P(ToolbarStrip, ButtonsAreInToolbarOrder)
-{
+TEST_P(ToolbarStrip, ButtonsAreInToolbarOrder) {
     struct Case {
         const char* name;
         std::vector<std::pair<QRgb, int>> colours;
@@ -192,23 +177,20 @@ TEST_P(ToolbarStrip, ButtonsAreInToolbarOrder)
 
 // Five staff lines, four pixels apart, across every clef picture and the
 // key signature; two staves on the grand staff.
-TEST_P(ToolbarStrip, StavesHaveTheirLines)
-{
+TEST_P(ToolbarStrip, StavesHaveTheirLines) {
     const QImage img = strip();
     for (int i : {3, 4, 6, 7, 14}) {
         SCOPED_TRACE(i);
         const std::vector<int> lines = solidRows(tile(img, i), 18, 18, kBlack);
         ASSERT_EQ(lines.size(), 5u);
-        for (std::size_t k = 1; k < lines.size(); ++k)
-            EXPECT_EQ(lines[k] - lines[k - 1], 4);
+        for (std::size_t k = 1; k < lines.size(); ++k) EXPECT_EQ(lines[k] - lines[k - 1], 4);
     }
     EXPECT_EQ(solidRows(tile(img, 5), 19, 19, kBlack).size(), 10u);
 }
 
 // Alto puts the C clef on the middle line, tenor one line higher; the
 // treble's ink reaches lower than the bass clef's.
-TEST_P(ToolbarStrip, ClefsSitWhereTheirDrillsPutThem)
-{
+TEST_P(ToolbarStrip, ClefsSitWhereTheirDrillsPutThem) {
     const QImage img = strip();
     const QImage alto = tile(img, 6);
     const QImage tenor = tile(img, 7);
@@ -224,11 +206,9 @@ TEST_P(ToolbarStrip, ClefsSitWhereTheirDrillsPutThem)
     const QImage bass = tile(img, 4);
     const auto lowestInk = [&lines](const QImage& t) {
         for (int y = t.height() - 1; y >= 0; --y) {
-            if (std::find(lines.begin(), lines.end(), y) != lines.end())
-                continue;
+            if (std::find(lines.begin(), lines.end(), y) != lines.end()) continue;
             for (int x = 2; x <= 15; ++x)
-                if (t.pixel(x, y) == kBlack || t.pixel(x, y) == qRgb(128, 128, 128))
-                    return y;
+                if (t.pixel(x, y) == kBlack || t.pixel(x, y) == qRgb(128, 128, 128)) return y;
         }
         return -1;
     };
@@ -237,8 +217,7 @@ TEST_P(ToolbarStrip, ClefsSitWhereTheirDrillsPutThem)
 }
 
 // Guitar necks carry six strings, bass necks four.
-TEST_P(ToolbarStrip, BassNecksHaveFourStringsAndGuitarNecksSix)
-{
+TEST_P(ToolbarStrip, BassNecksHaveFourStringsAndGuitarNecksSix) {
     const QImage img = strip();
     for (int i : {10, 11, 12, 13}) {
         SCOPED_TRACE(i);
@@ -253,8 +232,7 @@ TEST_P(ToolbarStrip, BassNecksHaveFourStringsAndGuitarNecksSix)
 // At ratio 2 the same pictures stand in the same places: pictures made only
 // of whole pixels double exactly, and those with curves (clefs, the brace)
 // are drawn where the ratio-1 picture has its ink, only finer.
-TEST_P(ToolbarStrip, KeepsItsPicturesAtRatioTwo)
-{
+TEST_P(ToolbarStrip, KeepsItsPicturesAtRatioTwo) {
     const QImage one = strip(1);
     const QImage two = strip(2);
     ASSERT_EQ(two.size(), QSize(1152, 60));
@@ -287,8 +265,7 @@ INSTANTIATE_TEST_SUITE_P(FontAndHandDrawn, ToolbarStrip, ::testing::Values(true,
 
 // ---- Toolbar buttons ---------------------------------------------------------------
 
-TEST(ToolbarButtons, AreTheStripTilesWithTheGroundCleared)
-{
+TEST(ToolbarButtons, AreTheStripTilesWithTheGroundCleared) {
     const QImage strip = DrillBitmap(BitmapId::Toolbar);
     for (int i = 0; i < kToolbarButtonCount; ++i) {
         SCOPED_TRACE(i);
@@ -317,16 +294,14 @@ TEST(ToolbarButtons, AreTheStripTilesWithTheGroundCleared)
 // Grey that is part of a picture (the back of New's folded corner, Save's
 // shutter) is enclosed by its outline and stays; grey that touches the ground
 // goes.
-TEST(ToolbarButtons, KeepGreyEnclosedByThePicture)
-{
+TEST(ToolbarButtons, KeepGreyEnclosedByThePicture) {
     const QImage strip = DrillBitmap(BitmapId::Toolbar);
     for (int i = 0; i < kToolbarButtonCount; ++i) {
         SCOPED_TRACE(i);
         const QImage button = ToolbarButton(i);
         for (int y = 0; y < kButton.height(); ++y)
             for (int x = 0; x < kButton.width(); ++x) {
-                if (qAlpha(button.pixel(x, y)) != 0)
-                    continue;
+                if (qAlpha(button.pixel(x, y)) != 0) continue;
                 // A cleared pixel never borders a kept grey one.
                 for (const QPoint& d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                     const QPoint n(x + d.x(), y + d.y());
@@ -340,8 +315,7 @@ TEST(ToolbarButtons, KeepGreyEnclosedByThePicture)
     EXPECT_GT(count(ToolbarButton(0), QRect(19, 3, 5, 5), kSilver), 0) << "New's folded corner";
 }
 
-TEST(ToolbarButtons, FollowTheRatioAndRefuseOtherIndices)
-{
+TEST(ToolbarButtons, FollowTheRatioAndRefuseOtherIndices) {
     for (qreal dpr : {2.0, 1.5, 1.25, 3.0}) {
         SCOPED_TRACE(dpr);
         const QImage strip = DrillBitmap(BitmapId::Toolbar, dpr);
@@ -356,22 +330,19 @@ TEST(ToolbarButtons, FollowTheRatioAndRefuseOtherIndices)
         }
         EXPECT_EQ(width, strip.width()) << "the buttons share the strip out exactly";
     }
-    for (int i : {-1, 18, 100})
-        EXPECT_TRUE(ToolbarButton(i).isNull()) << i;
+    for (int i : {-1, 18, 100}) EXPECT_TRUE(ToolbarButton(i).isNull()) << i;
 }
 
 // ---- Background tiles -------------------------------------------------------------
 
 class LogoTiles : public ::testing::TestWithParam<bool> {
 protected:
-    QImage logo(int id, qreal dpr = 1)
-    {
+    QImage logo(int id, qreal dpr = 1) {
         return GetParam() ? DrillBitmap(id, dpr) : RenderDrillBitmap(id, QString(), dpr);
     }
 };
 
-TEST_P(LogoTiles, AreBlackNotesOnGreyAndTheirNegative)
-{
+TEST_P(LogoTiles, AreBlackNotesOnGreyAndTheirNegative) {
     const QImage positive = logo(bmp::kLogo);
     const QImage negative = logo(bmp::kLogoNegative);
     ASSERT_EQ(positive.size(), QSize(64, 64));
@@ -397,8 +368,7 @@ TEST_P(LogoTiles, AreBlackNotesOnGreyAndTheirNegative)
 
 // Nothing touches the tile's edges, so tiles laid side by side cut nothing
 // and meet without a seam; and both motifs are whole, one in each half.
-TEST_P(LogoTiles, TileWithoutSeams)
-{
+TEST_P(LogoTiles, TileWithoutSeams) {
     for (qreal dpr : {1.0, 2.0, 1.5}) {
         SCOPED_TRACE(dpr);
         for (int id : {bmp::kLogo, bmp::kLogoNegative}) {
@@ -422,8 +392,7 @@ INSTANTIATE_TEST_SUITE_P(FontAndHandDrawn, LogoTiles, ::testing::Values(true, fa
 
 // ---- Cursors ----------------------------------------------------------------------
 
-TEST(Cursors, HandsPointWithTheTipOfTheIndexFinger)
-{
+TEST(Cursors, HandsPointWithTheTipOfTheIndexFinger) {
     for (int id : {bmp::kCursorKeyHand, bmp::kCursorLinkHand}) {
         SCOPED_TRACE(id);
         const CursorArt art = CursorArtOf(id);
@@ -447,8 +416,7 @@ TEST(Cursors, HandsPointWithTheTipOfTheIndexFinger)
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
                 const QRgb c = img.pixel(x, y);
-                if (qAlpha(c) == 0)
-                    continue;
+                if (qAlpha(c) == 0) continue;
                 ASSERT_TRUE(c == kBlack || c == kWhite) << x << "," << y;
                 (c == kBlack ? black : white) += 1;
             }
@@ -462,8 +430,7 @@ TEST(Cursors, HandsPointWithTheTipOfTheIndexFinger)
     }
 }
 
-TEST(Cursors, RingIsBlackAroundAnOpenCentre)
-{
+TEST(Cursors, RingIsBlackAroundAnOpenCentre) {
     const CursorArt art = CursorArtOf(bmp::kCursorRing);
     ASSERT_EQ(art.image.size(), QSize(32, 32));
     EXPECT_EQ(art.image.format(), QImage::Format_ARGB32);
@@ -486,8 +453,7 @@ TEST(Cursors, RingIsBlackAroundAnOpenCentre)
         }
 }
 
-TEST(Cursors, UnknownNumbersGiveNoPicture)
-{
+TEST(Cursors, UnknownNumbersGiveNoPicture) {
     for (int id : {0, -1, 128, 129, 131, 168, 170, 174, 176, 213, 215, 100000}) {
         SCOPED_TRACE(id);
         const CursorArt art = CursorArtOf(id);
@@ -497,8 +463,7 @@ TEST(Cursors, UnknownNumbersGiveNoPicture)
     }
 }
 
-TEST(Cursors, BecomeCursorsWithTheirHotspots)
-{
+TEST(Cursors, BecomeCursorsWithTheirHotspots) {
     for (int id : {bmp::kCursorLinkHand, bmp::kCursorKeyHand, bmp::kCursorRing}) {
         SCOPED_TRACE(id);
         const QCursor cursor = DrillCursor(id);

@@ -26,8 +26,8 @@ TEST(FluencyScores, TheTenBestAreKeptInOrderAndStoredPerDrill) {
     };
     EXPECT_EQ(add(20, 90, "Ann"), 0);
     EXPECT_EQ(add(25, 80, "Bob"), 0);
-    EXPECT_EQ(add(20, 95, "Cy"), 1);   // an equal rate, more accurate, goes above
-    EXPECT_EQ(add(20, 90, "Di"), 3);   // a full tie goes below
+    EXPECT_EQ(add(20, 95, "Cy"), 1);  // an equal rate, more accurate, goes above
+    EXPECT_EQ(add(20, 90, "Di"), 3);  // a full tie goes below
     for (int k = 0; k < 6; ++k) add(30 + k, 100, "Ed");
     EXPECT_EQ(FluencyPlace(t, {19, 100}), -1);
     EXPECT_EQ(FluencyPlace(t, {0, 0}), -1);
@@ -77,12 +77,21 @@ TEST(FluencyScores, TheResultComparesWithTheBestAndTheLastRun) {
     };
     const Case cases[] = {
         {{24, 96}, {}, {}, "24.0 notes per minute, 96% right. This is your first fluency test of this drill."},
-        {{24, 96}, S{22, 90}, S{22, 90}, "24.0 notes per minute, 96% right. A new best: before it, 22.0. "
-                                         "2.0 more than last time."},
-        {{20.5, 80}, S{22, 90}, S{21, 90}, "20.5 notes per minute, 80% right. Your best is 22.0. "
-                                           "0.5 fewer than last time."},
-        {{22, 80}, S{22, 90}, S{22, 90}, "22.0 notes per minute, 80% right. As fast as your best. "
-                                         "The same as last time."},
+        {{24, 96},
+         S{22, 90},
+         S{22, 90},
+         "24.0 notes per minute, 96% right. A new best: before it, 22.0. "
+         "2.0 more than last time."},
+        {{20.5, 80},
+         S{22, 90},
+         S{21, 90},
+         "20.5 notes per minute, 80% right. Your best is 22.0. "
+         "0.5 fewer than last time."},
+        {{22, 80},
+         S{22, 90},
+         S{22, 90},
+         "22.0 notes per minute, 80% right. As fast as your best. "
+         "The same as last time."},
     };
     for (const Case& c : cases) EXPECT_EQ(CompareFluency(c.score, c.best, c.last), c.text);
 }

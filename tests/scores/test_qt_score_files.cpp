@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <future>
@@ -16,7 +16,9 @@
 namespace tonalis {
 namespace {
 
-std::string Path(const QTemporaryDir& dir, const char* name) { return PathToProfile(dir.filePath(QString::fromUtf8(name))); }
+std::string Path(const QTemporaryDir& dir, const char* name) {
+    return PathToProfile(dir.filePath(QString::fromUtf8(name)));
+}
 
 TEST(QtScoreFiles, WritesAndReadsBackWithNothingLeftBeside) {
     QTemporaryDir dir;

@@ -93,7 +93,8 @@ TEST(NameEntryDialog, OpensWithTheNameSelectedInTheFocusedBox) {
     QApplication::setApplicationDisplayName(QStringLiteral("Tonalis Music Drills"));
     NameEntryDialog named("", prompts);
     EXPECT_GE(named.width(), NameEntryTitleWidth());
-    EXPECT_EQ(named.width() - named.okButton()->geometry().right(), dialog.width() - dialog.okButton()->geometry().right());
+    EXPECT_EQ(named.width() - named.okButton()->geometry().right(),
+              dialog.width() - dialog.okButton()->geometry().right());
     EXPECT_EQ(named.edit()->geometry().right(), named.okButton()->geometry().right());
 }
 
@@ -236,9 +237,9 @@ TEST(ScoreStatisticsDialog, ShowsEachTextInItsFieldUnderTheGivenCaption) {
         EXPECT_EQ(LabelText(dialog.control(row.timeId)), QString::fromStdString(texts.fields[row.timeId]));
     }
     EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_EQ(dialog.size(),
-              DialogUnitsToPixels(QRect(0, 0, 226, 199), DialogBaseUnits(TemplateFont(StatisticsDialogTemplate())))
-                  .size());
+    EXPECT_EQ(
+        dialog.size(),
+        DialogUnitsToPixels(QRect(0, 0, 226, 199), DialogBaseUnits(TemplateFont(StatisticsDialogTemplate()))).size());
 }
 
 TEST(ScoreStatisticsDialog, MissingTextsLeaveFieldsEmptyAndAnEmptyCaptionFallsBack) {
@@ -294,7 +295,8 @@ TEST(TopTenSheet, TwelveTabsInOrderWithOkAndCancelOnly) {
     EXPECT_EQ(sheet.windowTitle(), "Top Ten Scores");
     ASSERT_EQ(sheet.tabs()->count(), 12);
     for (int p = 0; p < 12; ++p)
-        EXPECT_EQ(sheet.tabs()->tabText(p), QString::fromLatin1(TopTenPages()[static_cast<std::size_t>(p)].caption.data()));
+        EXPECT_EQ(sheet.tabs()->tabText(p),
+                  QString::fromLatin1(TopTenPages()[static_cast<std::size_t>(p)].caption.data()));
     EXPECT_EQ(sheet.tabs()->tabText(3), "Alto Clef");
     EXPECT_EQ(sheet.tabs()->currentIndex(), 0);
 

@@ -52,8 +52,7 @@ TEST_P(NameLengthForms, UseTheShortestFormAndReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(ScoreFile, NameLengthForms,
                          ::testing::Values(LengthCase{0, {0}}, LengthCase{254, {254}},
-                                           LengthCase{255, {0xFF, 0xFF, 0x00}},
-                                           LengthCase{65533, {0xFF, 0xFD, 0xFF}},
+                                           LengthCase{255, {0xFF, 0xFF, 0x00}}, LengthCase{65533, {0xFF, 0xFD, 0xFF}},
                                            LengthCase{65534, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0, 0}}));
 
 TEST(ScoreFile, ScoresKeepOnlyTheirLow16BitsAndReadUnsigned) {
@@ -65,9 +64,7 @@ TEST(ScoreFile, ScoresKeepOnlyTheirLow16BitsAndReadUnsigned) {
     EXPECT_EQ(back->score(DrillKind::GrandStaff).BestPercent, 0xFFFF);
 }
 
-TEST(ScoreFile, AnEmptyFileIsAnEmptyDocument) {
-    EXPECT_EQ(DecodeScoreFile({}), ScoreRecord{});
-}
+TEST(ScoreFile, AnEmptyFileIsAnEmptyDocument) { EXPECT_EQ(DecodeScoreFile({}), ScoreRecord{}); }
 
 TEST(ScoreFile, SixteenBitNamesAreReadIntoTheEightBitCodePage) {
     // "Zoë" then a character the code page lacks (U+0141).

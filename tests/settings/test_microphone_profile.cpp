@@ -25,9 +25,9 @@ TEST(MicrophoneProfile, RoundTripsIntoItsOwnSection) {
     Settings s;
     s.Microphone = {1, 9, 1, "USB Audio Device Analog Mono", 1};
     EXPECT_EQ(SaveMicrophoneProfile(store, s), "");
-    EXPECT_EQ(store.writes, (std::vector<std::string>{"Microphone/Listen", "Microphone/Sensitivity",
-                                                      "Microphone/ExactOctave", "Microphone/Device",
-                                                      "Microphone/Headphones"}));
+    EXPECT_EQ(store.writes,
+              (std::vector<std::string>{"Microphone/Listen", "Microphone/Sensitivity", "Microphone/ExactOctave",
+                                        "Microphone/Device", "Microphone/Headphones"}));
     EXPECT_EQ(store.flushes, 1);
     Settings back;
     LoadMicrophoneProfile(store, back);

@@ -23,9 +23,7 @@ std::string Slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void Put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void Put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Every name in the folder, hidden ones too.
 Names Listing(const std::string& folder) {
@@ -44,8 +42,16 @@ struct Folder {
     fs::path path;
 };
 
-const std::string kOld = std::string("\x03" "Ada", 4) + std::string(48, '\x01');
-const std::string kNew = std::string("\x03" "Ada", 4) + std::string(48, '\x02');
+const std::string kOld = std::string(
+                             "\x03"
+                             "Ada",
+                             4) +
+                         std::string(48, '\x01');
+const std::string kNew = std::string(
+                             "\x03"
+                             "Ada",
+                             4) +
+                         std::string(48, '\x02');
 
 TEST(ReplaceFile, ReplacesTheFileAndLeavesNothingBeside) {
     Folder dir;
@@ -82,9 +88,8 @@ TEST(ReplaceFile, AFailingStepKeepsTheOldFileAndRemovesTheTemporaryOne) {
         WriteStep step;
         int error;
     } cases[] = {
-        {WriteStep::Open, ENOSPC}, {WriteStep::Open, EACCES}, {WriteStep::Write, ENOSPC},
-        {WriteStep::Flush, ENOSPC}, {WriteStep::Flush, EDQUOT}, {WriteStep::Sync, EIO},
-        {WriteStep::Close, EIO},    {WriteStep::Rename, EACCES},
+        {WriteStep::Open, ENOSPC},  {WriteStep::Open, EACCES}, {WriteStep::Write, ENOSPC}, {WriteStep::Flush, ENOSPC},
+        {WriteStep::Flush, EDQUOT}, {WriteStep::Sync, EIO},    {WriteStep::Close, EIO},    {WriteStep::Rename, EACCES},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.step));

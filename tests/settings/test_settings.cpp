@@ -11,8 +11,8 @@ TEST(ParseTimeText, ConvertsTimesAndCounts) {
         const char* text;
         int seconds;
     } cases[] = {
-        {"1:00", 60}, {"0:05", 5}, {"12:30", 750}, {"90", 90}, {"", 0}, {"6:00", 360},
-        {"5", 5},     {"abc", 0},  {" 1:0x", 60},  {"-1:00", -60},
+        {"1:00", 60},  {"0:05", 5}, {"12:30", 750}, {"90", 90},    {"", 0},
+        {"6:00", 360}, {"5", 5},    {"abc", 0},     {" 1:0x", 60}, {"-1:00", -60},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseTimeText(c.text), c.seconds) << '"' << c.text << '"';
 }

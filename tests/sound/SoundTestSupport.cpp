@@ -47,7 +47,8 @@ ScopedEnv::~ScopedEnv() {
 
 TempDir::TempDir() {
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("tonalis-sound-" + std::to_string(rd()) + std::to_string(::getpid()));
+    path_ =
+        std::filesystem::temp_directory_path() / ("tonalis-sound-" + std::to_string(rd()) + std::to_string(::getpid()));
     std::filesystem::create_directories(path_);
 }
 

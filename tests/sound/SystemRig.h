@@ -47,7 +47,8 @@ struct SystemRig {
     void answerWrong() { engine->submit(Answer::Slot((expectedSlot() + 1) % 7)); }
     std::string noteOn(std::size_t presented) const {
         const auto& items = engine->items();
-        return Hex(0x90, NoteNumber(static_cast<NaturalIndex>(items[items.size() - 1 - presented])), s.MidiVelocity & 0xFF);
+        return Hex(0x90, NoteNumber(static_cast<NaturalIndex>(items[items.size() - 1 - presented])),
+                   s.MidiVelocity & 0xFF);
     }
 
     ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};

@@ -125,8 +125,7 @@ TEST(Capture, ADeviceThatAnswersLate) {
         ScopedEnv fileOut("SDL_DISKAUDIOFILE", (dir / "out.raw").c_str());
         SdlCapture capture;
         std::atomic<std::size_t> samples{0};
-        ASSERT_TRUE(capture.open("", [&](std::span<const std::int16_t> s) { samples += s.size(); }))
-            << capture.error();
+        ASSERT_TRUE(capture.open("", [&](std::span<const std::int16_t> s) { samples += s.size(); })) << capture.error();
         EXPECT_EQ(capture.status(), SdlCapture::Status::Opening);
         if (closedFirst) {
             capture.close();

@@ -35,11 +35,11 @@ TEST(LaunchBracket, AClefDrillIsBracketedByItsInstrumentSetUp) {
     testing::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     Strings bytes;
     auto prompts = std::make_unique<testing::ScriptedPrompts>();
-    auto backend = std::make_unique<SystemSoundBackend>(std::make_unique<testing::RecordingMidiOut>(bytes),
-                                                        std::make_shared<SdlAudio>(), *prompts,
-                                                        std::vector<std::string>{});
-    AppServices app(AppParts{std::move(backend), std::move(prompts),
-                             std::make_unique<testing::MemoryProfileStore>(), nullptr, nullptr});
+    auto backend =
+        std::make_unique<SystemSoundBackend>(std::make_unique<testing::RecordingMidiOut>(bytes),
+                                             std::make_shared<SdlAudio>(), *prompts, std::vector<std::string>{});
+    AppServices app(AppParts{std::move(backend), std::move(prompts), std::make_unique<testing::MemoryProfileStore>(),
+                             nullptr, nullptr});
     app.settings.PlaySounds = 1;
     app.settings.SoundType = 1;
     ApplyStartupSettings(app.settings);
@@ -63,14 +63,14 @@ TEST(LaunchBracket, AClefDrillIsBracketedByItsInstrumentSetUp) {
     LaunchDrill(*FindDrillLaunch(kCmdTrebleClef), app, nullptr);
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(bytes, (Strings{
-                         "c9 00 00",                                          // start-up
-                         "b0 7b 00", "c0 00 00", "c0 00 00",                  // the launch
-                         notes[0],                                            // Start: the first item
-                         "b0 7b 00", "c0 00 00", "b0 7b 00", "c0 00 00",      // the answer and its judging
-                         notes[1],                                            // the next item
-                         "b0 7b 00", "c0 00 00",                              // Stop
-                         "b0 7b 00", "c0 00 00",                              // Done
-                         "b0 7b 00", "c0 00 00",                              // back in the launcher
+                         "c9 00 00",                                      // start-up
+                         "b0 7b 00", "c0 00 00", "c0 00 00",              // the launch
+                         notes[0],                                        // Start: the first item
+                         "b0 7b 00", "c0 00 00", "b0 7b 00", "c0 00 00",  // the answer and its judging
+                         notes[1],                                        // the next item
+                         "b0 7b 00", "c0 00 00",                          // Stop
+                         "b0 7b 00", "c0 00 00",                          // Done
+                         "b0 7b 00", "c0 00 00",                          // back in the launcher
                      }));
     bytes.clear();
     app.sound.closeMidiOut();
@@ -96,8 +96,8 @@ TEST(LaunchBracket, AWaveDrillPlaysEachItemFromThePianoRecording) {
     mixer.attach(*audio);
     auto backend = std::make_unique<SystemSoundBackend>(std::make_unique<testing::RecordingMidiOut>(bytes), audio,
                                                         shown, ProgramDataDirs());
-    AppServices app(AppParts{std::move(backend), std::move(prompts),
-                             std::make_unique<testing::MemoryProfileStore>(), nullptr, nullptr});
+    AppServices app(AppParts{std::move(backend), std::move(prompts), std::make_unique<testing::MemoryProfileStore>(),
+                             nullptr, nullptr});
     app.settings.PlaySounds = 1;
     app.settings.SoundType = 0;
     ApplyStartupSettings(app.settings);

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "settings/Settings.h"
+#include "sound/listen/EchoCanceller.h"
 #include "sound/listen/GatedSoundBackend.h"
 #include "sound/listen/ListenGate.h"
+#include "sound/listen/Listener.h"
 #include "sound/listen/NoteTracker.h"
-#include "support/Fakes.h"
 #include "sound/listen/PitchDetector.h"
+#include "support/Fakes.h"
 #include "support/ListeningRun.h"
 #include "support/TestSignals.h"
-#include "sound/listen/EchoCanceller.h"
-#include "sound/listen/Listener.h"
 
 namespace tonalis {
 namespace {
@@ -56,7 +56,8 @@ TEST_P(EveryNote, AnswersOnceWithItsSemitone) {
         const auto heard = Listen(signal->samples);
         std::string got;
         for (const auto& h : heard) got += " " + NoteName(h.noteNumber);
-        if (heard.size() != 1 || heard[0].noteNumber != note) wrong.push_back(NoteName(note) + ":" + (got.empty() ? " nothing" : got));
+        if (heard.size() != 1 || heard[0].noteNumber != note)
+            wrong.push_back(NoteName(note) + ":" + (got.empty() ? " nothing" : got));
     }
     EXPECT_TRUE(wrong.empty()) << testing::SourceName(source) << "\n" << ::testing::PrintToString(wrong);
 }
@@ -92,9 +93,9 @@ TEST(Listening, OneAnswerPerOnset) {
         int first, second;
         int gapMs;  // from the first onset to the second
     };
-    for (const Case c : {Case{Source::Guitar, 52, 52, 700}, Case{Source::Guitar, 45, 47, 400},
-                         Case{Source::Piano, 60, 64, 500}, Case{Source::Plucked, 40, 40, 800},
-                         Case{Source::Voice, 57, 60, 700}}) {
+    for (const Case c :
+         {Case{Source::Guitar, 52, 52, 700}, Case{Source::Guitar, 45, 47, 400}, Case{Source::Piano, 60, 64, 500},
+          Case{Source::Plucked, 40, 40, 800}, Case{Source::Voice, 57, 60, 700}}) {
         // The first note is let go just before the second, whose attack meets
         // its release.
         auto a = MakeSignal(c.source, c.first, c.gapMs - 20);
@@ -185,7 +186,7 @@ TEST_F(Gate, ASoundOfUnknownLengthHoldsTheGateUntilItEnds) {
 
 TEST_F(Gate, AnOnsetBeforeTheItemNeverAnswersIt) {
     time.advance(1000);
-    gate.itemShown();  // at 12000
+    gate.itemShown();                     // at 12000
     EXPECT_FALSE(accepts(11990, 12100));  // a digital piano's speaker after its key answered
     EXPECT_FALSE(accepts(12000 + ListenGate::kItemMarginMs - 1, 12100));
     EXPECT_TRUE(accepts(12000 + ListenGate::kItemMarginMs, 12100));
@@ -275,7 +276,8 @@ TEST(RecordedNotes, AnswerOnceWithTheirSemitoneInQuietAndInNoise) {
 // answers, however it rises and falls.
 TEST(Listening, NoiseAloneNeverAnswersAtAnySensitivity) {
     for (const double noiseDb : {-60.0, -30.0, -10.0})
-        for (int sensitivity = NoteTracker::kMinSensitivity; sensitivity <= NoteTracker::kMaxSensitivity; ++sensitivity) {
+        for (int sensitivity = NoteTracker::kMinSensitivity; sensitivity <= NoteTracker::kMaxSensitivity;
+             ++sensitivity) {
             auto signal = MakeSignal(Source::Silence, 0, 4000);
             std::vector<std::int16_t> noise(signal->samples.size() - 44100, 0);
             testing::AddPinkNoise(noise, noiseDb, static_cast<unsigned>(sensitivity));
@@ -285,7 +287,8 @@ TEST(Listening, NoiseAloneNeverAnswersAtAnySensitivity) {
                 noise[i] = static_cast<std::int16_t>(std::clamp(
                     noise[i] * (1.0 + 3.0 * std::sin(3.14159265 * static_cast<double>(i) / half)), -32768.0, 32767.0));
             testing::MixInto(signal->samples, noise, 44100);
-            EXPECT_TRUE(Listen(signal->samples, sensitivity).empty()) << noiseDb << " dB at sensitivity " << sensitivity;
+            EXPECT_TRUE(Listen(signal->samples, sensitivity).empty())
+                << noiseDb << " dB at sensitivity " << sensitivity;
         }
 }
 
@@ -333,9 +336,9 @@ TEST(ItemsEndToEnd, AnsweringWhileTheProgramSounds) {
         bool known, headphones;
         int leastRightPercent, mostRightPercent;
     };
-    for (const Case c : {Case{"the built-in synthesiser", true, false, 85, 100},
-                         Case{"headphones", false, true, 100, 100},
-                         Case{"an external synthesiser", false, false, 0, 0}}) {
+    for (const Case c :
+         {Case{"the built-in synthesiser", true, false, 85, 100}, Case{"headphones", false, true, 100, 100},
+          Case{"an external synthesiser", false, false, 0, 0}}) {
         testing::RunOptions o;
         o.source = Source::RecordedPiano;
         o.programSounds = true;
@@ -415,8 +418,9 @@ TEST_F(Gate, TheProgramsOwnSoundByHowItReachesTheMicrophone) {
         EchoHandling echo;
         bool at100, at200, afterEnd;  // onsets 100 and 200 ms into it, and 150 ms after its end
     };
-    for (const Case c : {Case{EchoHandling::Gated, false, false, true}, Case{EchoHandling::Cancelled, false, true, true},
-                         Case{EchoHandling::Headphones, true, true, true}}) {
+    for (const Case c :
+         {Case{EchoHandling::Gated, false, false, true}, Case{EchoHandling::Cancelled, false, true, true},
+          Case{EchoHandling::Headphones, true, true, true}}) {
         ListenGate g(time);
         g.setEcho(c.echo);
         g.itemShownAt(10000);

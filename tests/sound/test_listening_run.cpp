@@ -25,8 +25,8 @@
 #include "WaitFor.h"
 #include "app/Application.h"
 #include "drill/ui/DrillDialog.h"
-#include "drills/KindTable.h"
 #include "drills/CommandTable.h"
+#include "drills/KindTable.h"
 #include "sound/sdl/SdlCapture.h"
 #include "support/TestSignals.h"
 
@@ -93,9 +93,8 @@ struct App {
         prompts = p.get();
         auto b = std::make_unique<testing::RecordingSound>();
         backend = b.get();
-        app = std::make_unique<AppServices>(AppParts{std::move(b), std::move(p),
-                                                     std::make_unique<testing::MemoryProfileStore>(), nullptr,
-                                                     nullptr});
+        app = std::make_unique<AppServices>(
+            AppParts{std::move(b), std::move(p), std::make_unique<testing::MemoryProfileStore>(), nullptr, nullptr});
         app->settings.DrillItems = "10";
         app->settings.Microphone.Listen = 1;
         ApplyStartupSettings(app->settings);
@@ -170,7 +169,8 @@ TEST(ListeningRun, ATrebleClefRunAnsweredThroughTheDiskCaptureDriver) {
             feeder.play(testing::MakeSignal(testing::Source::Plucked, note, 250, 350)->samples);
             ASSERT_TRUE(WaitFor([&] {
                 return d->engine().remaining() < remaining || d->engine().state() == DrillState::Idle;
-            })) << "item " << i << ", note " << note;
+            })) << "item "
+                << i << ", note " << note;
         }
         EXPECT_EQ(d->engine().state(), DrillState::Idle);
     });
@@ -304,8 +304,10 @@ TEST(Listening, CapturesOnlyForADrillThatTakesHeardNotesWithListeningOn) {
         a.app->microphone.setCapture([&] { return std::make_unique<FakeCapture>(device); });
         a.launch(c.command, [&](DrillDialog* d) {
             const std::string title = d->windowTitle().toStdString();
-            if (c.title) EXPECT_EQ(title, c.title);
-            else EXPECT_EQ(title.find("Listening"), std::string::npos) << title;
+            if (c.title)
+                EXPECT_EQ(title, c.title);
+            else
+                EXPECT_EQ(title.find("Listening"), std::string::npos) << title;
         });
         EXPECT_EQ(device.opened, c.opened) << c.command;
     }

@@ -18,17 +18,12 @@ TEST(MidiMessage, ShortMessagesAndWhatASynthesiserHears) {
         MidiKind kind;
         int channel, data1, data2;
     } cases[] = {
-        {0x90, 60, 85, MidiKind::NoteOn, 0, 60, 85},
-        {0x99, 76, 85, MidiKind::NoteOn, 9, 76, 85},
+        {0x90, 60, 85, MidiKind::NoteOn, 0, 60, 85},      {0x99, 76, 85, MidiKind::NoteOn, 9, 76, 85},
         {0x90, 60, 0xA5, MidiKind::NoteOn, 0, 60, 127},  // velocity 165: no MIDI data byte, heard as 127
-        {0x90, 60, 0, MidiKind::NoteOff, 0, 60, 0},
-        {0x80, 60, 64, MidiKind::NoteOff, 0, 60, 64},
-        {0xB0, 123, 0, MidiKind::Controller, 0, 123, 0},
-        {0xB9, 123, 0, MidiKind::Controller, 9, 123, 0},
-        {0xC0, 24, 0, MidiKind::ProgramChange, 0, 24, 0},
-        {0xC9, 0, 0, MidiKind::ProgramChange, 9, 0, 0},
-        {0xE0, 0, 64, MidiKind::Ignored, 0, 0, 64},
-        {0x3C, 1, 2, MidiKind::Ignored, 12, 1, 2},
+        {0x90, 60, 0, MidiKind::NoteOff, 0, 60, 0},       {0x80, 60, 64, MidiKind::NoteOff, 0, 60, 64},
+        {0xB0, 123, 0, MidiKind::Controller, 0, 123, 0},  {0xB9, 123, 0, MidiKind::Controller, 9, 123, 0},
+        {0xC0, 24, 0, MidiKind::ProgramChange, 0, 24, 0}, {0xC9, 0, 0, MidiKind::ProgramChange, 9, 0, 0},
+        {0xE0, 0, 64, MidiKind::Ignored, 0, 0, 64},       {0x3C, 1, 2, MidiKind::Ignored, 12, 1, 2},
     };
     for (const auto& c : cases) {
         const MidiMessage m = DecodeShortMessage(c.status, c.d1, c.d2);

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -222,7 +222,8 @@ public:
         });
         EXPECT_GE(fd_, 0) << "the reader never opened " << fifo;
         ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-        for (int i = 0; i < PIPE_BUF / 3; ++i) pedal_.insert(pedal_.end(), {0xB0, 64, static_cast<std::uint8_t>(i % 128)});
+        for (int i = 0; i < PIPE_BUF / 3; ++i)
+            pedal_.insert(pedal_.end(), {0xB0, 64, static_cast<std::uint8_t>(i % 128)});
         thread_ = std::thread([this] { run(); });
     }
     ~Flood() {
@@ -324,12 +325,11 @@ struct App {
     App() {
         auto p = std::make_unique<testing::ScriptedPrompts>();
         prompts = p.get();
-        auto backend = std::make_unique<SystemSoundBackend>(std::make_unique<testing::RecordingMidiOut>(bytes),
-                                                            std::make_shared<SdlAudio>(), *p,
-                                                            std::vector<std::string>{});
-        app = std::make_unique<AppServices>(AppParts{std::move(backend), std::move(p),
-                                                     std::make_unique<testing::MemoryProfileStore>(), nullptr,
-                                                     nullptr});
+        auto backend =
+            std::make_unique<SystemSoundBackend>(std::make_unique<testing::RecordingMidiOut>(bytes),
+                                                 std::make_shared<SdlAudio>(), *p, std::vector<std::string>{});
+        app = std::make_unique<AppServices>(AppParts{
+            std::move(backend), std::move(p), std::make_unique<testing::MemoryProfileStore>(), nullptr, nullptr});
     }
     testing::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
     Strings bytes;
@@ -407,7 +407,8 @@ protected:
         keyboard->send({0xB0, 64, 127, 0xF8, 0x90, key, 0x33, 0x80, key, 0});
         ASSERT_TRUE(WaitFor([&] {
             return d->engine().remaining() < remaining || d->engine().state() == DrillState::Idle;
-        })) << "key " << int(key);
+        })) << "key "
+            << int(key);
     }
 
     std::string resultLine(DrillDialog* d) const {
@@ -442,8 +443,8 @@ TEST_F(PipeRun, ATrebleClefRunAnsweredFromAPipe) {
     ASSERT_EQ(a.prompts->results.size(), 1u);
     EXPECT_EQ(a.prompts->results[0].second, "Percent Correct: 90%");
     // Each key echoed on the drill's channel, note-on and note-off.
-    EXPECT_EQ(std::count_if(a.bytes.begin(), a.bytes.end(), [](const std::string& s) { return s.rfind("80 ", 0) == 0; }),
-              10);
+    EXPECT_EQ(
+        std::count_if(a.bytes.begin(), a.bytes.end(), [](const std::string& s) { return s.rfind("80 ", 0) == 0; }), 10);
 }
 
 TEST_F(PipeRun, ANoteToKeyboardRunAnsweredFromAPipe) {

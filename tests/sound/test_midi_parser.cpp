@@ -28,9 +28,8 @@ std::vector<MidiMessage> Messages(const Bytes& bytes, std::size_t chunk) {
     std::vector<MidiMessage> out;
     for (std::size_t i = 0; i < bytes.size(); i += chunk) {
         const std::size_t n = std::min(chunk, bytes.size() - i);
-        parser.feed(std::span<const std::uint8_t>(bytes.data() + i, n), [&](const MidiMessage& m) {
-            out.push_back(m);
-        });
+        parser.feed(std::span<const std::uint8_t>(bytes.data() + i, n),
+                    [&](const MidiMessage& m) { out.push_back(m); });
     }
     return out;
 }
@@ -48,18 +47,22 @@ TEST(MidiParser, ByteStreams) {
         {"any channel", {0x9F, 21, 1}, {"on 15 21 1"}},
         {"velocity 0 is a note-off", {0x93, 62, 0}, {"off 3 62 0"}},
         {"running status", {0x90, 60, 90, 62, 91, 60, 0}, {"on 0 60 90", "on 0 62 91", "off 0 60 0"}},
-        {"real-time bytes inside a message", {0x90, 0xF8, 60, 0xFE, 100, 0xFA, 62, 0xFF, 80},
+        {"real-time bytes inside a message",
+         {0x90, 0xF8, 60, 0xFE, 100, 0xFA, 62, 0xFF, 80},
          {"on 0 60 100", "on 0 62 80"}},
-        {"SysEx skipped, running status cancelled", {0x90, 60, 1, 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7, 62, 1},
+        {"SysEx skipped, running status cancelled",
+         {0x90, 60, 1, 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7, 62, 1},
          {"on 0 60 1"}},
         {"SysEx ended by another status", {0xF0, 0x43, 0x12, 0x90, 64, 70}, {"on 0 64 70"}},
         {"real-time inside SysEx", {0xF0, 0x43, 0xF8, 0x12, 0xF7, 0x90, 65, 2}, {"on 0 65 2"}},
-        {"system common data not taken as notes", {0xF2, 0x10, 0x20, 0xF3, 5, 0x90, 67, 3, 0xF1, 0x31, 69, 4},
+        {"system common data not taken as notes",
+         {0xF2, 0x10, 0x20, 0xF3, 5, 0x90, 67, 3, 0xF1, 0x31, 69, 4},
          {"on 0 67 3"}},
         {"tune request cancels running status", {0x90, 60, 5, 0xF6, 62, 5}, {"on 0 60 5"}},
         {"data with no status dropped", {60, 100, 0x90, 61, 6}, {"on 0 61 6"}},
         {"one-byte programs, running", {0xC0, 5, 24, 0x91, 60, 7}, {"pc 0 5 0", "pc 0 24 0", "on 1 60 7"}},
-        {"controller and pressure", {0xB0, 64, 127, 0xD0, 50, 0xA0, 60, 20, 0xE0, 0, 64},
+        {"controller and pressure",
+         {0xB0, 64, 127, 0xD0, 50, 0xA0, 60, 20, 0xE0, 0, 64},
          {"cc 0 64 127", "other 0 50 0", "other 0 60 20", "other 0 0 64"}},
         {"a status cuts a half message", {0x90, 60, 0x90, 62, 8}, {"on 0 62 8"}},
         {"an unfinished message waits", {0x90, 60}, {}},
@@ -95,10 +98,15 @@ TEST(MidiQueue, KeepsTheNewestUsableMessagesInOrder) {
         {"within the bound, all", {0xB0, 64, 127, 0x90, 60, 1}, 2, {"cc 0 64 127", "on 0 60 1"}},
         {"controllers, programs and pressure first",
          {0xB0, 64, 127, 0x90, 60, 1, 0xC0, 5, 0x80, 60, 0, 0xD0, 9, 0x90, 62, 2},
-         3, {"on 0 60 1", "off 0 60 0", "on 0 62 2"}},
-        {"then the oldest note-offs", {0x80, 59, 0, 0x90, 60, 1, 0x80, 60, 0, 0x80, 61, 0, 0x90, 62, 2}, 3,
+         3,
+         {"on 0 60 1", "off 0 60 0", "on 0 62 2"}},
+        {"then the oldest note-offs",
+         {0x80, 59, 0, 0x90, 60, 1, 0x80, 60, 0, 0x80, 61, 0, 0x90, 62, 2},
+         3,
          {"on 0 60 1", "off 0 61 0", "on 0 62 2"}},
-        {"then the oldest note-ons", {0x90, 60, 1, 0x80, 60, 0, 0x90, 61, 1, 0x90, 62, 1}, 2,
+        {"then the oldest note-ons",
+         {0x90, 60, 1, 0x80, 60, 0, 0x90, 61, 1, 0x90, 62, 1},
+         2,
          {"on 0 61 1", "on 0 62 1"}},
     };
     for (const Case& c : cases) {

@@ -56,15 +56,16 @@ TEST(PitchRecordings, EverySlotHoldsItsNaturalNoteAndThenSilence) {
     };
     for (const auto& l : layouts) {
         WaveData w;
-        ASSERT_EQ(ReadWaveFile(std::string(TONALIS_TEST_DATA_DIR) + "/" + l.file, WaveLimits{}, w),
-                  WaveError::None)
+        ASSERT_EQ(ReadWaveFile(std::string(TONALIS_TEST_DATA_DIR) + "/" + l.file, WaveLimits{}, w), WaveError::None)
             << l.file;
         ASSERT_EQ(w.format, SampleFormat::S16);
         ASSERT_EQ(w.channels, 2);
         const int rate = w.rate;
         std::vector<std::int16_t> s(w.samples.size() / 2);
         std::memcpy(s.data(), w.samples.data(), s.size() * 2);
-        const auto left = [&](std::int64_t frame) { return static_cast<float>(s[static_cast<std::size_t>(frame * 2)]); };
+        const auto left = [&](std::int64_t frame) {
+            return static_cast<float>(s[static_cast<std::size_t>(frame * 2)]);
+        };
         ASSERT_GE(w.frames(), static_cast<std::int64_t>(l.slots) * l.slotMs * rate / 1000) << l.file;
 
         for (int k = 0; k < l.slots; ++k) {
@@ -75,7 +76,8 @@ TEST(PitchRecordings, EverySlotHoldsItsNaturalNoteAndThenSilence) {
             for (std::int64_t f = start; f < start + rate / 10; ++f) energy += left(f) * left(f);
             EXPECT_GT(std::sqrt(energy / (rate / 10)), 500.0) << l.file << " slot " << k;
             bool silent = true;
-            for (std::int64_t f = soundEnd; f < slotEnd; ++f) silent = silent && s[static_cast<std::size_t>(f * 2)] == 0;
+            for (std::int64_t f = soundEnd; f < slotEnd; ++f)
+                silent = silent && s[static_cast<std::size_t>(f * 2)] == 0;
             EXPECT_TRUE(silent) << l.file << " slot " << k;
 
             const int note = NoteNumber(static_cast<NaturalIndex>(l.firstNote + k));
@@ -85,8 +87,8 @@ TEST(PitchRecordings, EverySlotHoldsItsNaturalNoteAndThenSilence) {
             const std::int64_t length = 2048 + static_cast<std::int64_t>(1.5 * rate / want);
             for (std::int64_t f = from; f < from + length; ++f) x.push_back(left(f));
             const double got = Fundamental(x, rate, want / 1.5);
-            EXPECT_NEAR(got / want, 1.0, 0.03) << l.file << " slot " << k << " note " << note << ": " << got
-                                               << " Hz, want " << want;
+            EXPECT_NEAR(got / want, 1.0, 0.03)
+                << l.file << " slot " << k << " note " << note << ": " << got << " Hz, want " << want;
         }
     }
 }

@@ -73,8 +73,8 @@ struct SeqRig {
             Port(20, 0, "Keystation 49", "Keystation 49 MIDI 1"),
             Port(20, 1, "Keystation 49", "Keystation 49 MIDI 2", false),
         };
-        st.addresses = {{"128:0", {128, 0}}, {"FLUID Synth (1234)", {128, 0}}, {"20:0", {20, 0}},
-                        {"Keystation 49", {20, 0}}};
+        st.addresses = {
+            {"128:0", {128, 0}}, {"FLUID Synth (1234)", {128, 0}}, {"20:0", {20, 0}}, {"Keystation 49", {20, 0}}};
         input = std::make_unique<SeqInput>(std::make_unique<FakeSeq>(st), kProgram, std::move(feedback));
     }
     void appear(SeqPort p) {

@@ -115,8 +115,7 @@ TEST(SoundFontSubset, ADamagedSoundFontFailsWithItsReasonAndWritesNothing) {
          "the phdr table's size is not a whole number of records"},
         {"zones out of order", edited([](Bytes& b) { Put16(b, BodyOf(b, "phdr") + 24, 0x7FFF); }),
          "the preset zone indices are out of order"},
-        {"an instrument not there",
-         edited([](Bytes& b) {
+        {"an instrument not there", edited([](Bytes& b) {
              const std::size_t gens = BodyOf(b, "pgen");
              for (std::size_t at = gens; at < b.size(); at += 4)
                  if (b[at] == 41 && b[at + 1] == 0) {

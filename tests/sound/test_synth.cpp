@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "SoundTestSupport.h"
 #include "sound/SoundConfig.h"
@@ -53,9 +53,7 @@ TEST(Synthesiser, TheLiveSettingsSoundEveryProgramTheDrillsChoose) {
     if (font.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
     auto engine = FluidEngine::Create(font, 44100, LiveSynthOptions());
     ASSERT_NE(engine, nullptr);
-    const struct {
-        std::uint8_t channel, program, note;
-    } cases[] = {{0, 0, 60}, {0, 24, 52}, {9, 0, 76}};
+    const struct { std::uint8_t channel, program, note; } cases[] = {{0, 0, 60}, {0, 24, 52}, {9, 0, 76}};
     for (const auto& c : cases) {
         engine->send(static_cast<std::uint8_t>(0xC0 | c.channel), c.program, 0);
         engine->send(static_cast<std::uint8_t>(0x90 | c.channel), c.note, 100);
@@ -137,7 +135,7 @@ TEST(SoundConfig, TheExternalPortComesFromTheCommandLineOrTheEnvironment) {
         {{"tonalis"}, "128:0", "128:0"},
         {{"tonalis", "--midi-port", "20:0"}, nullptr, "20:0"},
         {{"tonalis", "--midi-port=FLUID Synth:0"}, "128:0", "FLUID Synth:0"},  // the option wins
-        {{"tonalis", "-style", "fusion", "--midi-port"}, nullptr, ""},       // no value: ignored
+        {{"tonalis", "-style", "fusion", "--midi-port"}, nullptr, ""},         // no value: ignored
         {{"tonalis", "--midi-ports=1"}, nullptr, ""},
     };
     for (const auto& c : cases) {

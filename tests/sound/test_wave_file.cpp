@@ -92,35 +92,65 @@ TEST(WaveFile, ReadsTheWaveFilesItPlaysAndRefusesTheRest) {
         Bytes samples;
     };
     const Case cases[] = {
-        {"16-bit stereo", Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16)), Chunk("data", data8)}), WaveError::None, 22050,
-         2, SampleFormat::S16, data8},
-        {"8-bit mono, widened to 16 bits", Riff({Chunk("fmt ", Fmt(1, 1, 11025, 8)), Chunk("data", Bytes{0, 128, 255})}),
-         WaveError::None, 11025, 1, SampleFormat::S16, Le16({-32768, 0, 32512})},
+        {"16-bit stereo", Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16)), Chunk("data", data8)}), WaveError::None, 22050, 2,
+         SampleFormat::S16, data8},
+        {"8-bit mono, widened to 16 bits",
+         Riff({Chunk("fmt ", Fmt(1, 1, 11025, 8)), Chunk("data", Bytes{0, 128, 255})}), WaveError::None, 11025, 1,
+         SampleFormat::S16, Le16({-32768, 0, 32512})},
         {"float", Riff({Chunk("fmt ", Fmt(3, 1, 48000, 32)), Chunk("data", Bytes{0, 0, 0x80, 0x3F, 0, 0, 0, 0xBF})}),
          WaveError::None, 48000, 1, SampleFormat::F32, Bytes{0, 0, 0x80, 0x3F, 0, 0, 0, 0xBF}},
-        {"extensible 16-bit", Riff({Chunk("fmt ", Extensible(1, 2, 44100, 16)), Chunk("data", data8)}),
-         WaveError::None, 44100, 2, SampleFormat::S16, data8},
+        {"extensible 16-bit", Riff({Chunk("fmt ", Extensible(1, 2, 44100, 16)), Chunk("data", data8)}), WaveError::None,
+         44100, 2, SampleFormat::S16, data8},
         {"odd-sized chunk before fmt, padded",
          Riff({Chunk("LIST", Bytes{1, 2, 3}), Chunk("fmt ", Fmt(1, 2, 22050, 16)), Chunk("data", data8)}),
          WaveError::None, 22050, 2, SampleFormat::S16, data8},
         {"data chunk declared longer than the file: whole frames kept",
-         Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16)), Chunk("data", Counting(10), 4000000000u)}), WaveError::None,
-         22050, 2, SampleFormat::S16, data8},
+         Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16)), Chunk("data", Counting(10), 4000000000u)}), WaveError::None, 22050,
+         2, SampleFormat::S16, data8},
         {"nothing", {}, WaveError::NotWave, 0, 0, SampleFormat::S16, {}},
-        {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}, WaveError::NotWave, 0, 0,
-         SampleFormat::S16, {}},
-        {"header cut short", Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't'},
-         WaveError::NotWave, 0, 0, SampleFormat::S16, {}},
-        {"no data chunk", Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16))}), WaveError::NotWave, 0, 0, SampleFormat::S16,
+        {"text",
+         Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'},
+         WaveError::NotWave,
+         0,
+         0,
+         SampleFormat::S16,
          {}},
-        {"fmt chunk too short", Riff({Chunk("fmt ", Bytes(10)), Chunk("data", data8)}), WaveError::NotWave, 0, 0,
-         SampleFormat::S16, {}},
-        {"no channels", Riff({Chunk("fmt ", Fmt(1, 0, 22050, 16)), Chunk("data", data8)}), WaveError::NotWave, 0, 0,
-         SampleFormat::S16, {}},
-        {"nine channels", Riff({Chunk("fmt ", Fmt(1, 9, 22050, 16)), Chunk("data", Counting(18))}),
-         WaveError::Unsupported, 0, 0, SampleFormat::S16, {}},
-        {"rate below 1 kHz", Riff({Chunk("fmt ", Fmt(1, 2, 500, 16)), Chunk("data", data8)}), WaveError::Unsupported,
-         0, 0, SampleFormat::S16, {}},
+        {"header cut short",
+         Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't'},
+         WaveError::NotWave,
+         0,
+         0,
+         SampleFormat::S16,
+         {}},
+        {"no data chunk", Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16))}), WaveError::NotWave, 0, 0, SampleFormat::S16, {}},
+        {"fmt chunk too short",
+         Riff({Chunk("fmt ", Bytes(10)), Chunk("data", data8)}),
+         WaveError::NotWave,
+         0,
+         0,
+         SampleFormat::S16,
+         {}},
+        {"no channels",
+         Riff({Chunk("fmt ", Fmt(1, 0, 22050, 16)), Chunk("data", data8)}),
+         WaveError::NotWave,
+         0,
+         0,
+         SampleFormat::S16,
+         {}},
+        {"nine channels",
+         Riff({Chunk("fmt ", Fmt(1, 9, 22050, 16)), Chunk("data", Counting(18))}),
+         WaveError::Unsupported,
+         0,
+         0,
+         SampleFormat::S16,
+         {}},
+        {"rate below 1 kHz",
+         Riff({Chunk("fmt ", Fmt(1, 2, 500, 16)), Chunk("data", data8)}),
+         WaveError::Unsupported,
+         0,
+         0,
+         SampleFormat::S16,
+         {}},
     };
     for (const auto& c : cases) {
         WaveData w;
@@ -287,13 +317,13 @@ TEST(WaveFile, MillisecondRangesBecomeWholeFrames) {
         int from, to;
         std::int64_t first, count;
     } cases[] = {
-        {44100, 44100 * 14, 0, 375, 0, 16537},            // piano slot 0
-        {44100, 44100 * 14, 5600, 5975, 246960, 16537},   // middle C
+        {44100, 44100 * 14, 0, 375, 0, 16537},           // piano slot 0
+        {44100, 44100 * 14, 5600, 5975, 246960, 16537},  // middle C
         {22050, 22050 * 14, 5600, 5975, 123480, 8268},
-        {44100, 44100, 800, 1175, 35280, 8820},           // runs past the end: what there is
-        {44100, 44100, 1200, 1575, 44100, 0},             // wholly past the end
+        {44100, 44100, 800, 1175, 35280, 8820},  // runs past the end: what there is
+        {44100, 44100, 1200, 1575, 44100, 0},    // wholly past the end
         {44100, 44100, -100, 100, 0, 4410},
-        {44100, 44100, 500, 400, 22050, 0},               // reversed
+        {44100, 44100, 500, 400, 22050, 0},  // reversed
         {44100, 0, 0, 375, 0, 0},
     };
     for (const auto& c : cases) {

@@ -62,8 +62,8 @@ struct WaveRig {
     TempDir dir;
     std::filesystem::path dataDir = dir / "data";
     std::vector<std::string> midiLog;
-    SystemSoundBackend backend{std::make_unique<testing::RecordingMidiOut>(midiLog), dev.audio, prompts,
-                               {dataDir.string()}};
+    SystemSoundBackend backend{
+        std::make_unique<testing::RecordingMidiOut>(midiLog), dev.audio, prompts, {dataDir.string()}};
 };
 
 TEST(WavePlayer, PlaysTheSamplesOfTheSlotAskedFor) {
@@ -267,8 +267,7 @@ TEST(Fanfare, AFileInACompressedFormatPlays) {
         const auto played = rig.mixer.on(SdlAudio::kFanfareChannel);
         ASSERT_EQ(played.size(), 1u) << std::hex << format;
         EXPECT_GT(played[0].samples.size(), 1000u) << std::hex << format;
-        EXPECT_GT(*std::max_element(played[0].samples.begin(), played[0].samples.end()), 4000)
-            << std::hex << format;
+        EXPECT_GT(*std::max_element(played[0].samples.begin(), played[0].samples.end()), 4000) << std::hex << format;
     }
 }
 
@@ -289,9 +288,8 @@ TEST(Fanfare, ANameThatIsNotAPlayableWaveFileIsSilent) {
     ASSERT_LT(std::filesystem::file_size(d / "bomb.flac"), 4u << 20);
     for (const std::string& name :
          {std::string(), (d / "missing.wav").string(), (d / "text.wav").string(), (d / "huge.wav").string(),
-          (d / "cut.wav").string(), (d / "folder.wav").string(), std::string("/dev/zero"),
-          (d / "fifo.wav").string(), (d / "bomb.flac").string(), std::string(64 * 1024, 'x'),
-          (d / "\x01\x1b[2J\r\n\x7f.wav").string()})
+          (d / "cut.wav").string(), (d / "folder.wav").string(), std::string("/dev/zero"), (d / "fifo.wav").string(),
+          (d / "bomb.flac").string(), std::string(64 * 1024, 'x'), (d / "\x01\x1b[2J\r\n\x7f.wav").string()})
         rig.backend.playFanfare(name);
     EXPECT_TRUE(rig.mixer.entries.empty());
     EXPECT_TRUE(rig.prompts.messages.empty());

@@ -35,16 +35,15 @@ void FakeTime::advance(std::uint32_t ms) {
 
 namespace {
 std::string Op(RasterOp op) { return op == RasterOp::Copy ? "copy" : "and"; }
-}
+}  // namespace
 
 void RecordingPicture::blitToRect(int bitmap, int x1, int y1, int x2, int y2, RasterOp op) {
-    ops.push_back(Op(op) + " " + std::to_string(bitmap) + " " + std::to_string(x1) + "," +
-                  std::to_string(y1) + "-" + std::to_string(x2) + "," + std::to_string(y2));
+    ops.push_back(Op(op) + " " + std::to_string(bitmap) + " " + std::to_string(x1) + "," + std::to_string(y1) + "-" +
+                  std::to_string(x2) + "," + std::to_string(y2));
 }
 
 void RecordingPicture::blitAtOffset(int bitmap, int dx, int dy, RasterOp op) {
-    ops.push_back(Op(op) + " " + std::to_string(bitmap) + " at " + std::to_string(dx) + "," +
-                  std::to_string(dy));
+    ops.push_back(Op(op) + " " + std::to_string(bitmap) + " at " + std::to_string(dx) + "," + std::to_string(dy));
 }
 
 void RecordingPicture::blitCentred(int bitmap, RasterOp op) {
@@ -115,7 +114,7 @@ std::vector<std::string> RecordingSound::only(const std::string& prefix) const {
 }
 
 std::int32_t MemoryProfileStore::readInteger(std::string_view section, std::string_view key,
-                                            std::int32_t fallback) const {
+                                             std::int32_t fallback) const {
     const auto sec = sections.find(std::string(section));
     if (sec == sections.end()) return fallback;
     const auto it = sec->second.find(std::string(key));

@@ -16,14 +16,14 @@
 
 #include "app/AppPrompts.h"
 #include "drill/DrillEngine.h"
-#include "drill/Ports.h"
 #include "drill/OptionsCommand.h"
-#include "settings/ProfileStore.h"
+#include "drill/Ports.h"
+#include "drill/Sound.h"
+#include "drill/TestRecorder.h"
 #include "scores/ScoreDocument.h"
 #include "scores/ScoreFiles.h"
-#include "drill/TestRecorder.h"
+#include "settings/ProfileStore.h"
 #include "settings/Settings.h"
-#include "drill/Sound.h"
 
 namespace tonalis::testing {
 
@@ -73,15 +73,16 @@ public:
     void enableAnswerButtons(bool enable) override {
         for (int k = 0; k < kAnswerButtonCount; ++k) enabled[kFirstAnswerButton + k] = enable;
     }
-    void setUpAnswerButtons(bool keys) override { accessKeys = keys; ++answerSetups; }
+    void setUpAnswerButtons(bool keys) override {
+        accessKeys = keys;
+        ++answerSetups;
+    }
     void showNoteLetter(AnswerCode code, Rgb back) override {
         noteCode = code;
         noteBack = back;
         noteHistory.push_back({code, back});
     }
-    void drawProgressBar(double total, double value, bool clear) override {
-        bars.push_back({total, value, clear});
-    }
+    void drawProgressBar(double total, double value, bool clear) override { bars.push_back({total, value, clear}); }
     void restorePicture() override { ++pictureRestores; }
     void showTestMode(bool on) override { testMode = on; }
     Picture& picture() override { return pic; }
@@ -254,10 +255,8 @@ public:
 class MemoryProfileStore final : public ProfileStore {
 public:
     using Value = std::variant<std::int32_t, std::string>;
-    std::int32_t readInteger(std::string_view section, std::string_view key,
-                             std::int32_t fallback) const override;
-    std::string readText(std::string_view section, std::string_view key,
-                         const std::string& fallback) const override;
+    std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t fallback) const override;
+    std::string readText(std::string_view section, std::string_view key, const std::string& fallback) const override;
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value) override;
     void writeText(std::string_view section, std::string_view key, const std::string& text) override;
     void removeSection(std::string_view section) override;

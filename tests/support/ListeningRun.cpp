@@ -35,8 +35,8 @@ RunResult RunItems(const std::vector<int>& notes, const RunOptions& o) {
     for (int i = 0; i < n; ++i) {
         const int shown = kLeadMs + i * o.itemMs;
         itemMs.push_back(shown);
-        const auto note = MakeSignal(o.source, notes[static_cast<std::size_t>(i)],
-                                     o.itemMs - o.answerAfterMs - 100, 0, o.noteDb);
+        const auto note =
+            MakeSignal(o.source, notes[static_cast<std::size_t>(i)], o.itemMs - o.answerAfterMs - 100, 0, o.noteDb);
         if (!note) return r;
         MixInto(capture, note->samples, SampleAt(shown + o.answerAfterMs));
         if (o.programSounds) {
@@ -48,16 +48,17 @@ RunResult RunItems(const std::vector<int>& notes, const RunOptions& o) {
     }
     if (o.programSounds) {
         const double gain = std::pow(10.0, o.echoDb / 20.0);
-        std::vector<std::int16_t> echo(played.begin(), played.end() - static_cast<std::ptrdiff_t>(SampleAt(o.echoDelayMs)));
+        std::vector<std::int16_t> echo(played.begin(),
+                                       played.end() - static_cast<std::ptrdiff_t>(SampleAt(o.echoDelayMs)));
         MixInto(capture, echo, SampleAt(o.echoDelayMs), gain);
     }
     if (o.noiseDb > -150) AddPinkNoise(capture, o.noiseDb);
 
     SampleClock clock;
     ListenGate gate(clock);
-    gate.setEcho(o.headphones                               ? EchoHandling::Headphones
+    gate.setEcho(o.headphones                            ? EchoHandling::Headphones
                  : o.programSounds && o.synthOutputKnown ? EchoHandling::Cancelled
-                                                           : EchoHandling::Gated);
+                                                         : EchoHandling::Gated);
     PlayedSound playedSound;
     Listener listener(clock, o.sensitivity);
     if (o.programSounds && o.synthOutputKnown) listener.setPlayed(&playedSound);

@@ -14,8 +14,8 @@ namespace tonalis::testing {
 
 struct RunOptions {
     Source source = Source::RecordedPiano;
-    double noteDb = -12;      // the student's notes at their peak
-    double noiseDb = -200;    // pink noise, RMS, under the whole run; -200: none
+    double noteDb = -12;    // the student's notes at their peak
+    double noiseDb = -200;  // pink noise, RMS, under the whole run; -200: none
     int sensitivity = 5;
     int itemMs = 1500;        // from one item to the next
     int answerAfterMs = 300;  // from an item's appearing to the student's note
@@ -32,9 +32,9 @@ struct RunOptions {
 
 struct RunResult {
     int items = 0;
-    int right = 0;       // answered once, with the item's note
-    int wrong = 0;       // an answer of another note
-    int twice = 0;       // items answered more than once
+    int right = 0;  // answered once, with the item's note
+    int wrong = 0;  // an answer of another note
+    int twice = 0;  // items answered more than once
     int unanswered = 0;
     std::vector<double> latencyMs;  // from the note's first sample to its answer
 };

@@ -154,15 +154,15 @@ const char* SourceName(Source s) {
 std::vector<int> SourceNotes(Source s) {
     switch (s) {
         case Source::Piano:
-        case Source::RecordedPiano: return Range(28, 96);  // E1 to C7
+        case Source::RecordedPiano: return Range(28, 96);   // E1 to C7
         case Source::RecordedGuitar: return Range(40, 84);  // E2 to C6
         case Source::RecordedBass:
         case Source::RecordedAcousticBass: return Range(28, 60);  // E1 to C4
-        case Source::Guitar: return Range(40, 88);   // E2 to E6
-        case Source::Bass: return Range(28, 67);     // E1 to G4
-        case Source::Flute: return Range(60, 96);    // C4 to C7
-        case Source::Plucked: return Range(33, 84);  // A1 to C6
-        case Source::Voice: return Range(40, 79);    // E2 to G5, bass to soprano
+        case Source::Guitar: return Range(40, 88);                // E2 to E6
+        case Source::Bass: return Range(28, 67);                  // E1 to G4
+        case Source::Flute: return Range(60, 96);                 // C4 to C7
+        case Source::Plucked: return Range(33, 84);               // A1 to C6
+        case Source::Voice: return Range(40, 79);                 // E2 to G5, bass to soprano
         case Source::WhiteNoise:
         case Source::PinkNoise:
         case Source::Silence: return {0};

@@ -14,8 +14,19 @@
 namespace tonalis::testing {
 
 enum class Source {
-    Piano, Guitar, Bass, Flute, Plucked, Voice, WhiteNoise, PinkNoise, Silence,
-    RecordedPiano, RecordedGuitar, RecordedBass, RecordedAcousticBass,
+    Piano,
+    Guitar,
+    Bass,
+    Flute,
+    Plucked,
+    Voice,
+    WhiteNoise,
+    PinkNoise,
+    Silence,
+    RecordedPiano,
+    RecordedGuitar,
+    RecordedBass,
+    RecordedAcousticBass,
 };
 inline constexpr Source kRecordedSources[] = {Source::RecordedPiano, Source::RecordedGuitar, Source::RecordedBass,
                                               Source::RecordedAcousticBass};

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     // Runs of the drills under test keep their practice history here, never
     // in the user's own data folder, also when ctest runs without test.sh.
     QTemporaryDir data;
-    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME") && data.isValid()) qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME") && data.isValid())
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -23,9 +23,9 @@
 namespace tonalis {
 namespace {
 
+using testing::MemoryProfileStore;
 using testing::RecordingSound;
 using testing::ScriptedPrompts;
-using testing::MemoryProfileStore;
 using Strings = std::vector<std::string>;
 
 // A real clef dialog over recorded sound and scripted prompts.
@@ -517,11 +517,8 @@ TEST(DrillCanvas, ProgressBarColoursAndGrowth) {
         QRgb colour;
         int lastFilled;  // last x with colour
     } cases[] = {
-        {0.49, qRgb(0, 255, 0), 46},
-        {0.5, qRgb(255, 255, 0), 47},
-        {0.75, qRgb(255, 0, 255), 71},
-        {0.9, qRgb(255, 0, 0), 85},
-        {3.0, qRgb(255, 0, 0), 97},
+        {0.49, qRgb(0, 255, 0), 46}, {0.5, qRgb(255, 255, 0), 47}, {0.75, qRgb(255, 0, 255), 71},
+        {0.9, qRgb(255, 0, 0), 85},  {3.0, qRgb(255, 0, 0), 97},
     };
     for (const auto& c : cases) {
         DrawProgressBar(img, 1.0, c.value, false);
@@ -584,18 +581,25 @@ TEST(MainWindow, DigitKeysOpenTheDrillsWithTheirMidiBrackets) {
         const char* title;  // nullptr: nothing opens
         Qt::KeyboardModifiers mods = Qt::NoModifier;
     } cases[] = {
-        {Qt::Key_1, "Treble Clef"},    {Qt::Key_2, "Bass Clef"},      {Qt::Key_4, "Alto Clef"},
-        {Qt::Key_5, "Tenor Clef"},     {Qt::Key_3, "Grand Staff"},    {Qt::Key_6, "Piano Keyboard"},
-        {Qt::Key_6, "Piano Keyboard", Qt::AltModifier},               {Qt::Key_7, "Guitar Tablature"},
-        {Qt::Key_7, "Guitar Fingering", Qt::AltModifier},             {Qt::Key_8, "Bass Guitar"},
-        {Qt::Key_8, "Bass Guitar Fingering", Qt::AltModifier},        {Qt::Key_0, nullptr},
+        {Qt::Key_1, "Treble Clef"},
+        {Qt::Key_2, "Bass Clef"},
+        {Qt::Key_4, "Alto Clef"},
+        {Qt::Key_5, "Tenor Clef"},
+        {Qt::Key_3, "Grand Staff"},
+        {Qt::Key_6, "Piano Keyboard"},
+        {Qt::Key_6, "Piano Keyboard", Qt::AltModifier},
+        {Qt::Key_7, "Guitar Tablature"},
+        {Qt::Key_7, "Guitar Fingering", Qt::AltModifier},
+        {Qt::Key_8, "Bass Guitar"},
+        {Qt::Key_8, "Bass Guitar Fingering", Qt::AltModifier},
+        {Qt::Key_0, nullptr},
         {Qt::Key_9, "Key Signature - Treble Clef - Major Key"},
     };
     for (const auto& c : cases) {
         auto backend = std::make_unique<RecordingSound>();
         RecordingSound* log = backend.get();
-        AppParts parts{std::move(backend), std::make_unique<ScriptedPrompts>(),
-                       std::make_unique<MemoryProfileStore>(), nullptr, nullptr};
+        AppParts parts{std::move(backend), std::make_unique<ScriptedPrompts>(), std::make_unique<MemoryProfileStore>(),
+                       nullptr, nullptr};
         AppServices app(std::move(parts));
         ApplyStartupSettings(app.settings);
         MainWindow window(app);
@@ -620,8 +624,8 @@ TEST(MainWindow, DigitKeysOpenTheDrillsWithTheirMidiBrackets) {
             EXPECT_EQ(opened, c.title);
             // The guitar drills bracket with their program, 24; the others with 0.
             const std::string program = c.key == Qt::Key_7 || c.key == Qt::Key_8 ? "midi c0 18 00" : "midi c0 00 00";
-            EXPECT_EQ(log->log, (Strings{"midi b0 7b 00", program, program, "midi b0 7b 00", program,
-                                         "midi b0 7b 00", program}))
+            EXPECT_EQ(log->log,
+                      (Strings{"midi b0 7b 00", program, program, "midi b0 7b 00", program, "midi b0 7b 00", program}))
                 << c.title;
         } else {
             EXPECT_TRUE(opened.isEmpty());

@@ -70,8 +70,8 @@ bool Rows(const QImage& img, int y1, int y2, int x1, int x2, QRgb colour) {
 }
 
 TEST(GuitarDialogs, PicturesGetTheirPixelSizes) {
-    for (DrillKind k : {DrillKind::GuitarToNote, DrillKind::NoteToGuitar, DrillKind::BassGuitarToNote,
-                        DrillKind::NoteToBassGuitar}) {
+    for (DrillKind k :
+         {DrillKind::GuitarToNote, DrillKind::NoteToGuitar, DrillKind::BassGuitarToNote, DrillKind::NoteToBassGuitar}) {
         GuitarRig rig(k);
         const PixelSize size = rig.kind->pictureSize();
         EXPECT_EQ(rig.dialog->pictureWidget()->contentsRect().size(), QSize(size.width, size.height))
@@ -84,8 +84,8 @@ TEST(GuitarDialogs, FretboardMarkersDrawnAndRestoredOnTheirStrings) {
     struct Case {
         DrillKind kind;
         ItemCode first;
-        int x, y;    // the marker's centre
-        bool string; // a string line under the marker (frets 1 to 12)
+        int x, y;     // the marker's centre
+        bool string;  // a string line under the marker (frets 1 to 12)
     } cases[] = {
         {DrillKind::GuitarToNote, 600, 24, 144, false},
         {DrillKind::GuitarToNote, 112, 634, 24, true},
@@ -149,8 +149,8 @@ TEST(GuitarDialogs, StaffNotesAndTheirErasingLeaveTheStaffClean) {
         {DrillKind::NoteToGuitar, 9, {120, 136, 152}},  // E3 below three leger lines
         {DrillKind::NoteToGuitar, 25, {}},              // G5 above the staff
         {DrillKind::NoteToGuitar, 14, {120}},
-        {DrillKind::NoteToBassGuitar, 9, {120}},        // E2 on its leger line
-        {DrillKind::NoteToBassGuitar, 19, {}},          // A3 on the top line
+        {DrillKind::NoteToBassGuitar, 9, {120}},  // E2 on its leger line
+        {DrillKind::NoteToBassGuitar, 19, {}},    // A3 on the top line
     };
     for (const Case& c : cases) {
         GuitarRig rig(c.kind);
@@ -214,9 +214,10 @@ TEST(GuitarDialogs, ChartAnsweredFromTheKeyboardWithAnOutlineOverTheCanvas) {
     // Unfocused, the outline is gone.
     rig.dialog->control(kStopButton)->setFocus();
     const QImage plain = chart->grab().toImage();
-    EXPECT_NE(plain.pixel((QPoint(AnswerCell(2, 4).x1 - 2, AnswerCell(2, 4).y1 + 10) +
-                           chart->contentsRect().topLeft()) * plain.devicePixelRatio()),
-              qRgb(0, 0, 255));
+    EXPECT_NE(
+        plain.pixel((QPoint(AnswerCell(2, 4).x1 - 2, AnswerCell(2, 4).y1 + 10) + chart->contentsRect().topLeft()) *
+                    plain.devicePixelRatio()),
+        qRgb(0, 0, 255));
 }
 
 TEST(GuitarDialogs, PressesThatNeverAnswer) {
@@ -235,8 +236,7 @@ TEST(GuitarDialogs, PressesThatNeverAnswer) {
     // A press on the staff picture is outside the chart too.
     QTest::mouseClick(rig.widget(1053), Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_EQ(rig.engine().correct() + rig.engine().incorrect(), 0);
-    EXPECT_EQ(rig.widget(1053)->accessibleDescription(),
-              "Whole note below the third leger line below the staff");
+    EXPECT_EQ(rig.widget(1053)->accessibleDescription(), "Whole note below the third leger line below the staff");
     EXPECT_EQ(rig.widget(1053)->accessibleName(), "Staff");
     EXPECT_EQ(chart->accessibleName(), "Fingering chart");
 }

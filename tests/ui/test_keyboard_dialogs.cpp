@@ -149,15 +149,15 @@ TEST(KeyboardDialogs, KeyboardPictureAtItsGeometry) {
     const QImage& img = d.image(kKeyboardPicture);
     for (int i = 0; i <= 29; ++i) EXPECT_EQ(img.pixel(12 + 24 * i, 120), kInk) << i;  // key edges
     for (int i = 0; i < 29; ++i) {
-        EXPECT_EQ(img.pixel(24 + 24 * i, 100), kWhite) << i;         // white-only band
+        EXPECT_EQ(img.pixel(24 + 24 * i, 100), kWhite) << i;  // white-only band
         EXPECT_EQ(img.pixel(24 + 24 * i, 140), kWhite) << i;
     }
     EXPECT_EQ(img.pixel(12 + 22, 16 + 40), kInk);    // C#2 over the C2 / D2 edge
     EXPECT_EQ(img.pixel(12 + 35, 16 + 40), kWhite);  // between C#2 and D#2
     EXPECT_EQ(img.pixel(12 + 50, 16 + 80), kInk);    // D#2's lower outline
     EXPECT_EQ(img.pixel(12 + 50, 16 + 81), kWhite);
-    EXPECT_EQ(img.pixel(12 + 690, 16 + 40), kInk);   // the cut black key at the right
-    EXPECT_EQ(img.pixel(6, 120), kFace);             // the margins are the dialog face
+    EXPECT_EQ(img.pixel(12 + 690, 16 + 40), kInk);  // the cut black key at the right
+    EXPECT_EQ(img.pixel(6, 120), kFace);            // the margins are the dialog face
     EXPECT_EQ(img.pixel(714, 120), kFace);
 }
 
@@ -187,8 +187,8 @@ TEST(KeyboardDialogs, AMouseClickOnAKeyAnswersOnceAndTheErrorPauseMarksTheRightK
     EXPECT_EQ(d.engine().correct(), 0);
     EXPECT_EQ(d.text(kResultLine), "I N C O R R E C T");
     EXPECT_EQ(d.image(kKeyboardPicture).pixel(d.discCentre(p)), kRedDisc);
-    EXPECT_TRUE(keys->accessibleDescription().startsWith(QString::fromStdString(
-        "Red dot on white key " + std::to_string(p + 15) + " of 29, counted from the left")));
+    EXPECT_TRUE(keys->accessibleDescription().startsWith(
+        QString::fromStdString("Red dot on white key " + std::to_string(p + 15) + " of 29, counted from the left")));
     // The pause's last tick takes the mark away.
     d.engine().onTimer(kErrorPauseTimer);
     d.engine().onTimer(kErrorPauseTimer);

@@ -54,7 +54,8 @@ int Prerender(const QString& out) {
     std::vector<Drawn> drawn;
     for (const int scale : {1, 2}) {
         for (const BitmapId id : {BitmapId::Toolbar, BitmapId::Logo, BitmapId::LogoNegative})
-            drawn.push_back({static_cast<int>(id), scale, RenderDrillBitmap(static_cast<int>(id), MusicFontFamily(), scale)});
+            drawn.push_back(
+                {static_cast<int>(id), scale, RenderDrillBitmap(static_cast<int>(id), MusicFontFamily(), scale)});
         drawn.push_back({detail::kProgramIconId, scale, ProgramIcon(detail::kProgramIconLogical * scale)});
     }
     std::string src =
@@ -114,7 +115,8 @@ int Icons(const QString& outDir) {
     const QString scalable = outDir + QStringLiteral("/hicolor/scalable/apps");
     if (!QDir().mkpath(scalable)) return 1;
     if (MusicFontFamily().isEmpty()) std::cerr << "tonalis_artgen: no music font; the SVG icon has no clef\n";
-    return WriteFile(scalable + QLatin1Char('/') + name + QStringLiteral(".svg"), ProgramIconSvg().toStdString()) ? 0 : 1;
+    return WriteFile(scalable + QLatin1Char('/') + name + QStringLiteral(".svg"), ProgramIconSvg().toStdString()) ? 0
+                                                                                                                  : 1;
 }
 
 }  // namespace

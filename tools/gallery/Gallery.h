@@ -32,8 +32,9 @@ struct Gallery {
             failed = true;
             return;
         }
-        const WriteOutcome result = ReplaceFile(QFile::encodeName(path).toStdString(),
-                                                std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+        const WriteOutcome result =
+            ReplaceFile(QFile::encodeName(path).toStdString(),
+                        std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
         if (result.ok()) {
             ++written;
         } else {

@@ -35,8 +35,8 @@ void Shoot(Gallery& g, DrillKind k) {
 }  // namespace
 
 void ShootGuitarDrills(Gallery& g) {
-    for (DrillKind k : {DrillKind::GuitarToNote, DrillKind::NoteToGuitar, DrillKind::BassGuitarToNote,
-                        DrillKind::NoteToBassGuitar})
+    for (DrillKind k :
+         {DrillKind::GuitarToNote, DrillKind::NoteToGuitar, DrillKind::BassGuitarToNote, DrillKind::NoteToBassGuitar})
         Shoot(g, k);
 }
 

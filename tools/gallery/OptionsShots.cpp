@@ -43,7 +43,7 @@ QImage PictureSheet(int zoom) {
     return sheet;
 }
 
-const char* const kShotNames[11] = {"general",       "drill",      "timer",    "sound",     "messages",  "fanfares",
+const char* const kShotNames[11] = {"general",       "drill",      "timer",    "sound",      "messages",  "fanfares",
                                     "key-signature", "note-names", "security", "midi-input", "microphone"};
 
 // The Microphone page's meter, reading what it is given.
@@ -76,7 +76,10 @@ void ShootOptionsSheet(Gallery& g) {
         StillMicrophone microphone({-24, 45.08, "", -58});
         const auto sheet = MakeOptionsSheet(
             s, prompts, {}, {}, PasswordHasher(1),
-            [] { return std::vector<std::string>{"Keystation 49", "USB Piano: USB Piano MIDI 1"}; }, &microphone);
+            [] {
+                return std::vector<std::string>{"Keystation 49", "USB Piano: USB Piano MIDI 1"};
+            },
+            &microphone);
         OptionsSheetDialog dialog(*sheet);
         dialog.show();
         for (int i = 0; i < 11; ++i) {

@@ -41,8 +41,8 @@ void Seed(HistoryDb& db, DrillKind kind, const Settings& settings, int count = 1
             const bool wrong = (weak && run % 2 == 0) || (!weak && (run + static_cast<int>(i)) % 11 == 0);
             const int ms = 900 + (weak ? 1400 : 0) - run * 30 + static_cast<int>(i % 4) * 120;
             const auto& [item, name] = items[i];
-            r.answers.push_back({item, name, wrong ? items[(i + 1) % items.size()].second : name, !wrong, ms,
-                                 "button"});
+            r.answers.push_back(
+                {item, name, wrong ? items[(i + 1) % items.size()].second : name, !wrong, ms, "button"});
             r.correct += wrong ? 0 : 1;
             r.seconds += ms / 1000.0;
         }

@@ -43,7 +43,8 @@ void ShootScoreDialogs(Gallery& g) {
         ScoreStatisticsDialog fresh(Statistics("", {}, {}));
         fresh.show();
         g.save(fresh, QStringLiteral("score-statistics-new"));
-        ScoreStatisticsDialog filled(Statistics("Maria Lindqvist", {100, 95, 88, 100, 72, 100, 64, 100, 90, 59, 100, 100},
+        ScoreStatisticsDialog filled(Statistics("Maria Lindqvist",
+                                                {100, 95, 88, 100, 72, 100, 64, 100, 90, 59, 100, 100},
                                                 {42, 0, 0, 75, 0, 600, 0, 3615, 0, 0, 131, 58}));
         filled.show();
         g.save(filled, QStringLiteral("score-statistics-filled"));

@@ -33,12 +33,12 @@
 
 namespace tonalis {
 
-void ShootScoreDialogs(Gallery& g);  // ScoreShots.cpp
-void ShootOptionsSheet(Gallery& g);  // OptionsShots.cpp
+void ShootScoreDialogs(Gallery& g);    // ScoreShots.cpp
+void ShootOptionsSheet(Gallery& g);    // OptionsShots.cpp
 void ShootProgressWindow(Gallery& g);  // ProgressShots.cpp
 void ShootKeyboardDrills(Gallery& g);  // KeyboardShots.cpp
-void ShootKeySignature(Gallery& g);  // KeySignatureShots.cpp
-void ShootGuitarDrills(Gallery& g);  // GuitarShots.cpp
+void ShootKeySignature(Gallery& g);    // KeySignatureShots.cpp
+void ShootGuitarDrills(Gallery& g);    // GuitarShots.cpp
 
 namespace {
 
@@ -136,10 +136,24 @@ void ShootShellArt(Gallery& g) {
     {
         QToolBar bar;
         bar.setIconSize(art::kToolbarButtonSize);
-        const char* const names[art::kToolbarButtonCount] = {
-            "New", "Open", "Save", "Treble Clef", "Bass Clef", "Grand Staff", "Alto Clef", "Tenor Clef",
-            "Keyboard to Note", "Note to Keyboard", "Guitar to Note", "Note to Guitar", "Bass Guitar to Note",
-            "Note to Bass Guitar", "Key Signature", "Options", "Help Contents", "Exit"};
+        const char* const names[art::kToolbarButtonCount] = {"New",
+                                                             "Open",
+                                                             "Save",
+                                                             "Treble Clef",
+                                                             "Bass Clef",
+                                                             "Grand Staff",
+                                                             "Alto Clef",
+                                                             "Tenor Clef",
+                                                             "Keyboard to Note",
+                                                             "Note to Keyboard",
+                                                             "Guitar to Note",
+                                                             "Note to Guitar",
+                                                             "Bass Guitar to Note",
+                                                             "Note to Bass Guitar",
+                                                             "Key Signature",
+                                                             "Options",
+                                                             "Help Contents",
+                                                             "Exit"};
         const int groups[] = {3, 3, 2, 2, 2, 2, 1, 2, 1};
         int index = 0;
         for (int n : groups) {

@@ -147,13 +147,14 @@ int Check(const std::string& dir) {
     // Files of neither the writers nor SQLite's own journal: the temporary
     // files of saves that were cut short.
     int leftovers = 0;
-    const QStringList ours{"scores.tlx", "profile.ini", "progress", "history.sqlite", "history.sqlite-wal",
-                           "history.sqlite-shm", "history.sqlite-journal"};
+    const QStringList ours{
+        "scores.tlx",         "profile.ini",           "progress", "history.sqlite", "history.sqlite-wal",
+        "history.sqlite-shm", "history.sqlite-journal"};
     for (const QString& name : QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden))
         if (!ours.contains(name)) ++leftovers;
 
-    std::printf("done=%ld scores=%ld table=%ld history=%ld leftovers=%d%s\n", done, scoreGen, tableGen, runs,
-                leftovers, setAside ? " set-aside" : "");
+    std::printf("done=%ld scores=%ld table=%ld history=%ld leftovers=%d%s\n", done, scoreGen, tableGen, runs, leftovers,
+                setAside ? " set-aside" : "");
     return fits(scoreGen) && fits(tableGen) && fits(runs) && !setAside ? 0 : 1;
 }
 

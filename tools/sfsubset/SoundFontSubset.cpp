@@ -67,7 +67,8 @@ std::optional<Span> Find(const ChunkList& chunks, std::string_view id) {
 // The body of the LIST chunk of `kind` among `top`, after its kind.
 Span ListBodyOf(const ChunkList& top, const char* kind) {
     for (const auto& [id, span] : top)
-        if (id == "LIST" && span.size >= 4 && std::memcmp(span.data, kind, 4) == 0) return {span.data + 4, span.size - 4};
+        if (id == "LIST" && span.size >= 4 && std::memcmp(span.data, kind, 4) == 0)
+            return {span.data + 4, span.size - 4};
     throw Failure{std::string("there is no ") + kind + " list"};
 }
 
@@ -137,8 +138,8 @@ Bytes ListBody(const char* kind, const std::vector<std::pair<const char*, Bytes>
 struct Copied {
     Bytes headers, bags, mods, gens;
 };
-Copied CopyZones(const Table& headers, std::size_t bagOffset, const std::vector<std::size_t>& chosen,
-                 const Table& bags, const Table& mods, const Table& gens, std::uint16_t refGen,
+Copied CopyZones(const Table& headers, std::size_t bagOffset, const std::vector<std::size_t>& chosen, const Table& bags,
+                 const Table& mods, const Table& gens, std::uint16_t refGen,
                  const std::map<std::size_t, std::size_t>& remap, const char* terminalName) {
     Copied c;
     for (const std::size_t h : chosen) {
@@ -154,7 +155,8 @@ Copied CopyZones(const Table& headers, std::size_t bagOffset, const std::vector<
             const auto [firstGen, endGen] = Range(bags, b, 0);
             for (std::size_t g = firstGen; g < endGen; ++g) {
                 Bytes gen(gens.at(g), gens.at(g) + gens.recordSize);
-                if (Le16(gen.data()) == refGen) Put16(gen.data() + 2, static_cast<std::uint32_t>(remap.at(Le16(gen.data() + 2))));
+                if (Le16(gen.data()) == refGen)
+                    Put16(gen.data() + 2, static_cast<std::uint32_t>(remap.at(Le16(gen.data() + 2))));
                 c.gens.insert(c.gens.end(), gen.begin(), gen.end());
             }
             const auto [firstMod, endMod] = Range(bags, b, 2);
@@ -213,7 +215,7 @@ Bytes Subset(const Bytes& file, const std::vector<SoundFontPreset>& keep) {
     auto sm24 = Find(sdta, "sm24");
     if (sm24 && sm24->size < points) sm24.reset();
 
-    const Parts p{TableOf(pdta, "phdr", 38), TableOf(pdta, "pbag", 4), TableOf(pdta, "pmod", 10),
+    const Parts p{TableOf(pdta, "phdr", 38), TableOf(pdta, "pbag", 4),  TableOf(pdta, "pmod", 10),
                   TableOf(pdta, "pgen", 4),  TableOf(pdta, "inst", 22), TableOf(pdta, "ibag", 4),
                   TableOf(pdta, "imod", 10), TableOf(pdta, "igen", 4),  TableOf(pdta, "shdr", 46)};
     CheckIndices(p.phdr, 24, p.pbag, "preset zone");
@@ -282,7 +284,8 @@ Bytes Subset(const Bytes& file, const std::vector<SoundFontPreset>& keep) {
         Put32(h.data() + 24, moved + (end - from));
         Put32(h.data() + 28, moved + (loopStart - from));
         Put32(h.data() + 32, moved + (loopEnd - from));
-        if ((Le16(h.data() + 44) & 0x7FFF) != 1) Put16(h.data() + 42, static_cast<std::uint32_t>(sampleIndex.at(Le16(h.data() + 42))));
+        if ((Le16(h.data() + 44) & 0x7FFF) != 1)
+            Put16(h.data() + 42, static_cast<std::uint32_t>(sampleIndex.at(Le16(h.data() + 42))));
         headers.insert(headers.end(), h.begin(), h.end());
     }
     Bytes eos(46, 0);
@@ -323,14 +326,16 @@ SubsetResult SoundFontSubset(const std::vector<std::uint8_t>& soundFont, const s
     }
 }
 
-std::string WriteSoundFontSubset(const std::string& in, const std::string& out, const std::vector<SoundFontPreset>& keep) {
+std::string WriteSoundFontSubset(const std::string& in, const std::string& out,
+                                 const std::vector<SoundFontPreset>& keep) {
     std::ifstream file(in, std::ios::binary);
     if (!file) return "cannot read " + in;
     const Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (file.bad()) return "cannot read " + in;
     const SubsetResult r = SoundFontSubset(bytes, keep);
     if (!r.ok()) return in + " is not a soundfont that can be cut down: " + r.error;
-    const WriteOutcome w = ReplaceFile(out, std::string_view(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size()));
+    const WriteOutcome w =
+        ReplaceFile(out, std::string_view(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size()));
     if (!w.ok()) return "cannot write " + out + ": " + std::strerror(w.error);
     return {};
 }

@@ -26,6 +26,7 @@ SubsetResult SoundFontSubset(const std::vector<std::uint8_t>& soundFont, const s
 
 // Reads `in`, cuts it down and writes the result to `out`, which is left as
 // it was on any failure. Returns the failure's message, empty on success.
-std::string WriteSoundFontSubset(const std::string& in, const std::string& out, const std::vector<SoundFontPreset>& keep);
+std::string WriteSoundFontSubset(const std::string& in, const std::string& out,
+                                 const std::vector<SoundFontPreset>& keep);
 
 }  // namespace tonalis

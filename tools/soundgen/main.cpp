@@ -218,18 +218,29 @@ struct Fanfare {
 // the foot. The file names are the score bands'.
 const std::vector<Fanfare>& Fanfares() {
     static const std::vector<Fanfare> kFanfares = {
-        {"fanfare-100.wav", 56,  // trumpet: a rising arpeggio to a held major chord
-         {{0, 67, 110, 110}, {120, 72, 112, 110}, {240, 76, 116, 110}, {360, 79, 120, 110},
-          {480, 84, 127, 900}, {480, 76, 105, 900}, {480, 72, 100, 900}}},
-        {"fanfare-90-99.wav", 56,  // trumpet: rising, a little shorter
+        {"fanfare-100.wav",
+         56,  // trumpet: a rising arpeggio to a held major chord
+         {{0, 67, 110, 110},
+          {120, 72, 112, 110},
+          {240, 76, 116, 110},
+          {360, 79, 120, 110},
+          {480, 84, 127, 900},
+          {480, 76, 105, 900},
+          {480, 72, 100, 900}}},
+        {"fanfare-90-99.wav",
+         56,  // trumpet: rising, a little shorter
          {{0, 67, 105, 130}, {140, 72, 110, 130}, {280, 76, 115, 130}, {420, 79, 120, 750}, {420, 72, 100, 750}}},
-        {"fanfare-80-89.wav", 60,  // horn: a rising triad, held
+        {"fanfare-80-89.wav",
+         60,  // horn: a rising triad, held
          {{0, 60, 100, 180}, {200, 64, 100, 180}, {400, 67, 105, 700}, {400, 60, 90, 700}}},
-        {"fanfare-70-79.wav", 71,  // clarinet: up a step and back, ending level
+        {"fanfare-70-79.wav",
+         71,  // clarinet: up a step and back, ending level
          {{0, 67, 95, 200}, {220, 69, 95, 200}, {440, 67, 95, 600}, {440, 64, 80, 600}}},
-        {"fanfare-60-69.wav", 73,  // flute: a small turn that settles a step down
+        {"fanfare-60-69.wav",
+         73,  // flute: a small turn that settles a step down
          {{0, 76, 85, 220}, {240, 74, 85, 220}, {480, 76, 85, 220}, {720, 72, 85, 600}}},
-        {"fanfare-0-59.wav", 73,  // flute: a gentle falling line, soft
+        {"fanfare-0-59.wav",
+         73,  // flute: a gentle falling line, soft
          {{0, 72, 70, 300}, {320, 69, 66, 300}, {640, 67, 62, 300}, {960, 64, 58, 700}}},
     };
     return kFanfares;
@@ -243,7 +254,8 @@ bool RenderFanfare(FluidEngine& synth, const Fanfare& f, const std::filesystem::
     std::vector<Event> events;
     int endMs = 0;
     for (const FanfareNote& n : f.notes) {
-        events.push_back({Frames(n.atMs), 0x90, static_cast<std::uint8_t>(n.note), static_cast<std::uint8_t>(n.velocity)});
+        events.push_back(
+            {Frames(n.atMs), 0x90, static_cast<std::uint8_t>(n.note), static_cast<std::uint8_t>(n.velocity)});
         events.push_back({Frames(n.atMs + n.holdMs), 0x80, static_cast<std::uint8_t>(n.note), 0});
         endMs = std::max(endMs, n.atMs + n.holdMs);
     }

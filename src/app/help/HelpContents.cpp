@@ -29,8 +29,8 @@ QString HelpDrillList() {
     for (const KindEntry& entry : Kinds()) {
         if (entry.help.empty()) continue;
         const QString title = entry.helpTitle.empty() ? QString::fromStdString(KindTitle(entry)) : Q(entry.helpTitle);
-        const QString link = QStringLiteral("<a href=\"%1\">%2 drill</a>")
-                                 .arg(Q(entry.help).toHtmlEscaped(), title.toHtmlEscaped());
+        const QString link =
+            QStringLiteral("<a href=\"%1\">%2 drill</a>").arg(Q(entry.help).toHtmlEscaped(), title.toHtmlEscaped());
         const QString topic = Q(entry.helpTopic);
         auto line = std::find_if(lines.begin(), lines.end(),
                                  [&](const Line& l) { return !topic.isEmpty() && l.topic == topic; });

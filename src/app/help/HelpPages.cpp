@@ -26,10 +26,8 @@ QStringList HelpPagePaths() {
 
 QString HelpPagePath(HelpRequest request) {
     switch (request) {
-        case HelpRequest::Contents:
-            return QStringLiteral(":/help/index.html");
-        case HelpRequest::UsingHelp:
-            return QStringLiteral(":/help/using-help.html");
+        case HelpRequest::Contents: return QStringLiteral(":/help/index.html");
+        case HelpRequest::UsingHelp: return QStringLiteral(":/help/using-help.html");
     }
     return {};
 }

@@ -74,8 +74,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
-    connect(contents_, &QPushButton::clicked, this,
-            [this] { showPage(HelpPagePath(HelpRequest::Contents)); });
+    connect(contents_, &QPushButton::clicked, this, [this] { showPage(HelpPagePath(HelpRequest::Contents)); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);

@@ -47,8 +47,7 @@ void CanvasPicture::blitAtOffset(int bitmap, int dx, int dy, RasterOp op) {
 void CanvasPicture::blitCentred(int bitmap, RasterOp op) {
     const QSize size = art::DrillBitmapSize(bitmap);
     const QSize c = LogicalRect(widget_.canvas()).size();
-    blit(bitmap, (c.width() - size.width()) / 2, (c.height() - size.height()) / 2, size.width(),
-         size.height(), op);
+    blit(bitmap, (c.width() - size.width()) / 2, (c.height() - size.height()) / 2, size.width(), size.height(), op);
 }
 
 void CanvasPicture::fillEllipse(int x1, int y1, int x2, int y2, Rgb colour) {

@@ -4,9 +4,9 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -77,8 +77,7 @@ static QImage BannerWords(qreal dpr) {
     return words;
 }
 
-DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, DrillContext& context,
-                         QWidget* parent)
+DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, DrillContext& context, QWidget* parent)
     // No close box: Done is the only way out of a drill.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       kind_(kind),
@@ -240,8 +239,8 @@ void DrillDialog::showNoteLetter(AnswerCode code, Rgb back) {
     const std::string label = NoteBoxText(code, ctx_.settings);
     const QString text = FromProfileText(label);
     const int points = NoteLetterPoints(label, metrics_);
-    DrawTextBox(noteBox_->canvas(), noteBox_->logicalDpiY(), points, 700, false, true, Qt::black,
-                ToQColor(back), QStringLiteral("Arial"), text);
+    DrawTextBox(noteBox_->canvas(), noteBox_->logicalDpiY(), points, 700, false, true, Qt::black, ToQColor(back),
+                QStringLiteral("Arial"), text);
     noteBox_->canvasChanged();
     QString verdict;
     if (back == kGreen)
@@ -313,9 +312,7 @@ bool DrillDialog::pointingKey(const QKeyEvent& event) {
         case Qt::Key_Down: move = TargetMove::Down; break;
         case Qt::Key_Space:
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            engine_->submit(Answer::Outline(targets_[outlined_].answer));
-            return true;
+        case Qt::Key_Enter: engine_->submit(Answer::Outline(targets_[outlined_].answer)); return true;
         default: return false;
     }
     const std::optional<std::size_t> to = MoveTarget(targets_, outlined_, move);
@@ -402,7 +399,8 @@ int DrillDialog::answerSlotForKey(const QKeyEvent& event) const {
 void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
     // Through the dialog: mapFrom needs an ancestor, and a sibling control of
     // the picture is none (Qt would loop for ever).
-    const QPoint inDialog = watched == this ? event.position().toPoint() : watched->mapTo(this, event.position().toPoint());
+    const QPoint inDialog =
+        watched == this ? event.position().toPoint() : watched->mapTo(this, event.position().toPoint());
     const QPoint at = pointing_->mapFrom(this, inDialog) - pointing_->contentsRect().topLeft();
     if (event.type() == QEvent::MouseMove) {
         pointerOverTarget_ = kind_.overTarget(at.x(), at.y());

@@ -35,8 +35,7 @@ QFont CreateDialogFont(const QWidget* dialog, const QString& face, int points);
 class DrillDialog : public QDialog, public DrillSurface {
     Q_OBJECT
 public:
-    DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, DrillContext& context,
-                QWidget* parent = nullptr);
+    DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, DrillContext& context, QWidget* parent = nullptr);
     ~DrillDialog() override;
 
     DrillEngine& engine() { return *engine_; }

@@ -14,9 +14,7 @@ std::uint32_t QtClock::calendarSeconds() const {
     return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch());
 }
 
-void QtTimerHost::startTimer(int id, int periodMs) {
-    timers_[id].start(periodMs, Qt::PreciseTimer, this);
-}
+void QtTimerHost::startTimer(int id, int periodMs) { timers_[id].start(periodMs, Qt::PreciseTimer, this); }
 
 void QtTimerHost::killTimer(int id) {
     const auto it = timers_.find(id);

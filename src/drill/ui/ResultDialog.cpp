@@ -9,7 +9,12 @@ namespace tonalis {
 
 DialogTemplate ResultDialogTemplate() {
     using K = ControlKind;
-    return {162, "", 200, 101, kDrillDialogFont, 8,
+    return {162,
+            "",
+            200,
+            101,
+            kDrillDialogFont,
+            8,
             {
                 {kResultMessageLine, K::PaintedStatic, "", 6, 14, 188, 20},
                 {kResultPercentLine, K::PaintedStatic, "", 6, 42, 188, 15},
@@ -17,10 +22,8 @@ DialogTemplate ResultDialogTemplate() {
             }};
 }
 
-ResultDialog::ResultDialog(const QString& message, const QString& second, const DrillMetrics& metrics,
-                           QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      layout_(ResultDialogTemplate()) {
+ResultDialog::ResultDialog(const QString& message, const QString& second, const DrillMetrics& metrics, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), layout_(ResultDialogTemplate()) {
     UseDrillPalette(this);
     setWindowTitle(QString());
     built_ = BuildDialog(this, layout_);
@@ -30,10 +33,10 @@ ResultDialog::ResultDialog(const QString& message, const QString& second, const 
     const QColor grey = ToQColor(kGrey);
     message_->resetCanvas(grey);
     second_->resetCanvas(grey);
-    DrawTextBox(message_->canvas(), logicalDpiY(), metrics.resultMessagePoints, 700, false, false,
-                ToQColor(kBlue), grey, QStringLiteral("Arial"), message);
-    DrawTextBox(second_->canvas(), logicalDpiY(), metrics.resultPercentPoints, 400, false, false, Qt::black,
-                grey, QStringLiteral("Arial"), second);
+    DrawTextBox(message_->canvas(), logicalDpiY(), metrics.resultMessagePoints, 700, false, false, ToQColor(kBlue),
+                grey, QStringLiteral("Arial"), message);
+    DrawTextBox(second_->canvas(), logicalDpiY(), metrics.resultPercentPoints, 400, false, false, Qt::black, grey,
+                QStringLiteral("Arial"), second);
     message_->setAccessibleName(message);
     second_->setAccessibleName(second);
     setAccessibleDescription(message + QStringLiteral(" ") + second);

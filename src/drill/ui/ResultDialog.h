@@ -19,8 +19,7 @@ inline constexpr int kResultPercentLine = 1047;
 class ResultDialog : public QDialog {
     Q_OBJECT
 public:
-    ResultDialog(const QString& message, const QString& second, const DrillMetrics& metrics,
-                 QWidget* parent = nullptr);
+    ResultDialog(const QString& message, const QString& second, const DrillMetrics& metrics, QWidget* parent = nullptr);
     CanvasWidget* messageLine() const { return message_; }
     CanvasWidget* secondLine() const { return second_; }
 

@@ -8,17 +8,13 @@ namespace tonalis {
 namespace {
 using namespace bmp;
 
-const ClefTraits kTreble{DrillKind::TrebleClef, 131, "Treble Clef", 1009, kGClef, 48, 45, 2,
-                         {12, 17}, {16, 9}, 53, 135};
-const ClefTraits kBass{DrillKind::BassClef, 132, "Bass Clef", 1010, kFClef, 48, 105, -10,
-                       {0, 17}, {4, 9}};
-const ClefTraits kAlto{DrillKind::AltoClef, 175, "Alto Clef", 1061, kCClef, 48, 105, -4,
-                       {6, 17}, {10, 9}};
-const ClefTraits kTenor{DrillKind::TenorClef, 176, "Tenor Clef", 1062, kCClef, 48, 74, -6,
-                        {4, 17}, {8, 9}};
+const ClefTraits kTreble{
+    DrillKind::TrebleClef, 131, "Treble Clef", 1009, kGClef, 48, 45, 2, {12, 17}, {16, 9}, 53, 135};
+const ClefTraits kBass{DrillKind::BassClef, 132, "Bass Clef", 1010, kFClef, 48, 105, -10, {0, 17}, {4, 9}};
+const ClefTraits kAlto{DrillKind::AltoClef, 175, "Alto Clef", 1061, kCClef, 48, 105, -4, {6, 17}, {10, 9}};
+const ClefTraits kTenor{DrillKind::TenorClef, 176, "Tenor Clef", 1062, kCClef, 48, 74, -6, {4, 17}, {8, 9}};
 
-const StaffCellArt kClefCells{kNoteHead, kNoteHeadLeger, kLineCell, kSpaceLines,
-                              kTopHalfLine, kBottomHalfLine, kBlank};
+const StaffCellArt kClefCells{kNoteHead, kNoteHeadLeger, kLineCell, kSpaceLines, kTopHalfLine, kBottomHalfLine, kBlank};
 
 void Put(Picture& pic, int bitmap, int step, RasterOp op) {
     const CellRect c = NoteCell(step);
@@ -44,8 +40,7 @@ void ClefDrill::paintPicture(Picture& picture) const {
 
 std::string ClefDrill::describePosition(StaffPosition p) const { return DescribeStep(stepOf(p), "staff"); }
 
-void ClefDrill::drawItem(Picture& pic, StaffPosition p, StaffPosition previous,
-                         bool erasePrevious) const {
+void ClefDrill::drawItem(Picture& pic, StaffPosition p, StaffPosition previous, bool erasePrevious) const {
     if (erasePrevious && previous != kNoItem)
         for (const CellOp& op : EraseStep(stepOf(previous), kClefCells)) Put(pic, op.bitmap, op.step, op.op);
     if (p == kNoItem) return;

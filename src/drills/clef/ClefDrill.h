@@ -14,8 +14,8 @@ struct ClefTraits {
     const char* caption;
     int pictureId;
     int clefBitmap;
-    int clefX, clefY;          // clef bitmap's top-left in the picture
-    int bottomLinePosition;    // StaffPosition of the bottom staff line
+    int clefX, clefY;        // clef bitmap's top-left in the picture
+    int bottomLinePosition;  // StaffPosition of the bottom staff line
     ItemRange fullRange;
     ItemRange inStaffRange;
     // The status line's left edge and width in the dialog.
@@ -44,13 +44,10 @@ public:
     DrillKind kind() const override { return t_.kind; }
     int pictureId() const override { return t_.pictureId; }
     PixelSize pictureSize() const override { return {320, 330}; }
-    ItemRange range(int rangeSetting) const override {
-        return rangeSetting == 0 ? t_.fullRange : t_.inStaffRange;
-    }
+    ItemRange range(int rangeSetting) const override { return rangeSetting == 0 ? t_.fullRange : t_.inStaffRange; }
     void paintPicture(Picture& picture) const override;
     std::string describePosition(StaffPosition p) const override;
-    void drawItem(Picture& picture, StaffPosition p, StaffPosition previous,
-                  bool erasePrevious) const override;
+    void drawItem(Picture& picture, StaffPosition p, StaffPosition previous, bool erasePrevious) const override;
 
     // Staff step of a position: 0, 2 ... 8 are the lines from the bottom.
     int stepOf(StaffPosition p) const { return p - t_.bottomLinePosition; }

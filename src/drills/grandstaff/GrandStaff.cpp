@@ -15,7 +15,7 @@ using namespace bmp;
 // above it: the space above the top line is restored blank, the one below
 // the bottom line with the bottom line at its top row.
 const StaffCellArt kGrandCells{kGrandNoteHead, kGrandNoteHeadLeger, kGrandLineCell, kGrandLineAbove,
-                               kGrandBlank, kGrandLineAbove, kGrandBlank};
+                               kGrandBlank,    kGrandLineAbove,     kGrandBlank};
 
 void Apply(Picture& pic, Staff staff, const CellOps& ops) {
     for (const CellOp& op : ops) {

@@ -22,9 +22,7 @@ constexpr ItemCode GrandStaffItem(Staff staff, NaturalIndex v) { return static_c
 constexpr NaturalIndex IndexOf(ItemCode item) { return static_cast<NaturalIndex>(item & 0xFF); }
 // The staff of the note on display: treble while none is (kNoItemCode), as
 // the dialog starts.
-constexpr Staff StaffOf(ItemCode item) {
-    return item != kNoItemCode && (item >> 8) == 1 ? Staff::Bass : Staff::Treble;
-}
+constexpr Staff StaffOf(ItemCode item) { return item != kNoItemCode && (item >> 8) == 1 ? Staff::Bass : Staff::Treble; }
 
 // The candidates of one staff: Range 0 is the full range, every other value
 // the in-staff one.

@@ -21,8 +21,7 @@ constexpr int kLineRight = 272;  // exclusive
 
 // A clef bitmap of the clef drills, scaled from their 30-pixel spacing to
 // this one, with its staff line (clef row lineRow) on picture row onRow.
-void DrawClef(QImage& img, int clefId, const QString& family, qreal x, qreal lineRow, int onRow)
-{
+void DrawClef(QImage& img, int clefId, const QString& family, qreal x, qreal lineRow, int onRow) {
     const qreal k = qreal(kLineSpace) / kStaffSpace;
     // Darkened a little: hairlines thinner than a pixel would fade to grey.
     const QImage ink = ClefInk(clefId, family, k * img.devicePixelRatio(), kInk, 1.5);
@@ -32,12 +31,10 @@ void DrawClef(QImage& img, int clefId, const QString& family, qreal x, qreal lin
     p.drawImage(QRectF(QPointF(x, onRow + 0.5 - lineRow * k), size), ink);
 }
 
-QImage GrandStaff(const QString& family, qreal dpr)
-{
+QImage GrandStaff(const QString& family, qreal dpr) {
     QImage img = GreyCanvas({280, 288}, dpr);
     for (const int* rows : {kTrebleLines, kBassLines})
-        for (int i = 0; i < 5; ++i)
-            FillBlock(img, kLineLeft, rows[i], kLineRight, rows[i] + 1, kInk);
+        for (int i = 0; i < 5; ++i) FillBlock(img, kLineLeft, rows[i], kLineRight, rows[i] + 1, kInk);
     // The system line joining the two staves.
     FillBlock(img, kLineLeft, kTrebleLines[0], kLineLeft + 1, kBassLines[4] + 1, kInk);
     // The G clef curls round the second line from the bottom, the F clef's
@@ -47,16 +44,12 @@ QImage GrandStaff(const QString& family, qreal dpr)
     return img;
 }
 
-QImage Cell(bool head, bool lineAt8, bool lineAt0, qreal dpr)
-{
+QImage Cell(bool head, bool lineAt8, bool lineAt0, qreal dpr) {
     QImage img = GreyCanvas({32, 16}, dpr);
-    if (lineAt8)
-        FillBlock(img, 0, 8, 32, 9, kInk);
-    if (lineAt0)
-        FillBlock(img, 0, 0, 32, 1, kInk);
+    if (lineAt8) FillBlock(img, 0, 8, 32, 9, kInk);
+    if (lineAt0) FillBlock(img, 0, 0, 32, 1, kInk);
     // The clef drills' whole note at this spacing, clear of rows 0 and 15.
-    if (head)
-        DrawWholeNoteHead(img, QPointF(16, 8.5), QSizeF(11, 6.3), QSizeF(3.7, 5.2));
+    if (head) DrawWholeNoteHead(img, QPointF(16, 8.5), QSizeF(11, 6.3), QSizeF(3.7, 5.2));
     return img;
 }
 
@@ -72,6 +65,6 @@ const FamilyBitmap kBitmaps[] = {
 // The family's pictures join the lookup as the program starts.
 [[maybe_unused]] const bool kJoined = AddFamilyBitmaps(kBitmaps);
 
-} // namespace
+}  // namespace
 
-} // namespace tonalis::art::detail
+}  // namespace tonalis::art::detail

@@ -81,22 +81,33 @@ std::vector<PracticeCell> GrandStaffPractice::drawMap(Picture& pic, const Settin
             ShowOnGrandStaff(column, item, kNoItemCode, true);
             const GrandStaffCell c = GrandStaffCellOf(staff, GrandStaffStep(staff, ToStaffPosition(IndexOf(item))));
             const int labelTop = staff == Staff::Treble ? 0 : kMapStaffTop + kGrandStaffPictureSize.height;
-            cells.push_back({GrandStaffItemText(item), {}, PitchName(IndexOf(item)), c.x1 + dx + 2,
-                             c.y1 + kMapStaffTop, c.x2 + dx - 2, c.y2 + kMapStaffTop, x1, labelTop,
-                             x1 + kGrandMapColumnWidth, labelTop + kGrandMapLabelHeight});
+            cells.push_back({GrandStaffItemText(item),
+                             {},
+                             PitchName(IndexOf(item)),
+                             c.x1 + dx + 2,
+                             c.y1 + kMapStaffTop,
+                             c.x2 + dx - 2,
+                             c.y2 + kMapStaffTop,
+                             x1,
+                             labelTop,
+                             x1 + kGrandMapColumnWidth,
+                             labelTop + kGrandMapLabelHeight});
         }
     }
     if (keyboard_) {
         // Stretched to the staff's width; each key counts the note it answers on either staff.
-        const std::vector<PracticeCell> keys = DrawKeyboardMap(pic, kGrandMapKeyboardTop, [](NaturalIndex v) {
-            std::vector<std::string> items;
-            for (const Staff staff : kStaves) {
-                const ItemRange r = GrandStaffRange(staff, 0);
-                if (v >= r.first && v < r.first + r.candidates)
-                    items.push_back(GrandStaffItemText(GrandStaffItem(staff, v)));
-            }
-            return items;
-        }, kMapStaffLeft, staffRight);
+        const std::vector<PracticeCell> keys = DrawKeyboardMap(
+            pic, kGrandMapKeyboardTop,
+            [](NaturalIndex v) {
+                std::vector<std::string> items;
+                for (const Staff staff : kStaves) {
+                    const ItemRange r = GrandStaffRange(staff, 0);
+                    if (v >= r.first && v < r.first + r.candidates)
+                        items.push_back(GrandStaffItemText(GrandStaffItem(staff, v)));
+                }
+                return items;
+            },
+            kMapStaffLeft, staffRight);
         cells.insert(cells.end(), keys.begin(), keys.end());
     }
     return cells;

@@ -21,10 +21,8 @@ constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
 // The string numbers beside the right end of the strings.
-void StringNumbers(QImage& img, int x1, int x2, const std::vector<int>& centreRows)
-{
-    if (!FontsAvailable())
-        return;
+void StringNumbers(QImage& img, int x1, int x2, const std::vector<int>& centreRows) {
+    if (!FontsAvailable()) return;
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont font(QStringLiteral("Arial"));
@@ -46,16 +44,13 @@ struct Fretboard {
 
 // Columns of the twelve fret wires, two pixels wide.
 constexpr int kWireX[12] = {111, 179, 243, 303, 359, 411, 459, 503, 543, 579, 611, 639};
-constexpr int kBoardLeft = 32;   // the nut's first column, where the strings start
-constexpr int kBoardRight = 645; // the strings end where the numbers begin
+constexpr int kBoardLeft = 32;    // the nut's first column, where the strings start
+constexpr int kBoardRight = 645;  // the strings end where the numbers begin
 
-QImage DrawFretboard(const Fretboard& f, qreal dpr)
-{
+QImage DrawFretboard(const Fretboard& f, qreal dpr) {
     QImage img = GreyCanvas(f.size, dpr);
-    for (int x : kWireX)
-        FillBlock(img, x, 13, x + 2, f.wireBottom + 1, kFretGrey);
-    for (const QRect& d : f.dots)
-        FillBlock(img, d.left(), d.top(), d.right() + 1, d.bottom() + 1, kWhite);
+    for (int x : kWireX) FillBlock(img, x, 13, x + 2, f.wireBottom + 1, kFretGrey);
+    for (const QRect& d : f.dots) FillBlock(img, d.left(), d.top(), d.right() + 1, d.bottom() + 1, kWhite);
     FillBlock(img, kBoardLeft, 12, kBoardLeft + 8, f.nutBottom + 1, kInk);
     std::vector<int> centres;
     for (int s = 0; s < f.strings; ++s) {
@@ -69,11 +64,9 @@ QImage DrawFretboard(const Fretboard& f, qreal dpr)
 
 // The dots of the fret spaces 3, 5, 7 and 9 on one row band, and of fret 12
 // on two.
-std::vector<QRect> Inlays(int top, int twelveTop, int twelveBottom)
-{
+std::vector<QRect> Inlays(int top, int twelveTop, int twelveBottom) {
     std::vector<QRect> d;
-    for (int x : {208, 328, 432, 520})
-        d.emplace_back(x, top, 8, 8);
+    for (int x : {208, 328, 432, 520}) d.emplace_back(x, top, 8, 8);
     d.emplace_back(622, twelveTop, 8, 8);
     d.emplace_back(622, twelveBottom, 8, 8);
     return d;
@@ -90,11 +83,9 @@ constexpr int kChartLeft = 40;
 constexpr int kChartRight = 450;
 constexpr int kChartFretX[4] = {142, 238, 334, 430};
 
-QImage DrawChart(const Chart& c, qreal dpr)
-{
+QImage DrawChart(const Chart& c, qreal dpr) {
     QImage img = GreyCanvas(c.size, dpr);
-    for (int x : kChartFretX)
-        FillBlock(img, x, 12, x + 4, c.fretBottom + 1, kFretGrey);
+    for (int x : kChartFretX) FillBlock(img, x, 12, x + 4, c.fretBottom + 1, kFretGrey);
     FillBlock(img, kChartLeft, 10, kChartLeft + 8, c.nutBottom + 1, kInk);
     std::vector<int> centres;
     for (int s = 0; s < c.strings; ++s) {
@@ -109,11 +100,9 @@ QImage DrawChart(const Chart& c, qreal dpr)
 // A five-line staff, lines one pixel thick 16 apart from row 32, with its
 // clef anchored on the clef's own line (the clef bitmaps are drawn for lines
 // 30 pixels apart).
-QImage SmallStaff(const QString& family, int clefId, qreal clefLineRow, qreal staffLineRow, qreal dpr)
-{
+QImage SmallStaff(const QString& family, int clefId, qreal clefLineRow, qreal staffLineRow, qreal dpr) {
     QImage img = GreyCanvas({280, 176}, dpr);
-    for (int row = 32; row <= 96; row += 16)
-        FillBlock(img, 8, row, 272, row + 1, kInk);
+    for (int row = 32; row <= 96; row += 16) FillBlock(img, 8, row, 272, row + 1, kInk);
     const qreal k = 16.0 / kStaffSpace;
     const QImage ink = ClefInk(clefId, family, k * dpr, kInk, 1.6);
     const QSizeF size = QSizeF(DrillBitmapSize(clefId)) * k;
@@ -123,15 +112,13 @@ QImage SmallStaff(const QString& family, int clefId, qreal clefLineRow, qreal st
     return img;
 }
 
-QImage Glyph(QSize size, qreal dpr, void (*paint)(QImage&))
-{
+QImage Glyph(QSize size, qreal dpr, void (*paint)(QImage&)) {
     QImage img = GreyCanvas(size, dpr);
     paint(img);
     return img;
 }
 
-void RedDisc(QImage& img, QRectF box)
-{
+void RedDisc(QImage& img, QRectF box) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -140,38 +127,47 @@ void RedDisc(QImage& img, QRectF box)
 }
 
 // A dotted grey outline along the cell's border, every other pixel.
-void DottedOutline(QImage& img)
-{
+void DottedOutline(QImage& img) {
     const QSize s = img.deviceIndependentSize().toSize();
     for (int x = 0; x < s.width(); ++x)
         for (int y : {0, s.height() - 1})
-            if ((x + y) % 2 == 0)
-                FillBlock(img, x, y, x + 1, y + 1, kFretGrey);
+            if ((x + y) % 2 == 0) FillBlock(img, x, y, x + 1, y + 1, kFretGrey);
     for (int y = 1; y < s.height() - 1; ++y)
         for (int x : {0, s.width() - 1})
-            if ((x + y) % 2 == 0)
-                FillBlock(img, x, y, x + 1, y + 1, kFretGrey);
+            if ((x + y) % 2 == 0) FillBlock(img, x, y, x + 1, y + 1, kFretGrey);
 }
 
 constexpr QSize kMarker(16, 16);
 constexpr QSize kCell(32, 31);
 
 const FamilyBitmap kBitmaps[] = {
-    {bmp::kGuitarFretboard, {672, 152},
+    {bmp::kGuitarFretboard,
+     {672, 152},
      [](const QString&, qreal dpr) {
          return DrawFretboard({{672, 152}, 6, 139, 138, Inlays(72, 48, 96)}, dpr);
      }},
-    {bmp::kBassFretboard, {672, 104},
+    {bmp::kBassFretboard,
+     {672, 104},
      [](const QString&, qreal dpr) {
          return DrawFretboard({{672, 104}, 4, 91, 90, Inlays(48, 24, 72)}, dpr);
      }},
-    {bmp::kGuitarChart, {480, 255}, [](const QString&, qreal dpr) { return DrawChart({{480, 255}, 6, 245, 243}, dpr); }},
-    {bmp::kBassChart, {480, 168}, [](const QString&, qreal dpr) { return DrawChart({{480, 168}, 4, 155, 153}, dpr); }},
+    {bmp::kGuitarChart,
+     {480, 255},
+     [](const QString&, qreal dpr) {
+         return DrawChart({{480, 255}, 6, 245, 243}, dpr);
+     }},
+    {bmp::kBassChart,
+     {480, 168},
+     [](const QString&, qreal dpr) {
+         return DrawChart({{480, 168}, 4, 155, 153}, dpr);
+     }},
     // The G clef's line (clef row 150) on the staff's G line, row 80; the F
     // clef's (row 30) on the F line, row 48.
-    {bmp::kGuitarStaff, {280, 176},
+    {bmp::kGuitarStaff,
+     {280, 176},
      [](const QString& family, qreal dpr) { return SmallStaff(family, bmp::kGClef, 150, 80, dpr); }},
-    {bmp::kBassGuitarStaff, {280, 176},
+    {bmp::kBassGuitarStaff,
+     {280, 176},
      [](const QString& family, qreal dpr) { return SmallStaff(family, bmp::kFClef, 30, 48, dpr); }},
     {bmp::kFretMarker, kMarker,
      [](const QString&, qreal dpr) {
@@ -197,6 +193,6 @@ const FamilyBitmap kBitmaps[] = {
 // The family's pictures join the lookup as the program starts.
 [[maybe_unused]] const bool kJoined = AddFamilyBitmaps(kBitmaps);
 
-} // namespace
+}  // namespace
 
-} // namespace tonalis::art::detail
+}  // namespace tonalis::art::detail

@@ -15,20 +15,44 @@ constexpr auto Copy = RasterOp::Copy;
 constexpr auto And = RasterOp::And;
 
 const FretboardTraits kGuitar{
-    "guitar", 1, 6, 12,
-    1074, {688, 168}, bmp::kGuitarFretboard,
-    std::span<const FretCode>(kAllNaturals), std::span<const FretCode>(kFirstPosition),
-    1013, {528, 285}, bmp::kGuitarChart, 1053, bmp::kGuitarStaff, 17, 2,
+    "guitar",
+    1,
+    6,
+    12,
+    1074,
+    {688, 168},
+    bmp::kGuitarFretboard,
+    std::span<const FretCode>(kAllNaturals),
+    std::span<const FretCode>(kFirstPosition),
+    1013,
+    {528, 285},
+    bmp::kGuitarChart,
+    1053,
+    bmp::kGuitarStaff,
+    17,
+    2,
     {16, 15, 448, 270},
 };
 
 // The bass's strings are the guitar's 3 to 6: its lists are the guitar's
 // first 32 and first 11 entries.
 const FretboardTraits kBass{
-    "bass guitar", 3, 4, 24,
-    1103, {688, 120}, bmp::kBassFretboard,
-    std::span<const FretCode>(kAllNaturals).first(32), std::span<const FretCode>(kFirstPosition).first(11),
-    1105, {528, 198}, bmp::kBassChart, 1104, bmp::kBassGuitarStaff, 11, -3,
+    "bass guitar",
+    3,
+    4,
+    24,
+    1103,
+    {688, 120},
+    bmp::kBassFretboard,
+    std::span<const FretCode>(kAllNaturals).first(32),
+    std::span<const FretCode>(kFirstPosition).first(11),
+    1105,
+    {528, 198},
+    bmp::kBassChart,
+    1104,
+    bmp::kBassGuitarStaff,
+    11,
+    -3,
     {16, 15, 448, 183},
 };
 

@@ -30,8 +30,7 @@ private:
 std::optional<std::string> WrittenGiven(const FretboardTraits& t, const AnswerEvent& a) {
     // A key sounds its own pitch, written an octave higher.
     if (a.input == AnswerInput::Midi || a.input == AnswerInput::Microphone) return MidiPitchName(a.given + 12);
-    if (a.input == AnswerInput::Click || a.input == AnswerInput::Outline)
-        return PitchName(WrittenIndex(t, a.given));
+    if (a.input == AnswerInput::Click || a.input == AnswerInput::Outline) return PitchName(WrittenIndex(t, a.given));
     return std::nullopt;
 }
 
@@ -82,8 +81,16 @@ std::vector<PracticeCell> GuitarToNotePractice::drawMap(Picture& picture, const 
         const int row = StringOf(c) - t_.firstString;
         const int centre = (m.x1 + m.x2) / 2;
         const int labelTop = t_.fretboardSize.height + row * kFretMapLabelHeight;
-        cells.push_back({itemText(drill, c), {}, expectedText(drill, c), m.x1 - 4, m.y1 - 3, m.x2 + 4, m.y2 + 3,
-                         centre - kFretMapLabelWidth / 2, labelTop, centre + kFretMapLabelWidth / 2,
+        cells.push_back({itemText(drill, c),
+                         {},
+                         expectedText(drill, c),
+                         m.x1 - 4,
+                         m.y1 - 3,
+                         m.x2 + 4,
+                         m.y2 + 3,
+                         centre - kFretMapLabelWidth / 2,
+                         labelTop,
+                         centre + kFretMapLabelWidth / 2,
                          labelTop + kFretMapLabelHeight});
     }
     return cells;
@@ -107,9 +114,7 @@ namespace {
 constexpr int kChartMapMargin = 64;
 }  // namespace
 
-PixelSize NoteToGuitarPractice::mapSize() const {
-    return {t_.chartSize.width + kChartMapMargin, t_.chartSize.height};
-}
+PixelSize NoteToGuitarPractice::mapSize() const { return {t_.chartSize.width + kChartMapMargin, t_.chartSize.height}; }
 
 std::vector<PracticeCell> NoteToGuitarPractice::drawMap(Picture& picture, const Settings&) const {
     const NoteToGuitarDrill drill(t_, kind_);
@@ -130,8 +135,7 @@ std::vector<PracticeCell> NoteToGuitarPractice::drawMap(Picture& picture, const 
         const int x1 = c.x1 + kChartMapMargin, x2 = c.x2 + kChartMapMargin;
         const int labelX = FretOf(*fingering) == 0 ? x1 - 2 - 60 : x2 + 2;
         const std::string name = expectedText(drill, item);
-        cells.push_back({name, {}, name, x1 + 2, c.y1 + 2, x2 - 2, c.y2 - 2, labelX, c.y1 - 4, labelX + 60,
-                         c.y2 + 4});
+        cells.push_back({name, {}, name, x1 + 2, c.y1 + 2, x2 - 2, c.y2 - 2, labelX, c.y1 - 4, labelX + 60, c.y2 + 4});
     }
     return cells;
 }

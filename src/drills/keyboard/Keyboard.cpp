@@ -31,9 +31,7 @@ Verdict JudgeKey(PointedAnswer clicked, StaffPosition item) {
 
 std::string DescribeKeyDisc(StaffPosition p) { return "Red dot on " + KeyPlace(p); }
 
-void PaintKeyboard(Picture& picture) {
-    picture.blitAtOffset(bmp::kKeyboard, kKeyboardX, kKeyboardY, RasterOp::Copy);
-}
+void PaintKeyboard(Picture& picture) { picture.blitAtOffset(bmp::kKeyboard, kKeyboardX, kKeyboardY, RasterOp::Copy); }
 
 void MarkKey(Picture& picture, StaffPosition p, bool mark) {
     const DiscBox d = KeyDisc(p);

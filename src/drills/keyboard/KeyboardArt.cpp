@@ -21,8 +21,7 @@ constexpr int kBlackSpans[5][2] = {{15, 29}, {43, 57}, {87, 101}, {113, 127}, {1
 const QColor kWhite(255, 255, 255);
 const QColor kShade(128, 128, 128);
 
-QImage Keyboard(const QString&, qreal dpr)
-{
+QImage Keyboard(const QString&, qreal dpr) {
     QImage img = GreyCanvas({kWidth, kHeight}, dpr);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -37,15 +36,13 @@ QImage Keyboard(const QString&, qreal dpr)
     for (int octave = 0; octave * 168 < kWidth; ++octave) {
         for (const auto& span : kBlackSpans) {
             const int left = octave * 168 + span[0];
-            if (left >= kWidth)
-                break;
+            if (left >= kWidth) break;
             // The last one is cut by the keyboard's right edge.
             const int right = std::min(octave * 168 + span[1], kWidth - 1);
             p.fillRect(QRect(QPoint(left, 0), QPoint(right, kBlackBottom)), QColor(kInk));
             p.setPen(kShade);
             p.drawLine(left + 2, 1, left + 2, kBlackBottom - 3);
-            if (right - left > 6)
-                p.drawLine(right - 2, 1, right - 2, kBlackBottom - 3);
+            if (right - left > 6) p.drawLine(right - 2, 1, right - 2, kBlackBottom - 3);
             p.drawLine(left + 2, kBlackBottom - 3, std::max(left + 2, right - 2), kBlackBottom - 3);
         }
     }
@@ -59,6 +56,6 @@ const FamilyBitmap kBitmaps[] = {
 // The family's pictures join the lookup as the program starts.
 [[maybe_unused]] const bool kJoined = AddFamilyBitmaps(kBitmaps);
 
-} // namespace
+}  // namespace
 
-} // namespace tonalis::art::detail
+}  // namespace tonalis::art::detail

@@ -51,8 +51,7 @@ PixelSize KeyboardToNotePractice::mapSize() const { return {kKeyboardPictureSize
 
 std::vector<PracticeCell> KeyboardToNotePractice::drawMap(Picture& picture, const Settings&) const {
     const KeyboardToNoteDrill drill;
-    return DrawKeyboardMap(picture, 0,
-                           [&](NaturalIndex v) { return std::vector<std::string>{itemText(drill, v)}; });
+    return DrawKeyboardMap(picture, 0, [&](NaturalIndex v) { return std::vector<std::string>{itemText(drill, v)}; });
 }
 
 const PracticeHooks& KeyboardToNotePracticeHooks() {

@@ -35,8 +35,7 @@ constexpr qreal kFlatWidth = 17;
 // The path with each point's y moved by `map` and x scaled about the centre
 // of `box` to `width`, then centred in the bitmap.
 template <typename Map>
-QPainterPath Placed(const QPainterPath& glyph, const QRectF& box, qreal width, Map map)
-{
+QPainterPath Placed(const QPainterPath& glyph, const QRectF& box, qreal width, Map map) {
     QPainterPath out = glyph;
     const qreal kx = width / box.width();
     for (int i = 0; i < out.elementCount(); ++i) {
@@ -48,18 +47,15 @@ QPainterPath Placed(const QPainterPath& glyph, const QRectF& box, qreal width, M
 
 // The first height from the top at which the flat's outline reaches well to
 // the right of its stem: the top of the bowl.
-qreal BowlTopOf(const QPainterPath& glyph, const QRectF& box)
-{
+qreal BowlTopOf(const QPainterPath& glyph, const QRectF& box) {
     const qreal step = box.height() / 400;
     const qreal stemRight = box.left() + box.width() * 0.3;
     for (qreal y = box.top(); y < box.bottom(); y += step)
-        if (glyph.intersects(QRectF(stemRight, y, box.right() - stemRight, step)))
-            return y;
+        if (glyph.intersects(QRectF(stemRight, y, box.right() - stemRight, step))) return y;
     return box.top() + box.height() / 2;
 }
 
-QPainterPath HandSharp()
-{
+QPainterPath HandSharp() {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.addRect(QRectF(8, 8, 2.5, kSharpBottom - 8));
@@ -72,8 +68,7 @@ QPainterPath HandSharp()
     return path;
 }
 
-QPainterPath HandFlat()
-{
+QPainterPath HandFlat() {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     path.addRect(QRectF(5, kFlatTop, 2.5, kFlatBottom - kFlatTop));
@@ -88,8 +83,7 @@ QPainterPath HandFlat()
     return path;
 }
 
-QImage Sharp(const QString& musicFamily, qreal dpr)
-{
+QImage Sharp(const QString& musicFamily, qreal dpr) {
     QImage img = GreyCanvas(kAccidentalSize, dpr);
     const QPainterPath glyph = GlyphOutline(musicFamily, U'\u266F');
     if (glyph.isEmpty()) {
@@ -102,8 +96,7 @@ QImage Sharp(const QString& musicFamily, qreal dpr)
     return img;
 }
 
-QImage Flat(const QString& musicFamily, qreal dpr)
-{
+QImage Flat(const QString& musicFamily, qreal dpr) {
     QImage img = GreyCanvas(kAccidentalSize, dpr);
     const QPainterPath glyph = GlyphOutline(musicFamily, U'\u266D');
     if (glyph.isEmpty()) {
@@ -130,6 +123,6 @@ const FamilyBitmap kKeySignatureBitmaps[] = {
 // The family's pictures join the lookup as the program starts.
 [[maybe_unused]] const bool kJoined = AddFamilyBitmaps(kKeySignatureBitmaps);
 
-} // namespace
+}  // namespace
 
-} // namespace tonalis::art::detail
+}  // namespace tonalis::art::detail

@@ -192,7 +192,8 @@ std::vector<int> KeySignatureDrill::choiceControls() const {
 }
 
 bool KeySignatureDrill::chosen(int id) const {
-    if (id >= kFirstClefRadio && id < kFirstClefRadio + kKeySignatureClefCount) return drawn_.clef == id - kFirstClefRadio;
+    if (id >= kFirstClefRadio && id < kFirstClefRadio + kKeySignatureClefCount)
+        return drawn_.clef == id - kFirstClefRadio;
     if (id == kMajorRadio || id == kMinorRadio) return drawn_.mode == id - kMajorRadio;
     return false;
 }

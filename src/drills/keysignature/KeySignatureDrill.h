@@ -24,12 +24,39 @@ inline constexpr int kKeySignatureCount = 16;
 
 // The key each signature stands for, as a note letter with its accidental.
 inline constexpr std::array<AnswerCode, kKeySignatureCount> MajorKeyTable = {
-    kNoAnswer, 'C' | kFlatBit, 'G' | kFlatBit, 'D' | kFlatBit, 'A' | kFlatBit, 'E' | kFlatBit, 'B' | kFlatBit, 'F',
-    'C',       'G',            'D',            'A',            'E',            'B',            'F' | kSharpBit, 'C' | kSharpBit,
+    kNoAnswer,
+    'C' | kFlatBit,
+    'G' | kFlatBit,
+    'D' | kFlatBit,
+    'A' | kFlatBit,
+    'E' | kFlatBit,
+    'B' | kFlatBit,
+    'F',
+    'C',
+    'G',
+    'D',
+    'A',
+    'E',
+    'B',
+    'F' | kSharpBit,
+    'C' | kSharpBit,
 };
 inline constexpr std::array<AnswerCode, kKeySignatureCount> MinorKeyTable = {
-    kNoAnswer, 'A' | kFlatBit, 'E' | kFlatBit, 'B' | kFlatBit, 'F', 'C', 'G', 'D',
-    'A',       'E',            'B',            'F' | kSharpBit, 'C' | kSharpBit, 'G' | kSharpBit, 'D' | kSharpBit,
+    kNoAnswer,
+    'A' | kFlatBit,
+    'E' | kFlatBit,
+    'B' | kFlatBit,
+    'F',
+    'C',
+    'G',
+    'D',
+    'A',
+    'E',
+    'B',
+    'F' | kSharpBit,
+    'C' | kSharpBit,
+    'G' | kSharpBit,
+    'D' | kSharpBit,
     'A' | kSharpBit,
 };
 

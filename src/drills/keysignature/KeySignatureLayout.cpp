@@ -17,19 +17,19 @@ DialogTemplate KeySignatureDialogTemplate() {
                     {kTimeBox, {8, 100}, {13, 110}}});
     // The mode's name stands over the Note box in place of its label.
     d.controls.insert(d.controls.end(), {
-        {kModeLabel, K::Label, "Major Key", 8, 125, 40, 10},
-        {kNoteBox, K::PaintedEdit, "", 8, 135, 40, 40},
-        {kProgressBar, K::EtchedFrame, "", 58, 178, 142, 14},
-        {kStatusLine, K::Label, "", 61, 181, 137, 10},
-        {kStaticId, K::GroupBox, "Clef", 6, 183, 42, 52},
-        {kFirstClefRadio, K::RadioButton, "Treble", 10, 193, 36, 10},
-        {kFirstClefRadio + 1, K::RadioButton, "Bass", 10, 203, 36, 10},
-        {kFirstClefRadio + 2, K::RadioButton, "Alto", 10, 213, 36, 10},
-        {kFirstClefRadio + 3, K::RadioButton, "Tenor", 10, 223, 36, 10},
-        {kStaticId, K::GroupBox, "Mode", 210, 200, 38, 35},
-        {kMajorRadio, K::RadioButton, "Major", 214, 211, 32, 10},
-        {kMinorRadio, K::RadioButton, "Minor", 214, 221, 32, 10},
-    });
+                                            {kModeLabel, K::Label, "Major Key", 8, 125, 40, 10},
+                                            {kNoteBox, K::PaintedEdit, "", 8, 135, 40, 40},
+                                            {kProgressBar, K::EtchedFrame, "", 58, 178, 142, 14},
+                                            {kStatusLine, K::Label, "", 61, 181, 137, 10},
+                                            {kStaticId, K::GroupBox, "Clef", 6, 183, 42, 52},
+                                            {kFirstClefRadio, K::RadioButton, "Treble", 10, 193, 36, 10},
+                                            {kFirstClefRadio + 1, K::RadioButton, "Bass", 10, 203, 36, 10},
+                                            {kFirstClefRadio + 2, K::RadioButton, "Alto", 10, 213, 36, 10},
+                                            {kFirstClefRadio + 3, K::RadioButton, "Tenor", 10, 223, 36, 10},
+                                            {kStaticId, K::GroupBox, "Mode", 210, 200, 38, 35},
+                                            {kMajorRadio, K::RadioButton, "Major", 214, 211, 32, 10},
+                                            {kMinorRadio, K::RadioButton, "Minor", 214, 221, 32, 10},
+                                        });
     // A row at a time, so the focus moves along the rows.
     const char* letters[] = {"A", "B", "C", "D", "E", "F", "G"};
     for (int k = 0; k < kAnswerButtonCount; ++k)

@@ -75,7 +75,7 @@ std::optional<std::string> KeySignaturePractice::givenText(const DrillKindHooks&
 }
 
 std::optional<std::pair<std::string, std::string>> KeySignaturePractice::clefAndMode(const DrillKindHooks& kind,
-                                                                                    const Settings&) const {
+                                                                                     const Settings&) const {
     return std::pair<std::string, std::string>(kClefWords[UsableClef(ClefOf(kind))],
                                                UsableMode(ModeOf(kind)) == kMinorMode ? "minor" : "major");
 }
@@ -98,9 +98,7 @@ std::optional<std::vector<ItemCode>> KeySignaturePractice::drawWeighted(const Dr
                                    [&](int r) { return candidates[choice.pick(r)].code; });
 }
 
-PixelSize KeySignaturePractice::mapSize() const {
-    return {kSignatureLeft + SlotLeft(7) + 168 + 16, 2 * kRowHeight};
-}
+PixelSize KeySignaturePractice::mapSize() const { return {kSignatureLeft + SlotLeft(7) + 168 + 16, 2 * kRowHeight}; }
 
 std::vector<PracticeCell> KeySignaturePractice::drawMap(Picture& picture, const Settings& s) const {
     const int clef = UsableClef(s.KeySignatureDrillClef);
@@ -123,8 +121,16 @@ std::vector<PracticeCell> KeySignaturePractice::drawMap(Picture& picture, const 
             const int x1 = kSignatureLeft + dx - 8;
             const int x2 = kSignatureLeft + dx + std::max(n, 1) * kAccidentalWidth + 8;
             const std::string key = expectedText(drill, index);
-            cells.push_back({itemText(drill, index), {}, key.substr(0, key.find(' ')), x1,
-                             top + kStaffTop, x2, top + kStaffBottom, x1, top + kLabelTop, x2,
+            cells.push_back({itemText(drill, index),
+                             {},
+                             key.substr(0, key.find(' ')),
+                             x1,
+                             top + kStaffTop,
+                             x2,
+                             top + kStaffBottom,
+                             x1,
+                             top + kLabelTop,
+                             x2,
                              top + kLabelTop + kLabelHeight});
         }
     }

@@ -2,11 +2,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFontInfo>
-#include <QScrollArea>
-#include <QStyle>
-#include <QtMath>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,15 +12,18 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 
-#include "settings/Messages.h"
 #include "drill/ui/CanvasPicture.h"
 #include "drills/KindTable.h"
 #include "history/PracticeHistory.h"
+#include "settings/Messages.h"
 #include "settings/ReplaceFile.h"
 #include "settings/Settings.h"
 
@@ -129,9 +129,9 @@ void RunChart::setValues(std::vector<double> values, double minimumTop) {
 
 void RunChart::setBest(std::optional<double> best) {
     best_ = best;
-    if (best_) setAccessibleDescription(accessibleDescription() + tr("; the best %1 %2")
-                                                                      .arg(Q(DecimalText(*best_, 1, DecimalMark(*this))))
-                                                                      .arg(unit_));
+    if (best_)
+        setAccessibleDescription(accessibleDescription() +
+                                 tr("; the best %1 %2").arg(Q(DecimalText(*best_, 1, DecimalMark(*this)))).arg(unit_));
     update();
 }
 
@@ -154,12 +154,11 @@ void RunChart::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
-    p.drawText(QRect(0, plot.top() - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight,
-               topText());
+    p.drawText(QRect(0, plot.top() - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight, topText());
     p.drawText(QRect(0, plot.bottom() - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight, QStringLiteral("0"));
     p.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), fm.height()), Qt::AlignHCenter,
                values_.empty() ? tr("No runs in this period")
-                                    : tr("%1, oldest first").arg(Counted(values_.size(), "run", "runs")));
+                               : tr("%1, oldest first").arg(Counted(values_.size(), "run", "runs")));
     if (values_.empty()) return;
     auto at = [&](std::size_t i) {
         const double x = values_.size() == 1 ? plot.center().x()
@@ -284,7 +283,8 @@ void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Set
             described << tr("%1: %2% wrong, %3").arg(Q(s.item)).arg(qRound(s.errorRate() * 100)).arg(time);
         }
     }
-    setAccessibleDescription(described.isEmpty() ? tr("No answers in this period") : described.join(QStringLiteral("; ")));
+    setAccessibleDescription(described.isEmpty() ? tr("No answers in this period")
+                                                 : described.join(QStringLiteral("; ")));
     updateGeometry();
     update();
 }
@@ -317,7 +317,11 @@ void InstrumentMap::paintEvent(QPaintEvent*) {
 
 ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, const Settings& settings,
                                std::function<std::int64_t()> now, QWidget* parent)
-    : QWidget(parent, Qt::Window), history_(history), prompts_(prompts), settings_(settings), now_(std::move(now)),
+    : QWidget(parent, Qt::Window),
+      history_(history),
+      prompts_(prompts),
+      settings_(settings),
+      now_(std::move(now)),
       fileSteps_(&SystemFileSteps()) {
     setWindowTitle(tr("Progress"));
     setObjectName(QStringLiteral("progress"));
@@ -440,13 +444,9 @@ void ProgressWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-DrillKind ProgressWindow::drill() const {
-    return static_cast<DrillKind>(drills_->currentData().toInt());
-}
+DrillKind ProgressWindow::drill() const { return static_cast<DrillKind>(drills_->currentData().toInt()); }
 
-ProgressPeriod ProgressWindow::period() const {
-    return static_cast<ProgressPeriod>(periods_->currentData().toInt());
-}
+ProgressPeriod ProgressWindow::period() const { return static_cast<ProgressPeriod>(periods_->currentData().toInt()); }
 
 void ProgressWindow::selectDrill(DrillKind kind) {
     const int i = drills_->findData(int(kind));

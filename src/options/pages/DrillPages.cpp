@@ -1,9 +1,9 @@
 // The General, Drill and Timer pages.
 
-#include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
+#include "settings/Messages.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
 
@@ -14,8 +14,8 @@ using namespace page;
 // ---- General ---------------------------------------------------------------
 
 namespace {
-constexpr int kToolbarRadios[] = {general_page::kToolbarTop, general_page::kToolbarBottom,
-                                  general_page::kToolbarLeft, general_page::kToolbarRight};
+constexpr int kToolbarRadios[] = {general_page::kToolbarTop, general_page::kToolbarBottom, general_page::kToolbarLeft,
+                                  general_page::kToolbarRight};
 constexpr const char* kNoBmpFile = "No BMP File Assigned";
 // The daily goal's list after "None".
 constexpr int kDailyGoalMinutes[] = {10, 15, 20, 30, 45, 60, 90, 120};
@@ -28,7 +28,7 @@ std::int32_t DailyGoalIndex(std::int32_t minutes) {
 }
 std::int32_t DailyGoalMinutes(std::int32_t index) {
     return index >= 1 && index <= static_cast<std::int32_t>(std::size(kDailyGoalMinutes)) ? kDailyGoalMinutes[index - 1]
-                                                                                           : 0;
+                                                                                          : 0;
 }
 }  // namespace
 
@@ -182,8 +182,7 @@ void DrillPage::handle(PageControls& c, int id, ControlEvent event) {
         live_.TestItems = testItems_;
         drillItems_ = testItems_;
         toControls(c);
-        if (prompts_.message(kClearTopScoresQuestion, MessageIcon::None, MessageButtons::YesNo) ==
-                MessageResult::Yes &&
+        if (prompts_.message(kClearTopScoresQuestion, MessageIcon::None, MessageButtons::YesNo) == MessageResult::Yes &&
             clearAllTopScores_)
             clearAllTopScores_();
     } else if (event == ControlEvent::Clicked) {

@@ -1,10 +1,10 @@
 // The Key Signature, Note Names and Security pages.
 
-#include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
 #include "resources/BitmapIds.h"
+#include "settings/Messages.h"
 #include "settings/NoteNames.h"
 #include "settings/Settings.h"
 
@@ -82,10 +82,10 @@ void NoteNamesPage::open(PageControls& c) { toControls(c); }
 void NoteNamesPage::handle(PageControls& c, int id, ControlEvent event) {
     using namespace note_names_page;
     if (event != ControlEvent::Clicked) return;
-    const LabelSet* set = id == kLetters    ? &kLabelSets[0]
-                          : id == kSolfege  ? &kLabelSets[1]
-                          : id == kNumbers  ? &kLabelSets[2]
-                                            : nullptr;
+    const LabelSet* set = id == kLetters   ? &kLabelSets[0]
+                          : id == kSolfege ? &kLabelSets[1]
+                          : id == kNumbers ? &kLabelSets[2]
+                                           : nullptr;
     if (!set) return;
     style_ = static_cast<std::int32_t>(set->style);
     rotate_ = set->rotateIndex;
@@ -116,8 +116,7 @@ void NoteNamesPage::apply(Settings& s) const {
 namespace {
 constexpr const char* kMismatchWarning = "WARNING: Passwords do not match.\nPlease re-enter your password";
 constexpr const char* kDigitWarning = "WARNING: Password contains numbers.\nPlease re-enter your password";
-constexpr const char* kHashFailed =
-    "The options password could not be set, so the options lock stays as it was.";
+constexpr const char* kHashFailed = "The options password could not be set, so the options lock stays as it was.";
 
 bool HasDigit(const std::string& text) {
     for (const char ch : text)
@@ -228,4 +227,3 @@ void SecurityPage::apply(Settings& s) const {
 }
 
 }  // namespace tonalis
-

@@ -7,8 +7,8 @@
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
 #include "settings/Messages.h"
-#include "settings/Settings.h"
 #include "settings/Sensitivity.h"
+#include "settings/Settings.h"
 
 namespace tonalis {
 
@@ -41,10 +41,9 @@ std::string FloorText(double floorDb) {
 
 std::string RoomMeasuredText(double floorDb, int sensitivity) {
     const int db = static_cast<int>(std::lround(floorDb));
-    std::string text = "The room's noise is at " + std::to_string(db) + " dB below full scale, so the sensitivity is now " +
-                       std::to_string(sensitivity) + ".";
-    if (sensitivity == kMinSensitivity)
-        text += " The room is loud: play or sing close to the microphone.";
+    std::string text = "The room's noise is at " + std::to_string(db) +
+                       " dB below full scale, so the sensitivity is now " + std::to_string(sensitivity) + ".";
+    if (sensitivity == kMinSensitivity) text += " The room is loud: play or sing close to the microphone.";
     return text;
 }
 
@@ -82,7 +81,7 @@ void MicrophonePage::tick(PageControls& c) {
     const MicrophoneMeterReading r = probe_->meter();
     c.setLevel(kMeter, r.problem.empty() ? MeterPercent(r.levelDb) : 0);
     if (measuring_ && !r.problem.empty()) measuring_ = false;
-    c.setText(kHeard, measuring_                    ? kMeasuringText
+    c.setText(kHeard, measuring_                     ? kMeasuringText
                       : r.problem.empty() && r.pitch ? "Heard: " + HeardNoteText(*r.pitch)
                                                      : "");
     c.setText(kFloor, r.problem.empty() ? FloorText(r.floorDb) : "");
@@ -126,8 +125,10 @@ void MicrophonePage::fromControls(const PageControls& c) {
     GetCheck(c, kExactOctave, exactOctave_);
     GetCheck(c, kHeadphones, headphones_);
     const int sel = c.selection(kDevice);
-    if (sel == 0) device_.clear();
-    else if (sel > 0 && static_cast<std::size_t>(sel) <= items_.size()) device_ = items_[static_cast<std::size_t>(sel - 1)];
+    if (sel == 0)
+        device_.clear();
+    else if (sel > 0 && static_cast<std::size_t>(sel) <= items_.size())
+        device_ = items_[static_cast<std::size_t>(sel - 1)];
     const int level = c.selection(kSensitivity);
     if (level >= 0 && level < 10) sensitivity_ = level + 1;
 }

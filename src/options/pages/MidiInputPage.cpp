@@ -49,8 +49,10 @@ void MidiInputPage::fromControls(const PageControls& c) {
     GetCheck(c, kExactOctave, exactOctave_);
     GetCheck(c, kEcho, echo_);
     const int sel = c.selection(kSource);
-    if (sel == 0) source_.clear();
-    else if (sel > 0 && static_cast<std::size_t>(sel) <= items_.size()) source_ = items_[static_cast<std::size_t>(sel - 1)];
+    if (sel == 0)
+        source_.clear();
+    else if (sel > 0 && static_cast<std::size_t>(sel) <= items_.size())
+        source_ = items_[static_cast<std::size_t>(sel - 1)];
 }
 
 bool MidiInputPage::leave(PageControls& c) {

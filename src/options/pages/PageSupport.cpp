@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
+#include "settings/Messages.h"
 
 namespace tonalis {
 
-std::string TooLongMessage(int limit) {
-    return "Please enter no more than " + std::to_string(limit) + " characters.";
-}
+std::string TooLongMessage(int limit) { return "Please enter no more than " + std::to_string(limit) + " characters."; }
 
 namespace page {
 
@@ -64,28 +62,38 @@ std::vector<std::string> WithChosen(std::vector<std::string> found, const std::s
 }
 
 void Exchange::check(int id, std::int32_t& flag) const {
-    if (to_) PutCheck(*to_, id, flag);
-    else GetCheck(*from_, id, flag);
+    if (to_)
+        PutCheck(*to_, id, flag);
+    else
+        GetCheck(*from_, id, flag);
 }
 
 void Exchange::listText(int id, std::string& value) const {
-    if (to_) PutListText(*to_, *layout_, id, value);
-    else GetListText(*from_, id, value);
+    if (to_)
+        PutListText(*to_, *layout_, id, value);
+    else
+        GetListText(*from_, id, value);
 }
 
 void Exchange::listIndex(int id, std::int32_t& index) const {
-    if (to_) PutListIndex(*to_, *layout_, id, index);
-    else GetListIndex(*from_, id, index);
+    if (to_)
+        PutListIndex(*to_, *layout_, id, index);
+    else
+        GetListIndex(*from_, id, index);
 }
 
 void Exchange::radio(std::span<const int> ids, std::int32_t& value, std::int32_t first) const {
-    if (to_) PutRadio(*to_, ids, value, first);
-    else GetRadio(*from_, ids, value, first);
+    if (to_)
+        PutRadio(*to_, ids, value, first);
+    else
+        GetRadio(*from_, ids, value, first);
 }
 
 void Exchange::text(int id, std::string& value) const {
-    if (to_) to_->setText(id, value);
-    else value = from_->text(id);
+    if (to_)
+        to_->setText(id, value);
+    else
+        value = from_->text(id);
 }
 
 bool CheckLength(Messages& prompts, PageControls& c, int id, const std::string& text, int limit) {

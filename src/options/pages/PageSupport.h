@@ -52,7 +52,7 @@ public:
 private:
     Exchange(PageControls* to, const PageControls* from, const DialogTemplate* layout)
         : to_(to), from_(from), layout_(layout) {}
-    PageControls* to_;          // null when reading the controls back
+    PageControls* to_;  // null when reading the controls back
     const PageControls* from_;
     const DialogTemplate* layout_;
 };

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings/Messages.h"
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
 #include "resources/BitmapIds.h"
 #include "settings/DataDirs.h"
+#include "settings/Messages.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -70,11 +70,8 @@ void SoundPage::handle(PageControls& c, int id, ControlEvent event) {
             for (int other : {kMidiVolume, kBonkHigh, kBonkLow}) c.setEnabled(other, soundType_ == kSoundTypeMidi);
             break;
         case kBonkHigh:
-        case kBonkLow:
-            midiBonk_ = id == kBonkLow ? kMidiBonkLow : kMidiBonkHigh;
-            break;
-        default:
-            break;
+        case kBonkLow: midiBonk_ = id == kBonkLow ? kMidiBonkLow : kMidiBonkHigh; break;
+        default: break;
     }
 }
 

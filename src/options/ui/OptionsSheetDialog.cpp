@@ -1,10 +1,10 @@
 #include "options/ui/OptionsSheetDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QApplication>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,8 +74,7 @@ void WidenClippedTexts(const BuiltDialog& built, QWidget* page) {
     for (const BuiltControl& c : built.controls) {
         QWidget* w = c.widget;
         auto* label = qobject_cast<QLabel*>(w);
-        if (!(qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || (label && !label->wordWrap())))
-            continue;
+        if (!(qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || (label && !label->wordWrap()))) continue;
         const int wanted = w->sizeHint().width();
         if (wanted <= w->width()) continue;
         const QRect r = w->geometry();

@@ -21,7 +21,6 @@ namespace tonalis {
 
 namespace {
 
-
 // The room inside a button's frame.
 QSize ButtonContents(QPushButton* b) {
     QStyleOptionButton opt;
@@ -51,9 +50,11 @@ void QtPageControls::forwardEvents(std::function<void(int, ControlEvent)> sink) 
         const int id = c.row->id;
         if (id == kStaticId) continue;
         if (auto* combo = qobject_cast<QComboBox*>(c.widget)) {
-            QObject::connect(combo, &QComboBox::activated, combo, [sink, id](int) { sink(id, ControlEvent::Selected); });
+            QObject::connect(combo, &QComboBox::activated, combo,
+                             [sink, id](int) { sink(id, ControlEvent::Selected); });
         } else if (auto* button = qobject_cast<QAbstractButton*>(c.widget)) {
-            QObject::connect(button, &QAbstractButton::clicked, button, [sink, id] { sink(id, ControlEvent::Clicked); });
+            QObject::connect(button, &QAbstractButton::clicked, button,
+                             [sink, id] { sink(id, ControlEvent::Clicked); });
         } else if (auto* edit = qobject_cast<QLineEdit*>(c.widget)) {
             QObject::connect(edit, &QLineEdit::textEdited, edit, [sink, id] { sink(id, ControlEvent::Edited); });
         }
@@ -171,9 +172,8 @@ void QtPageControls::setBitmap(int id, int bitmapId) {
     }
     b->setIcon(icon);
     const QSize room = ButtonContents(b);
-    b->setIconSize(size.width() <= room.width() && size.height() <= room.height()
-                       ? size
-                       : size.scaled(room, Qt::KeepAspectRatio));
+    b->setIconSize(
+        size.width() <= room.width() && size.height() <= room.height() ? size : size.scaled(room, Qt::KeepAspectRatio));
 }
 
 }  // namespace tonalis

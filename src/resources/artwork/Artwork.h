@@ -22,25 +22,25 @@
 namespace tonalis::art {
 
 enum class BitmapId : int {
-    Staff = bmp::kStaff,                    // 288 x 300, five lines two pixels thick
-    GClef = bmp::kGClef,                    // 80 x 227
-    FClef = bmp::kFClef,                    // 86 x 97
-    CClef = bmp::kCClef,                    // 81 x 121, used for alto and tenor
-    NoteHead = bmp::kNoteHead,              // 64 x 30 whole-note head
-    NoteHeadLeger = bmp::kNoteHeadLeger,    // the head on a leger line
-    SpaceLines = bmp::kSpaceLines,          // the halves of the two lines bounding a space
-    LineCell = bmp::kLineCell,              // a staff line (or a leger line) through the cell
+    Staff = bmp::kStaff,                  // 288 x 300, five lines two pixels thick
+    GClef = bmp::kGClef,                  // 80 x 227
+    FClef = bmp::kFClef,                  // 86 x 97
+    CClef = bmp::kCClef,                  // 81 x 121, used for alto and tenor
+    NoteHead = bmp::kNoteHead,            // 64 x 30 whole-note head
+    NoteHeadLeger = bmp::kNoteHeadLeger,  // the head on a leger line
+    SpaceLines = bmp::kSpaceLines,        // the halves of the two lines bounding a space
+    LineCell = bmp::kLineCell,            // a staff line (or a leger line) through the cell
     Blank = bmp::kBlank,
-    TopHalfLine = bmp::kTopHalfLine,        // only the lower half of the line above
-    BottomHalfLine = bmp::kBottomHalfLine,  // only the upper half of the line below
-    GoIcon = bmp::kGoIcon,                  // 32 x 32
-    StopIcon = bmp::kStopIcon,              // 32 x 32
-    TestModeBanner = bmp::kTestModeBanner,  // 116 x 15
-    Toolbar = bmp::kToolbar,                // 576 x 30, the eighteen toolbar images side by side
-    Logo = bmp::kLogo,                      // 64 x 64 background tile, black notes on grey
-    LogoNegative = bmp::kLogoNegative,      // 64 x 64, its negative: light notes on dark grey
-    FanfareTestIcon = bmp::kFanfareTestIcon, // 12 x 12, a speaker and "!"
-    BlankPreview = bmp::kBlankPreview,      // 44 x 32, all grey
+    TopHalfLine = bmp::kTopHalfLine,          // only the lower half of the line above
+    BottomHalfLine = bmp::kBottomHalfLine,    // only the upper half of the line below
+    GoIcon = bmp::kGoIcon,                    // 32 x 32
+    StopIcon = bmp::kStopIcon,                // 32 x 32
+    TestModeBanner = bmp::kTestModeBanner,    // 116 x 15
+    Toolbar = bmp::kToolbar,                  // 576 x 30, the eighteen toolbar images side by side
+    Logo = bmp::kLogo,                        // 64 x 64 background tile, black notes on grey
+    LogoNegative = bmp::kLogoNegative,        // 64 x 64, its negative: light notes on dark grey
+    FanfareTestIcon = bmp::kFanfareTestIcon,  // 12 x 12, a speaker and "!"
+    BlankPreview = bmp::kBlankPreview,        // 44 x 32, all grey
     // The key-signature previews, bmp::kSharpPreviews and bmp::kFlatPreviews,
     // are 44 x 32 too; they have no names here, only their numbers.
 };
@@ -144,8 +144,8 @@ QByteArray ProgramIconSvg();
 
 // A cursor picture and the pixel that is the pointer's position.
 struct CursorArt {
-    QImage image;   // 32 x 32, QImage::Format_ARGB32, transparent around the shape
-    QPoint hotspot; // in image pixels
+    QImage image;    // 32 x 32, QImage::Format_ARGB32, transparent around the shape
+    QPoint hotspot;  // in image pixels
 };
 
 // The cursor of that number (bmp::kCursorLinkHand, kCursorKeyHand,
@@ -159,4 +159,4 @@ CursorArt CursorArtOf(int id);
 // QGuiApplication exists (a cursor holds a pixmap).
 QCursor DrillCursor(int id);
 
-} // namespace tonalis::art
+}  // namespace tonalis::art

@@ -10,8 +10,8 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
-#include <QSizeF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <span>
@@ -120,4 +120,4 @@ void FillBlock(QImage& img, int x1, int y1, int x2, int y2, QRgb colour);
 // no family draws.
 const FamilyBitmap* FindFamilyBitmap(int id);
 
-} // namespace tonalis::art::detail
+}  // namespace tonalis::art::detail

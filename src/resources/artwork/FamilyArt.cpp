@@ -7,29 +7,25 @@ namespace tonalis::art {
 namespace {
 // Filled while the program starts, before any picture is drawn, and only
 // read after that.
-std::vector<std::span<const FamilyBitmap>>& familyTables()
-{
+std::vector<std::span<const FamilyBitmap>>& familyTables() {
     static std::vector<std::span<const FamilyBitmap>> tables;
     return tables;
 }
-} // namespace
+}  // namespace
 
-bool AddFamilyBitmaps(std::span<const FamilyBitmap> table)
-{
+bool AddFamilyBitmaps(std::span<const FamilyBitmap> table) {
     familyTables().push_back(table);
     return true;
 }
 
 namespace detail {
 
-const FamilyBitmap* FindFamilyBitmap(int id)
-{
+const FamilyBitmap* FindFamilyBitmap(int id) {
     for (const auto table : familyTables())
         for (const FamilyBitmap& b : table)
-            if (b.id == id)
-                return &b;
+            if (b.id == id) return &b;
     return nullptr;
 }
 
-} // namespace detail
-} // namespace tonalis::art
+}  // namespace detail
+}  // namespace tonalis::art

@@ -22,17 +22,15 @@ namespace {
 
 constexpr qreal kEm = kGlyphEm;
 
-} // namespace
+}  // namespace
 
-void FillInk(QImage& img, const QPainterPath& path)
-{
+void FillInk(QImage& img, const QPainterPath& path) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(path, QColor(kInk));
 }
 
-void DrawWholeNoteHead(QImage& img, QPointF centre, QSizeF radii, QSizeF counterRadii)
-{
+void DrawWholeNoteHead(QImage& img, QPointF centre, QSizeF radii, QSizeF counterRadii) {
     QPainterPath head;
     head.setFillRule(Qt::OddEvenFill);
     head.addEllipse(centre, radii.width(), radii.height());
@@ -45,16 +43,13 @@ void DrawWholeNoteHead(QImage& img, QPointF centre, QSizeF radii, QSizeF counter
     FillInk(img, head);
 }
 
-QPainterPath GlyphOutline(const QString& family, char32_t codePoint)
-{
-    if (family.isEmpty() || !FontsAvailable())
-        return {};
+QPainterPath GlyphOutline(const QString& family, char32_t codePoint) {
+    if (family.isEmpty() || !FontsAvailable()) return {};
     QFont font(family);
     font.setPixelSize(static_cast<int>(kEm));
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoFontMerging);
-    if (!QFontMetricsF(font).inFontUcs4(codePoint))
-        return {};
+    if (!QFontMetricsF(font).inFontUcs4(codePoint)) return {};
     QPainterPath path;
     path.addText(QPointF(0, 0), font, QString::fromUcs4(&codePoint, 1));
     return path;
@@ -62,33 +57,27 @@ QPainterPath GlyphOutline(const QString& family, char32_t codePoint)
 
 namespace {
 
-std::vector<QPainterPath> Subpaths(const QPainterPath& path)
-{
+std::vector<QPainterPath> Subpaths(const QPainterPath& path) {
     std::vector<QPainterPath> parts;
     QPainterPath current;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         switch (e.type) {
-        case QPainterPath::MoveToElement:
-            if (current.elementCount() > 1)
-                parts.push_back(current);
-            current = QPainterPath();
-            current.setFillRule(path.fillRule());
-            current.moveTo(e);
-            break;
-        case QPainterPath::LineToElement:
-            current.lineTo(e);
-            break;
-        case QPainterPath::CurveToElement:
-            current.cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
-            i += 2;
-            break;
-        case QPainterPath::CurveToDataElement:
-            break;
+            case QPainterPath::MoveToElement:
+                if (current.elementCount() > 1) parts.push_back(current);
+                current = QPainterPath();
+                current.setFillRule(path.fillRule());
+                current.moveTo(e);
+                break;
+            case QPainterPath::LineToElement: current.lineTo(e); break;
+            case QPainterPath::CurveToElement:
+                current.cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
+                i += 2;
+                break;
+            case QPainterPath::CurveToDataElement: break;
         }
     }
-    if (current.elementCount() > 1)
-        parts.push_back(current);
+    if (current.elementCount() > 1) parts.push_back(current);
     return parts;
 }
 
@@ -104,8 +93,7 @@ struct Knot {
 // A broad-pen stroke through the knots: a Catmull-Rom curve whose width
 // follows the knots. Winding fill keeps the places where it crosses itself
 // solid while the loops it closes stay open.
-QPainterPath PenStroke(const std::vector<Knot>& knots, qreal space, QPointF origin)
-{
+QPainterPath PenStroke(const std::vector<Knot>& knots, qreal space, QPointF origin) {
     const auto at = [&](std::ptrdiff_t i) {
         i = std::clamp<std::ptrdiff_t>(i, 0, static_cast<std::ptrdiff_t>(knots.size()) - 1);
         return origin + QPointF(knots[i].x, knots[i].y) * space;
@@ -125,8 +113,7 @@ QPainterPath PenStroke(const std::vector<Knot>& knots, qreal space, QPointF orig
             const QPointF pt = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
             QPointF d = 3 * u * u * (p1 - p0) + 6 * u * t * (p2 - p1) + 3 * t * t * (p3 - p2);
             const qreal len = std::hypot(d.x(), d.y());
-            if (len > 1e-9)
-                d /= len;
+            if (len > 1e-9) d /= len;
             const qreal ease = t * t * (3 - 2 * t);
             const qreal half = (knots[i].width * (1 - ease) + knots[i + 1].width * ease) / 2;
             const QPointF normal(-d.y(), d.x());
@@ -142,37 +129,32 @@ QPainterPath PenStroke(const std::vector<Knot>& knots, qreal space, QPointF orig
     return path;
 }
 
-QPainterPath Disc(QPointF centre, qreal radius)
-{
+QPainterPath Disc(QPointF centre, qreal radius) {
     QPainterPath p;
     p.addEllipse(centre, radius, radius);
     return p;
 }
 
-void DrawHandGClef(QImage& img, qreal gLineY)
-{
+void DrawHandGClef(QImage& img, qreal gLineY) {
     constexpr qreal s = 28;
-    const QPointF o(6, gLineY); // spaces measured from the G line
+    const QPointF o(6, gLineY);  // spaces measured from the G line
     const std::vector<Knot> body = {
-        {1.30, 0.40, 3},   {0.98, 0.05, 3.5}, {1.12, -0.52, 4},   {1.65, -0.82, 3.5},
-        {2.22, -0.45, 6},  {2.32, 0.20, 8},   {1.90, 0.82, 6},    {1.15, 0.98, 3.5},
-        {0.42, 0.62, 7.5}, {0.15, -0.08, 11}, {0.45, -0.98, 10},  {1.12, -1.88, 8},
-        {1.68, -2.75, 5.5}, {1.85, -3.55, 4}, {1.62, -4.22, 3},   {1.25, -3.90, 3.5},
-        {1.05, -3.00, 3.5}, {1.20, -1.50, 3.5}, {1.45, 0.00, 3.8}, {1.70, 1.50, 4},
-        {1.80, 2.12, 4},   {1.55, 2.52, 3.5}, {1.08, 2.55, 3.5},  {0.82, 2.25, 3.5},
+        {1.30, 0.40, 3},    {0.98, 0.05, 3.5},  {1.12, -0.52, 4},   {1.65, -0.82, 3.5}, {2.22, -0.45, 6},
+        {2.32, 0.20, 8},    {1.90, 0.82, 6},    {1.15, 0.98, 3.5},  {0.42, 0.62, 7.5},  {0.15, -0.08, 11},
+        {0.45, -0.98, 10},  {1.12, -1.88, 8},   {1.68, -2.75, 5.5}, {1.85, -3.55, 4},   {1.62, -4.22, 3},
+        {1.25, -3.90, 3.5}, {1.05, -3.00, 3.5}, {1.20, -1.50, 3.5}, {1.45, 0.00, 3.8},  {1.70, 1.50, 4},
+        {1.80, 2.12, 4},    {1.55, 2.52, 3.5},  {1.08, 2.55, 3.5},  {0.82, 2.25, 3.5},
     };
     FillInk(img, PenStroke(body, s, o));
     FillInk(img, Disc(o + QPointF(1.07, 2.08) * s, 0.36 * s));
 }
 
-void DrawHandFClef(QImage& img, qreal fLineY)
-{
+void DrawHandFClef(QImage& img, qreal fLineY) {
     constexpr qreal s = 28;
     const QPointF o(4, fLineY);
     const std::vector<Knot> body = {
-        {0.45, -0.10, 4}, {0.72, -0.72, 3}, {1.35, -0.98, 3}, {2.00, -0.68, 6},
-        {2.25, 0.05, 9},  {2.02, 0.95, 9},  {1.45, 1.65, 6},  {0.65, 2.15, 3},
-        {0.10, 2.32, 1},
+        {0.45, -0.10, 4}, {0.72, -0.72, 3}, {1.35, -0.98, 3}, {2.00, -0.68, 6}, {2.25, 0.05, 9},
+        {2.02, 0.95, 9},  {1.45, 1.65, 6},  {0.65, 2.15, 3},  {0.10, 2.32, 1},
     };
     FillInk(img, PenStroke(body, s, o));
     FillInk(img, Disc(o + QPointF(0.55, 0.02) * s, 0.38 * s));
@@ -181,8 +163,7 @@ void DrawHandFClef(QImage& img, qreal fLineY)
         FillInk(img, Disc(QPointF(o.x() + 2.65 * s, fLineY + side * kStaffSpace / 2.0), 0.2 * s));
 }
 
-void DrawHandCClef(QImage& img, qreal centreY)
-{
+void DrawHandCClef(QImage& img, qreal centreY) {
     constexpr qreal s = kStaffSpace;
     const QPointF o(1, centreY);
     QPainterPath bars;
@@ -192,29 +173,26 @@ void DrawHandCClef(QImage& img, qreal centreY)
     // Each half: a wedge from the centre out to a bowl that ends in a ball.
     for (const qreal dir : {-1.0, 1.0}) {
         std::vector<Knot> half = {
-            {0.80, 0.00, 2}, {1.08, 0.45, 4.5}, {1.35, 0.90, 4},  {1.85, 0.82, 4},
-            {2.28, 1.05, 8}, {2.45, 1.50, 10},  {2.22, 1.90, 7},  {1.80, 2.00, 3},
-            {1.52, 1.88, 2},
+            {0.80, 0.00, 2},  {1.08, 0.45, 4.5}, {1.35, 0.90, 4}, {1.85, 0.82, 4}, {2.28, 1.05, 8},
+            {2.45, 1.50, 10}, {2.22, 1.90, 7},   {1.80, 2.00, 3}, {1.52, 1.88, 2},
         };
-        for (Knot& k : half)
-            k.y *= dir;
+        for (Knot& k : half) k.y *= dir;
         FillInk(img, PenStroke(half, s, o));
         FillInk(img, Disc(o + QPointF(1.55, 1.58 * dir) * s, 0.33 * s));
     }
 }
 
-} // namespace
+}  // namespace
 
 // ---- Clefs -------------------------------------------------------------------
 //
 // Noto Music draws its five-line staff one em tall with the bottom line on the
 // baseline, so staff line n (0 = bottom) lies n/4 em above the baseline.
 
-QImage GClef(const QString& musicFamily, qreal dpr)
-{
+QImage GClef(const QString& musicFamily, qreal dpr) {
     const QSize size(80, 227);
     QImage img = GreyCanvas(size, dpr);
-    constexpr qreal gLineY = 150; // clef rows 149-150 carry the G line
+    constexpr qreal gLineY = 150;  // clef rows 149-150 carry the G line
     const QPainterPath glyph = GlyphOutline(musicFamily, U'\U0001D11E');
     if (glyph.isEmpty()) {
         DrawHandGClef(img, gLineY);
@@ -235,11 +213,10 @@ QImage GClef(const QString& musicFamily, qreal dpr)
     return img;
 }
 
-QImage FClef(const QString& musicFamily, qreal dpr)
-{
+QImage FClef(const QString& musicFamily, qreal dpr) {
     const QSize size(86, 97);
     QImage img = GreyCanvas(size, dpr);
-    constexpr qreal fLineY = 30; // clef rows 29-30 carry the F line
+    constexpr qreal fLineY = 30;  // clef rows 29-30 carry the F line
     const QPainterPath glyph = GlyphOutline(musicFamily, U'\U0001D122');
     std::vector<QPainterPath> parts = Subpaths(glyph);
     if (parts.empty()) {
@@ -267,7 +244,7 @@ QImage FClef(const QString& musicFamily, qreal dpr)
     }
 
     const QRectF all = glyph.boundingRect();
-    const qreal topY = 0; // the top line's centre
+    const qreal topY = 0;  // the top line's centre
     const qreal k = std::min((size.height() - 2 - topY) / bodyBox.height(), (size.width() - 2) / all.width());
     QTransform t;
     t.translate((size.width() - all.width() * k) / 2, topY);
@@ -286,15 +263,13 @@ QImage FClef(const QString& musicFamily, qreal dpr)
             ink.addPath(dot);
         }
     } else {
-        for (const QPainterPath& dot : dots)
-            ink.addPath(t.map(dot));
+        for (const QPainterPath& dot : dots) ink.addPath(t.map(dot));
     }
     FillInk(img, ink);
     return img;
 }
 
-QImage CClef(const QString& musicFamily, qreal dpr)
-{
+QImage CClef(const QString& musicFamily, qreal dpr) {
     // Alto puts rows 59-60 on the middle line, tenor rows 60-61 on the fourth;
     // the clef's centre sits at y = 60 and its bars run from the top line's
     // centre (y = 0) to the bottom line's (y = 120).
@@ -320,16 +295,14 @@ QImage CClef(const QString& musicFamily, qreal dpr)
 
 // ---- Note heads -----------------------------------------------------------------
 
-QImage NoteHead(bool onLegerLine, qreal dpr)
-{
+QImage NoteHead(bool onLegerLine, qreal dpr) {
     QImage img = GreyCanvas({64, 30}, dpr);
     // Full width, like the LineCell bitmap, so a leger line drawn with
     // either bitmap looks the same and joins its neighbours.
-    if (onLegerLine)
-        InkRows(img, 14, 16);
+    if (onLegerLine) InkRows(img, 14, 16);
     // Rows 2..27, clear of the staff lines at rows 0 and 29.
     DrawWholeNoteHead(img, QPointF(32, 15), QSizeF(21.5, 13), QSizeF(7.4, 10.8));
     return img;
 }
 
-} // namespace tonalis::art::detail
+}  // namespace tonalis::art::detail

@@ -17,19 +17,16 @@ namespace tonalis::art::detail {
 
 namespace {
 
-QFont WordFont(int pixelSize)
-{
+QFont WordFont(int pixelSize) {
     static const QString family = [] {
         const QString name = QStringLiteral("Liberation Sans");
-        if (QFontDatabase::families().contains(name))
-            return name;
+        if (QFontDatabase::families().contains(name)) return name;
         const QString path = QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf");
         if (QFile::exists(path)) {
             const QStringList added = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
-            if (!added.isEmpty())
-                return added.first();
+            if (!added.isEmpty()) return added.first();
         }
-        return QString(); // the default sans
+        return QString();  // the default sans
     }();
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
@@ -41,16 +38,14 @@ QFont WordFont(int pixelSize)
 // Writes `text` as large as fits inside `box` (by its inked extent, not its
 // line height), centred, on whole device pixels so the stems stay sharp.
 // A negative letterSpacing tightens words that must squeeze into an icon.
-void DrawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, qreal letterSpacing = 0)
-{
+void DrawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, qreal letterSpacing = 0) {
     QFont font;
     QRectF ink;
     for (int px = static_cast<int>(box.height() * 2); px >= 6; --px) {
         font = WordFont(px);
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
         ink = QFontMetricsF(font).tightBoundingRect(text);
-        if (ink.width() <= box.width() && ink.height() <= box.height())
-            break;
+        if (ink.width() <= box.width() && ink.height() <= box.height()) break;
     }
     const qreal dpr = p.device()->devicePixelRatio();
     const auto snap = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
@@ -62,8 +57,7 @@ void DrawWord(QPainter& p, const QRectF& box, const QString& text, QRgb colour, 
 }
 
 // The bitmaps' grey ground, or a clear one for a button face of any colour.
-QImage IconCanvas(qreal dpr, bool clear)
-{
+QImage IconCanvas(qreal dpr, bool clear) {
     QImage img = GreyCanvas({32, 32}, dpr);
     if (clear) {
         img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -72,23 +66,20 @@ QImage IconCanvas(qreal dpr, bool clear)
     return img;
 }
 
-} // namespace
+}  // namespace
 
-QImage GoIcon(bool withWords, qreal dpr, bool clear)
-{
+QImage GoIcon(bool withWords, qreal dpr, bool clear) {
     QImage img = IconCanvas(dpr, clear);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(kGoGreen), 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
-    if (withWords)
-        DrawWord(p, QRectF(5, 10, 22, 12), QStringLiteral("GO"), kGoGreen);
+    if (withWords) DrawWord(p, QRectF(5, 10, 22, 12), QStringLiteral("GO"), kGoGreen);
     return img;
 }
 
-QImage StopIcon(bool withWords, qreal dpr, bool clear)
-{
+QImage StopIcon(bool withWords, qreal dpr, bool clear) {
     QImage img = IconCanvas(dpr, clear);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -96,18 +87,22 @@ QImage StopIcon(bool withWords, qreal dpr, bool clear)
     constexpr qreal lo = 2;
     constexpr qreal hi = 30;
     const qreal cut = (hi - lo) / (2 + std::sqrt(2.0));
-    const QPolygonF octagon({{lo + cut, lo}, {hi - cut, lo}, {hi, lo + cut}, {hi, hi - cut},
-                             {hi - cut, hi}, {lo + cut, hi}, {lo, hi - cut}, {lo, lo + cut}});
+    const QPolygonF octagon({{lo + cut, lo},
+                             {hi - cut, lo},
+                             {hi, lo + cut},
+                             {hi, hi - cut},
+                             {hi - cut, hi},
+                             {lo + cut, hi},
+                             {lo, hi - cut},
+                             {lo, lo + cut}});
     p.setPen(QPen(QColor(kStopRed), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(octagon);
-    if (withWords)
-        DrawWord(p, QRectF(3.5, 10, 25, 12), QStringLiteral("STOP"), kStopRed, -1);
+    if (withWords) DrawWord(p, QRectF(3.5, 10, 25, 12), QStringLiteral("STOP"), kStopRed, -1);
     return img;
 }
 
-QImage TestModeBanner(bool withWords, qreal dpr)
-{
+QImage TestModeBanner(bool withWords, qreal dpr) {
     QImage img = GreyCanvas({116, 15}, dpr);
     if (withWords) {
         QPainter p(&img);
@@ -116,4 +111,4 @@ QImage TestModeBanner(bool withWords, qreal dpr)
     return img;
 }
 
-} // namespace tonalis::art::detail
+}  // namespace tonalis::art::detail

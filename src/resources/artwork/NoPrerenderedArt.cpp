@@ -6,4 +6,4 @@ namespace tonalis::art::detail {
 
 std::span<const Prerendered> PrerenderedArt() { return {}; }
 
-} // namespace tonalis::art::detail
+}  // namespace tonalis::art::detail

@@ -32,16 +32,12 @@ constexpr int kWidth = 5;
 // The top edge of the pixel row that carries staff position `step`: the
 // line's own row, or for a space the upper of its two middle rows. Shapes
 // are placed from it so their straight edges fall on whole pixels.
-int StepRow(int step)
-{
-    return kPreviewTopLine + static_cast<int>(std::floor(step * kPreviewSpace / 2.0));
-}
+int StepRow(int step) { return kPreviewTopLine + static_cast<int>(std::floor(step * kPreviewSpace / 2.0)); }
 
 // A sharp in the box from column `left`, `kWidth` wide, on the row from `r`:
 // two uprights a pixel wide, the left one lower, crossed by two beams two
 // pixels thick rising a pixel to the right.
-QPainterPath Sharp(int left, int r)
-{
+QPainterPath Sharp(int left, int r) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.addRect(QRectF(left + 1, r - 4, 1, 10));
@@ -49,7 +45,8 @@ QPainterPath Sharp(int left, int r)
     const qreal x0 = left;
     const qreal x1 = left + kWidth;
     for (const int top : {r - 2, r + 1}) {
-        path.addPolygon(QPolygonF({{x0, qreal(top)}, {x1, qreal(top - 1)}, {x1, qreal(top + 1)}, {x0, qreal(top + 2)}}));
+        path.addPolygon(
+            QPolygonF({{x0, qreal(top)}, {x1, qreal(top - 1)}, {x1, qreal(top + 1)}, {x0, qreal(top + 2)}}));
         path.closeSubpath();
     }
     return path;
@@ -58,8 +55,7 @@ QPainterPath Sharp(int left, int r)
 // A flat from column `left` on the row from `r`: the stem rises a space and a
 // half above the note and ends half a space below it; the bowl leans on it
 // from just above the note down to the stem's foot.
-QPainterPath Flat(int left, int r)
-{
+QPainterPath Flat(int left, int r) {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     path.addRect(QRectF(left, r - 8, 1, 11));
@@ -75,21 +71,18 @@ QPainterPath Flat(int left, int r)
     return path;
 }
 
-void Fill(QImage& img, const QPainterPath& path)
-{
+void Fill(QImage& img, const QPainterPath& path) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(path, QColor(kInk));
 }
 
-} // namespace
+}  // namespace
 
-QImage KeySignaturePreview(int count, bool sharps, qreal dpr)
-{
+QImage KeySignaturePreview(int count, bool sharps, qreal dpr) {
     QImage img = GreyCanvas(kPreviewSize, dpr);
     count = std::clamp(count, 0, 7);
-    if (count == 0)
-        return img;
+    if (count == 0) return img;
     for (int line = 0; line < 5; ++line) {
         const int row = kPreviewTopLine + line * kPreviewSpace;
         InkRows(img, row, row + 1);
@@ -106,8 +99,7 @@ QImage KeySignaturePreview(int count, bool sharps, qreal dpr)
     return img;
 }
 
-QImage FanfareTestIcon(qreal dpr)
-{
+QImage FanfareTestIcon(qreal dpr) {
     // A loudspeaker sounding an exclamation: the box and cone on the left,
     // the mark on the right, a pixel of grey all round.
     QImage img = GreyCanvas(kFanfareTestIconSize, dpr);
@@ -122,4 +114,4 @@ QImage FanfareTestIcon(qreal dpr)
     return img;
 }
 
-} // namespace tonalis::art::detail
+}  // namespace tonalis::art::detail

@@ -18,16 +18,14 @@ namespace {
 constexpr qreal kCornerShare = 0.16;  // corner radius per edge length
 constexpr QRgb kFrame = qRgb(96, 96, 96);
 
-QPainterPath Rounded(qreal edge, qreal inset)
-{
+QPainterPath Rounded(qreal edge, qreal inset) {
     QPainterPath path;
     path.addRoundedRect(QRectF(inset, inset, edge - 2 * inset, edge - 2 * inset), edge * kCornerShare,
                         edge * kCornerShare);
     return path;
 }
 
-QString SvgPathData(const QPainterPath& path)
-{
+QString SvgPathData(const QPainterPath& path) {
     QString d;
     const auto pt = [](const QPointF& p) {
         return QString::number(p.x(), 'f', 2) + QLatin1Char(' ') + QString::number(p.y(), 'f', 2);
@@ -35,31 +33,27 @@ QString SvgPathData(const QPainterPath& path)
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         switch (e.type) {
-        case QPainterPath::MoveToElement:
-            if (!d.isEmpty())
-                d += QLatin1String("Z");
-            d += QLatin1String("M") + pt(e);
-            break;
-        case QPainterPath::LineToElement: d += QLatin1String("L") + pt(e); break;
-        case QPainterPath::CurveToElement:
-            d += QLatin1String("C") + pt(e) + QLatin1Char(' ') + pt(path.elementAt(i + 1)) + QLatin1Char(' ') +
-                 pt(path.elementAt(i + 2));
-            i += 2;
-            break;
-        case QPainterPath::CurveToDataElement: break;
+            case QPainterPath::MoveToElement:
+                if (!d.isEmpty()) d += QLatin1String("Z");
+                d += QLatin1String("M") + pt(e);
+                break;
+            case QPainterPath::LineToElement: d += QLatin1String("L") + pt(e); break;
+            case QPainterPath::CurveToElement:
+                d += QLatin1String("C") + pt(e) + QLatin1Char(' ') + pt(path.elementAt(i + 1)) + QLatin1Char(' ') +
+                     pt(path.elementAt(i + 2));
+                i += 2;
+                break;
+            case QPainterPath::CurveToDataElement: break;
         }
     }
-    if (!d.isEmpty())
-        d += QLatin1String("Z");
+    if (!d.isEmpty()) d += QLatin1String("Z");
     return d;
 }
 
-} // namespace
+}  // namespace
 
-QImage ProgramIcon(int px)
-{
-    if (px <= 0 || px > 1024)
-        return {};
+QImage ProgramIcon(int px) {
+    if (px <= 0 || px > 1024) return {};
     // The start-up icon sizes were drawn by the build.
     if (px % detail::kProgramIconLogical == 0) {
         const QImage pre = detail::PrerenderedImage(detail::kProgramIconId, px / detail::kProgramIconLogical);
@@ -74,8 +68,7 @@ QImage ProgramIcon(int px)
     const qreal ratio = std::max<qreal>(1, std::ceil(qreal(px) / detail::kProgramIconLogical));
     QImage tile = DrillBitmap(BitmapId::Logo, ratio);
     tile.setDevicePixelRatio(1);
-    if (tile.width() != px)
-        tile = tile.scaled(px, px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (tile.width() != px) tile = tile.scaled(px, px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     QImage icon(px, px, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
@@ -94,16 +87,17 @@ QImage ProgramIcon(int px)
     return icon.convertToFormat(QImage::Format_ARGB32);
 }
 
-QByteArray ProgramIconSvg()
-{
+QByteArray ProgramIconSvg() {
     constexpr int kEdge = detail::kProgramIconLogical;
     const auto colour = [](QRgb c) { return QColor(c).name(); };
-    QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
-                                 "viewBox=\"0 0 %1 %1\">\n")
+    QString svg = QStringLiteral(
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                      "viewBox=\"0 0 %1 %1\">\n")
                       .arg(kEdge);
-    svg += QStringLiteral("  <rect x=\"0.5\" y=\"0.5\" width=\"%1\" height=\"%1\" rx=\"%2\" fill=\"%3\" "
-                          "stroke=\"%4\"/>\n")
+    svg += QStringLiteral(
+               "  <rect x=\"0.5\" y=\"0.5\" width=\"%1\" height=\"%1\" rx=\"%2\" fill=\"%3\" "
+               "stroke=\"%4\"/>\n")
                .arg(kEdge - 1)
                .arg(kEdge * kCornerShare, 0, 'f', 2)
                .arg(colour(kGrey), colour(kFrame));
@@ -128,4 +122,4 @@ QByteArray ProgramIconSvg()
     return svg.toUtf8();
 }
 
-} // namespace tonalis::art
+}  // namespace tonalis::art

@@ -21,8 +21,7 @@ namespace detail {
 namespace {
 
 // The logical box (in the clef bitmap's own pixels) of a clef's ink.
-QRectF InkBox(const QImage& ink)
-{
+QRectF InkBox(const QImage& ink) {
     int left = ink.width();
     int right = -1;
     int top = ink.height();
@@ -38,8 +37,7 @@ QRectF InkBox(const QImage& ink)
             }
     }
     const qreal r = ink.devicePixelRatio();
-    if (right < 0)
-        return {};
+    if (right < 0) return {};
     return QRectF(left / r, top / r, (right - left + 1) / r, (bottom - top + 1) / r);
 }
 
@@ -50,15 +48,13 @@ constexpr QPointF kLogoClefCentre(47, 47);
 constexpr int kLogoClef = static_cast<int>(BitmapId::GClef);
 
 // As dark as the notes beside it: its hairlines are thinner than a pixel.
-QImage LogoClefInk(const QString& family, qreal deviceScale)
-{
+QImage LogoClefInk(const QString& family, qreal deviceScale) {
     return ClefInk(kLogoClef, family, kLogoClefSpace / kStaffSpace * deviceScale, kInk, 2.0);
 }
 
-} // namespace
+}  // namespace
 
-QPainterPath LogoNotesPath()
-{
+QPainterPath LogoNotesPath() {
     // A pair of eighth notes joined by a beam, inside the box [0, 28] square
     // at (2, 2): heads low, stems up on their right, the beam rising to the
     // right.
@@ -81,16 +77,18 @@ QPainterPath LogoNotesPath()
     const qreal beamTop[2] = {4.0, 1.0};
     constexpr qreal beam = 3.2;
     for (int i = 0; i < 2; ++i)
-        path.addRect(QRectF(stemX[i] - stemWidth, beamTop[i] + 1, stemWidth, heads[i].y() - 1 - beamTop[i]).translated(at));
-    path.addPolygon(QPolygonF({{stemX[0] - stemWidth, beamTop[0]}, {stemX[1], beamTop[1]},
-                               {stemX[1], beamTop[1] + beam}, {stemX[0] - stemWidth, beamTop[0] + beam}})
+        path.addRect(
+            QRectF(stemX[i] - stemWidth, beamTop[i] + 1, stemWidth, heads[i].y() - 1 - beamTop[i]).translated(at));
+    path.addPolygon(QPolygonF({{stemX[0] - stemWidth, beamTop[0]},
+                               {stemX[1], beamTop[1]},
+                               {stemX[1], beamTop[1] + beam},
+                               {stemX[0] - stemWidth, beamTop[0] + beam}})
                         .translated(at));
     path.closeSubpath();
     return path;
 }
 
-QRectF LogoClefBox(const QString& musicFamily)
-{
+QRectF LogoClefBox(const QString& musicFamily) {
     // Measured on a fine drawing, so the box hardly depends on rounding.
     const qreal k = kLogoClefSpace / kStaffSpace;
     const QRectF box = InkBox(LogoClefInk(musicFamily, 4));
@@ -99,8 +97,7 @@ QRectF LogoClefBox(const QString& musicFamily)
     return r;
 }
 
-QImage LogoTile(const QString& musicFamily, bool negative, qreal dpr)
-{
+QImage LogoTile(const QString& musicFamily, bool negative, qreal dpr) {
     // Two motifs on the diagonal, each in its own quarter with a margin, so
     // nothing reaches the tile's edges and tiling repeats them as a
     // staggered lattice: the notes above left, the clef below right.
@@ -115,19 +112,16 @@ QImage LogoTile(const QString& musicFamily, bool negative, qreal dpr)
         const QPointF origin = kLogoClefCentre - InkBox(ink).center() * k;
         p.drawImage(QRectF(origin, QSizeF(DrillBitmapSize(kLogoClef)) * k), ink);
     }
-    if (negative)
-        img.invertPixels();
+    if (negative) img.invertPixels();
     return img;
 }
 
-} // namespace detail
+}  // namespace detail
 
 // ---- Toolbar buttons --------------------------------------------------------------
 
-QImage ToolbarButton(int index, qreal dpr)
-{
-    if (index < 0 || index >= kToolbarButtonCount)
-        return {};
+QImage ToolbarButton(int index, qreal dpr) {
+    if (index < 0 || index >= kToolbarButtonCount) return {};
     const QImage strip = DrillBitmap(BitmapId::Toolbar, dpr);
     const qreal r = strip.devicePixelRatio();
     const int w = kToolbarButtonSize.width();
@@ -156,14 +150,10 @@ QImage ToolbarButton(int index, qreal dpr)
     while (!todo.empty()) {
         const QPoint pt = todo.back();
         todo.pop_back();
-        if (pt.x() > 0)
-            visit(pt.x() - 1, pt.y());
-        if (pt.x() + 1 < img.width())
-            visit(pt.x() + 1, pt.y());
-        if (pt.y() > 0)
-            visit(pt.x(), pt.y() - 1);
-        if (pt.y() + 1 < img.height())
-            visit(pt.x(), pt.y() + 1);
+        if (pt.x() > 0) visit(pt.x() - 1, pt.y());
+        if (pt.x() + 1 < img.width()) visit(pt.x() + 1, pt.y());
+        if (pt.y() > 0) visit(pt.x(), pt.y() - 1);
+        if (pt.y() + 1 < img.height()) visit(pt.x(), pt.y() + 1);
     }
     return img;
 }
@@ -173,8 +163,7 @@ QImage ToolbarButton(int index, qreal dpr)
 namespace {
 
 // '#' black, '.' white, anything else clear.
-QImage FromRows(const std::vector<const char*>& rows)
-{
+QImage FromRows(const std::vector<const char*>& rows) {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     for (int y = 0; y < static_cast<int>(rows.size()) && y < 32; ++y)
@@ -187,8 +176,7 @@ QImage FromRows(const std::vector<const char*>& rows)
     return img;
 }
 
-QImage PointingHand()
-{
+QImage PointingHand() {
     // The back of a right hand, index finger raised, the other fingers
     // curled; its tip is the top row at column 12.
     return FromRows({
@@ -218,8 +206,7 @@ QImage PointingHand()
     });
 }
 
-QImage Ring()
-{
+QImage Ring() {
     // Black, two and a half pixels thick, about the centre of pixel (15, 15);
     // edges softened by 4 x 4 samples per pixel.
     QImage img(32, 32, QImage::Format_ARGB32);
@@ -237,37 +224,33 @@ QImage Ring()
                     const qreal d = std::hypot(dx, dy);
                     hits += d >= inner && d <= outer ? 1 : 0;
                 }
-            if (hits > 0)
-                img.setPixel(x, y, qRgba(0, 0, 0, hits * 255 / (n * n)));
+            if (hits > 0) img.setPixel(x, y, qRgba(0, 0, 0, hits * 255 / (n * n)));
         }
     return img;
 }
 
-} // namespace
+}  // namespace
 
-CursorArt CursorArtOf(int id)
-{
+CursorArt CursorArtOf(int id) {
     switch (id) {
-    case bmp::kCursorLinkHand:
-    case bmp::kCursorKeyHand: {
-        static const QImage hand = PointingHand();
-        return {hand, QPoint(12, 0)};
-    }
-    case bmp::kCursorRing: {
-        static const QImage r = Ring();
-        return {r, QPoint(15, 15)};
-    }
-    default: return {};
+        case bmp::kCursorLinkHand:
+        case bmp::kCursorKeyHand: {
+            static const QImage hand = PointingHand();
+            return {hand, QPoint(12, 0)};
+        }
+        case bmp::kCursorRing: {
+            static const QImage r = Ring();
+            return {r, QPoint(15, 15)};
+        }
+        default: return {};
     }
 }
 
-QCursor DrillCursor(int id)
-{
+QCursor DrillCursor(int id) {
     const CursorArt art = CursorArtOf(id);
     // A pixmap cannot be made before the GUI application.
-    if (art.image.isNull() || !detail::FontsAvailable())
-        return QCursor(Qt::ArrowCursor);
+    if (art.image.isNull() || !detail::FontsAvailable()) return QCursor(Qt::ArrowCursor);
     return QCursor(QPixmap::fromImage(art.image), art.hotspot.x(), art.hotspot.y());
 }
 
-} // namespace tonalis::art
+}  // namespace tonalis::art

@@ -2,14 +2,14 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QProxyStyle>
-#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "scores/ScoreLayouts.h"
 #include "scores/ScoreTables.h"
@@ -32,8 +32,8 @@ public:
     }
 };
 
-constexpr Qt::WindowFlags kWithCloseBox = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kWithCloseBox =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 }  // namespace
 
@@ -136,8 +136,7 @@ public:
 
 }  // namespace
 
-TopTenSheet::TopTenSheet(const std::vector<FieldTexts>& pages, QWidget* parent)
-    : QDialog(parent, kWithCloseBox) {
+TopTenSheet::TopTenSheet(const std::vector<FieldTexts>& pages, QWidget* parent) : QDialog(parent, kWithCloseBox) {
     setWindowTitle(FromProfileText(std::string(kTopTenSheetCaption)));
     // The sheet's tabs and buttons use the pages' font and dialog units.
     const DialogTemplate pageLayout = TopTenPageTemplate();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "scores/ScorePrompts.h"
 #include "resources/DialogBuilder.h"
+#include "scores/ScorePrompts.h"
 
 class QLabel;
 class QLineEdit;

@@ -88,8 +88,8 @@ std::vector<SeqEvent> AlsaSeqIn::read() {
         switch (ev->type) {
             case SND_SEQ_EVENT_NOTEON:
             case SND_SEQ_EVENT_NOTEOFF: {
-                const auto status =
-                    static_cast<std::uint8_t>((ev->type == SND_SEQ_EVENT_NOTEON ? 0x90 : 0x80) | (ev->data.note.channel & 0x0F));
+                const auto status = static_cast<std::uint8_t>((ev->type == SND_SEQ_EVENT_NOTEON ? 0x90 : 0x80) |
+                                                              (ev->data.note.channel & 0x0F));
                 e.message = DecodeShortMessage(status, ev->data.note.note, ev->data.note.velocity);
                 break;
             }

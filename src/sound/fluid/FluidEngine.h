@@ -34,7 +34,8 @@ FluidOptions LiveSynthOptions();
 class FluidEngine {
 public:
     // Null when the soundfont cannot be loaded.
-    static std::unique_ptr<FluidEngine> Create(const std::string& soundFont, int rate, const FluidOptions& options = {});
+    static std::unique_ptr<FluidEngine> Create(const std::string& soundFont, int rate,
+                                               const FluidOptions& options = {});
     ~FluidEngine();
     FluidEngine(const FluidEngine&) = delete;
     FluidEngine& operator=(const FluidEngine&) = delete;

@@ -23,8 +23,7 @@ private:
 
 void GatedSoundBackend::sendMidiShort(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
     // Note-ons with a velocity, on any channel: pitches, echoed keys, bonks.
-    if ((status & 0xF0) == 0x90 && data2 != 0)
-        gate_.soundFor((status & 0x0F) == 9 ? kBonkMs : kMidiNoteMs);
+    if ((status & 0xF0) == 0x90 && data2 != 0) gate_.soundFor((status & 0x0F) == 9 ? kBonkMs : kMidiNoteMs);
     inner_.sendMidiShort(status, data1, data2);
 }
 

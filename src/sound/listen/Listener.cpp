@@ -39,8 +39,7 @@ void Listener::hear(std::span<const std::int16_t> samples) {
     }
     // The newest sample the capture gave, counted as the detector counts:
     // the canceller still holds the last few.
-    const std::int64_t fed =
-        detector_.samplesFed() + static_cast<std::int64_t>(canceller_ ? canceller_->pending() : 0);
+    const std::int64_t fed = detector_.samplesFed() + static_cast<std::int64_t>(canceller_ ? canceller_->pending() : 0);
     // The tick at which a sample arrived, counted back from the last one.
     auto tickOf = [&](std::int64_t sample) {
         return now - static_cast<std::uint32_t>((fed - sample) * 1000 / PitchDetector::kRate);

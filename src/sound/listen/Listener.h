@@ -6,20 +6,20 @@
 // reading are taken on the interface thread.
 
 #include <atomic>
-#include <utility>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "drill/Ports.h"
 #include "sound/listen/EchoCanceller.h"
 #include "sound/listen/NoteTracker.h"
-#include "sound/listen/PlayedSound.h"
 #include "sound/listen/PitchDetector.h"
+#include "sound/listen/PlayedSound.h"
 
 namespace tonalis {
 

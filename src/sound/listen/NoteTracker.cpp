@@ -148,8 +148,8 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
     // the period: a note in a noisy room is as sure at a higher reading.
     const double noiseShare = std::pow(10.0, (floor_ - f.levelDb) / 10.0);
     const double aperiodicityLimit = std::min(kMaxAperiodicity + noiseShare, kMaxNoisyAperiodicity);
-    const bool voiced = sounding_ && f.levelDb >= floor_ + kHeardAboveFloorDb && f.hz > 0 &&
-                        f.aperiodicity <= aperiodicityLimit;
+    const bool voiced =
+        sounding_ && f.levelDb >= floor_ + kHeardAboveFloorDb && f.hz > 0 && f.aperiodicity <= aperiodicityLimit;
     if (!voiced) {
         held_.clear();
         lastPitch_.reset();

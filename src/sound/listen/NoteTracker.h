@@ -22,10 +22,10 @@
 namespace tonalis {
 
 struct HeardNote {
-    int noteNumber = 0;             // the nearest semitone, as a MIDI note number
-    double pitch = 0;               // the held pitch in fractional note numbers
-    std::int64_t onsetSample = 0;   // where the note's attack began, at the earliest
-    std::int64_t heardSample = 0;   // where the stability rule was met
+    int noteNumber = 0;            // the nearest semitone, as a MIDI note number
+    double pitch = 0;              // the held pitch in fractional note numbers
+    std::int64_t onsetSample = 0;  // where the note's attack began, at the earliest
+    std::int64_t heardSample = 0;  // where the stability rule was met
 };
 
 // The nearest semitone of a frequency; A4 = 440 Hz is note 69.

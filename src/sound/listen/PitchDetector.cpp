@@ -189,7 +189,8 @@ double PitchDetector::refine(double coarseLag) const {
     std::array<double, 2 * kRefineReach + 1> v{};
     for (int lag = lo; lag <= hi; ++lag) v[static_cast<std::size_t>(lag - lo)] = diffAt(lag);
     const auto count = static_cast<std::size_t>(hi - lo + 1);
-    const auto at = static_cast<std::size_t>(std::min_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(count)) - v.begin());
+    const auto at = static_cast<std::size_t>(
+        std::min_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(count)) - v.begin());
     if (at == 0 || at + 1 == count) return lo + static_cast<double>(at);
     return lo + static_cast<double>(at) + ParabolaOffset(v[at - 1], v[at], v[at + 1]);
 }

@@ -25,9 +25,9 @@ class PitchDetector {
 public:
     static constexpr int kRate = 44100;
     static constexpr int kDecimation = 4;
-    static constexpr int kHopSamples = 256;    // 5.8 ms
-    static constexpr int kLevelSamples = 1024;  // 23 ms, about one period of E1
-    static constexpr double kLowestHz = 38.0;   // under E1, 41.2 Hz
+    static constexpr int kHopSamples = 256;       // 5.8 ms
+    static constexpr int kLevelSamples = 1024;    // 23 ms, about one period of E1
+    static constexpr double kLowestHz = 38.0;     // under E1, 41.2 Hz
     static constexpr double kHighestHz = 2400.0;  // over C7, 2093 Hz
 
     PitchDetector();

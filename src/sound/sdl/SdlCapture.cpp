@@ -63,8 +63,7 @@ int SdlCapture::RunOpen(void* p) {
     SDL_ClearError();
     // No changes allowed: SDL converts from the device's own format. The
     // device opens paused, so nothing is heard before it is taken up.
-    const SDL_AudioDeviceID id =
-        SDL_OpenAudioDevice(o.device.empty() ? nullptr : o.device.c_str(), 1, &want, &have, 0);
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(o.device.empty() ? nullptr : o.device.c_str(), 1, &want, &have, 0);
     const std::string why = id == 0 ? SdlError("No capture device") : std::string();
     {
         std::lock_guard lock(o.mutex);

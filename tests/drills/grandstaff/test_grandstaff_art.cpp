@@ -12,8 +12,7 @@
 using namespace tonalis::art;
 using namespace tonalis::testing;
 
-TEST(GrandStaffBitmaps, CellsInkTheirOneRowLinesAndTheStaffItsTenLines)
-{
+TEST(GrandStaffBitmaps, CellsInkTheirOneRowLinesAndTheStaffItsTenLines) {
     struct Case {
         int id;
         QSize size;
@@ -21,10 +20,8 @@ TEST(GrandStaffBitmaps, CellsInkTheirOneRowLinesAndTheStaffItsTenLines)
         bool head;
     };
     const Case cases[] = {
-        {tonalis::bmp::kGrandNoteHead, {32, 16}, {}, true},
-        {tonalis::bmp::kGrandNoteHeadLeger, {32, 16}, {8}, true},
-        {tonalis::bmp::kGrandLineCell, {32, 16}, {8}, false},
-        {tonalis::bmp::kGrandLineAbove, {32, 16}, {0}, false},
+        {tonalis::bmp::kGrandNoteHead, {32, 16}, {}, true},   {tonalis::bmp::kGrandNoteHeadLeger, {32, 16}, {8}, true},
+        {tonalis::bmp::kGrandLineCell, {32, 16}, {8}, false}, {tonalis::bmp::kGrandLineAbove, {32, 16}, {0}, false},
         {tonalis::bmp::kGrandBlank, {32, 16}, {}, false},
     };
     for (const Case& c : cases) {

@@ -14,8 +14,7 @@
 using namespace tonalis::art;
 using namespace tonalis::testing;
 
-TEST(KeyboardBitmap, SixteenColoursAndTheBindingColumns)
-{
+TEST(KeyboardBitmap, SixteenColoursAndTheBindingColumns) {
     const QImage img = DrillBitmap(tonalis::bmp::kKeyboard);
     ASSERT_EQ(img.size(), QSize(697, 128));
     for (int y = 0; y < img.height(); ++y)
@@ -25,8 +24,7 @@ TEST(KeyboardBitmap, SixteenColoursAndTheBindingColumns)
                 << x << "," << y;
     // Key edges, and only white keys below the black keys' lower outline.
     for (int i = 0; i <= 29; ++i)
-        for (int y = 81; y < 127; ++y)
-            ASSERT_EQ(img.pixel(24 * i, y), kInk) << i << "," << y;
+        for (int y = 81; y < 127; ++y) ASSERT_EQ(img.pixel(24 * i, y), kInk) << i << "," << y;
     for (int y = 81; y < 120; ++y)
         for (int i = 0; i < 29; ++i)
             ASSERT_TRUE(rowSpan(img, y, 24 * i + 1, 24 * i + 24, qRgb(255, 255, 255))) << i << "," << y;

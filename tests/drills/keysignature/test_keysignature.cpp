@@ -65,10 +65,19 @@ struct RangeCase {
 
 TEST(KeySignatureGenerator, RangeByScopeAndCount) {
     const RangeCase cases[] = {
-        {1, 0, 8, 9},  {2, 0, 7, 8},  {3, 0, 7, 9},  {1, 6, 8, 15}, {2, 6, 1, 8}, {3, 6, 1, 15}, {3, 2, 5, 11},
+        {1, 0, 8, 9},
+        {2, 0, 7, 8},
+        {3, 0, 7, 9},
+        {1, 6, 8, 15},
+        {2, 6, 1, 8},
+        {3, 6, 1, 15},
+        {3, 2, 5, 11},
         // Hand-edited profiles: the count is held to 0 .. 6, no scope bit
         // leaves the signature without accidentals.
-        {3, 9, 1, 15}, {3, -4, 7, 9}, {0, 6, 8, 8},  {4, 6, 8, 8},
+        {3, 9, 1, 15},
+        {3, -4, 7, 9},
+        {0, 6, 8, 8},
+        {4, 6, 8, 8},
     };
     for (const RangeCase& c : cases) {
         const KeySignatureRange r = KeySignatureRangeOf(c.scope, c.rangeCount);
@@ -113,10 +122,10 @@ TEST(KeySignatureGenerator, TheRuleFollowsTheNumberOfValues) {
         bool second, third, neighbour;  // what the rule allows
     };
     const Case cases[] = {
-        {1, 0, {8, 9}, true, false, true},                         // two values alternate
-        {3, 0, {7, 8, 9}, true, true, true},                       // three
-        {2, 3, {4, 5, 6, 7, 8}, false, true, false},               // five
-        {2, 6, {1, 2, 3, 4, 5, 6, 7, 8}, false, true, false},      // eight: the five-to-eight rule
+        {1, 0, {8, 9}, true, false, true},                            // two values alternate
+        {3, 0, {7, 8, 9}, true, true, true},                          // three
+        {2, 3, {4, 5, 6, 7, 8}, false, true, false},                  // five
+        {2, 6, {1, 2, 3, 4, 5, 6, 7, 8}, false, true, false},         // eight: the five-to-eight rule
         {3, 3, {4, 5, 6, 7, 8, 9, 10, 11, 12}, false, false, false},  // nine
         {3, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, false, false, false},
     };
@@ -147,8 +156,8 @@ TEST(KeySignatureGenerator, ASingleSignatureStillEndsTheRun) {
 struct AnswerCase {
     int mode, style;
     KeySignatureIndex index;
-    int slot;           // the one right button: 0-6 letters, 7-13 sharps, 14-20 flats
-    std::string box;    // the Note box text
+    int slot;         // the one right button: 0-6 letters, 7-13 sharps, 14-20 flats
+    std::string box;  // the Note box text
 };
 
 Settings Naming(int style) {
@@ -160,18 +169,15 @@ Settings Naming(int style) {
 
 TEST(KeySignatureAnswers, OneButtonOfTwentyOneNamesEachKey) {
     const AnswerCase cases[] = {
-        {kMajorMode, 0, 12, 4, "E"},        // four sharps: E
-        {kMinorMode, 0, 12, 7 + 2, "C#"},   // ... the sharp above C in minor
-        {kMajorMode, 0, 15, 7 + 2, "C#"},   // seven sharps: C sharp, not D flat
-        {kMajorMode, 0, 1, 14 + 2, "Cb"},   // seven flats: C flat
-        {kMinorMode, 0, 6, 6, "G"},
-        {kMajorMode, 1, 8, 0, "Do"},        // solfege: C major by "Do"
-        {kMinorMode, 1, 8, 5, "La"},
-        {kMajorMode, 1, 14, 7 + 3, "F#"},   // the sharp above "Fa"
-        {kMinorMode, 1, 3, 14 + 6, "Bb"},   // the flat below "Ti"
-        {kMajorMode, 2, 8, 0, "1"},         // numbers: C major by "1"
-        {kMajorMode, 2, 11, 5, "6"},
-        {kMinorMode, 2, 7, 1, "2"},
+        {kMajorMode, 0, 12, 4, "E"},                                         // four sharps: E
+        {kMinorMode, 0, 12, 7 + 2, "C#"},                                    // ... the sharp above C in minor
+        {kMajorMode, 0, 15, 7 + 2, "C#"},                                    // seven sharps: C sharp, not D flat
+        {kMajorMode, 0, 1, 14 + 2, "Cb"},                                    // seven flats: C flat
+        {kMinorMode, 0, 6, 6, "G"},       {kMajorMode, 1, 8, 0, "Do"},       // solfege: C major by "Do"
+        {kMinorMode, 1, 8, 5, "La"},      {kMajorMode, 1, 14, 7 + 3, "F#"},  // the sharp above "Fa"
+        {kMinorMode, 1, 3, 14 + 6, "Bb"},                                    // the flat below "Ti"
+        {kMajorMode, 2, 8, 0, "1"},                                          // numbers: C major by "1"
+        {kMajorMode, 2, 11, 5, "6"},      {kMinorMode, 2, 7, 1, "2"},
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " style " << c.style << " index " << c.index);
@@ -234,9 +240,9 @@ TEST(KeySignatureDrawing, StaffAndSignatureAtTheDialogsGeometry) {
     DrawKeySignature(pic, kTenorClef, 8 - 2);
     DrawKeySignature(pic, kBassClef, 8 + 1);
     EXPECT_EQ(pic.ops, (Strings{
-                           "copy 175 24,15-296,315", "and 200 at 32,74",                // tenor staff
+                           "copy 175 24,15-296,315", "and 200 at 32,74",                         // tenor staff
                            "copy 175 128,15-296,315", "and 244 at 128,95", "and 244 at 152,50",  // B and E flat
-                           "copy 175 128,15-296,315", "and 245 at 128,95",              // bass F sharp
+                           "copy 175 128,15-296,315", "and 245 at 128,95",                       // bass F sharp
                        }));
 }
 
@@ -248,9 +254,9 @@ TEST(KeySignatureLayout, EveryControlOnceAndNoneCoveringAnother) {
     EXPECT_EQ(d.id, 236);
     EXPECT_TRUE(d.caption.empty());
     const KeySignatureDrill kind;
-    std::vector<int> ids = {kKeySignaturePicture, kModeLabel, kCorrectBox, kIncorrectBox, kRemainingBox, kTimeBox,
-                            kNoteBox, kProgressBar, kStatusLine, kDoneButton, kOptionsButton, kStartButton,
-                            kStopButton};
+    std::vector<int> ids = {
+        kKeySignaturePicture, kModeLabel,  kCorrectBox, kIncorrectBox,  kRemainingBox, kTimeBox,   kNoteBox,
+        kProgressBar,         kStatusLine, kDoneButton, kOptionsButton, kStartButton,  kStopButton};
     for (int slot = 0; slot < kind.answerButtonCount(); ++slot) ids.push_back(kind.answerButtonId(slot));
     for (const int id : kind.choiceControls()) ids.push_back(id);
     for (const int id : ids)
@@ -265,7 +271,8 @@ TEST(KeySignatureLayout, EveryControlOnceAndNoneCoveringAnother) {
             const ControlRow& a = d.controls[i];
             const ControlRow& b = d.controls[j];
             if (a.kind == ControlKind::GroupBox || b.kind == ControlKind::GroupBox) continue;
-            if ((a.id == kProgressBar && b.id == kStatusLine) || (b.id == kProgressBar && a.id == kStatusLine)) continue;
+            if ((a.id == kProgressBar && b.id == kStatusLine) || (b.id == kProgressBar && a.id == kStatusLine))
+                continue;
             EXPECT_FALSE(overlap(a, b)) << a.id << " " << a.text << " / " << b.id << " " << b.text;
             EXPECT_LE(a.x + a.width, d.width);
             EXPECT_LE(a.y + a.height, d.height);
@@ -274,8 +281,7 @@ TEST(KeySignatureLayout, EveryControlOnceAndNoneCoveringAnother) {
 
 // A key-signature dialog in virtual time, every port recorded.
 struct Rig : testing::FakePorts {
-    explicit Rig(const std::function<void(Settings&)>& configure = {}, int clef = 0, int mode = 0)
-        : kind(clef, mode) {
+    explicit Rig(const std::function<void(Settings&)>& configure = {}, int clef = 0, int mode = 0) : kind(clef, mode) {
         s.PlaySounds = 1;
         if (configure) configure(s);
         ApplyStartupSettings(s);

@@ -11,42 +11,33 @@ namespace bmp = tonalis::bmp;
 
 namespace {
 
-bool isInk(QRgb c)
-{
-    return qRed(c) < 96 && qGreen(c) < 96 && qBlue(c) < 96;
-}
+bool isInk(QRgb c) { return qRed(c) < 96 && qGreen(c) < 96 && qBlue(c) < 96; }
 
 // The ink of one row: how many pixels, and the leftmost and rightmost.
 struct RowInk {
     int count = 0, left = -1, right = -1;
 };
 
-RowInk rowInk(const QImage& img, int y)
-{
+RowInk rowInk(const QImage& img, int y) {
     RowInk r;
     for (int x = 0; x < img.width(); ++x)
         if (isInk(img.pixel(x, y))) {
             ++r.count;
-            if (r.left < 0)
-                r.left = x;
+            if (r.left < 0) r.left = x;
             r.right = x;
         }
     return r;
 }
 
-int firstInkRow(const QImage& img)
-{
+int firstInkRow(const QImage& img) {
     for (int y = 0; y < img.height(); ++y)
-        if (rowInk(img, y).count > 0)
-            return y;
+        if (rowInk(img, y).count > 0) return y;
     return -1;
 }
 
-int lastInkRow(const QImage& img)
-{
+int lastInkRow(const QImage& img) {
     for (int y = img.height() - 1; y >= 0; --y)
-        if (rowInk(img, y).count > 0)
-            return y;
+        if (rowInk(img, y).count > 0) return y;
     return -1;
 }
 
@@ -57,13 +48,9 @@ struct Source {
 };
 const Source kSources[] = {{"font", true}, {"hand-drawn", false}};
 
-QImage render(int id, const Source& s)
-{
-    return s.font ? DrillBitmap(id) : RenderDrillBitmap(id, QString());
-}
+QImage render(int id, const Source& s) { return s.font ? DrillBitmap(id) : RenderDrillBitmap(id, QString()); }
 
-TEST(KeySignatureArt, BothAreTwentyFourByEightyOnGrey)
-{
+TEST(KeySignatureArt, BothAreTwentyFourByEightyOnGrey) {
     for (const int id : {bmp::kFlat, bmp::kSharp}) {
         EXPECT_EQ(DrillBitmapSize(id), QSize(24, 80));
         const QImage img = DrillBitmap(id);
@@ -77,8 +64,7 @@ TEST(KeySignatureArt, BothAreTwentyFourByEightyOnGrey)
     ASSERT_FALSE(MusicFontFamily().isEmpty());
 }
 
-TEST(KeySignatureArt, TheSharpIsCentredOnRowForty)
-{
+TEST(KeySignatureArt, TheSharpIsCentredOnRowForty) {
     for (const Source& s : kSources) {
         SCOPED_TRACE(s.name);
         const QImage img = render(bmp::kSharp, s);
@@ -109,8 +95,7 @@ TEST(KeySignatureArt, TheSharpIsCentredOnRowForty)
     }
 }
 
-TEST(KeySignatureArt, TheFlatsBowlIsCentredOnRowFiftyFive)
-{
+TEST(KeySignatureArt, TheFlatsBowlIsCentredOnRowFiftyFive) {
     for (const Source& s : kSources) {
         SCOPED_TRACE(s.name);
         const QImage img = render(bmp::kFlat, s);
@@ -124,8 +109,7 @@ TEST(KeySignatureArt, TheFlatsBowlIsCentredOnRowFiftyFive)
         for (int y = 0; y < 80; ++y) {
             const RowInk r = rowInk(img, y);
             if (r.count > 0 && r.right - stem.right >= 3) {
-                if (top < 0)
-                    top = y;
+                if (top < 0) top = y;
                 bottom = y;
             }
         }
@@ -135,10 +119,9 @@ TEST(KeySignatureArt, TheFlatsBowlIsCentredOnRowFiftyFive)
         // Its counter stays open.
         const RowInk counter = rowInk(img, 55);
         bool gap = false;
-        for (int x = counter.left; x <= counter.right; ++x)
-            gap = gap || !isInk(img.pixel(x, 55));
+        for (int x = counter.left; x <= counter.right; ++x) gap = gap || !isInk(img.pixel(x, 55));
         EXPECT_TRUE(gap);
     }
 }
 
-} // namespace
+}  // namespace

@@ -11,9 +11,9 @@
 #include "app/Application.h"
 #include "drill/Random.h"
 #include "drill/ui/DrillDialog.h"
+#include "drills/CommandTable.h"
 #include "drills/KindTable.h"
 #include "drills/keysignature/KeySignatureDrill.h"
-#include "drills/CommandTable.h"
 #include "settings/NoteNames.h"
 #include "settings/Settings.h"
 
@@ -126,7 +126,8 @@ TEST(KeySignatureDialog, NoAccidentalsLeavesTheAreaClearAndOneClearsTheLast) {
     DialogRig rig;
     rig.startWith(8);
     EXPECT_EQ(InkBetween(rig.canvas(), 128, 296).top, -1);
-    EXPECT_EQ(rig.dialog->pictureWidget()->accessibleDescription(), "Key signature without sharps or flats, treble clef");
+    EXPECT_EQ(rig.dialog->pictureWidget()->accessibleDescription(),
+              "Key signature without sharps or flats, treble clef");
     rig.dialog->engine().stop();
     rig.startWith(3);
     EXPECT_NE(InkBetween(rig.canvas(), 128, 248).top, -1);

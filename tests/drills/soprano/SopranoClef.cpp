@@ -27,16 +27,16 @@ DialogTemplate SopranoLayout() { return ClefDialogTemplate(SopranoTraits()); }
 }  // namespace
 
 void RegisterSopranoClef() {
-    RegisterKind({.kind = kSopranoClef,
-                  .name = "SopranoClef",
-                  .command = {.id = kCmdSopranoClef, .menu = "S&oprano Clef", .key = "Alt+5", .group = 1,
-                              .onToolbar = false},
-                  .prompt = "Soprano clef note drill\nSoprano Clef",
-                  .scores = {.topTenPage = "Soprano Clef"},
-                  .help = "drill-soprano-clef.html",
-                  .helpTopic = "Reading notes on a staff",
-                  .makeHooks = MakeSoprano,
-                  .layout = SopranoLayout});
+    RegisterKind(
+        {.kind = kSopranoClef,
+         .name = "SopranoClef",
+         .command = {.id = kCmdSopranoClef, .menu = "S&oprano Clef", .key = "Alt+5", .group = 1, .onToolbar = false},
+         .prompt = "Soprano clef note drill\nSoprano Clef",
+         .scores = {.topTenPage = "Soprano Clef"},
+         .help = "drill-soprano-clef.html",
+         .helpTopic = "Reading notes on a staff",
+         .makeHooks = MakeSoprano,
+         .layout = SopranoLayout});
 }
 
 }  // namespace tonalis::testing

@@ -48,8 +48,8 @@ TEST(AddedKind, ARowAndAFolderMakeADrill) {
     auto store = std::make_unique<MemoryProfileStore>();
     MemoryProfileStore* profile = store.get();
     auto doc = std::make_unique<RecordingDocument>();
-    AppServices app(AppParts{std::make_unique<RecordingSound>(), std::make_unique<ScriptedPrompts>(),
-                             std::move(store), std::make_unique<MemoryScoreFiles>(), nullptr});
+    AppServices app(AppParts{std::make_unique<RecordingSound>(), std::make_unique<ScriptedPrompts>(), std::move(store),
+                             std::make_unique<MemoryScoreFiles>(), nullptr});
     LoadStartupState(app);
     app.settings.DrillItems = "10";
     app.settings.TestMode = 1;
