@@ -7,7 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+
+#include "settings/DrillContent.h"
 
 namespace tonalis {
 
@@ -107,6 +111,10 @@ struct Settings {
         std::int32_t Headphones = 0;
     };
     MicrophoneSection Microphone;
+
+    // Content\<kind>: what each note drill asks, by the kind's profile
+    // name; a kind not in it asks as it always did.
+    std::map<std::string, DrillContent, std::less<>> Content;
 };
 
 // The profile key names of the Messages section, in profile order.
