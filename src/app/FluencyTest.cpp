@@ -70,7 +70,7 @@ void FluencyTest::runEnded(RunOutcome outcome, std::uint32_t) {
     if (r.place >= 0) {
         const std::string name = name_ ? name_() : student_().value_or("");
         InsertFluency(table, r.place, {name, r.score.perMinute, r.score.percent, IsoUtc(startedAt_).substr(0, 10)});
-        SaveFluency(store_, kind, table);
+        r.saveFailure = SaveFluency(store_, kind, table);
     }
     result_ = r;
 }
@@ -118,6 +118,7 @@ void RunFluencyTest(DrillKind kind, AppServices& app,
     FluencyPrompts prompts(*app.prompts, test);
     DrillContext context{fixed, app.shared, app.clock, app.sound, prompts, app.recorder, app.options, &test, nullptr};
     run(*hooks, context);
+    if (test.result()) app.profileWarning.report(test.result()->saveFailure);
 }
 
 void RunFluencyTestDialog(DrillKind kind, AppServices& app, QWidget* parent) {

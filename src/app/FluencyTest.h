@@ -39,6 +39,8 @@ struct FluencyResult {
     FluencyScore score;
     int place = -1;  // in the top ten; -1: not among them
     std::string text;
+    // Why the top ten could not be stored; empty when it was, or had no place.
+    std::string saveFailure;
 };
 
 class FluencyTest final : public RunObserver {

@@ -435,6 +435,10 @@ TEST(FluencyFlow, AMinuteUnderFixedSettingsIsScoredComparedAndKeptWithTheUsersSe
     const Settings before = user;
     shell.app->doc.StudentName() = "Bea";
     shell.prompts->names = {std::string("Bea")};
+    // A profile that cannot be written: the place is kept in memory and the
+    // user told once.
+    shell.store->flushFailure = "The disk is full.";
+    const std::size_t messagesBefore = shell.prompts->messages.size();
 
     struct Minute {
         int wrongEvery;
@@ -474,6 +478,9 @@ TEST(FluencyFlow, AMinuteUnderFixedSettingsIsScoredComparedAndKeptWithTheUsersSe
             << shell.prompts->results.back().second;
         EXPECT_EQ(shell.prompts->nameInitials.size(), names + (m.ranked ? 1 : 0));
     }
+    ASSERT_EQ(shell.prompts->messages.size(), messagesBefore + 1);
+    EXPECT_NE(shell.prompts->messages.back().find("The disk is full."), std::string::npos);
+    shell.store->flushFailure.clear();
     FluencyTable table;
     LoadFluency(*shell.store, DrillKind::TrebleClef, table);
     EXPECT_EQ(table.rows[0].name, "Bea");
