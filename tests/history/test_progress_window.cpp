@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -8,6 +10,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QTest>
 
 #include <cerrno>
 #include <climits>
@@ -201,6 +204,36 @@ TEST(ProgressWindow, OpensCentredOnItsOwnerThenKeepsItsPlace) {
     w.place(owner);
     w.show();
     EXPECT_EQ(w.geometry(), moved);
+}
+
+// Escape closes it, as it closes every dialog, wherever the focus is in it.
+TEST(ProgressWindow, EscapeClosesItWhereverTheFocusIs) {
+    Seeded h;
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    for (const char* name : {"QComboBox", "QListWidget", "QPushButton"}) {
+        SCOPED_TRACE(name);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QWidget* focus = w.findChild<QWidget*>();
+        for (QWidget* c : w.findChildren<QWidget*>())
+            if (c->inherits(name) && c->focusPolicy() != Qt::NoFocus) {
+                focus = c;
+                break;
+            }
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    }
+    // An open list takes the key for itself and closes alone.
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* list = w.findChild<QComboBox*>();
+    list->setFocus();
+    list->showPopup();
+    ASSERT_TRUE(list->view()->isVisible());
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    EXPECT_FALSE(list->view()->isVisible());
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST(ProgressWindow, RefreshesAfterARecordedRun) {

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -437,6 +438,15 @@ void ProgressWindow::place(const QWidget& owner) {
         r.moveTop(std::clamp(r.top(), avail.top(), std::max(avail.top(), avail.bottom() - r.height())));
     }
     setGeometry(r);
+}
+
+// Escape closes it as it closes a dialog: only once no control inside, an
+// open list say, has taken the key.
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel))
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void ProgressWindow::hideEvent(QHideEvent* event) {
