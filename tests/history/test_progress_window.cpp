@@ -29,6 +29,7 @@
 #include "drills/keyboard/Keyboard.h"
 #include "history/PracticeHistory.h"
 #include "history/ui/ProgressWindow.h"
+#include "settings/ProfileStore.h"
 
 namespace tonalis {
 namespace {
@@ -305,6 +306,16 @@ TEST(ProgressWindow, ThePracticeModeIsStoredPerDrillInTheProfile) {
     EXPECT_EQ(box->currentText(), "Weak notes");
     choose("Normal");
     EXPECT_EQ(h.profile.readInteger("Practice", "BassClef", -1), 0);
+    EXPECT_TRUE(h.prompts.messages.empty());
+
+    // A choice the profile cannot keep is told, as settings are, once.
+    ProfileSaveWarning warning(h.prompts);
+    w.setProfileWarning([&](const std::string& reason) { warning.report(reason); });
+    h.profile.flushFailure = "the profile cannot be written.";
+    choose("Learn");
+    choose("Weak notes");
+    ASSERT_EQ(h.prompts.messages.size(), 1u);
+    EXPECT_EQ(h.prompts.messages[0], std::string(kSettingsNotSaved) + "\nthe profile cannot be written.");
 }
 
 TEST(ProgressWindow, LearnCountsTheDrillsItemsByStateAndTheDueToday) {

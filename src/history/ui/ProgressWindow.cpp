@@ -545,7 +545,9 @@ void ProgressWindow::refresh() {
 QString ProgressWindow::learnText() const { return learn_->isHidden() ? QString() : learn_->text(); }
 
 void ProgressWindow::practiceChosen(int index) {
-    history_.setPracticeMode(drill(), static_cast<PracticeMode>(practice_->itemData(index).toInt()));
+    const std::string failure =
+        history_.setPracticeMode(drill(), static_cast<PracticeMode>(practice_->itemData(index).toInt()));
+    if (profileWarning_) profileWarning_(failure);
     refresh();  // the map marks the Learn states, or stops marking them
 }
 
