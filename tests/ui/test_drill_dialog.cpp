@@ -576,14 +576,15 @@ TEST(DrillDialog, AFinishedRunShowsTheResultDialog) {
 }
 
 // A second line longer than the box, as a fluency test's comparison is,
-// shows whole on as many lines as it needs; a line that fits is drawn and
-// laid out as before.
-TEST(DrillDialog, TheResultsSecondLineShowsWholeHoweverLong) {
+// shows whole on as many lines as it needs, and a teacher's message of the
+// most letters the options take shows whole on its line; lines that fit are
+// drawn and laid out as before.
+TEST(DrillDialog, TheResultsLinesShowWholeHoweverLong) {
     const QString longLine =
         QStringLiteral("24.0 notes per minute, 96% right. A new best: before it, 22.0. 2.0 more than last time.");
     for (const DrillMetrics& metrics : {kStandardMetrics, kEnlargedMetrics}) {
         ResultDialog usual(QStringLiteral("Excellent Job!"), QStringLiteral("Percent Correct: 95%"), metrics);
-        ResultDialog fluency(QStringLiteral("Fluency test"), longLine, metrics);
+        ResultDialog fluency(QStringLiteral("EXCELLENT WORK EVERYBODY!"), longLine, metrics);
         usual.show();
         fluency.show();
         // The ink's columns and rows on a line's canvas.
@@ -595,6 +596,11 @@ TEST(DrillDialog, TheResultsSecondLineShowsWholeHoweverLong) {
                     if (qGray(img.pixel(x, y)) < 100) box |= QRect(x, y, 1, 1);
             return std::pair(box, img.size());
         };
+        const auto [messageInk, messageSize] = ink(fluency.messageLine());
+        EXPECT_GT(messageInk.left(), 1) << "message cut on the left";
+        EXPECT_LT(messageInk.right(), messageSize.width() - 2) << "message cut on the right";
+        const auto [usualInk, usualSize] = ink(usual.messageLine());
+        EXPECT_GT(usualInk.height(), messageInk.height() * 2 / 3) << "no smaller than it must be";
         const auto [shortInk, shortSize] = ink(usual.secondLine());
         const auto [longInk, longSize] = ink(fluency.secondLine());
         EXPECT_GT(shortInk.left(), 2);

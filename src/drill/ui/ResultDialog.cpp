@@ -35,8 +35,19 @@ ResultDialog::ResultDialog(const QString& message, const QString& second, const 
     // A second line wider than its box (a fluency test's comparison) is
     // wrapped onto the lines it needs, and the box, OK and the dialog move
     // down by as much; a line that fits is drawn as it always was.
-    QFont secondFont(QStringLiteral("Arial"));
-    secondFont.setPixelSize(std::max(1, metrics.resultPercentPoints * logicalDpiY() / 72));
+    const auto arial = [this](int points, bool bold) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(std::max(1, points * logicalDpiY() / 72));
+        f.setBold(bold);
+        return f;
+    };
+    // The band's message, a teacher's own of up to 25 letters, is drawn as
+    // much smaller as it must be to show whole on its one line.
+    int messagePoints = metrics.resultMessagePoints;
+    const int messageRoom = message_->contentsRect().width() - 2;
+    while (messagePoints > 6 && QFontMetrics(arial(messagePoints, true)).horizontalAdvance(message) > messageRoom)
+        --messagePoints;
+    const QFont secondFont = arial(metrics.resultPercentPoints, false);
     const QFontMetrics fm(secondFont);
     const int room = second_->contentsRect().width() - 2;
     const bool wraps = fm.horizontalAdvance(second) > room;
@@ -52,8 +63,8 @@ ResultDialog::ResultDialog(const QString& message, const QString& second, const 
     const QColor grey = ToQColor(kGrey);
     message_->resetCanvas(grey);
     second_->resetCanvas(grey);
-    DrawTextBox(message_->canvas(), logicalDpiY(), metrics.resultMessagePoints, 700, false, false, ToQColor(kBlue),
-                grey, QStringLiteral("Arial"), message);
+    DrawTextBox(message_->canvas(), logicalDpiY(), messagePoints, 700, false, false, ToQColor(kBlue), grey,
+                QStringLiteral("Arial"), message);
     if (wraps) {
         QPainter p(&second_->canvas());
         p.setFont(secondFont);
