@@ -13,6 +13,10 @@ namespace tonalis {
 Settings FluencySettings(Settings s) {
     s.TestMode = 0;
     s.Range = 0;
+    // The key signature drill's whole content: both kinds, every count.
+    const Settings defaults;
+    s.KeySignatureScope = defaults.KeySignatureScope;
+    s.KeySignatureRangeCount = defaults.KeySignatureRangeCount;
     s.SetTimeLimit = 1;
     s.TimeDrills = 1;
     s.DrillTimeSeconds = kFluencySeconds;

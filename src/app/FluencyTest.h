@@ -24,7 +24,7 @@ struct AppServices;
 struct DrillContext;
 struct Settings;
 
-// The drill's own content in its first range, a minute's time limit, no
+// The drill's own content in its first range (every key signature), a minute's time limit, no
 // pauses and no flash cards, never in test mode; the sounds as set.
 Settings FluencySettings(Settings s);
 // More items than anyone answers in a minute: the time ends the run.

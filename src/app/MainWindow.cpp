@@ -88,6 +88,7 @@ void MainWindow::showProgress() {
         progress_ = new ProgressWindow(
             app_.history, *app_.prompts, app_.settings, [] { return QDateTime::currentSecsSinceEpoch(); }, this);
         progress_->setFluencyTest([this](DrillKind kind) { runFluencyTest(kind); });
+        progress_->setProfileWarning([this](const std::string& reason) { app_.profileWarning.report(reason); });
     } else
         progress_->refresh();
     if (!progress_->isVisible()) progress_->place(*this);

@@ -97,10 +97,10 @@ PracticeMode PracticeHistory::practiceMode(DrillKind kind) const {
     return v == 1 ? PracticeMode::WeakNotes : v == 2 ? PracticeMode::Learn : PracticeMode::Normal;
 }
 
-void PracticeHistory::setPracticeMode(DrillKind kind, PracticeMode mode) {
-    if (!env_.profile) return;
+std::string PracticeHistory::setPracticeMode(DrillKind kind, PracticeMode mode) {
+    if (!env_.profile) return {};
     env_.profile->writeInteger(kPracticeSection, DrillKindName(kind), static_cast<int>(mode));
-    env_.profile->flush();
+    return env_.profile->flush();
 }
 
 PracticeHistory::PracticeStatus PracticeHistory::practiceStatus() {

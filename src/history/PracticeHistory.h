@@ -73,11 +73,12 @@ public:
     HistoryDb* database();
 
     // Practice/<DrillKind> of the profile; an unknown value is Normal.
+    // Setting it gives the profile's flush() answer: empty, or why it failed.
     PracticeMode practiceMode(DrillKind kind) const;
-    void setPracticeMode(DrillKind kind, PracticeMode mode);
+    std::string setPracticeMode(DrillKind kind, PracticeMode mode);
     bool practisesWeakNotes(DrillKind kind) const { return practiceMode(kind) == PracticeMode::WeakNotes; }
-    void setPractisesWeakNotes(DrillKind kind, bool on) {
-        setPracticeMode(kind, on ? PracticeMode::WeakNotes : PracticeMode::Normal);
+    std::string setPractisesWeakNotes(DrillKind kind, bool on) {
+        return setPracticeMode(kind, on ? PracticeMode::WeakNotes : PracticeMode::Normal);
     }
 
     // Told why runs are not being kept, in the words the status bar shows,

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
+#include <tuple>
 
 #include "../support/Fakes.h"
 #include "HistoryFixture.h"
@@ -329,6 +331,29 @@ TEST(PracticeStatus, TodaysTimeTheStreakAndTheGoalToldOnce) {
 
 namespace tonalis {
 namespace {
+
+// Whatever the student has chosen, a fluency test draws its items from the
+// same content, so that tests compare across students.
+TEST(FluencyTestRun, EveryStudentsTestDrawsFromTheSameContent) {
+    const auto content = [](const Settings& s) {
+        return std::tuple(s.Range, s.KeySignatureScope, s.KeySignatureRangeCount, s.DrillItemCount, s.DrillTimeSeconds,
+                          s.SetTimeLimit, s.TestMode);
+    };
+    Settings usual;
+    ApplyStartupSettings(usual);
+    const auto fixed = content(FluencySettings(usual));
+    const std::function<void(Settings&)> choices[] = {
+        [](Settings& s) { s.Range = 1; },
+        [](Settings& s) { s.KeySignatureScope = 1; },       // sharps only
+        [](Settings& s) { s.KeySignatureRangeCount = 0; },  // one accidental
+        [](Settings& s) { s.TestMode = 1; },
+    };
+    for (const auto& choose : choices) {
+        Settings s = usual;
+        choose(s);
+        EXPECT_EQ(content(FluencySettings(s)), fixed);
+    }
+}
 
 TEST(FluencyTestRun, AMinuteInVirtualTimeScoresKeepsAndComparesTheRun) {
     Rig rig([](Settings& s) {

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -439,6 +440,15 @@ void ProgressWindow::place(const QWidget& owner) {
     setGeometry(r);
 }
 
+// Escape closes it as it closes a dialog: only once no control inside, an
+// open list say, has taken the key.
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel))
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 void ProgressWindow::hideEvent(QHideEvent* event) {
     lastPlace_ = geometry();
     QWidget::hideEvent(event);
@@ -535,7 +545,9 @@ void ProgressWindow::refresh() {
 QString ProgressWindow::learnText() const { return learn_->isHidden() ? QString() : learn_->text(); }
 
 void ProgressWindow::practiceChosen(int index) {
-    history_.setPracticeMode(drill(), static_cast<PracticeMode>(practice_->itemData(index).toInt()));
+    const std::string failure =
+        history_.setPracticeMode(drill(), static_cast<PracticeMode>(practice_->itemData(index).toInt()));
+    if (profileWarning_) profileWarning_(failure);
     refresh();  // the map marks the Learn states, or stops marking them
 }
 

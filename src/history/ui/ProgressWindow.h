@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "drill/DrillTypes.h"
 #include "history/LearnChoice.h"
@@ -61,6 +62,8 @@ public:
     QPushButton* fluencyButton() const { return fluency_; }
     // What the "Fluency test" button runs for the drill shown.
     void setFluencyTest(std::function<void(DrillKind)> run) { fluencyTest_ = std::move(run); }
+    // Told why a practice mode chosen here could not be kept in the profile.
+    void setProfileWarning(std::function<void(const std::string&)> report) { profileWarning_ = std::move(report); }
     InstrumentMap* instrument() const { return map_; }
     RunChart* percentChart() const { return percentChart_; }
     RunChart* timeChart() const { return timeChart_; }
@@ -75,6 +78,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void practiceChosen(int index);
@@ -101,6 +105,7 @@ private:
     QPushButton* clear_ = nullptr;
     QPushButton* fluency_ = nullptr;
     std::function<void(DrillKind)> fluencyTest_;
+    std::function<void(const std::string&)> profileWarning_;
 };
 
 // A line chart of one value per run, drawn with QPainter.
