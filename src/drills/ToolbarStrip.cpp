@@ -58,6 +58,11 @@ QImage ToolbarStrip(qreal dpr) {
     return it->second;
 }
 
-QImage ToolbarButtonImage(int index, qreal dpr) { return art::ToolbarButton(ToolbarStrip(dpr), index); }
+QImage ToolbarButtonImage(int index, qreal dpr) {
+    const std::vector<art::ToolbarImage> images = ToolbarImages();
+    if (index >= 0 && index < static_cast<int>(images.size()))
+        if (QImage kept = art::KeptToolbarButton(images[index], dpr); !kept.isNull()) return kept;
+    return art::ToolbarButton(ToolbarStrip(dpr), index);
+}
 
 }  // namespace tonalis

@@ -270,8 +270,12 @@ TEST(ToolbarStripKept, IsTheDrawingItselfAtRatiosOneAndTwo) {
             EXPECT_FALSE(detail::PrerenderedImage(detail::PrerenderedToolbarNumber(image.key), scale).isNull())
                 << image.key;
         const QImage shown = ToolbarStrip(scale);
+        const QImage drawn = DrawToolbarStrip(ToolbarImages(), MusicFontFamily(), scale);
         EXPECT_EQ(shown.devicePixelRatio(), scale);
-        EXPECT_EQ(shown, DrawToolbarStrip(ToolbarImages(), MusicFontFamily(), scale));
+        EXPECT_EQ(shown, drawn);
+        // The kept buttons are the ones a drawn strip gives.
+        for (int i = 0; i < ToolbarButtonCount(); ++i)
+            EXPECT_EQ(ToolbarButtonImage(i, scale), ToolbarButton(drawn, i)) << i;
     }
 }
 

@@ -1,7 +1,7 @@
 // Build tool: draws the artwork that start-up shows, and the program's icons.
 //
 //   tonalis_artgen prerender OUT.cpp
-//       draws every toolbar picture, the two logo tiles and the program icon at
+//       draws every toolbar button, the two logo tiles and the program icon at
 //       device pixel ratios 1 and 2 and writes their pixels as a C++ source
 //       that defines PrerenderedArt(), so the program shows them without
 //       drawing and without loading the music font.
@@ -56,7 +56,7 @@ int Prerender(const QString& out) {
     for (const int scale : {1, 2}) {
         for (const ToolbarImage& image : RegisteredToolbarImages())
             drawn.push_back({detail::PrerenderedToolbarNumber(image.key), scale,
-                             DrawToolbarStrip({&image, 1}, MusicFontFamily(), scale)});
+                             ToolbarButton(DrawToolbarStrip({&image, 1}, MusicFontFamily(), scale), 0)});
         for (const BitmapId id : {BitmapId::Logo, BitmapId::LogoNegative})
             drawn.push_back(
                 {static_cast<int>(id), scale, RenderDrillBitmap(static_cast<int>(id), MusicFontFamily(), scale)});

@@ -89,8 +89,8 @@ struct Prerendered {
 // The program icon's number among the prerendered pictures: 64 logical pixels.
 inline constexpr int kProgramIconId = -1;
 inline constexpr int kProgramIconLogical = 64;
-// A toolbar picture's number among them, from its key: one button, 32 x 30
-// logical pixels.
+// A toolbar picture's number among them, from its key: its button (see
+// ToolbarButton), 32 x 30 logical pixels.
 inline constexpr int kToolbarImageNumbers = -100;
 int PrerenderedToolbarNumber(int key);
 std::span<const Prerendered> PrerenderedArt();

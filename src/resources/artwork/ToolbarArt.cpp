@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <utility>
@@ -419,8 +418,9 @@ std::vector<ToolbarImage> RegisteredToolbarImages() {
 
 namespace {
 
-// `images` side by side; at whole ratios the pictures in `kept` (one per
-// button, null where there is none) are copied in instead of drawn.
+// `images` side by side; at whole ratios the buttons in `kept` (one per
+// picture, null where there is none) are copied in instead of drawn, their
+// cleared ground grey again.
 QImage Strip(std::span<const ToolbarImage> images, const QString& musicFamily, qreal dpr,
              const std::vector<QImage>& kept) {
     const int count = static_cast<int>(images.size());
@@ -430,11 +430,13 @@ QImage Strip(std::span<const ToolbarImage> images, const QString& musicFamily, q
         if (i < static_cast<int>(kept.size()) && !kept[i].isNull()) {
             // A whole ratio puts every button on whole device columns, and a
             // picture never reaches outside its own share.
-            const QImage& tile = kept[i];
+            const QImage& button = kept[i];
             const int x0 = detail::DeviceEdge(i * kWidth, dpr);
-            for (int y = 0; y < tile.height(); ++y)
-                std::memcpy(strip.scanLine(y) + x0 * 4, tile.constScanLine(y),
-                            static_cast<std::size_t>(tile.width()) * 4);
+            for (int y = 0; y < button.height(); ++y) {
+                const auto* from = reinterpret_cast<const QRgb*>(button.constScanLine(y));
+                auto* to = reinterpret_cast<QRgb*>(strip.scanLine(y)) + x0;
+                std::transform(from, from + button.width(), to, [](QRgb c) { return qAlpha(c) == 0 ? kGrey : c; });
+            }
             continue;
         }
         ToolbarIcon icon(strip, i, count, clefs);
@@ -445,6 +447,10 @@ QImage Strip(std::span<const ToolbarImage> images, const QString& musicFamily, q
 
 }  // namespace
 
+QImage KeptToolbarButton(const ToolbarImage& image, qreal dpr) {
+    return detail::PrerenderedImage(detail::PrerenderedToolbarNumber(image.key), detail::UsableRatio(dpr));
+}
+
 QImage DrawToolbarStrip(std::span<const ToolbarImage> images, const QString& musicFamily, qreal dpr) {
     return Strip(images, musicFamily, detail::UsableRatio(dpr), {});
 }
@@ -452,9 +458,9 @@ QImage DrawToolbarStrip(std::span<const ToolbarImage> images, const QString& mus
 QImage ToolbarStrip(std::span<const ToolbarImage> images, qreal dpr) {
     dpr = detail::UsableRatio(dpr);
     std::vector<QImage> kept;
-    bool drawing = images.empty();
+    bool drawing = false;
     for (const ToolbarImage& image : images) {
-        kept.push_back(detail::PrerenderedImage(detail::PrerenderedToolbarNumber(image.key), dpr));
+        kept.push_back(KeptToolbarButton(image, dpr));
         drawing = drawing || kept.back().isNull();
     }
     // The music font is loaded only when some picture must be drawn.

@@ -141,11 +141,17 @@ std::vector<ToolbarImage> RegisteredToolbarImages();
 // The strip of these pictures side by side on the grey ground, button i
 // covering device columns [DeviceEdge(32 i, dpr), DeviceEdge(32 (i + 1), dpr)),
 // the last one to the strip's right edge. At ratios 1 and 2 every picture
-// the build drew ahead is taken from its pixels; the others are drawn.
+// the build drew ahead is taken from its pixels (KeptToolbarButton); the
+// others are drawn.
 QImage ToolbarStrip(std::span<const ToolbarImage> images, qreal dpr);
 // The same, all drawn afresh with the music font `musicFamily` (empty: the
 // hand-drawn clefs).
 QImage DrawToolbarStrip(std::span<const ToolbarImage> images, const QString& musicFamily, qreal dpr);
+
+// The button (as ToolbarButton cuts it from a strip) of `image` that the
+// build drew ahead, at ratios 1 and 2; null otherwise. At a whole ratio every
+// button of a strip is the same whatever its place.
+QImage KeptToolbarButton(const ToolbarImage& image, qreal dpr);
 
 // Button `index` of a strip for an icon: QImage::Format_ARGB32, the grey
 // ground around the picture made fully transparent and every other pixel
