@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <cerrno>
@@ -67,6 +69,18 @@ void SingleCopy::unlock() {
     lockFd_ = -1;
 }
 
+void SingleCopy::writeOwner() {
+    // Who holds it, in the lines Qt's lock files hold, so that a copy of an
+    // earlier version (which used those) sees that this one runs, or ran.
+    const QByteArray owner = QByteArray::number(static_cast<qint64>(::getpid())) + '\n' +
+                             QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()) + '\n' +
+                             QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+                             QSysInfo::bootUniqueId() + '\n';
+    if (::ftruncate(lockFd_, 0) != 0) return;
+    // Only a hint: the lock itself is what counts.
+    [[maybe_unused]] const ssize_t written = ::pwrite(lockFd_, owner.constData(), static_cast<size_t>(owner.size()), 0);
+}
+
 SingleCopy::Lock SingleCopy::tryLock() {
     if (lockFd_ < 0) {
         lockFd_ = ::open(QFile::encodeName(lockPath_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -74,7 +88,10 @@ SingleCopy::Lock SingleCopy::tryLock() {
     }
     // The system drops the lock with its holder, however that ends, so a
     // killed copy leaves nothing stale; and nothing is written to disk.
-    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return Lock::Taken;
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+        writeOwner();
+        return Lock::Taken;
+    }
     if (errno == EWOULDBLOCK) return Lock::Held;
     unlock();
     return Lock::Failed;

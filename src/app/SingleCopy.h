@@ -44,6 +44,7 @@ public:
 private:
     enum class Lock { Taken, Held, Failed };
     Lock tryLock();
+    void writeOwner();
     void unlock();
     void accept();
 
