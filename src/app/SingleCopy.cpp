@@ -76,8 +76,8 @@ void SingleCopy::writeOwner() {
                              QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()) + '\n' +
                              QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
                              QSysInfo::bootUniqueId() + '\n';
-    if (::ftruncate(lockFd_, 0) != 0) return;
-    // Only a hint: the lock itself is what counts.
+    // Written over the last holder's, never cut short first: shortening a
+    // file waits on the disk. A longer leftover only follows the last line.
     [[maybe_unused]] const ssize_t written = ::pwrite(lockFd_, owner.constData(), static_cast<size_t>(owner.size()), 0);
 }
 
