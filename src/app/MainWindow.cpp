@@ -18,6 +18,7 @@
 #include "app/help/HelpViewer.h"
 #include "drills/CommandTable.h"
 #include "drills/KindTable.h"
+#include "drills/ToolbarStrip.h"
 #include "history/ui/ProgressWindow.h"
 #include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
@@ -30,8 +31,8 @@ namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QIcon ToolbarIcon(int n, qreal dpr) {
-    QIcon icon(QPixmap::fromImage(art::ToolbarButton(n)));
-    if (dpr > 1) icon.addPixmap(QPixmap::fromImage(art::ToolbarButton(n, dpr)));
+    QIcon icon(QPixmap::fromImage(ToolbarButtonImage(n)));
+    if (dpr > 1) icon.addPixmap(QPixmap::fromImage(ToolbarButtonImage(n, dpr)));
     return icon;
 }
 }  // namespace

@@ -61,6 +61,7 @@ int main(int argc, char* argv[]) {
     // the program runs) hands its command line to the running window.
     auto store = std::make_unique<tonalis::QtProfileStore>();
     tonalis::SingleCopy single(store->fileName());
+    bool listenLater = false;
     {
         std::error_code ec;
         const std::string folder = std::filesystem::current_path(ec).string();
@@ -70,7 +71,7 @@ int main(int argc, char* argv[]) {
             case tonalis::SingleCopy::Start::Alone:
                 std::fprintf(stderr, "%s: running on its own: %s\n", program.c_str(), why.c_str());
                 break;
-            case tonalis::SingleCopy::Start::First: break;
+            case tonalis::SingleCopy::Start::First: listenLater = true; break;
         }
     }
 
@@ -136,6 +137,9 @@ int main(int argc, char* argv[]) {
     const auto finish = [&] {
         if (finished) return;
         finished = true;
+        // Later starts wait for this; the window comes first.
+        if (std::string why; listenLater && !single.listen(&why))
+            std::fprintf(stderr, "%s: running on its own: %s\n", program.c_str(), why.c_str());
         const QSize screen = window.screen() ? window.screen()->size() : QSize(800, 600);
         tonalis::FinishStartup(app, screen.width(), screen.height());
         openLater.start(0);

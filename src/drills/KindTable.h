@@ -40,8 +40,9 @@ struct KindCommand {
     std::string_view key{};
     // Menu and toolbar group: a separator comes between two groups.
     int group = 0;
-    // Whether the toolbar has a button for it; the strip has an image for
-    // each of the twelve.
+    // Whether the toolbar has a button for it, with the picture its family
+    // adds to the toolbar's lookup under its kind (a note on a staff when
+    // there is none).
     bool onToolbar = true;
 };
 

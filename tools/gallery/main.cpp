@@ -25,6 +25,8 @@
 #include "drill/Result.h"
 #include "drill/ui/DrillDialog.h"
 #include "drill/ui/ResultDialog.h"
+#include "drills/CommandTable.h"
+#include "drills/ToolbarStrip.h"
 #include "drills/clef/ClefDrill.h"
 #include "resources/DialogLayouts.h"
 #include "resources/artwork/Artwork.h"
@@ -127,42 +129,25 @@ QImage Tiled(const QImage& tile, QSize size) {
 constexpr int kToolbarWidth = 1000;
 
 void ShootShellArt(Gallery& g) {
-    const QImage strip = art::DrillBitmap(art::BitmapId::Toolbar);
+    const QImage strip = ToolbarStrip();
     g.save(strip, QStringLiteral("toolbar"));
     g.save(Enlarged(strip, 4), QStringLiteral("toolbar-x4"));
-    g.save(art::DrillBitmap(art::BitmapId::Toolbar, 2), QStringLiteral("toolbar-ratio2"));
+    g.save(ToolbarStrip(2), QStringLiteral("toolbar-ratio2"));
 
     // The buttons as icons on a toolbar, grouped as in the main window.
     {
         QToolBar bar;
         bar.setIconSize(art::kToolbarButtonSize);
-        const char* const names[art::kToolbarButtonCount] = {"New",
-                                                             "Open",
-                                                             "Save",
-                                                             "Treble Clef",
-                                                             "Bass Clef",
-                                                             "Grand Staff",
-                                                             "Alto Clef",
-                                                             "Tenor Clef",
-                                                             "Keyboard to Note",
-                                                             "Note to Keyboard",
-                                                             "Guitar to Note",
-                                                             "Note to Guitar",
-                                                             "Bass Guitar to Note",
-                                                             "Note to Bass Guitar",
-                                                             "Key Signature",
-                                                             "Options",
-                                                             "Help Contents",
-                                                             "Exit"};
-        const int groups[] = {3, 3, 2, 2, 2, 2, 1, 2, 1};
         int index = 0;
-        for (int n : groups) {
-            if (index > 0) bar.addSeparator();
-            for (int i = 0; i < n; ++i, ++index) {
-                QIcon icon(QPixmap::fromImage(art::ToolbarButton(index)));
-                icon.addPixmap(QPixmap::fromImage(art::ToolbarButton(index, 2)));
-                bar.addAction(icon, QString::fromLatin1(names[index]));
+        for (const MenuEntry& entry : ToolbarButtons()) {
+            if (entry.id == 0) {
+                bar.addSeparator();
+                continue;
             }
+            QIcon icon(QPixmap::fromImage(ToolbarButtonImage(index)));
+            icon.addPixmap(QPixmap::fromImage(ToolbarButtonImage(index, 2)));
+            bar.addAction(icon, QString::fromStdString(CommandTip(entry.id)));
+            ++index;
         }
         // Wide enough for every button: no overflow menu.
         bar.resize(bar.sizeHint().expandedTo(QSize(kToolbarWidth, 0)));

@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolBar>
 
 #include "../../support/Fakes.h"
 #include "SopranoClef.h"
@@ -18,6 +19,7 @@
 #include "app/help/HelpViewer.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/CommandTable.h"
+#include "drills/ToolbarStrip.h"
 #include "history/ui/ProgressWindow.h"
 #include "scores/TopScores.h"
 
@@ -65,6 +67,10 @@ TEST(AddedKind, ARowAndAFolderMakeADrill) {
     EXPECT_NE(std::search(drills.begin(), drills.end(), cClefs.begin(), cClefs.end()), drills.end());
     ASSERT_NE(window.action(kCmdSopranoClef), nullptr);
     EXPECT_EQ(window.action(kCmdSopranoClef)->statusTip(), QStringLiteral("Soprano clef note drill"));
+    const auto* toolBar = window.findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_TRUE(toolBar->actions().contains(window.action(kCmdSopranoClef)));
+    EXPECT_FALSE(window.action(kCmdSopranoClef)->icon().isNull());
 
     bool ran = false;
     QTimer::singleShot(0, [&] {
@@ -106,6 +112,29 @@ TEST(AddedKind, ItsHelpPageIsInTheContents) {
     EXPECT_TRUE(viewer.browser()->document()->toHtml().contains(QStringLiteral("drill-soprano-clef.html")));
     ASSERT_TRUE(viewer.showPage(page));
     EXPECT_EQ(viewer.browser()->documentTitle(), QStringLiteral("Soprano Clef drill - Tonalis Music Drills Help"));
+}
+
+// Its picture, drawn in its folder, gets a button after the other C clefs,
+// and the pictures beside it stay as they are drawn alone.
+TEST(AddedKind, ItsToolbarPictureStandsBesideTheOtherCClefs) {
+    RegisterSopranoClef();
+    const std::vector<art::ToolbarImage> images = ToolbarImages();
+    ASSERT_EQ(ToolbarButtonCount(), 19);
+    constexpr int kAt = 8;  // New, Open, Save, three staves, Alto, Tenor
+    EXPECT_EQ(images[kAt - 1].key, static_cast<int>(DrillKind::TenorClef));
+    EXPECT_EQ(images[kAt].key, static_cast<int>(kSopranoClef));
+    EXPECT_EQ(images[kAt + 1].key, static_cast<int>(DrillKind::KeyboardToNote));
+    for (const qreal dpr : {1.0, 2.0}) {
+        SCOPED_TRACE(dpr);
+        for (int i = kAt - 1; i <= kAt + 1; ++i) {
+            SCOPED_TRACE(i);
+            const QImage alone =
+                art::ToolbarButton(art::DrawToolbarStrip({&images[i], 1}, art::MusicFontFamily(), dpr), 0);
+            EXPECT_EQ(ToolbarButtonImage(i, dpr), alone);
+        }
+    }
+    const QImage soprano = ToolbarButtonImage(kAt);
+    EXPECT_NE(soprano, ToolbarButtonImage(kAt - 1)) << "a picture of its own";
 }
 
 }  // namespace
