@@ -52,6 +52,11 @@ inline constexpr const char* kAssignmentResultsNotSaved =
     "The result of this attempt could not be added to %1:\n%2\n\nThe results already there are kept.";
 inline constexpr const char* kAssignmentLocked =
     "Assignments are saved with the options unlocked. Open the options and enter the password first.";
+inline constexpr const char* kAssignmentNotSaved = "The assignment could not be saved to %1:\n%2";
+inline constexpr const char* kAssignmentFilter = "Tonalis Assignments (*.tlxa)";
+inline constexpr const char* kOpenAssignmentTitle = "Open Assignment";
+inline constexpr const char* kSaveAssignmentTitle = "Save Assignment";
+inline constexpr const char* kClassReportTitle = "Class Report";
 inline constexpr const char* kAssignmentDefaultTitle = "Assignment";
 inline constexpr const char* kNoStudentName = "(no name)";
 // The values of an assignment, as the message of bad values names them.

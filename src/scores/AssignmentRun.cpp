@@ -76,7 +76,7 @@ void AttemptRecorder::runEnded(RunOutcome, std::uint32_t elapsedMs) {
     }
 }
 
-void AssignmentPrompts::showResult(const std::string& message, const std::string& second) {
+void AttemptPrompts::showResult(const std::string& message, const std::string& second) {
     inner_.showResult(message, attempt_.verdict().empty() ? second : second + "\n" + attempt_.verdict());
 }
 

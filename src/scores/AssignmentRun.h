@@ -55,9 +55,9 @@ private:
 };
 
 // The drill's prompts with the pass mark's line under the result.
-class AssignmentPrompts final : public Prompts {
+class AttemptPrompts final : public Prompts {
 public:
-    AssignmentPrompts(Prompts& inner, const AttemptRecorder& attempt) : inner_(inner), attempt_(attempt) {}
+    AttemptPrompts(Prompts& inner, const AttemptRecorder& attempt) : inner_(inner), attempt_(attempt) {}
     MessageResult message(const std::string& text, MessageIcon icon, MessageButtons buttons) override {
         return inner_.message(text, icon, buttons);
     }

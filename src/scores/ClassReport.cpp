@@ -44,7 +44,7 @@ struct Builder {
     std::map<Key, Seen> results;
 
     void problem(const fs::path& p, const std::string& reason) {
-        report.problems.push_back({fs::relative(p, root).string(), reason});
+        report.problems.push_back({p.lexically_relative(root).string(), reason});
     }
 
     std::optional<std::string> read(const fs::path& p, std::size_t limit) {

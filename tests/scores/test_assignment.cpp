@@ -3,12 +3,15 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "../support/FailingFileSteps.h"
 #include "resources/Strings.h"
 #include "scores/Assignment.h"
 #include "scores/AssignmentResults.h"
+#include "scores/ClassReport.h"
 #include "scores/ResultsHash.h"
+#include "scores/ScoreFile.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -201,6 +204,93 @@ TEST(ResultLines, AFailedWriteKeepsEveryEarlierLine) {
         EXPECT_EQ(ReadSmallFile(file, 1 << 20), before);
     }
     EXPECT_EQ(fs::directory_iterator(dir.path)->path(), file) << "no temporary file left";
+}
+
+void Write(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// A class folder as a network share gathers it: good results, a hand-edited
+// line, a line cut short, files that are no results at all, a huge one, a
+// link out of the folder, and a score file of a student with no results.
+TEST(ClassReportOf, AFolderWithDamagedFilesIsReportedWholeWithEachFileItCouldNotUse) {
+    TempDir dir;
+    const std::string key(64, 'c');
+    Assignment week = Sample();
+    week.title = "Week 3";
+    week.key = key;
+    Write(dir.path / "Week 3.tlxa", WriteAssignment(week));
+    Write(dir.path / "broken.tlxa", "{\"format\": \"tonalis-assignment\", \"drill\": 4");
+
+    Attempt ann = SampleAttempt();
+    ann.student = "Ann";
+    ann.drill = "GrandStaff";
+    Attempt pass = ann;
+    pass.percent = 90;
+    pass.passed = true;
+    pass.date = "2027-01-21T10:00:00Z";
+    Write(dir.path / "a" / "Ann - Week 3.tlxr",
+          ResultLine(ann, key) + "{\"assignment\": \"0123\n" + ResultLine(pass, key) + "\n");
+    Attempt bob = SampleAttempt();
+    bob.student = "Bob";
+    bob.drill = "GrandStaff";
+    std::string bobLine = ResultLine(bob, key);
+    bobLine.replace(bobLine.find("\"percent\":55"), 12, "\"percent\":99");
+    Write(dir.path / "b" / "c" / "Bob - Week 3.tlxr", bobLine);
+    Attempt other = SampleAttempt();
+    other.assignmentId = "ffffffffffffffff";
+    other.title = "Homework";
+    other.student = "Bob";
+    Write(dir.path / "b" / "Bob - Homework.tlxr", ResultLine(other, key));
+
+    Write(dir.path / "photo.tlxr", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
+    Write(dir.path / "old.tlx", std::string("\x05"
+                                            "ab",
+                                            3));
+    ScoreRecord carl;
+    carl.StudentName = "Carl";
+    const auto carlBytes = EncodeScoreFile(carl);
+    Write(dir.path / "carl.tlx", std::string(carlBytes.begin(), carlBytes.end()));
+    Write(dir.path / "huge.tlxr", "");
+    fs::resize_file(dir.path / "huge.tlxr", kReportMaxResultsBytes + 1);  // sparse: no disk used
+    TempDir outside;
+    Write(outside.path / "Eve - Week 3.tlxr", ResultLine(ann, key));
+    fs::create_symlink(outside.path / "Eve - Week 3.tlxr", dir.path / "eve.tlxr");
+    fs::create_directory_symlink(outside.path, dir.path / "elsewhere");
+
+    const ClassReport report = BuildClassReport(dir.path.string());
+    std::vector<std::string> problems;
+    for (const ReportProblem& p : report.problems) problems.push_back(p.path + ": " + p.reason);
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{"a/Ann - Week 3.tlxr: line 2 is damaged", "broken.tlxa: not an assignment file",
+                                        "eve.tlxr: a link to a place outside the folder",
+                                        "huge.tlxr: too large to be a results or score file",
+                                        "old.tlx: not a score file", "photo.tlxr: not a results file"}));
+    struct Row {
+        const char* student;
+        const char* assignment;
+        int attempts, best;
+        bool passed, altered, unchecked;
+    } expected[] = {
+        {"Ann", "Homework", 0, 0, false, false, true},  {"Ann", "Week 3", 2, 90, true, false, false},
+        {"Bob", "Homework", 1, 55, false, false, true}, {"Bob", "Week 3", 1, 99, false, true, false},
+        {"Carl", "Homework", 0, 0, false, false, true}, {"Carl", "Week 3", 0, 0, false, false, false},
+    };
+    ASSERT_EQ(report.rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const ReportRow& r = report.rows[i];
+        const Row& e = expected[i];
+        EXPECT_EQ(std::tie(r.student, r.assignment, r.attempts, r.bestPercent, r.passed, r.altered, r.unchecked),
+                  std::tie(e.student, e.assignment, e.attempts, e.best, e.passed, e.altered, e.unchecked))
+            << i;
+    }
+    EXPECT_EQ(report.rows[1].lastDate, "2027-01-21T10:00:00Z");
+    EXPECT_EQ(report.busiestDrill(), "GrandStaff");
+    EXPECT_EQ(report.items.at("GrandStaff"), (std::vector<ItemTally>{{"C3 bass", 9, 6}, {"G3 bass", 6, 0}}));
+    const std::string csv = ClassReportCsv(report);
+    EXPECT_NE(csv.find("Bob,Week 3,99,1,2027-01-20T15:04:05Z,0,1\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("Carl,Week 3,,0,,0,0\r\n"), std::string::npos) << csv;
 }
 
 }  // namespace
