@@ -6,9 +6,12 @@
 #include <tuple>
 
 #include "../support/FailingFileSteps.h"
+#include "../support/Fakes.h"
+#include "drills/KindTable.h"
 #include "resources/Strings.h"
 #include "scores/Assignment.h"
 #include "scores/AssignmentResults.h"
+#include "scores/AssignmentRun.h"
 #include "scores/ClassReport.h"
 #include "scores/ResultsHash.h"
 #include "scores/ScoreFile.h"
@@ -291,6 +294,43 @@ TEST(ClassReportOf, AFolderWithDamagedFilesIsReportedWholeWithEachFileItCouldNot
     const std::string csv = ClassReportCsv(report);
     EXPECT_NE(csv.find("Bob,Week 3,99,1,2027-01-20T15:04:05Z,0,1\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("Carl,Week 3,,0,,0,0\r\n"), std::string::npos) << csv;
+}
+
+// A results file that cannot be written: the student hears of it once, the
+// pass mark is still told, and a run past the attempts allowed is not kept.
+TEST(AttemptRecorderOf, AFailingResultsFileIsToldOnceAndTheAttemptsAreCounted) {
+    TempDir dir;
+    const std::string path = (dir.path / "Ann - Week 3.tlxr").string();
+    Assignment a = Sample();
+    a.drill = DrillKind::TrebleClef;
+    a.items = 2;
+    a.passPercent = 50;
+    a.attempts = 2;
+    testing::ScriptedPrompts prompts;
+    testing::FailingFileSteps readOnly(WriteStep::Open, EROFS);
+    AttemptRecorder recorder({a, "Ann", path, [] { return std::string("2027-01-20T15:04:05Z"); }, &prompts, &readOnly});
+    const std::unique_ptr<DrillKindHooks> hooks = FindKind(DrillKind::TrebleClef)->makeHooks();
+    const Settings settings;
+    const auto run = [&](Verdict second) {
+        recorder.runStarted(*hooks, settings);
+        recorder.itemAnswered({20, AnswerInput::Button, 'E', Verdict::Right, 900});
+        recorder.itemAnswered({22, AnswerInput::Button, 'F', second, 900});
+        recorder.runEnded(RunOutcome::Finished, 2500);
+    };
+    run(Verdict::Right);
+    EXPECT_EQ(recorder.verdict(), "Pass mark of 50% reached.");
+    ASSERT_TRUE(recorder.lastAttempt());
+    EXPECT_EQ(recorder.lastAttempt()->percent, 100);
+    EXPECT_EQ(recorder.lastAttempt()->seconds, 2);
+    run(Verdict::Wrong);
+    EXPECT_EQ(recorder.verdict(), "Pass mark of 50% reached.");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].find(path), std::string::npos);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(recorder.attemptsMade(), 2);
+    run(Verdict::Right);
+    EXPECT_EQ(recorder.verdict(), "Every attempt this assignment allows (2) has been made.");
+    EXPECT_EQ(recorder.attemptsMade(), 2);
 }
 
 }  // namespace
