@@ -200,6 +200,9 @@ Settings AssignmentSettings(Settings s, const Assignment& a) {
         s.Content.erase(kind);
     else
         s.Content[kind] = a.content;
+    // The top tens and the score file compare the drills as the options set
+    // them: an assignment's runs are kept in its results instead.
+    s.TestMode = 0;
     s.DrillItemCount = a.items;
     s.DrillItems = std::to_string(a.items);
     s.SetTimeLimit = a.timeLimitSeconds > 0 ? 1 : 0;

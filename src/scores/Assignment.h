@@ -69,7 +69,7 @@ std::string WriteAssignment(const Assignment& a);
 std::optional<Assignment> NewAssignment(DrillKind drill, const Settings& s);
 
 // The settings an attempt runs under: a copy of the user's with the
-// assignment's drill content, item count and time limit.
+// assignment's drill content, item count and time limit, out of test mode.
 Settings AssignmentSettings(Settings s, const Assignment& a);
 
 // "YYYY-MM-DD" of a real date.

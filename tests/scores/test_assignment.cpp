@@ -125,7 +125,9 @@ TEST(AssignmentSettingsFor, TheAssignmentsValuesReplaceTheUsersOnACopy) {
     Settings user;
     user.DrillItemCount = 10;
     user.ErrorPauseSeconds = 2;
+    user.TestMode = 1;
     const Settings s = AssignmentSettings(user, Sample());
+    EXPECT_EQ(s.TestMode, 0);
     EXPECT_EQ(s.DrillItemCount, 30);
     EXPECT_EQ(s.DrillItems, "30");
     EXPECT_EQ(s.SetTimeLimit, 1);
