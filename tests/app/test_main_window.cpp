@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include "../support/Fakes.h"
 #include "app/Application.h"
 #include "app/Classroom.h"
+#include "app/ClassroomDialogs.h"
 #include "app/FluencyTest.h"
 #include "app/MainWindow.h"
 #include "drill/ui/DrillDialog.h"
@@ -706,6 +709,48 @@ TEST(ClassroomFlow, SaveAnAssignmentAttemptItTwiceAndReportTheClass) {
     int answers = 0;
     for (const ItemTally& t : report.items.at("TrebleClef")) answers += t.answers;
     EXPECT_EQ(answers, 12);
+}
+
+// The report window offscreen: its table, the files it could not use, and
+// the CSV and PDF it saves through the file dialog.
+TEST(ClassroomFlow, TheReportWindowShowsTheTableAndSavesCsvAndPdf) {
+    QTemporaryDir out;
+    ClassReport report;
+    report.rows = {{"Ann", "Week 3", "0123456789abcdef", 2, 90, "2027-01-21T10:00:00Z", true, true, false},
+                   {"", "Week 3", "0123456789abcdef", 0, 0, "", false, false, false}};
+    report.problems = {{"photo.tlxr", "not a results file"}};
+    report.items["TrebleClef"] = {{"E4 treble", 10, 4}, {"F4 treble", 6, 0}};
+    ScriptedPrompts prompts;
+    const std::string csv = out.filePath(QStringLiteral("class.csv")).toStdString();
+    const std::string pdf = out.filePath(QStringLiteral("class.pdf")).toStdString();
+    prompts.files = {csv, pdf};
+    QStringList cells, problems;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        auto* table = d->findChild<QTableWidget*>(QStringLiteral("reportTable"));
+        ASSERT_NE(table, nullptr);
+        for (int c = 0; c < table->columnCount(); ++c) cells << table->item(0, c)->text();
+        cells << table->item(1, 0)->text();
+        auto* list = d->findChild<QListWidget*>(QStringLiteral("reportProblems"));
+        for (int i = 0; list && i < list->count(); ++i) problems << list->item(i)->text();
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (const QString t = b->text().remove(QLatin1Char('&'));
+                t.contains(QLatin1String("CSV")) || t.contains(QLatin1String("PDF")))
+                b->click();
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Close")) b->click();
+    });
+    Settings settings;
+    ApplyStartupSettings(settings);
+    RunClassReportDialog(report, settings, prompts, nullptr);
+    EXPECT_EQ(cells, (QStringList{"Ann", "Week 3", "90%", "2", "2027-01-21", "yes", "altered", "(no name)"}));
+    EXPECT_EQ(problems, QStringList{"photo.tlxr: not a results file"});
+    EXPECT_EQ(ReadSmallFile(csv, 1 << 16), ClassReportCsv(report));
+    const auto pdfBytes = ReadSmallFile(pdf, 1 << 24);
+    ASSERT_TRUE(pdfBytes);
+    EXPECT_EQ(pdfBytes->substr(0, 5), "%PDF-");
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 }  // namespace
