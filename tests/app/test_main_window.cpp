@@ -753,5 +753,35 @@ TEST(ClassroomFlow, TheReportWindowShowsTheTableAndSavesCsvAndPdf) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// An assignment handed over by a file manager opens its drill's dialog
+// under the assignment's title, which goes when the dialog closes.
+TEST(ClassroomFlow, AnAssignmentFileOpenedByNameRunsItsDrillUnderItsTitle) {
+    ScopedDataHome data;
+    QTemporaryDir dir;
+    Assignment a;
+    a.id = "0123456789abcdef";
+    a.title = "Week 4";
+    a.drill = DrillKind::BassClef;
+    a.key = std::string(64, 'd');
+    const std::string path = dir.filePath(QStringLiteral("week4.tlxa")).toStdString();
+    ASSERT_TRUE(ReplaceFile(path, WriteAssignment(a)).ok());
+    Shell shell;
+    MainWindow& w = shell.start();
+    QString titleWhileOpen;
+    std::optional<DrillKind> opened;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<DrillDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        opened = d->engine().kind().kind();
+        titleWhileOpen = w.windowTitle();
+        static_cast<QPushButton*>(d->control(kDoneButton))->click();
+    });
+    w.openFile(path);
+    EXPECT_EQ(opened, DrillKind::BassClef);
+    EXPECT_EQ(titleWhileOpen, QStringLiteral("Week 4 - Tonalis Music Drills"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tonalis Music Drills"));
+    EXPECT_TRUE(shell.prompts->messages.empty());
+}
+
 }  // namespace
 }  // namespace tonalis
