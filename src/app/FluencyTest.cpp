@@ -56,10 +56,10 @@ void FluencyTest::runEnded(RunOutcome outcome, std::uint32_t) {
     std::optional<FluencyScore> best, last;
     HistoryDb* db = history_.database();
     if (db) {
-        // The student's own tests; with no name, every test of the drill.
+        // The student's own tests; the tests without a name are one student's.
         const std::optional<std::string> student = student_();
         for (const FluencyRunRecord& run : db->fluencyRuns(drill)) {
-            if (student && run.student != student) continue;
+            if (StudentKey(run.student) != StudentKey(student)) continue;
             const FluencyScore s = ScoreFluency(run.right, run.answered, run.seconds);
             if (!best || s.perMinute > best->perMinute) best = s;
             last = s;

@@ -10,10 +10,12 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <filesystem>
 
 #include "app/AboutDialog.h"
 #include "app/Application.h"
 #include "app/BackgroundView.h"
+#include "app/Classroom.h"
 #include "app/FluencyTest.h"
 #include "app/help/HelpViewer.h"
 #include "drills/CommandTable.h"
@@ -231,7 +233,10 @@ bool MainWindow::commandAvailable(int id) const {
         case kCmdUsingHelp:
         case kCmdAbout:
         case kCmdProgress:
-        case kCmdFluencyTest: return true;
+        case kCmdFluencyTest:
+        case kCmdOpenAssignment:
+        case kCmdSaveAssignment:
+        case kCmdClassReport: return true;
         default: return false;
     }
 }
@@ -271,6 +276,11 @@ void MainWindow::runCommand(int id) {
             // Before any drill this session, the first of the menu.
             runFluencyTest(lastDrill_.value_or(Kinds().front().kind));
             return;
+        case kCmdOpenAssignment:
+            if (const auto path = ChooseAssignmentFile(app_)) openAssignment(*path);
+            return;
+        case kCmdSaveAssignment: SaveAssignmentCommand(app_, lastDrill_.value_or(Kinds().front().kind)); return;
+        case kCmdClassReport: ClassReportCommand(app_); return;
         default:
             if (app_.document->handlesCommand(id)) {
                 app_.document->runCommand(id);
@@ -282,7 +292,25 @@ void MainWindow::runCommand(int id) {
     }
 }
 
+void MainWindow::openAssignment(const std::string& path) {
+    OpenAssignment(app_, path,
+                   {[this](const DrillKindHooks& hooks, DrillContext& context) {
+                        lastDrill_ = hooks.kind();
+                        RunDrillDialog(hooks, context, app_, this);
+                        if (progress_) progress_->refresh();
+                    },
+                    [this](const std::optional<std::string>& title) {
+                        assignmentTitle_ = title;
+                        updateTitle();
+                    }});
+}
+
 void MainWindow::openFile(const std::string& path) {
+    // An assignment opened by a file manager or a later start.
+    if (std::filesystem::path(path).extension() == ".tlxa") {
+        openAssignment(path);
+        return;
+    }
     app_.document->openFile(path);
     updateTitle();
     refreshRecentFiles();
@@ -307,7 +335,10 @@ void MainWindow::dockToolBar() {
 
 void MainWindow::updateTitle() {
     // The file name as the file system spells it, shown as file managers do.
-    setWindowTitle(PathFromProfile(FrameTitle(app_.document->title())));
+    if (assignmentTitle_)
+        setWindowTitle(QString::fromStdString(FrameTitle(*assignmentTitle_)));
+    else
+        setWindowTitle(PathFromProfile(FrameTitle(app_.document->title())));
 }
 
 void MainWindow::settingsChanged() {

@@ -85,7 +85,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     tonalis::AppParts parts;
-    parts.prompts = std::make_unique<tonalis::QtPrompts>();
+    auto qtPrompts = std::make_unique<tonalis::QtPrompts>();
+    tonalis::QtPrompts* shownPrompts = qtPrompts.get();
+    parts.prompts = std::move(qtPrompts);
     // The sound libraries load with the first sound, after the first frame,
     // and the MIDI input with them.
     const tonalis::SoundConfig soundConfig = tonalis::SoundConfigFromCommandLine(argc, argv);
@@ -94,6 +96,7 @@ int main(int argc, char* argv[]) {
     });
     parts.store = std::move(store);
     tonalis::AppServices app(std::move(parts));
+    shownPrompts->useSettings(&app.settings);
     app.midiIn = std::make_unique<tonalis::DeferredMidiInput>(
         [&soundConfig] { return tonalis::LoadMidiInputModule(tonalis::SoundModuleCandidates(), soundConfig); });
     // The microphone's capture comes from the sound module too, when listening starts.

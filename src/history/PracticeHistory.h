@@ -98,14 +98,17 @@ public:
     PracticeStatus practiceStatus();
 
     // How many of the drill's items under these settings are in each state
-    // of Learn, and how many are due today (learning or due).
+    // of Learn, and how many are due today (learning or due); of the student
+    // given (a StudentKey), else of the score document's.
     struct LearnCounts {
         int fresh = 0, learning = 0, due = 0, known = 0;
         int dueToday() const { return learning + due; }
     };
-    LearnCounts learnCounts(const DrillKindHooks& kind, const Settings& s);
+    LearnCounts learnCounts(const DrillKindHooks& kind, const Settings& s,
+                            const std::optional<std::string>& whose = std::nullopt);
     // Each item text of the drill under these settings with its Learn state.
-    std::map<std::string, ItemStatus> learnStatuses(const DrillKindHooks& kind, const Settings& s);
+    std::map<std::string, ItemStatus> learnStatuses(const DrillKindHooks& kind, const Settings& s,
+                                                    const std::optional<std::string>& whose = std::nullopt);
 
     // The student's time zone, for the end of today; by default the system's.
     void setTimeZone(UtcOffset offset) { offset_ = std::move(offset); }

@@ -45,14 +45,17 @@ OptionsController::OptionsController(Settings& settings, OptionsPrompts& prompts
       midiSources_(std::move(midiSources)),
       microphone_(microphone) {}
 
-void OptionsController::runOptions() {
+bool OptionsController::unlock() {
     // With no stored hash the lock is off: deleting the SecurityCode line of
     // the profile is how a forgotten password is cleared. A stored text that
     // is not one of our hashes matches no password.
-    if (OptionsLockOn(settings_)) {
-        const auto typed = prompts_.enterPassword();
-        if (!typed || !PasswordHasher::verify(*typed, settings_.SecurityCode)) return;
-    }
+    if (!OptionsLockOn(settings_)) return true;
+    const auto typed = prompts_.enterPassword();
+    return typed && PasswordHasher::verify(*typed, settings_.SecurityCode);
+}
+
+void OptionsController::runOptions() {
+    if (!unlock()) return;
 
     const auto sheet =
         MakeOptionsSheet(settings_, prompts_, clearAllTopScores_, playFanfare_, hasher_, midiSources_, microphone_);

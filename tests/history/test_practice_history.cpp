@@ -194,6 +194,7 @@ TEST(WeakNotePractice, WeightsNormalRunsOnlyAndNeverTestRuns) {
     RunRecord r = testing::MakeRun("TrebleClef", IsoUtc(kNow - 86400), 0);
     for (int i = 0; i < 20; ++i) r.answers.push_back({"F5 treble", "F5", "E", false, 3000, "button"});
     r.items = 20;
+    r.student = rig.student;
     ASSERT_TRUE(rig.history.database()->write(std::span(&r, 1)));
 
     Settings s = rig.s;
@@ -315,6 +316,7 @@ TEST(PracticeStatus, TodaysTimeTheStreakAndTheGoalToldOnce) {
                                    testing::MakeRun("BassClef", IsoUtc(kNow - 86400), 4),
                                    testing::MakeRun("TrebleClef", IsoUtc(kNow - 3600), 4)};
     runs[2].seconds = 330;
+    for (RunRecord& r : runs) r.student = rig.student;
     ASSERT_TRUE(rig.history.database()->write(runs));
     rig.profile.writeInteger("Practice", "DailyGoal", 5);
     const auto first = rig.history.practiceStatus();

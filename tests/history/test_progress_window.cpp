@@ -419,3 +419,37 @@ TEST(ProgressWindow, AFailedExportKeepsTheEarlierFile) {
 
 }  // namespace
 }  // namespace tonalis
+
+namespace tonalis {
+namespace {
+
+TEST(ProgressWindow, TheStudentListAppearsWithASecondStudentAndNarrowsEveryFigure) {
+    Seeded h;
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    w.show();
+    EXPECT_FALSE(w.studentChooser()->isVisible()) << "one student: the window as it was";
+    EXPECT_EQ(w.student(), "");
+
+    RunRecord ann = MakeRun("BassClef", IsoUtc(kNow - 3600), 0);
+    ann.student = "Ann";
+    ann.answers.push_back({"C3 bass", "C3", "C", true, 700, "key"});
+    ann.items = ann.correct = 1;
+    ASSERT_TRUE(h.history.database()->write(std::vector{ann}));
+    ASSERT_TRUE(h.history.database()->addFluencyRun({"Ann", "BassClef", IsoUtc(kNow - 60), 30, 30, 60}));
+    w.refresh();
+    ASSERT_TRUE(w.studentChooser()->isVisible());
+    EXPECT_EQ(w.studentChooser()->count(), 2);
+    EXPECT_EQ(w.studentChooser()->itemText(w.studentChooser()->findData(QString())), QStringLiteral("(no name)"));
+    EXPECT_EQ(w.data().runs.size(), 3u) << "the runs without a name stay shown";
+    EXPECT_TRUE(w.fluencyChart()->values().empty());
+
+    w.selectStudent("Ann");
+    ASSERT_EQ(w.data().runs.size(), 1u);
+    ASSERT_EQ(w.data().items.size(), 1u);
+    EXPECT_EQ(w.data().items[0].wrong, 0);
+    EXPECT_TRUE(w.data().confusions.empty());
+    EXPECT_EQ(w.fluencyChart()->values(), std::vector<double>{30});
+}
+
+}  // namespace
+}  // namespace tonalis

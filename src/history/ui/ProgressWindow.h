@@ -48,6 +48,10 @@ public:
     void selectPeriod(ProgressPeriod period);
     DrillKind drill() const;
     ProgressPeriod period() const;
+    // The student shown, as StudentKey gives it; the score document's at first.
+    std::string student() const;
+    void selectStudent(const std::string& key);
+    QComboBox* studentChooser() const { return students_; }
     const ProgressData& data() const { return data_; }
 
     QComboBox* drillChooser() const { return drills_; }
@@ -82,6 +86,8 @@ protected:
 
 private:
     void practiceChosen(int index);
+    // The history's students and the score document's, the choice kept.
+    void fillStudents();
 
     PracticeHistory& history_;
     FilePrompts& prompts_;
@@ -90,6 +96,8 @@ private:
     FileSteps* fileSteps_;
     QRect lastPlace_;
     ProgressData data_;
+    QComboBox* students_ = nullptr;
+    QLabel* studentLabel_ = nullptr;
     QComboBox* drills_ = nullptr;
     QComboBox* periods_ = nullptr;
     QComboBox* practice_ = nullptr;
