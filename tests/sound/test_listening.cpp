@@ -248,10 +248,10 @@ TEST(RecordedNotes, AnswerOnceWithTheirSemitoneInQuietAndInNoise) {
         std::vector<int> notes;  // low, middle and high in its range
     };
     const Case cases[] = {
-        {Source::RecordedPiano, {36, 43, 57, 64, 72, 79, 88}},
+        {Source::RecordedPiano, {36, 40, 43, 57, 64, 72, 79, 88}},
         {Source::RecordedGuitar, {40, 45, 52, 59, 67, 76}},
         {Source::RecordedBass, {31, 36, 43, 50, 55}},
-        {Source::RecordedAcousticBass, {40, 45, 50, 55}},
+        {Source::RecordedAcousticBass, {30, 40, 45, 50, 55}},
     };
     std::vector<std::string> wrong;
     for (const Case& c : cases)
