@@ -334,17 +334,22 @@ TEST(ItemsEndToEnd, AnsweringWhileTheProgramSounds) {
     struct Case {
         const char* what;
         bool known, headphones;
+        double noiseDb;
         int leastRightPercent, mostRightPercent;
     };
     for (const Case c :
-         {Case{"the built-in synthesiser", true, false, 85, 100}, Case{"headphones", false, true, 100, 100},
-          Case{"an external synthesiser", false, false, 0, 0}}) {
+         {Case{"the built-in synthesiser", true, false, -200, 100, 100},
+          // In the noise a pitch the filter has not met yet may still come
+          // through on one item of a run.
+          Case{"the built-in synthesiser in a noisy room", true, false, -30, 94, 100},
+          Case{"headphones", false, true, -200, 100, 100}, Case{"an external synthesiser", false, false, -200, 0, 0}}) {
         testing::RunOptions o;
         o.source = Source::RecordedPiano;
         o.programSounds = true;
         o.answerAfterMs = 200;
         o.synthOutputKnown = c.known;
         o.headphones = c.headphones;
+        o.noiseDb = c.noiseDb;
         if (c.headphones) o.echoDb = -200;  // nothing comes back
         const auto r = testing::RunItems(testing::TrebleClefNotes(), o);
         EXPECT_GE(r.right * 100, r.items * c.leastRightPercent) << c.what << ": " << r.right << " of " << r.items;
@@ -384,6 +389,51 @@ TEST(EchoCanceller, TakesTheProgramsOwnSoundOutOfTheCapture) {
     };
     const std::size_t from = cleaned.size() - 2 * 44100;
     EXPECT_LT(power(cleaned, from, cleaned.size()), power(capture, from, cleaned.size()) - 15);
+}
+
+// The student plays each of the program's notes along with it for two
+// seconds: the filter must not learn the student's note as echo. During the
+// double talk the note passes with little of the echo left on it, and
+// afterwards the echo is still cancelled.
+TEST(EchoCanceller, LearnsNothingFromTheStudentPlayingOverIt) {
+    if (testing::RecordingsSoundFont().empty() || testing::TestSoundFont().empty())
+        GTEST_SKIP() << "no soundfonts installed";
+    const int notes[] = {60, 64, 67, 72, 65, 69, 62, 71, 60, 64, 67, 72, 65, 69, 62, 71, 60, 64, 67, 72};
+    std::vector<std::int16_t> played;
+    for (const int note : notes) {
+        const auto s = MakeSignal(Source::Piano, note, 500, 0, -12);
+        played.insert(played.end(), s->samples.begin(), s->samples.end());
+    }
+    std::vector<std::int16_t> echo(played.size(), 0), student(played.size(), 0);
+    const std::size_t delay = 882;  // 20 ms
+    testing::MixInto(echo, std::vector<std::int16_t>(played.begin(), played.end() - static_cast<std::ptrdiff_t>(delay)),
+                     delay, std::pow(10.0, -10 / 20.0));
+    // From 6 s to 8 s, each note 100 ms after the program's.
+    for (std::size_t k = 12; k < 16; ++k)
+        testing::MixInto(student, MakeSignal(Source::RecordedPiano, notes[k], 350, 0, -12)->samples, k * 22050 + 4410);
+    std::vector<std::int16_t> capture = echo;
+    testing::MixInto(capture, student, 0);
+    testing::AddPinkNoise(capture, -70);
+
+    EchoCanceller canceller;
+    std::vector<std::int16_t> cleaned;
+    for (std::size_t at = 0; at < capture.size(); at += 512) {
+        const std::size_t n = std::min<std::size_t>(512, capture.size() - at);
+        canceller.process(std::span(capture).subspan(at, n), std::span(played).subspan(at, n), cleaned);
+    }
+    EXPECT_GT(canceller.doubleTalkFrames(), 0);
+    auto power = [](const std::vector<std::int16_t>& v, std::size_t from, std::size_t to,
+                    const std::vector<std::int16_t>* less = nullptr) {
+        double e = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            const double x = v[i] - (less ? (*less)[i] : 0);
+            e += x * x;
+        }
+        return 10 * std::log10(e / static_cast<double>(to - from) + 1e-9);
+    };
+    const std::size_t talkFrom = 6 * 44100, talkTo = 8 * 44100;
+    EXPECT_LT(power(cleaned, talkFrom, talkTo, &student), power(student, talkFrom, talkTo) - 10);
+    EXPECT_LT(power(cleaned, talkTo, cleaned.size()), power(echo, talkTo, cleaned.size()) - 15);
 }
 
 // "Measure the room" in the listener: three seconds of the room, its floor
