@@ -22,6 +22,29 @@ namespace {
 using testing::MakeSignal;
 using testing::Source;
 
+// The capture through the canceller in capture-sized buffers, as the
+// listener feeds it.
+std::vector<std::int16_t> Cancel(EchoCanceller& canceller, const std::vector<std::int16_t>& capture,
+                                 const std::vector<std::int16_t>& played) {
+    std::vector<std::int16_t> cleaned;
+    for (std::size_t at = 0; at < capture.size(); at += 512) {
+        const std::size_t n = std::min<std::size_t>(512, capture.size() - at);
+        canceller.process(std::span(capture).subspan(at, n), std::span(played).subspan(at, n), cleaned);
+    }
+    return cleaned;
+}
+
+// The mean power of v[from, to), less another signal if given, in dB.
+double PowerDb(const std::vector<std::int16_t>& v, std::size_t from, std::size_t to,
+               const std::vector<std::int16_t>* less = nullptr) {
+    double e = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const double x = v[i] - (less ? (*less)[i] : 0);
+        e += x * x;
+    }
+    return 10 * std::log10(e / static_cast<double>(to - from) + 1e-9);
+}
+
 std::vector<HeardNote> Listen(const std::vector<std::int16_t>& samples, int sensitivity = 5) {
     PitchDetector detector;
     NoteTracker tracker(sensitivity);
@@ -374,21 +397,12 @@ TEST(EchoCanceller, TakesTheProgramsOwnSoundOutOfTheCapture) {
     testing::AddPinkNoise(capture, -70);
 
     EchoCanceller canceller;
-    std::vector<std::int16_t> cleaned;
-    for (std::size_t at = 0; at < capture.size(); at += 512) {
-        const std::size_t n = std::min<std::size_t>(512, capture.size() - at);
-        canceller.process(std::span(capture).subspan(at, n), std::span(played).subspan(at, n), cleaned);
-    }
+    const std::vector<std::int16_t> cleaned = Cancel(canceller, capture, played);
     ASSERT_GE(cleaned.size() + canceller.pending(), capture.size());
     ASSERT_LT(canceller.pending(), static_cast<std::size_t>(EchoCanceller::kFrameSamples));
     // The last two seconds: before and after.
-    auto power = [](const std::vector<std::int16_t>& v, std::size_t from, std::size_t to) {
-        double e = 0;
-        for (std::size_t i = from; i < to; ++i) e += static_cast<double>(v[i]) * v[i];
-        return 10 * std::log10(e / static_cast<double>(to - from) + 1e-9);
-    };
     const std::size_t from = cleaned.size() - 2 * 44100;
-    EXPECT_LT(power(cleaned, from, cleaned.size()), power(capture, from, cleaned.size()) - 15);
+    EXPECT_LT(PowerDb(cleaned, from, cleaned.size()), PowerDb(capture, from, cleaned.size()) - 15);
 }
 
 // The student plays each of the program's notes along with it for two
@@ -416,24 +430,11 @@ TEST(EchoCanceller, LearnsNothingFromTheStudentPlayingOverIt) {
     testing::AddPinkNoise(capture, -70);
 
     EchoCanceller canceller;
-    std::vector<std::int16_t> cleaned;
-    for (std::size_t at = 0; at < capture.size(); at += 512) {
-        const std::size_t n = std::min<std::size_t>(512, capture.size() - at);
-        canceller.process(std::span(capture).subspan(at, n), std::span(played).subspan(at, n), cleaned);
-    }
+    const std::vector<std::int16_t> cleaned = Cancel(canceller, capture, played);
     EXPECT_GT(canceller.doubleTalkFrames(), 0);
-    auto power = [](const std::vector<std::int16_t>& v, std::size_t from, std::size_t to,
-                    const std::vector<std::int16_t>* less = nullptr) {
-        double e = 0;
-        for (std::size_t i = from; i < to; ++i) {
-            const double x = v[i] - (less ? (*less)[i] : 0);
-            e += x * x;
-        }
-        return 10 * std::log10(e / static_cast<double>(to - from) + 1e-9);
-    };
     const std::size_t talkFrom = 6 * 44100, talkTo = 8 * 44100;
-    EXPECT_LT(power(cleaned, talkFrom, talkTo, &student), power(student, talkFrom, talkTo) - 10);
-    EXPECT_LT(power(cleaned, talkTo, cleaned.size()), power(echo, talkTo, cleaned.size()) - 15);
+    EXPECT_LT(PowerDb(cleaned, talkFrom, talkTo, &student), PowerDb(student, talkFrom, talkTo) - 10);
+    EXPECT_LT(PowerDb(cleaned, talkTo, cleaned.size()), PowerDb(echo, talkTo, cleaned.size()) - 15);
 }
 
 // "Measure the room" in the listener: three seconds of the room, its floor
