@@ -270,12 +270,17 @@ TEST(RecordedNotes, AnswerOnceWithTheirSemitoneInQuietAndInNoise) {
         Source source;
         std::vector<int> notes;  // low, middle and high in its range
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {Source::RecordedPiano, {36, 40, 43, 57, 64, 72, 79, 88}},
         {Source::RecordedGuitar, {40, 45, 52, 59, 67, 76}},
         {Source::RecordedBass, {31, 36, 43, 50, 55}},
         {Source::RecordedAcousticBass, {30, 40, 45, 50, 55}},
     };
+    // Another maker's piano and guitar, where their patches are installed.
+    if (testing::PatchesInstalled()) {
+        cases.push_back({Source::PatchPiano, {33, 40, 57, 64, 72, 79, 88}});
+        cases.push_back({Source::PatchGuitar, {40, 45, 52, 59, 67, 76}});
+    }
     std::vector<std::string> wrong;
     for (const Case& c : cases)
         for (const int note : c.notes)
