@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drills/CommandTable.h"
+#include "drills/KindMakers.h"
 #include "drills/clef/ClefDrill.h"
 #include "drills/clef/ClefPractice.h"
 #include "drills/grandstaff/GrandStaff.h"
@@ -21,27 +22,7 @@ namespace tonalis {
 namespace {
 
 using K = DrillKind;
-
-template <const ClefTraits& (*Traits)()>
-std::unique_ptr<DrillKindHooks> MakeClef() {
-    return std::make_unique<ClefDrill>(Traits());
-}
-
-template <const ClefTraits& (*Traits)()>
-DialogTemplate ClefLayout() {
-    return ClefDialogTemplate(Traits());
-}
-
-template <class Drill>
-std::unique_ptr<DrillKindHooks> Make() {
-    return std::make_unique<Drill>();
-}
-
-// The guitar family: one pair of hooks for both instruments.
-template <class Drill, const FretboardTraits& (*Traits)(), DrillKind Kind>
-std::unique_ptr<DrillKindHooks> MakeFretboard() {
-    return std::make_unique<Drill>(Traits(), Kind);
-}
+using namespace kinds;
 
 // In menu order.
 // clang-format off
@@ -159,6 +140,7 @@ const std::array kBuiltIn = {
               .launchWithChoices = LaunchWithKeySignatureChoices,
               .practice = KeySignaturePracticeHooks},
 };
+
 // clang-format on
 
 std::vector<KindEntry>& Table() {

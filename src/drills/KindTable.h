@@ -43,6 +43,9 @@ struct KindCommand {
     // Whether the toolbar has a button for it; the strip has an image for
     // each of the twelve.
     bool onToolbar = true;
+    // In the Drill menu's "More Drills" submenu, below the other drills,
+    // instead of among them.
+    bool moreDrills = false;
 };
 
 // The kind in the score dialogs.
@@ -93,6 +96,10 @@ std::span<const KindEntry> Kinds();
 // history and its top ten in the profile. A kind already in the table is
 // left as it is.
 void RegisterKind(const KindEntry& entry);
+// Adds the program's drills beyond the twelve (the More Drills submenu) and
+// their help pages; the program calls it once as it starts, before the
+// profile is read.
+void RegisterMoreKinds();
 // The kind's row, or nullptr while that drill is not available.
 const KindEntry* FindKind(DrillKind kind);
 const KindEntry* FindKindCommand(int commandId);

@@ -17,6 +17,7 @@
 
 #include "../../tests/support/Fakes.h"
 #include "Gallery.h"
+#include "KindShots.h"
 #include "app/AccessKeyStyle.h"
 #include "app/Application.h"
 #include "app/Fonts.h"
@@ -25,9 +26,11 @@
 #include "drill/Result.h"
 #include "drill/ui/DrillDialog.h"
 #include "drill/ui/ResultDialog.h"
+#include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
 #include "resources/DialogLayouts.h"
 #include "resources/artwork/Artwork.h"
+#include "scores/TonalisDoc.h"
 #include "settings/NoteNames.h"
 #include "settings/Settings.h"
 
@@ -252,6 +255,11 @@ int main(int argc, char* argv[]) {
     ShootOptionsSheet(g);
     ShootProgressWindow(g);
     ShootGuitarDrills(g);
+    // The drills beyond the twelve, added last so that every picture above
+    // stays as the twelve alone show it.
+    RegisterMoreKinds();
+    for (const KindEntry& k : Kinds())
+        if (!InScoreFile(k.kind)) ShootKindStates(g, k.kind, 7);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     // Everything again at twice the scale, as a high-density screen shows it.
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {

@@ -56,6 +56,22 @@ const FretboardTraits kBass{
     {16, 15, 448, 183},
 };
 
+// Every natural place on frets 0 to 12, from the bottom string of the
+// pictures up, and the first position in the order of its notes.
+std::vector<FretCode> NaturalPlaces(const FretboardTraits& t) {
+    std::vector<FretCode> out;
+    for (int s = t.firstString + t.stringCount - 1; s >= t.firstString; --s)
+        for (int f = 0; f < kFrets; ++f)
+            if (PlacePosition(t, MakeFretCode(s, f)) != kNone) out.push_back(MakeFretCode(s, f));
+    return out;
+}
+
+std::vector<FretCode> FirstPositionPlaces(const FretboardTraits& t) {
+    std::vector<FretCode> out;
+    for (StaffPosition p = t.firstLow; const auto c = Fingering(t, p); ++p) out.push_back(*c);
+    return out;
+}
+
 void Put(Picture& pic, int bitmap, Rect r, RasterOp op) { pic.blitToRect(bitmap, r.x1, r.y1, r.x2, r.y2, op); }
 
 std::string PlaceText(int pictureString, int fretNumber) {
@@ -72,6 +88,43 @@ constexpr int kSlotLength = 200;
 
 const FretboardTraits& GuitarTraits() { return kGuitar; }
 const FretboardTraits& BassGuitarTraits() { return kBass; }
+
+const FretboardTraits& UkuleleTraits() {
+    static constexpr std::array<int, 4> kOpen = {69, 64, 60, 67};
+    static const FretboardTraits traits = [] {
+        FretboardTraits t = kBass;
+        t.instrument = "ukulele";
+        t.firstString = 1;
+        t.semitonesBelowWritten = 0;
+        t.staffBitmap = bmp::kGuitarStaff;
+        t.bottomLine = 2;
+        t.openNotes = kOpen;
+        t.firstLow = 0;
+        t.writtenAboveSounding = 0;
+        t.recorded = false;
+        static const std::vector<FretCode> all = NaturalPlaces(t);
+        static const std::vector<FretCode> first = FirstPositionPlaces(t);
+        t.allPlaces = all;
+        t.firstPlaces = first;
+        t.noteCandidates = static_cast<int>(first.size());
+        return t;
+    }();
+    return traits;
+}
+
+StaffPosition PlacePosition(const FretboardTraits& t, FretCode code) {
+    const int s = StringOf(code), f = FretOf(code);
+    if (code < 0 || s < 1 || s > static_cast<int>(t.openNotes.size()) || f >= kFrets) return kNone;
+    return NaturalPosition(t.openNotes[static_cast<std::size_t>(s - 1)] + f);
+}
+
+std::optional<FretCode> Fingering(const FretboardTraits& t, StaffPosition p) {
+    std::optional<FretCode> best;
+    for (int s = t.firstString; s < t.firstString + t.stringCount; ++s)
+        for (int f = 0; f < kChartFrets && (!best || f < FretOf(*best)); ++f)
+            if (PlacePosition(t, MakeFretCode(s, f)) == p) best = MakeFretCode(s, f);
+    return best;
+}
 
 Pitch FretPitch(StaffPosition p, int semitonesBelowWritten) {
     const int start = (p - kSlotLow) * kSlotMs;
@@ -99,7 +152,7 @@ void Apply(Picture& pic, const CellOps& ops) {
 
 // ---- To-note: the marker on the fretboard ------------------------------------
 
-int GuitarToNoteDrill::pitchWaveStringId() const { return kIdsGuitarWave; }
+int GuitarToNoteDrill::pitchWaveStringId() const { return t_.recorded ? kIdsGuitarWave : 0; }
 
 std::span<const FretCode> GuitarToNoteDrill::places(int rangeSetting) const {
     return rangeSetting == 0 ? t_.allPlaces : t_.firstPlaces;
@@ -142,7 +195,7 @@ Pitch GuitarToNoteDrill::pitchOf(ItemCode item) const { return FretPitch(positio
 
 // ---- Note-to: the staff and the fingering chart ------------------------------
 
-int NoteToGuitarDrill::pitchWaveStringId() const { return kIdsGuitarWave; }
+int NoteToGuitarDrill::pitchWaveStringId() const { return t_.recorded ? kIdsGuitarWave : 0; }
 
 std::string NoteToGuitarDrill::pictureName(int controlId) const {
     return controlId == t_.staffControl ? "Staff" : "Fingering chart";
@@ -182,7 +235,7 @@ std::optional<std::pair<int, int>> NoteToGuitarDrill::cellAt(int x, int y) const
 }
 
 StaffPosition NoteToGuitarDrill::cellPosition(int row, int column) const {
-    return FretPosition(MakeFretCode(t_.firstString + row, column));
+    return PlacePosition(t_, MakeFretCode(t_.firstString + row, column));
 }
 
 std::optional<PointedAnswer> NoteToGuitarDrill::answerAt(int x, int y) const {
@@ -205,7 +258,7 @@ Verdict NoteToGuitarDrill::judgePointed(PointedAnswer answer, ItemCode item) con
 }
 
 void NoteToGuitarDrill::markAnswer(PictureSet& pictures, ItemCode item, bool mark) const {
-    const auto fingering = FirstPositionFingering(positionOf(item));
+    const auto fingering = Fingering(t_, positionOf(item));
     if (!fingering) return;
     const int row = StringOf(*fingering) - t_.firstString;
     const int column = FretOf(*fingering);

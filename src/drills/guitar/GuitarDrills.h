@@ -41,10 +41,33 @@ struct FretboardTraits {
     int noteCandidates;        // written positions -5 on
     StaffPosition bottomLine;  // written position of the staff's bottom line
     fret::Rect pointerArea;    // where the ring cursor shows, on the chart
+
+    // The tuning: the open notes of FretCode strings 1, 2 ... as MIDI notes
+    // counted as the table positions count (the guitar's written pitch).
+    std::span<const int> openNotes = fret::kStandardTuning;
+    // The lowest note of the first position, a table position.
+    StaffPosition firstLow = fret::kFirstPositionLow;
+    // The written note sounds this many semitones above the sounding pitch.
+    int writtenAboveSounding = 12;
+    // Whether the guitar recording plays its notes; the synthesiser if not.
+    bool recorded = true;
 };
 
 const FretboardTraits& GuitarTraits();
 const FretboardTraits& BassGuitarTraits();
+
+// Re-entrant G4 C4 E4 A4, written as it sounds on the treble staff, on the
+// bass's four-string pictures; beyond the twelve kinds.
+inline constexpr DrillKind kUkuleleToNote = static_cast<DrillKind>(kDrillKindCount + 3);
+inline constexpr DrillKind kNoteToUkulele = static_cast<DrillKind>(kDrillKindCount + 4);
+const FretboardTraits& UkuleleTraits();
+
+// A place's table position under the instrument's tuning; kNoItem for a
+// sharp or flat fret and for any code off its fretboard.
+StaffPosition PlacePosition(const FretboardTraits& t, fret::FretCode code);
+// The first-position fingering of table position p: the lowest of frets 0
+// to 4 that plays it, on the instrument's strings.
+std::optional<fret::FretCode> Fingering(const FretboardTraits& t, StaffPosition p);
 
 // The sounding pitch of written position p: MIDI note and its slot of the
 // guitar recording (one slot per written position from -5, 250 ms apart).
@@ -73,7 +96,7 @@ public:
     void paintBackground(PictureSet& pictures) const override;
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override;
-    StaffPosition positionOf(ItemCode item) const override { return fret::FretPosition(item); }
+    StaffPosition positionOf(ItemCode item) const override { return PlacePosition(t_, item); }
     Pitch pitchOf(ItemCode item) const override;
     ResultLineRules resultLine() const override { return {true, true, false}; }
 
@@ -102,7 +125,7 @@ public:
     std::string pictureName(int controlId) const override;
     Instrument instrument() const override { return {.program = GuitarToNoteDrill::kGuitarProgram}; }
     int pitchWaveStringId() const override;
-    ItemRange range(int) const override { return {kMiddleC + fret::kFirstPositionLow, t_.noteCandidates}; }
+    ItemRange range(int) const override { return {kMiddleC + t_.firstLow, t_.noteCandidates}; }
     void paintBackground(PictureSet& pictures) const override;
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override;
@@ -132,7 +155,7 @@ public:
     int staffStep(StaffPosition p) const { return p - t_.bottomLine; }
     // The lowest note's step: E3 below the treble staff's third leger line,
     // E2 on the bass staff's first.
-    int lowestStep() const { return staffStep(fret::kFirstPositionLow); }
+    int lowestStep() const { return staffStep(t_.firstLow); }
 
 private:
     const FretboardTraits& t_;
@@ -143,5 +166,7 @@ DialogTemplate GuitarToNoteTemplate();
 DialogTemplate BassGuitarToNoteTemplate();
 DialogTemplate NoteToGuitarTemplate();
 DialogTemplate NoteToBassGuitarTemplate();
+DialogTemplate UkuleleToNoteTemplate();
+DialogTemplate NoteToUkuleleTemplate();
 
 }  // namespace tonalis

@@ -28,8 +28,10 @@ private:
 };
 
 std::optional<std::string> WrittenGiven(const FretboardTraits& t, const AnswerEvent& a) {
-    // A key sounds its own pitch, written an octave higher.
-    if (a.input == AnswerInput::Midi || a.input == AnswerInput::Microphone) return MidiPitchName(a.given + 12);
+    // A key sounds its own pitch, written as the instrument is (the guitar's
+    // an octave higher).
+    if (a.input == AnswerInput::Midi || a.input == AnswerInput::Microphone)
+        return MidiPitchName(a.given + t.writtenAboveSounding);
     if (a.input == AnswerInput::Click || a.input == AnswerInput::Outline) return PitchName(WrittenIndex(t, a.given));
     return std::nullopt;
 }
@@ -39,7 +41,7 @@ std::optional<std::string> WrittenGiven(const FretboardTraits& t, const AnswerEv
 NaturalIndex WrittenIndex(const FretboardTraits& t, StaffPosition p) {
     // The tables give the guitar's written notes; an instrument that sounds
     // further below them is written as many octaves lower.
-    const int octavesLower = (t.semitonesBelowWritten - 12) / 12;
+    const int octavesLower = (t.semitonesBelowWritten - t.writtenAboveSounding) / 12;
     return static_cast<NaturalIndex>(p + kMiddleC - 7 * octavesLower);
 }
 
@@ -50,7 +52,7 @@ std::string GuitarToNotePractice::itemText(const DrillKindHooks&, ItemCode item)
 }
 
 std::string GuitarToNotePractice::expectedText(const DrillKindHooks&, ItemCode item) const {
-    return PitchName(WrittenIndex(t_, FretPosition(item)));
+    return PitchName(WrittenIndex(t_, PlacePosition(t_, item)));
 }
 
 std::optional<std::string> GuitarToNotePractice::givenText(const DrillKindHooks& kind, const AnswerEvent& answer,
@@ -125,7 +127,7 @@ std::vector<PracticeCell> NoteToGuitarPractice::drawMap(Picture& picture, const 
     const ItemRange r = drill.range(0);
     for (int i = 0; i < r.candidates; ++i) {
         const ItemCode item = r.first + i;
-        const auto fingering = FirstPositionFingering(ToStaffPosition(static_cast<NaturalIndex>(item)));
+        const auto fingering = Fingering(t_, ToStaffPosition(static_cast<NaturalIndex>(item)));
         if (!fingering) continue;
         const int row = StringOf(*fingering) - t_.firstString;
         if (row < 0 || row >= t_.stringCount) continue;
@@ -146,6 +148,15 @@ const NoteToGuitarPractice kNoteToGuitar(GuitarTraits(), DrillKind::NoteToGuitar
 const GuitarToNotePractice kBassToNote(BassGuitarTraits(), DrillKind::BassGuitarToNote);
 const NoteToGuitarPractice kNoteToBass(BassGuitarTraits(), DrillKind::NoteToBassGuitar);
 }  // namespace
+
+const PracticeHooks& UkuleleToNotePracticeHooks() {
+    static const GuitarToNotePractice hooks(UkuleleTraits(), kUkuleleToNote);
+    return hooks;
+}
+const PracticeHooks& NoteToUkulelePracticeHooks() {
+    static const NoteToGuitarPractice hooks(UkuleleTraits(), kNoteToUkulele);
+    return hooks;
+}
 
 const PracticeHooks& GuitarToNotePracticeHooks() { return kGuitarToNote; }
 const PracticeHooks& NoteToGuitarPracticeHooks() { return kNoteToGuitar; }

@@ -57,5 +57,7 @@ const PracticeHooks& GuitarToNotePracticeHooks();
 const PracticeHooks& NoteToGuitarPracticeHooks();
 const PracticeHooks& BassGuitarToNotePracticeHooks();
 const PracticeHooks& NoteToBassGuitarPracticeHooks();
+const PracticeHooks& UkuleleToNotePracticeHooks();
+const PracticeHooks& NoteToUkulelePracticeHooks();
 
 }  // namespace tonalis
