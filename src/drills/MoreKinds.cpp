@@ -64,6 +64,7 @@ const std::array kMore = {
               .helpTopic = "The ukulele",
               .makeHooks = MakeFretboard<GuitarToNoteDrill, UkuleleTraits, kUkuleleToNote>,
               .layout = UkuleleToNoteTemplate,
+              .launchWithChoices = LaunchWithFretboardSetup,
               .practice = UkuleleToNotePracticeHooks},
     KindEntry{.kind = kNoteToUkulele,
               .name = "NoteToUkulele",
@@ -74,6 +75,7 @@ const std::array kMore = {
               .helpTopic = "The ukulele",
               .makeHooks = MakeFretboard<NoteToGuitarDrill, UkuleleTraits, kNoteToUkulele>,
               .layout = NoteToUkuleleTemplate,
+              .launchWithChoices = LaunchWithFretboardSetup,
               .practice = NoteToUkulelePracticeHooks},
 };
 // clang-format on

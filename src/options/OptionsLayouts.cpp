@@ -208,6 +208,24 @@ DialogTemplate MicrophonePageTemplate(const std::vector<std::string>& devices) {
                 });
 }
 
+DialogTemplate InstrumentsPageTemplate() {
+    using namespace instruments_page;
+    return Page(kDialogId, "Instruments",
+                {
+                    {kStaticId, K::GroupBox, "Guitar", 14, 10, 184, 46},
+                    {kStaticId, K::LeftLabel, "&Tuning", 24, 25, 40, 8},
+                    {kTuning, K::DropDownList,
+                     "Standard (E A D G B E)\nDrop D (D A D G B E)\nDADGAD (D A D G A D)\nOpen G (D G D G B D)\n"
+                     "Open D (D A D F# A D)\nHalf a step down (Eb Ab Db Gb Bb Eb)",
+                     66, 23, 124, 80},
+                    {kGuitarClef, K::CheckBox, "Guitar &clef (treble with 8 below)", 24, 40, 166, 10},
+                    {kStaticId, K::GroupBox, "Bass Guitar", 14, 62, 184, 30},
+                    {kStaticId, K::LeftLabel, "&Strings", 24, 77, 40, 8},
+                    {kBassStrings, K::DropDownList, "4\n5 (low B)", 66, 75, 60, 40},
+                    {kLeftHanded, K::CheckBox, "&Left-handed fretboards", 24, 100, 166, 10},
+                });
+}
+
 DialogTemplate PasswordDialogTemplate() {
     using namespace password_dialog;
     return {kDialogId,

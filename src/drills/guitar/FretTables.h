@@ -20,6 +20,8 @@ inline constexpr int kStrings = 6;
 inline constexpr int kFrets = 13;  // 0 (open) to 12
 // Frets the fingering charts show: open and the first four.
 inline constexpr int kChartFrets = 5;
+// Frets of the first position: open and the first three.
+inline constexpr int kFirstPositionFrets = 4;
 
 constexpr FretCode MakeFretCode(int string, int fret) { return string * 100 + fret; }
 constexpr int StringOf(FretCode c) { return c / 100; }

@@ -1,5 +1,6 @@
 #include "drills/guitar/GuitarDrills.h"
 
+#include "drills/KindTable.h"
 #include "drills/clef/StaffCells.h"
 #include "resources/BitmapIds.h"
 #include "resources/Strings.h"
@@ -66,11 +67,26 @@ std::vector<FretCode> NaturalPlaces(const FretboardTraits& t) {
     return out;
 }
 
+// Every table position a fretboard reaches lies well within these.
+constexpr StaffPosition kLowestReach = -21, kHighestReach = 21;
+
 std::vector<FretCode> FirstPositionPlaces(const FretboardTraits& t) {
     std::vector<FretCode> out;
-    for (StaffPosition p = t.firstLow; const auto c = Fingering(t, p); ++p) out.push_back(*c);
+    for (StaffPosition p = kLowestReach; p <= kHighestReach; ++p)
+        if (const auto c = Fingering(t, p)) out.push_back(*c);
     return out;
 }
+
+// The open notes of each tuning, strings 1 to 6 and then the low string of
+// a five-string bass, a fourth below string 6 as tuned in standard.
+constexpr std::array<std::array<int, 7>, kGuitarTuningCount> kTunings = {{
+    {76, 71, 67, 62, 57, 52, 47},  // standard: E A D G B E
+    {76, 71, 67, 62, 57, 50, 47},  // drop D: D A D G B E
+    {74, 69, 67, 62, 57, 50, 47},  // DADGAD
+    {74, 71, 67, 62, 55, 50, 47},  // open G: D G D G B D
+    {74, 69, 66, 62, 57, 50, 47},  // open D: D A D F# A D
+    {75, 70, 66, 61, 56, 51, 46},  // half a step down: Eb Ab Db Gb Bb Eb
+}};
 
 void Put(Picture& pic, int bitmap, Rect r, RasterOp op) { pic.blitToRect(bitmap, r.x1, r.y1, r.x2, r.y2, op); }
 
@@ -102,6 +118,7 @@ const FretboardTraits& UkuleleTraits() {
         t.firstLow = 0;
         t.writtenAboveSounding = 0;
         t.recorded = false;
+        t.tunable = false;
         static const std::vector<FretCode> all = NaturalPlaces(t);
         static const std::vector<FretCode> first = FirstPositionPlaces(t);
         t.allPlaces = all;
@@ -110,6 +127,31 @@ const FretboardTraits& UkuleleTraits() {
         return t;
     }();
     return traits;
+}
+
+std::span<const int, 7> TuningOpenNotes(GuitarTuning tuning) {
+    const auto i = static_cast<std::size_t>(tuning);
+    return kTunings[i < kTunings.size() ? i : 0];
+}
+
+void Fretted::setSetup(const FretboardSetup& setup) {
+    t_ = base_;
+    if (!base_.tunable || setup.tuning() == GuitarTuning::Standard) return;
+    const std::span<const int, 7> open = TuningOpenNotes(setup.tuning());
+    open_.assign(open.begin(), open.end());
+    t_.openNotes = open_;
+    all_ = NaturalPlaces(t_);
+    first_ = FirstPositionPlaces(t_);
+    t_.allPlaces = all_;
+    t_.firstPlaces = first_;
+    if (first_.empty()) return;
+    t_.firstLow = PlacePosition(t_, first_.front());
+    t_.noteCandidates = PlacePosition(t_, first_.back()) - t_.firstLow + 1;
+}
+
+void LaunchWithFretboardSetup(DrillKindHooks& hooks, ChoiceStore& store, const std::function<void()>& run) {
+    if (auto* fretted = dynamic_cast<Fretted*>(&hooks)) fretted->setSetup(store.settings.Fretboards);
+    run();
 }
 
 StaffPosition PlacePosition(const FretboardTraits& t, FretCode code) {
@@ -121,7 +163,7 @@ StaffPosition PlacePosition(const FretboardTraits& t, FretCode code) {
 std::optional<FretCode> Fingering(const FretboardTraits& t, StaffPosition p) {
     std::optional<FretCode> best;
     for (int s = t.firstString; s < t.firstString + t.stringCount; ++s)
-        for (int f = 0; f < kChartFrets && (!best || f < FretOf(*best)); ++f)
+        for (int f = 0; f < kFirstPositionFrets && (!best || f < FretOf(*best)); ++f)
             if (PlacePosition(t, MakeFretCode(s, f)) == p) best = MakeFretCode(s, f);
     return best;
 }
@@ -224,6 +266,15 @@ std::string NoteToGuitarDrill::describeItem(ItemCode item) const {
 }
 
 Pitch NoteToGuitarDrill::pitchOf(ItemCode item) const { return FretPitch(positionOf(item), t_.semitonesBelowWritten); }
+
+std::vector<ItemCode> NoteToGuitarDrill::generateItems(DrillRandom& random, const Settings& s) const {
+    if (static_cast<int>(t_.firstPlaces.size()) == t_.noteCandidates) return DrillKindHooks::generateItems(random, s);
+    const std::span<const FretCode> places = t_.firstPlaces;
+    return GenerateItemsBy(random, s.DrillItemCount, [&](int r) {
+        const ItemCode note = kMiddleC + PlacePosition(t_, places[static_cast<std::size_t>(r) % places.size()]);
+        return DrawnItem{note, note};
+    });
+}
 
 std::optional<std::pair<int, int>> NoteToGuitarDrill::cellAt(int x, int y) const {
     // From the top string down and, within a string, from the open string on:

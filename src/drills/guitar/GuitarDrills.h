@@ -5,6 +5,7 @@
 // (note-to). One pair of hook classes serves both instruments; what differs
 // is a row of FretboardTraits.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,8 +14,11 @@
 #include "drills/clef/StaffCells.h"
 #include "drills/guitar/FretTables.h"
 #include "resources/DialogLayouts.h"
+#include "settings/FretboardSetup.h"
 
 namespace tonalis {
+
+struct ChoiceStore;
 
 struct FretboardTraits {
     const char* instrument;  // "guitar", "bass guitar"
@@ -51,6 +55,8 @@ struct FretboardTraits {
     int writtenAboveSounding = 12;
     // Whether the guitar recording plays its notes; the synthesiser if not.
     bool recorded = true;
+    // Whether the guitar's Tuning setting retunes it.
+    bool tunable = true;
 };
 
 const FretboardTraits& GuitarTraits();
@@ -66,7 +72,7 @@ const FretboardTraits& UkuleleTraits();
 // sharp or flat fret and for any code off its fretboard.
 StaffPosition PlacePosition(const FretboardTraits& t, fret::FretCode code);
 // The first-position fingering of table position p: the lowest of frets 0
-// to 4 that plays it, on the instrument's strings.
+// to 3 that plays it, on the instrument's strings.
 std::optional<fret::FretCode> Fingering(const FretboardTraits& t, StaffPosition p);
 
 // The sounding pitch of written position p: MIDI note and its slot of the
@@ -79,11 +85,39 @@ Pitch FretPitch(StaffPosition p, int semitonesBelowWritten);
 fret::Rect StaffCell(int step);
 StaffCellArt StaffArt(int lowestStep);
 
-class GuitarToNoteDrill final : public DrillKindHooks {
+// The instrument as the Fretboards settings string it: the row's traits,
+// retuned, and the places they give. Made at the row's traits, as the
+// drills always were.
+class Fretted {
+public:
+    explicit Fretted(const FretboardTraits& t) : base_(t), t_(t) {}
+    Fretted(const Fretted&) = delete;
+    Fretted& operator=(const Fretted&) = delete;
+    virtual ~Fretted() = default;
+
+    const FretboardTraits& traits() const { return t_; }
+    void setSetup(const FretboardSetup& setup);
+
+protected:
+    const FretboardTraits& base_;
+    FretboardTraits t_;
+
+private:
+    std::vector<int> open_;
+    std::vector<fret::FretCode> all_, first_;
+};
+
+// Gives the hooks the profile's Fretboards settings before the dialog runs.
+void LaunchWithFretboardSetup(DrillKindHooks& hooks, ChoiceStore& store, const std::function<void()>& run);
+
+// The open notes of a guitar tuning, strings 1 to 6 and a five-string
+// bass's low string, as kStandardTuning counts them.
+std::span<const int, 7> TuningOpenNotes(GuitarTuning tuning);
+
+class GuitarToNoteDrill final : public DrillKindHooks, public Fretted {
 public:
     // The kind is the row's: one instrument's traits serve both directions.
-    GuitarToNoteDrill(const FretboardTraits& t, DrillKind kind) : t_(t), kind_(kind) {}
-    const FretboardTraits& traits() const { return t_; }
+    GuitarToNoteDrill(const FretboardTraits& t, DrillKind kind) : Fretted(t), kind_(kind) {}
 
     DrillKind kind() const override { return kind_; }
     int pictureId() const override { return t_.fretboardControl; }
@@ -108,14 +142,12 @@ public:
     static constexpr int kGuitarProgram = 24;
 
 private:
-    const FretboardTraits& t_;
     DrillKind kind_;
 };
 
-class NoteToGuitarDrill final : public DrillKindHooks {
+class NoteToGuitarDrill final : public DrillKindHooks, public Fretted {
 public:
-    NoteToGuitarDrill(const FretboardTraits& t, DrillKind kind) : t_(t), kind_(kind) {}
-    const FretboardTraits& traits() const { return t_; }
+    NoteToGuitarDrill(const FretboardTraits& t, DrillKind kind) : Fretted(t), kind_(kind) {}
 
     DrillKind kind() const override { return kind_; }
     int pictureId() const override { return t_.chartControl; }
@@ -126,6 +158,9 @@ public:
     Instrument instrument() const override { return {.program = GuitarToNoteDrill::kGuitarProgram}; }
     int pitchWaveStringId() const override;
     ItemRange range(int) const override { return {kMiddleC + t_.firstLow, t_.noteCandidates}; }
+    // The range's notes that the first position plays: a tuning may leave
+    // one out.
+    std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
     void paintBackground(PictureSet& pictures) const override;
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override;
@@ -158,7 +193,6 @@ public:
     int lowestStep() const { return staffStep(t_.firstLow); }
 
 private:
-    const FretboardTraits& t_;
     DrillKind kind_;
 };
 

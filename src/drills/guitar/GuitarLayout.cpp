@@ -169,13 +169,13 @@ DialogTemplate NoteToBassGuitarTemplate() { return NoteToTemplate(kNoteToBassGui
 // The ukulele's four strings on the bass's dialogs.
 DialogTemplate UkuleleToNoteTemplate() {
     ToNoteGeometry g = kBassGuitarToNote;
-    g.id = 236;
+    g.id = 270;
     g.caption = "Ukulele";
     return ToNoteTemplate(g);
 }
 DialogTemplate NoteToUkuleleTemplate() {
     NoteToGeometry g = kNoteToBassGuitar;
-    g.id = 237;
+    g.id = 271;
     g.caption = "Ukulele Fingering";
     return NoteToTemplate(g);
 }

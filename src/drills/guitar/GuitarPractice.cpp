@@ -51,8 +51,9 @@ std::string GuitarToNotePractice::itemText(const DrillKindHooks&, ItemCode item)
     return "string " + std::to_string(StringOf(item) - t_.firstString + 1) + " fret " + std::to_string(FretOf(item));
 }
 
-std::string GuitarToNotePractice::expectedText(const DrillKindHooks&, ItemCode item) const {
-    return PitchName(WrittenIndex(t_, PlacePosition(t_, item)));
+std::string GuitarToNotePractice::expectedText(const DrillKindHooks& kind, ItemCode item) const {
+    // The place's note under the drill's own tuning.
+    return PitchName(WrittenIndex(t_, kind.positionOf(item)));
 }
 
 std::optional<std::string> GuitarToNotePractice::givenText(const DrillKindHooks& kind, const AnswerEvent& answer,

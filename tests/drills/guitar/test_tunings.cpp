@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "../../support/Fakes.h"
 #include "drill/PracticeHooks.h"
+#include "drill/Random.h"
 #include "drills/guitar/GuitarDrills.h"
 #include "drills/guitar/GuitarPractice.h"
+#include "settings/FretboardSetup.h"
+#include "settings/Settings.h"
 
 namespace tonalis {
 namespace {
@@ -31,31 +35,18 @@ std::string WrittenName(int midi) {
 }
 
 struct Instrument {
-    const char* what;
+    std::string what;
     const FretboardTraits& traits;
     DrillKind toNote, noteTo;
     // The open strings as they sound, from the top string of the pictures.
     std::vector<std::string> open;
     int writtenAbove;  // semitones
     const PracticeHooks& history;
+    FretboardSetup setup{};
 };
 
 std::vector<Instrument> Instruments() {
-    return {
-        {"guitar",
-         GuitarTraits(),
-         DrillKind::GuitarToNote,
-         DrillKind::NoteToGuitar,
-         {"E4", "B3", "G3", "D3", "A2", "E2"},
-         12,
-         GuitarToNotePracticeHooks()},
-        {"bass",
-         BassGuitarTraits(),
-         DrillKind::BassGuitarToNote,
-         DrillKind::NoteToBassGuitar,
-         {"G2", "D2", "A1", "E1"},
-         12,
-         BassGuitarToNotePracticeHooks()},
+    std::vector<Instrument> out = {
         {"ukulele",
          UkuleleTraits(),
          kUkuleleToNote,
@@ -64,6 +55,31 @@ std::vector<Instrument> Instruments() {
          0,
          UkuleleToNotePracticeHooks()},
     };
+    // Every guitar tuning, and the bass's four strings tuned as the guitar's
+    // lowest four.
+    const struct {
+        GuitarTuning tuning;
+        const char* name;
+        std::vector<std::string> open;
+    } tunings[] = {
+        {GuitarTuning::Standard, "standard", {"E4", "B3", "G3", "D3", "A2", "E2"}},
+        {GuitarTuning::DropD, "drop D", {"E4", "B3", "G3", "D3", "A2", "D2"}},
+        {GuitarTuning::Dadgad, "DADGAD", {"D4", "A3", "G3", "D3", "A2", "D2"}},
+        {GuitarTuning::OpenG, "open G", {"D4", "B3", "G3", "D3", "G2", "D2"}},
+        {GuitarTuning::OpenD, "open D", {"D4", "A3", "F#3", "D3", "A2", "D2"}},
+        {GuitarTuning::HalfStepDown, "half a step down", {"Eb4", "Bb3", "Gb3", "Db3", "Ab2", "Eb2"}},
+    };
+    for (const auto& t : tunings) {
+        FretboardSetup setup;
+        setup.Tuning = static_cast<std::int32_t>(t.tuning);
+        out.push_back({std::string("guitar, ") + t.name, GuitarTraits(), DrillKind::GuitarToNote,
+                       DrillKind::NoteToGuitar, t.open, 12, GuitarToNotePracticeHooks(), setup});
+        std::vector<std::string> bass(t.open.begin() + 2, t.open.end());
+        for (std::string& note : bass) note.back() = static_cast<char>(note.back() - 1);
+        out.push_back({std::string("bass, ") + t.name, BassGuitarTraits(), DrillKind::BassGuitarToNote,
+                       DrillKind::NoteToBassGuitar, bass, 12, BassGuitarToNotePracticeHooks(), setup});
+    }
+    return out;
 }
 
 // Every string and fret names its written note (none for a sharp or flat)
@@ -73,10 +89,12 @@ std::vector<Instrument> Instruments() {
 TEST(Tunings, EveryPlacePlaysTheNoteOfItsOpenStringAndFret) {
     for (const Instrument& in : Instruments()) {
         SCOPED_TRACE(in.what);
-        const FretboardTraits& t = in.traits;
+        GuitarToNoteDrill toNote(in.traits, in.toNote);
+        NoteToGuitarDrill noteTo(in.traits, in.noteTo);
+        toNote.setSetup(in.setup);
+        noteTo.setSetup(in.setup);
+        const FretboardTraits& t = toNote.traits();
         ASSERT_EQ(static_cast<int>(in.open.size()), t.stringCount);
-        const GuitarToNoteDrill toNote(t, in.toNote);
-        const NoteToGuitarDrill noteTo(t, in.noteTo);
         const PracticeHooks& history = in.history;
         std::vector<FretCode> naturals;
         for (int row = t.stringCount - 1; row >= 0; --row)
@@ -84,7 +102,7 @@ TEST(Tunings, EveryPlacePlaysTheNoteOfItsOpenStringAndFret) {
                 const FretCode code = MakeFretCode(t.firstString + row, f);
                 const std::string name =
                     WrittenName(NoteOf(in.open[static_cast<std::size_t>(row)]) + in.writtenAbove + f);
-                SCOPED_TRACE(testing::Message() << "string " << row + 1 << " fret " << f);
+                SCOPED_TRACE(::testing::Message() << "string " << row + 1 << " fret " << f);
                 EXPECT_EQ(toNote.positionOf(code) == kNoItem, name.empty());
                 if (name.empty()) continue;
                 naturals.push_back(code);
@@ -105,34 +123,72 @@ TEST(Tunings, EveryPlacePlaysTheNoteOfItsOpenStringAndFret) {
     }
 }
 
-// The first position asks each note that frets 0 to 4 play, from the
-// lowest open string up without a gap, fingered at the lowest fret; the
-// to-note drill's first-position places are those fingerings.
+// The first position asks each note that frets 0 to 3 play, fingered at
+// the lowest fret; a tuning may leave a note out, and then the drill never
+// asks it. The to-note drill's first-position places are those fingerings.
 TEST(Tunings, FirstPositionFingeringIsTheLowestFretThatPlaysTheNote) {
     for (const Instrument& in : Instruments()) {
         SCOPED_TRACE(in.what);
-        const FretboardTraits& t = in.traits;
-        const NoteToGuitarDrill noteTo(t, in.noteTo);
+        NoteToGuitarDrill noteTo(in.traits, in.noteTo);
+        noteTo.setSetup(in.setup);
+        const FretboardTraits& t = noteTo.traits();
         const ItemRange range = noteTo.range(0);
         std::vector<FretCode> fingerings;
-        for (int i = 0; i < range.candidates; ++i) {
+        std::vector<ItemCode> playable;
+        for (int i = -3; i < range.candidates + 3; ++i) {
             const StaffPosition p = ToStaffPosition(static_cast<NaturalIndex>(range.first + i));
             std::optional<FretCode> best;
-            for (int f = 0; f < kChartFrets && !best; ++f)
+            for (int f = 0; f < kFirstPositionFrets && !best; ++f)
                 for (int row = 0; row < t.stringCount && !best; ++row) {
                     const FretCode code = MakeFretCode(t.firstString + row, f);
                     if (PlacePosition(t, code) == p) best = code;
                 }
-            ASSERT_TRUE(best.has_value()) << p;
             EXPECT_EQ(Fingering(t, p), best) << p;
+            if (!best) continue;
+            EXPECT_TRUE(i >= 0 && i < range.candidates) << p << " is outside the range";
             fingerings.push_back(*best);
+            playable.push_back(range.first + i);
         }
         EXPECT_EQ(std::vector<FretCode>(t.firstPlaces.begin(), t.firstPlaces.end()), fingerings);
-        // The range starts on the lowest open string, sounding as it does.
-        int lowest = NoteOf(in.open.front());
-        for (const std::string& s : in.open) lowest = std::min(lowest, NoteOf(s));
+        // The lowest note sounds as the lowest natural the open strings and
+        // frets 1 to 3 give.
+        int lowest = 1000;
+        for (const std::string& s : in.open)
+            for (int f = 0; f < kFirstPositionFrets; ++f)
+                if (!WrittenName(NoteOf(s) + f).empty()) lowest = std::min(lowest, NoteOf(s) + f);
         EXPECT_EQ(noteTo.pitchOf(range.first).noteNumber, lowest);
-        EXPECT_FALSE(Fingering(t, ToStaffPosition(static_cast<NaturalIndex>(range.first)) - 1));
+        Settings s;
+        s.DrillItemCount = 200;
+        DrillRandom random;
+        random.seed(3);
+        for (const ItemCode item : noteTo.generateItems(random, s))
+            EXPECT_NE(std::find(playable.begin(), playable.end(), item), playable.end()) << item;
+    }
+}
+
+// A hand-edited value the setting does not have falls back to its default;
+// the flags read any other number as on.
+TEST(Tunings, BadProfileValuesFallBackToTheDefaults) {
+    const struct {
+        const char* key;
+        int stored;
+        FretboardSetup expected;
+    } cases[] = {
+        {"Tuning", 5, {.Tuning = 5}},
+        {"Tuning", 6, {}},
+        {"Tuning", -1, {}},
+        {"BassStrings", 5, {.BassStrings = 5}},
+        {"BassStrings", 6, {}},
+        {"BassStrings", 0, {}},
+        {"LeftHanded", 7, {.LeftHanded = 1}},
+        {"GuitarClef", -2, {.GuitarClef = 1}},
+    };
+    for (const auto& c : cases) {
+        testing::MemoryProfileStore store;
+        store.writeInteger("Fretboards", c.key, c.stored);
+        FretboardSetup read;
+        LoadFretboardSetup(store, read);
+        EXPECT_EQ(read, c.expected) << c.key << "=" << c.stored;
     }
 }
 
