@@ -36,12 +36,13 @@
 
 namespace tonalis {
 
-void ShootScoreDialogs(Gallery& g);    // ScoreShots.cpp
-void ShootOptionsSheet(Gallery& g);    // OptionsShots.cpp
-void ShootProgressWindow(Gallery& g);  // ProgressShots.cpp
-void ShootKeyboardDrills(Gallery& g);  // KeyboardShots.cpp
-void ShootKeySignature(Gallery& g);    // KeySignatureShots.cpp
-void ShootGuitarDrills(Gallery& g);    // GuitarShots.cpp
+void ShootScoreDialogs(Gallery& g);     // ScoreShots.cpp
+void ShootOptionsSheet(Gallery& g);     // OptionsShots.cpp
+void ShootProgressWindow(Gallery& g);   // ProgressShots.cpp
+void ShootKeyboardDrills(Gallery& g);   // KeyboardShots.cpp
+void ShootKeySignature(Gallery& g);     // KeySignatureShots.cpp
+void ShootGuitarDrills(Gallery& g);     // GuitarShots.cpp
+void ShootFretboardSetups(Gallery& g);  // GuitarShots.cpp
 
 namespace {
 
@@ -255,8 +256,10 @@ int main(int argc, char* argv[]) {
     ShootOptionsSheet(g);
     ShootProgressWindow(g);
     ShootGuitarDrills(g);
-    // The drills beyond the twelve, added last so that every picture above
+    // The fretboards under other settings, and the drills beyond the twelve,
+    // added last so that every picture above
     // stays as the twelve alone show it.
+    ShootFretboardSetups(g);
     RegisterMoreKinds();
     for (const KindEntry& k : Kinds())
         if (!InScoreFile(k.kind)) ShootKindStates(g, k.kind, 7);

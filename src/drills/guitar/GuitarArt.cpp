@@ -10,7 +10,11 @@
 #include <QFont>
 #include <QPainter>
 
+#include <array>
+#include <utility>
 #include <vector>
+
+#include "drills/guitar/GuitarBitmaps.h"
 
 namespace tonalis::art::detail {
 
@@ -20,8 +24,9 @@ constexpr QRgb kFretGrey = qRgb(128, 128, 128);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
-// The string numbers beside the right end of the strings.
-void StringNumbers(QImage& img, int x1, int x2, const std::vector<int>& centreRows) {
+// The labels beside the right end of the strings: their numbers, or a
+// retuned string's open note.
+void StringLabels(QImage& img, int x1, int x2, const std::vector<int>& centreRows, const std::vector<QString>& texts) {
     if (!FontsAvailable()) return;
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -31,7 +36,28 @@ void StringNumbers(QImage& img, int x1, int x2, const std::vector<int>& centreRo
     p.setFont(font);
     p.setPen(QColor(kInk));
     for (std::size_t i = 0; i < centreRows.size(); ++i)
-        p.drawText(QRect(x1, centreRows[i] - 8, x2 - x1, 16), Qt::AlignCenter, QString::number(i + 1));
+        p.drawText(QRect(x1, centreRows[i] - 8, x2 - x1, 16), Qt::AlignCenter, texts[i]);
+}
+
+void StringNumbers(QImage& img, int x1, int x2, const std::vector<int>& centreRows) {
+    std::vector<QString> numbers;
+    for (std::size_t i = 0; i < centreRows.size(); ++i) numbers.push_back(QString::number(i + 1));
+    StringLabels(img, x1, x2, centreRows, numbers);
+}
+
+constexpr QSize kLabel(22, 16);
+
+template <std::size_t I>
+QImage LabelGlyph(const QString&, qreal dpr) {
+    QImage img = GreyCanvas(kLabel, dpr);
+    const std::string_view name = bmp::kStringLabelNames[I];
+    StringLabels(img, 0, kLabel.width(), {8}, {QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))});
+    return img;
+}
+
+template <std::size_t... I>
+constexpr std::array<FamilyBitmap, sizeof...(I)> LabelGlyphs(std::index_sequence<I...>) {
+    return {FamilyBitmap{bmp::kStringLabelFirst + static_cast<int>(I), kLabel, LabelGlyph<I>}...};
 }
 
 struct Fretboard {
@@ -190,8 +216,11 @@ const FamilyBitmap kBitmaps[] = {
      }},
 };
 
+const auto kLabels = LabelGlyphs(std::make_index_sequence<bmp::kStringLabelNames.size()>());
+
 // The family's pictures join the lookup as the program starts.
 [[maybe_unused]] const bool kJoined = AddFamilyBitmaps(kBitmaps);
+[[maybe_unused]] const bool kLabelsJoined = AddFamilyBitmaps(kLabels);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "drills/KindTable.h"
 #include "drills/clef/StaffCells.h"
+#include "drills/guitar/GuitarBitmaps.h"
 #include "resources/BitmapIds.h"
 #include "resources/Strings.h"
 #include "settings/Settings.h"
@@ -136,7 +137,9 @@ std::span<const int, 7> TuningOpenNotes(GuitarTuning tuning) {
 
 void Fretted::setSetup(const FretboardSetup& setup) {
     t_ = base_;
-    if (!base_.tunable || setup.tuning() == GuitarTuning::Standard) return;
+    retuned_ = base_.tunable && setup.tuning() != GuitarTuning::Standard;
+    flatNames_ = setup.tuning() == GuitarTuning::HalfStepDown;
+    if (!retuned_) return;
     const std::span<const int, 7> open = TuningOpenNotes(setup.tuning());
     open_.assign(open.begin(), open.end());
     t_.openNotes = open_;
@@ -147,6 +150,18 @@ void Fretted::setSetup(const FretboardSetup& setup) {
     if (first_.empty()) return;
     t_.firstLow = PlacePosition(t_, first_.front());
     t_.noteCandidates = PlacePosition(t_, first_.back()) - t_.firstLow + 1;
+}
+
+void Fretted::labelStrings(Picture& picture, int x, int y, int rows) const {
+    if (!retuned_) return;
+    static constexpr std::array<int, 12> kSharpNames = {0, 1, 3, 4, 6, 7, 8, 10, 11, 13, 14, 16};
+    static constexpr std::array<int, 12> kFlatNames = {0, 2, 3, 5, 6, 7, 9, 10, 12, 13, 15, 16};
+    for (int row = 0; row < t_.stringCount; ++row) {
+        const int note = t_.openNotes[static_cast<std::size_t>(t_.firstString + row - 1)];
+        const int name = (flatNames_ ? kFlatNames : kSharpNames)[static_cast<std::size_t>(note % 12)];
+        const int top = y + row * rows;
+        picture.blitToRect(bmp::kStringLabelFirst + name, x, top, x + 22, top + 16, Copy);
+    }
 }
 
 void LaunchWithFretboardSetup(DrillKindHooks& hooks, ChoiceStore& store, const std::function<void()>& run) {
@@ -218,7 +233,10 @@ Rect GuitarToNoteDrill::markerOf(FretCode code) const {
 }
 
 void GuitarToNoteDrill::paintBackground(PictureSet& pictures) const {
-    pictures.pictureOf(t_.fretboardControl).blitAtOffset(t_.fretboardBitmap, 8, 8, Copy);
+    Picture& board = pictures.pictureOf(t_.fretboardControl);
+    board.blitAtOffset(t_.fretboardBitmap, 8, 8, Copy);
+    // Over the numbers drawn from column 645 of the bitmap, on each string.
+    labelStrings(board, 8 + 645, 8 + 8, 24);
 }
 
 void GuitarToNoteDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const {
@@ -247,6 +265,7 @@ void NoteToGuitarDrill::paintBackground(PictureSet& pictures) const {
     pictures.pictureOf(t_.staffControl).blitAtOffset(t_.staffBitmap, 8, 8, Copy);
     Picture& chart = pictures.pictureOf(t_.chartControl);
     chart.blitAtOffset(t_.chartBitmap, 32, 15, Copy);
+    labelStrings(chart, 32 + 454, 15 + 7, 45);
     // Every cell shows its outline, the dead ones too.
     for (int row = 0; row < t_.stringCount; ++row)
         for (int column = 0; column < kChartFrets; ++column)

@@ -97,12 +97,18 @@ public:
 
     const FretboardTraits& traits() const { return t_; }
     void setSetup(const FretboardSetup& setup);
+    // The strings' labels beside a picture's strings at (x, y of the first
+    // string's label, rows apart): the open notes of a retuned instrument;
+    // the picture's own numbers otherwise.
+    void labelStrings(Picture& picture, int x, int y, int rows) const;
 
 protected:
     const FretboardTraits& base_;
     FretboardTraits t_;
 
 private:
+    bool retuned_ = false;
+    bool flatNames_ = false;
     std::vector<int> open_;
     std::vector<fret::FretCode> all_, first_;
 };

@@ -16,6 +16,7 @@
 #include "drill/ui/DrillDialog.h"
 #include "drills/CommandTable.h"
 #include "drills/KindTable.h"
+#include "settings/FretboardSetup.h"
 #include "history/ui/ProgressWindow.h"
 #include "scores/ScoreTables.h"
 #include "scores/TonalisDoc.h"
@@ -140,6 +141,27 @@ TEST(MoreKinds, SitInTheSubmenuAndRunWithoutTouchingTheScoreFile) {
         EXPECT_EQ(profile->sections.count(c.section), 1u) << "its top ten, in its own section";
     }
     EXPECT_TRUE(app.doc.record == before) << "no score-file record";
+}
+
+// The fretboard drills launch strung as the Fretboards settings say: a
+// drop-D guitar asks its low D, a standard one never does.
+TEST(MoreKinds, FretboardDrillsLaunchWithTheProfilesSetup) {
+    for (const GuitarTuning tuning : {GuitarTuning::Standard, GuitarTuning::DropD}) {
+        AppServices app(AppParts{std::make_unique<RecordingSound>(), std::make_unique<ScriptedPrompts>(),
+                                 std::make_unique<MemoryProfileStore>(), std::make_unique<MemoryScoreFiles>(), nullptr});
+        LoadStartupState(app);
+        app.settings.Fretboards.Tuning = static_cast<std::int32_t>(tuning);
+        MainWindow window(app);
+        int first = 0;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<DrillDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            first = d->engine().kind().range(0).first;
+            d->engine().done();
+        });
+        window.runCommand(kCmdNoteToGuitar);
+        EXPECT_EQ(first, kMiddleC + (tuning == GuitarTuning::DropD ? -6 : -5));
+    }
 }
 
 }  // namespace

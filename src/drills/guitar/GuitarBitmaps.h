@@ -1,0 +1,16 @@
+#pragma once
+
+// The guitar family's own bitmap numbers, beyond the shared ones.
+
+#include <array>
+#include <string_view>
+
+namespace tonalis::bmp {
+
+// A string's open note in place of its number, 22 x 16, for a retuned
+// fretboard or chart: kStringLabelFirst + its index in kStringLabelNames.
+inline constexpr int kStringLabelFirst = 400;
+inline constexpr std::array<std::string_view, 17> kStringLabelNames = {
+    "C", "C#", "Db", "D", "D#", "Eb", "E", "F", "F#", "Gb", "G", "G#", "Ab", "A", "A#", "Bb", "B"};
+
+}  // namespace tonalis::bmp
