@@ -47,6 +47,7 @@ void ShootFretboardSetups(Gallery& g) {
     } setups[] = {
         {"open-d", {.Tuning = static_cast<std::int32_t>(GuitarTuning::OpenD)}},
         {"half-step-down", {.Tuning = static_cast<std::int32_t>(GuitarTuning::HalfStepDown)}},
+        {"guitar-clef", {.GuitarClef = 1}},
     };
     for (const auto& c : setups)
         for (DrillKind k : {DrillKind::GuitarToNote, DrillKind::NoteToGuitar, DrillKind::NoteToBassGuitar}) {

@@ -138,6 +138,26 @@ QImage SmallStaff(const QString& family, int clefId, qreal clefLineRow, qreal st
     return img;
 }
 
+// The guitar staff with a small 8 under its clef's tail: the treble clef
+// an octave down, as guitar music is written.
+QImage OctaveStaff(const QString& family, qreal dpr) {
+    constexpr qreal kClefLine = 150, kStaffLine = 80;
+    QImage img = SmallStaff(family, bmp::kGClef, kClefLine, kStaffLine, dpr);
+    if (!FontsAvailable()) return img;
+    const qreal k = 16.0 / kStaffSpace;
+    const QSizeF clef = QSizeF(DrillBitmapSize(bmp::kGClef)) * k;
+    const qreal bottom = kStaffLine - kClefLine * k + clef.height();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setItalic(true);
+    font.setPixelSize(14);
+    p.setFont(font);
+    p.setPen(QColor(kInk));
+    p.drawText(QRectF(14, bottom - 4, clef.width(), 16), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("8"));
+    return img;
+}
+
 QImage Glyph(QSize size, qreal dpr, void (*paint)(QImage&)) {
     QImage img = GreyCanvas(size, dpr);
     paint(img);
@@ -192,6 +212,7 @@ const FamilyBitmap kBitmaps[] = {
     {bmp::kGuitarStaff,
      {280, 176},
      [](const QString& family, qreal dpr) { return SmallStaff(family, bmp::kGClef, 150, 80, dpr); }},
+    {bmp::kGuitarOctaveStaff, {280, 176}, OctaveStaff},
     {bmp::kBassGuitarStaff,
      {280, 176},
      [](const QString& family, qreal dpr) { return SmallStaff(family, bmp::kFClef, 30, 48, dpr); }},

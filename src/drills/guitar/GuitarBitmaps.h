@@ -13,4 +13,7 @@ inline constexpr int kStringLabelFirst = 400;
 inline constexpr std::array<std::string_view, 17> kStringLabelNames = {
     "C", "C#", "Db", "D", "D#", "Eb", "E", "F", "F#", "Gb", "G", "G#", "Ab", "A", "A#", "Bb", "B"};
 
+// The guitar staff with the treble clef an octave down: an 8 below it.
+inline constexpr int kGuitarOctaveStaff = 420;  // 280 x 176
+
 }  // namespace tonalis::bmp

@@ -103,7 +103,14 @@ constexpr int kSlotLength = 200;
 
 }  // namespace
 
-const FretboardTraits& GuitarTraits() { return kGuitar; }
+const FretboardTraits& GuitarTraits() {
+    static const FretboardTraits traits = [] {
+        FretboardTraits t = kGuitar;
+        t.octaveStaffBitmap = bmp::kGuitarOctaveStaff;
+        return t;
+    }();
+    return traits;
+}
 const FretboardTraits& BassGuitarTraits() { return kBass; }
 
 const FretboardTraits& UkuleleTraits() {
@@ -137,6 +144,7 @@ std::span<const int, 7> TuningOpenNotes(GuitarTuning tuning) {
 
 void Fretted::setSetup(const FretboardSetup& setup) {
     t_ = base_;
+    if (setup.GuitarClef && base_.octaveStaffBitmap) t_.staffBitmap = base_.octaveStaffBitmap;
     retuned_ = base_.tunable && setup.tuning() != GuitarTuning::Standard;
     flatNames_ = setup.tuning() == GuitarTuning::HalfStepDown;
     if (!retuned_) return;

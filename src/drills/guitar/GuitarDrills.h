@@ -57,6 +57,9 @@ struct FretboardTraits {
     bool recorded = true;
     // Whether the guitar's Tuning setting retunes it.
     bool tunable = true;
+    // The staff drawn with the guitar clef (treble with 8 below) when the
+    // setting asks for it; 0: none.
+    int octaveStaffBitmap = 0;
 };
 
 const FretboardTraits& GuitarTraits();

@@ -7,6 +7,7 @@
 #include "../../support/Fakes.h"
 #include "drill/PracticeHooks.h"
 #include "drill/Random.h"
+#include "drills/guitar/GuitarBitmaps.h"
 #include "drills/guitar/GuitarDrills.h"
 #include "drills/guitar/GuitarPractice.h"
 #include "settings/FretboardSetup.h"
@@ -166,9 +167,36 @@ TEST(Tunings, FirstPositionFingeringIsTheLowestFretThatPlaysTheNote) {
     }
 }
 
+// The guitar clef draws the guitar's staff with its octave clef and
+// changes nothing else: not the chart, not the notes asked; the bass and
+// the ukulele keep their staves.
+TEST(FretboardSetup, TheGuitarClefRedrawsOnlyTheGuitarsStaff) {
+    const FretboardSetup octave{.GuitarClef = 1};
+    for (const auto& [traits, kind] :
+         {std::pair{&GuitarTraits(), DrillKind::NoteToGuitar},
+          std::pair{&BassGuitarTraits(), DrillKind::NoteToBassGuitar}, std::pair{&UkuleleTraits(), kNoteToUkulele}}) {
+        NoteToGuitarDrill plain(*traits, kind), clef(*traits, kind);
+        clef.setSetup(octave);
+        testing::RecordingSurface a, b;
+        a.picturesByControl = b.picturesByControl = true;
+        plain.paintBackground(a);
+        clef.paintBackground(b);
+        const bool guitar = kind == DrillKind::NoteToGuitar;
+        const std::string staff = "copy " + std::to_string(bmp::kGuitarOctaveStaff) + " at 8,8";
+        EXPECT_EQ(b.controls[traits->staffControl].ops == std::vector<std::string>{staff}, guitar);
+        EXPECT_EQ(a.controls[traits->staffControl].ops == b.controls[traits->staffControl].ops, !guitar);
+        EXPECT_EQ(a.controls[traits->chartControl].ops, b.controls[traits->chartControl].ops);
+        Settings s;
+        DrillRandom r1, r2;
+        r1.seed(9);
+        r2.seed(9);
+        EXPECT_EQ(plain.generateItems(r1, s), clef.generateItems(r2, s));
+    }
+}
+
 // A hand-edited value the setting does not have falls back to its default;
 // the flags read any other number as on.
-TEST(Tunings, BadProfileValuesFallBackToTheDefaults) {
+TEST(FretboardSetup, BadProfileValuesFallBackToTheDefaults) {
     const struct {
         const char* key;
         int stored;
