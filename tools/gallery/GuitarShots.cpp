@@ -48,9 +48,11 @@ void ShootFretboardSetups(Gallery& g) {
         {"open-d", {.Tuning = static_cast<std::int32_t>(GuitarTuning::OpenD)}},
         {"half-step-down", {.Tuning = static_cast<std::int32_t>(GuitarTuning::HalfStepDown)}},
         {"guitar-clef", {.GuitarClef = 1}},
+        {"five-strings", {.BassStrings = 5}},
     };
     for (const auto& c : setups)
-        for (DrillKind k : {DrillKind::GuitarToNote, DrillKind::NoteToGuitar, DrillKind::NoteToBassGuitar}) {
+        for (DrillKind k : {DrillKind::GuitarToNote, DrillKind::NoteToGuitar, DrillKind::BassGuitarToNote,
+                            DrillKind::NoteToBassGuitar}) {
             KindScene run(
                 k, [](Settings& s) { s.ErrorPause = "0:00"; },
                 [&](DrillKindHooks& hooks) { dynamic_cast<Fretted&>(hooks).setSetup(c.setup); });

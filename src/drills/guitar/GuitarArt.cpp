@@ -197,6 +197,17 @@ const FamilyBitmap kBitmaps[] = {
      [](const QString&, qreal dpr) {
          return DrawFretboard({{672, 104}, 4, 91, 90, Inlays(48, 24, 72)}, dpr);
      }},
+    // The five-string bass: its dots centred across the taller neck.
+    {bmp::kBass5Fretboard,
+     {672, 128},
+     [](const QString&, qreal dpr) {
+         return DrawFretboard({{672, 128}, 5, 115, 114, Inlays(60, 48, 72)}, dpr);
+     }},
+    {bmp::kBass5Chart,
+     {480, 213},
+     [](const QString&, qreal dpr) {
+         return DrawChart({{480, 213}, 5, 200, 198}, dpr);
+     }},
     {bmp::kGuitarChart,
      {480, 255},
      [](const QString&, qreal dpr) {

@@ -16,4 +16,9 @@ inline constexpr std::array<std::string_view, 17> kStringLabelNames = {
 // The guitar staff with the treble clef an octave down: an 8 below it.
 inline constexpr int kGuitarOctaveStaff = 420;  // 280 x 176
 
+// A five-string bass's fretboard and chart, one string taller than the
+// four-string ones.
+inline constexpr int kBass5Fretboard = 421;  // 672 x 128
+inline constexpr int kBass5Chart = 422;      // 480 x 213
+
 }  // namespace tonalis::bmp

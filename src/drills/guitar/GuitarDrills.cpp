@@ -1,5 +1,7 @@
 #include "drills/guitar/GuitarDrills.h"
 
+#include <algorithm>
+
 #include "drills/KindTable.h"
 #include "drills/clef/StaffCells.h"
 #include "drills/guitar/GuitarBitmaps.h"
@@ -111,7 +113,14 @@ const FretboardTraits& GuitarTraits() {
     }();
     return traits;
 }
-const FretboardTraits& BassGuitarTraits() { return kBass; }
+const FretboardTraits& BassGuitarTraits() {
+    static const FretboardTraits traits = [] {
+        FretboardTraits t = kBass;
+        t.fiveStrings = true;
+        return t;
+    }();
+    return traits;
+}
 
 const FretboardTraits& UkuleleTraits() {
     static constexpr std::array<int, 4> kOpen = {69, 64, 60, 67};
@@ -147,10 +156,20 @@ void Fretted::setSetup(const FretboardSetup& setup) {
     if (setup.GuitarClef && base_.octaveStaffBitmap) t_.staffBitmap = base_.octaveStaffBitmap;
     retuned_ = base_.tunable && setup.tuning() != GuitarTuning::Standard;
     flatNames_ = setup.tuning() == GuitarTuning::HalfStepDown;
-    if (!retuned_) return;
-    const std::span<const int, 7> open = TuningOpenNotes(setup.tuning());
+    const bool fifth = base_.fiveStrings && setup.BassStrings == 5;
+    if (!retuned_ && !fifth) return;
+    const std::span<const int, 7> open = TuningOpenNotes(base_.tunable ? setup.tuning() : GuitarTuning::Standard);
     open_.assign(open.begin(), open.end());
     t_.openNotes = open_;
+    if (fifth) {
+        // The low B below string 6, a string lower on both pictures.
+        t_.stringCount += 1;
+        t_.fretboardSize.height += 24;
+        t_.fretboardBitmap = bmp::kBass5Fretboard;
+        t_.chartSize.height += 45;
+        t_.chartBitmap = bmp::kBass5Chart;
+        t_.pointerArea.y2 += 45;
+    }
     all_ = NaturalPlaces(t_);
     first_ = FirstPositionPlaces(t_);
     t_.allPlaces = all_;
@@ -170,6 +189,28 @@ void Fretted::labelStrings(Picture& picture, int x, int y, int rows) const {
         const int top = y + row * rows;
         picture.blitToRect(bmp::kStringLabelFirst + name, x, top, x + 22, top + 16, Copy);
     }
+}
+
+DialogTemplate Heightened(DialogTemplate layout, int frameId, int rows) {
+    if (rows == 0) return layout;
+    const auto frame = std::find_if(layout.controls.begin(), layout.controls.end(),
+                                    [&](const ControlRow& c) { return c.id == frameId; });
+    if (frame == layout.controls.end()) return layout;
+    const int below = frame->y + frame->height;
+    for (ControlRow& c : layout.controls)
+        if (c.y >= below) c.y += rows;
+    frame->height += rows;
+    layout.height += rows;
+    return layout;
+}
+
+DialogTemplate GuitarToNoteDrill::fitLayout(DialogTemplate layout) const {
+    return Heightened(std::move(layout), t_.fretboardControl,
+                      (t_.stringCount - base_.stringCount) * kFretboardStringUnits);
+}
+
+DialogTemplate NoteToGuitarDrill::fitLayout(DialogTemplate layout) const {
+    return Heightened(std::move(layout), t_.chartControl, (t_.stringCount - base_.stringCount) * kChartStringUnits);
 }
 
 void LaunchWithFretboardSetup(DrillKindHooks& hooks, ChoiceStore& store, const std::function<void()>& run) {

@@ -60,6 +60,8 @@ struct FretboardTraits {
     // The staff drawn with the guitar clef (treble with 8 below) when the
     // setting asks for it; 0: none.
     int octaveStaffBitmap = 0;
+    // Whether the Strings setting can add a low string below the others.
+    bool fiveStrings = false;
 };
 
 const FretboardTraits& GuitarTraits();
@@ -116,6 +118,14 @@ private:
     std::vector<fret::FretCode> all_, first_;
 };
 
+// The dialog grown by rows dialog units under the picture control frameId,
+// for a picture that many units taller.
+DialogTemplate Heightened(DialogTemplate layout, int frameId, int rows);
+// Dialog units of one more string on the fretboard (24 pixels) and on the
+// chart (45 pixels).
+inline constexpr int kFretboardStringUnits = 12;
+inline constexpr int kChartStringUnits = 22;
+
 // Gives the hooks the profile's Fretboards settings before the dialog runs.
 void LaunchWithFretboardSetup(DrillKindHooks& hooks, ChoiceStore& store, const std::function<void()>& run);
 
@@ -131,6 +141,7 @@ public:
     DrillKind kind() const override { return kind_; }
     int pictureId() const override { return t_.fretboardControl; }
     PixelSize pictureSize() const override { return t_.fretboardSize; }
+    DialogTemplate fitLayout(DialogTemplate layout) const override;
     std::string pictureName(int) const override { return "Fretboard"; }
     Instrument instrument() const override { return {.program = kGuitarProgram}; }
     int pitchWaveStringId() const override;
@@ -161,6 +172,7 @@ public:
     DrillKind kind() const override { return kind_; }
     int pictureId() const override { return t_.chartControl; }
     PixelSize pictureSize() const override { return t_.chartSize; }
+    DialogTemplate fitLayout(DialogTemplate layout) const override;
     std::vector<int> pictureIds() const override { return {t_.chartControl, t_.staffControl}; }
     int describedPicture() const override { return t_.staffControl; }
     std::string pictureName(int controlId) const override;

@@ -32,17 +32,16 @@ std::optional<std::string> WrittenGiven(const FretboardTraits& t, const AnswerEv
     // an octave higher).
     if (a.input == AnswerInput::Midi || a.input == AnswerInput::Microphone)
         return MidiPitchName(a.given + t.writtenAboveSounding);
-    if (a.input == AnswerInput::Click || a.input == AnswerInput::Outline) return PitchName(WrittenIndex(t, a.given));
+    if (a.input == AnswerInput::Click || a.input == AnswerInput::Outline) return WrittenName(t, a.given);
     return std::nullopt;
 }
 
 }  // namespace
 
-NaturalIndex WrittenIndex(const FretboardTraits& t, StaffPosition p) {
+std::string WrittenName(const FretboardTraits& t, StaffPosition p) {
     // The tables give the guitar's written notes; an instrument that sounds
     // further below them is written as many octaves lower.
-    const int octavesLower = (t.semitonesBelowWritten - t.writtenAboveSounding) / 12;
-    return static_cast<NaturalIndex>(p + kMiddleC - 7 * octavesLower);
+    return MidiPitchName(FretPitch(p, t.semitonesBelowWritten).noteNumber + t.writtenAboveSounding);
 }
 
 // ---- To-note ------------------------------------------------------------------
@@ -53,7 +52,7 @@ std::string GuitarToNotePractice::itemText(const DrillKindHooks&, ItemCode item)
 
 std::string GuitarToNotePractice::expectedText(const DrillKindHooks& kind, ItemCode item) const {
     // The place's note under the drill's own tuning.
-    return PitchName(WrittenIndex(t_, kind.positionOf(item)));
+    return WrittenName(t_, kind.positionOf(item));
 }
 
 std::optional<std::string> GuitarToNotePractice::givenText(const DrillKindHooks& kind, const AnswerEvent& answer,
@@ -102,7 +101,7 @@ std::vector<PracticeCell> GuitarToNotePractice::drawMap(Picture& picture, const 
 // ---- Note-to ------------------------------------------------------------------
 
 std::string NoteToGuitarPractice::expectedText(const DrillKindHooks&, ItemCode item) const {
-    return PitchName(WrittenIndex(t_, ToStaffPosition(static_cast<NaturalIndex>(item))));
+    return WrittenName(t_, ToStaffPosition(static_cast<NaturalIndex>(item)));
 }
 
 std::optional<std::string> NoteToGuitarPractice::givenText(const DrillKindHooks& kind, const AnswerEvent& answer,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../../support/Fakes.h"
@@ -80,6 +81,32 @@ std::vector<Instrument> Instruments() {
         out.push_back({std::string("bass, ") + t.name, BassGuitarTraits(), DrillKind::BassGuitarToNote,
                        DrillKind::NoteToBassGuitar, bass, 12, BassGuitarToNotePracticeHooks(), setup});
     }
+    // The five-string bass: a low B below, standard and tuned down.
+    out.push_back({"bass, five strings",
+                   BassGuitarTraits(),
+                   DrillKind::BassGuitarToNote,
+                   DrillKind::NoteToBassGuitar,
+                   {"G2", "D2", "A1", "E1", "B0"},
+                   12,
+                   BassGuitarToNotePracticeHooks(),
+                   {.BassStrings = 5}});
+    out.push_back({"bass, five strings half a step down",
+                   BassGuitarTraits(),
+                   DrillKind::BassGuitarToNote,
+                   DrillKind::NoteToBassGuitar,
+                   {"Gb2", "Db2", "Ab1", "Eb1", "Bb0"},
+                   12,
+                   BassGuitarToNotePracticeHooks(),
+                   {.Tuning = static_cast<std::int32_t>(GuitarTuning::HalfStepDown), .BassStrings = 5}});
+    // Only the bass takes a fifth string.
+    out.push_back({"guitar, five strings asked",
+                   GuitarTraits(),
+                   DrillKind::GuitarToNote,
+                   DrillKind::NoteToGuitar,
+                   {"E4", "B3", "G3", "D3", "A2", "E2"},
+                   12,
+                   GuitarToNotePracticeHooks(),
+                   {.BassStrings = 5}});
     return out;
 }
 
@@ -191,6 +218,38 @@ TEST(FretboardSetup, TheGuitarClefRedrawsOnlyTheGuitarsStaff) {
         r1.seed(9);
         r2.seed(9);
         EXPECT_EQ(plain.generateItems(r1, s), clef.generateItems(r2, s));
+    }
+}
+
+// The five-string pictures are a string taller, and so are their dialogs
+// under them; four strings keep the row's layout as it is.
+TEST(FretboardSetup, FiveStringsGrowThePicturesAndTheDialogUnderThem) {
+    for (const int strings : {4, 5}) {
+        SCOPED_TRACE(strings);
+        GuitarToNoteDrill toNote(BassGuitarTraits(), DrillKind::BassGuitarToNote);
+        NoteToGuitarDrill noteTo(BassGuitarTraits(), DrillKind::NoteToBassGuitar);
+        toNote.setSetup({.BassStrings = strings});
+        noteTo.setSetup({.BassStrings = strings});
+        const int more = strings - 4;
+        EXPECT_EQ(toNote.pictureSize().height, BassGuitarTraits().fretboardSize.height + 24 * more);
+        EXPECT_EQ(noteTo.pictureSize().height, BassGuitarTraits().chartSize.height + 45 * more);
+        for (const auto& [hooks, layout, frame, units] :
+             {std::tuple{static_cast<const DrillKindHooks*>(&toNote), BassGuitarToNoteTemplate(),
+                         BassGuitarTraits().fretboardControl, kFretboardStringUnits},
+              std::tuple{static_cast<const DrillKindHooks*>(&noteTo), NoteToBassGuitarTemplate(),
+                         BassGuitarTraits().chartControl, kChartStringUnits}}) {
+            const DialogTemplate fitted = hooks->fitLayout(layout);
+            EXPECT_EQ(fitted.height, layout.height + units * more);
+            ASSERT_EQ(fitted.controls.size(), layout.controls.size());
+            int bottom = 0;
+            for (const ControlRow& c : layout.controls)
+                if (c.id == frame) bottom = c.y + c.height;
+            for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+                const ControlRow &was = layout.controls[i], &now = fitted.controls[i];
+                EXPECT_EQ(now.y, was.y + (was.y >= bottom ? units * more : 0)) << was.id;
+                EXPECT_EQ(now.height, was.height + (was.id == frame ? units * more : 0)) << was.id;
+            }
+        }
     }
 }
 
