@@ -49,6 +49,8 @@ void ShootFretboardSetups(Gallery& g) {
         {"half-step-down", {.Tuning = static_cast<std::int32_t>(GuitarTuning::HalfStepDown)}},
         {"guitar-clef", {.GuitarClef = 1}},
         {"five-strings", {.BassStrings = 5}},
+        {"left-handed", {.LeftHanded = 1}},
+        {"left-handed-open-d", {.Tuning = static_cast<std::int32_t>(GuitarTuning::OpenD), .LeftHanded = 1}},
     };
     for (const auto& c : setups)
         for (DrillKind k : {DrillKind::GuitarToNote, DrillKind::NoteToGuitar, DrillKind::BassGuitarToNote,

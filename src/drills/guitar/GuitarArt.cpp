@@ -66,7 +66,14 @@ struct Fretboard {
     int nutBottom;   // last row of the nut
     int wireBottom;  // last row of the fret wires
     std::vector<QRect> dots;
+    bool mirrored = false;
 };
+
+// The picture turned left for right, its labels written afresh so they read.
+void Mirror(QImage& img, qreal dpr) {
+    img = img.mirrored(true, false);
+    img.setDevicePixelRatio(dpr);
+}
 
 // Columns of the twelve fret wires, two pixels wide.
 constexpr int kWireX[12] = {111, 179, 243, 303, 359, 411, 459, 503, 543, 579, 611, 639};
@@ -84,7 +91,9 @@ QImage DrawFretboard(const Fretboard& f, qreal dpr) {
         FillBlock(img, kBoardLeft, row, kBoardRight, row + 2, kInk);
         centres.push_back(row + 1);
     }
-    StringNumbers(img, 645, 667, centres);
+    if (f.mirrored) Mirror(img, dpr);
+    const int w = f.size.width();
+    StringNumbers(img, f.mirrored ? w - 667 : 645, f.mirrored ? w - 645 : 667, centres);
     return img;
 }
 
@@ -103,6 +112,7 @@ struct Chart {
     int strings;
     int nutBottom;
     int fretBottom;
+    bool mirrored = false;
 };
 
 constexpr int kChartLeft = 40;
@@ -119,8 +129,34 @@ QImage DrawChart(const Chart& c, qreal dpr) {
         FillBlock(img, kChartLeft, row, kChartRight, row + 3, kInk);
         centres.push_back(row + 1);
     }
-    StringNumbers(img, 454, 476, centres);
+    if (c.mirrored) Mirror(img, dpr);
+    const int w = c.size.width();
+    StringNumbers(img, c.mirrored ? w - 476 : 454, c.mirrored ? w - 454 : 476, centres);
     return img;
+}
+
+// The fretboard and the chart of six, four and five strings; the five
+// strings' dots centred across the taller neck.
+Fretboard BoardOf(int strings, bool mirrored) {
+    if (strings == 6) return {{672, 152}, 6, 139, 138, Inlays(72, 48, 96), mirrored};
+    if (strings == 5) return {{672, 128}, 5, 115, 114, Inlays(60, 48, 72), mirrored};
+    return {{672, 104}, 4, 91, 90, Inlays(48, 24, 72), mirrored};
+}
+
+Chart ChartOf(int strings, bool mirrored) {
+    if (strings == 6) return {{480, 255}, 6, 245, 243, mirrored};
+    if (strings == 5) return {{480, 213}, 5, 200, 198, mirrored};
+    return {{480, 168}, 4, 155, 153, mirrored};
+}
+
+template <int Strings, bool Mirrored>
+QImage PaintBoard(const QString&, qreal dpr) {
+    return DrawFretboard(BoardOf(Strings, Mirrored), dpr);
+}
+
+template <int Strings, bool Mirrored>
+QImage PaintChart(const QString&, qreal dpr) {
+    return DrawChart(ChartOf(Strings, Mirrored), dpr);
 }
 
 // A five-line staff, lines one pixel thick 16 apart from row 32, with its
@@ -187,37 +223,12 @@ constexpr QSize kMarker(16, 16);
 constexpr QSize kCell(32, 31);
 
 const FamilyBitmap kBitmaps[] = {
-    {bmp::kGuitarFretboard,
-     {672, 152},
-     [](const QString&, qreal dpr) {
-         return DrawFretboard({{672, 152}, 6, 139, 138, Inlays(72, 48, 96)}, dpr);
-     }},
-    {bmp::kBassFretboard,
-     {672, 104},
-     [](const QString&, qreal dpr) {
-         return DrawFretboard({{672, 104}, 4, 91, 90, Inlays(48, 24, 72)}, dpr);
-     }},
-    // The five-string bass: its dots centred across the taller neck.
-    {bmp::kBass5Fretboard,
-     {672, 128},
-     [](const QString&, qreal dpr) {
-         return DrawFretboard({{672, 128}, 5, 115, 114, Inlays(60, 48, 72)}, dpr);
-     }},
-    {bmp::kBass5Chart,
-     {480, 213},
-     [](const QString&, qreal dpr) {
-         return DrawChart({{480, 213}, 5, 200, 198}, dpr);
-     }},
-    {bmp::kGuitarChart,
-     {480, 255},
-     [](const QString&, qreal dpr) {
-         return DrawChart({{480, 255}, 6, 245, 243}, dpr);
-     }},
-    {bmp::kBassChart,
-     {480, 168},
-     [](const QString&, qreal dpr) {
-         return DrawChart({{480, 168}, 4, 155, 153}, dpr);
-     }},
+    {bmp::kGuitarFretboard, {672, 152}, PaintBoard<6, false>},
+    {bmp::kBassFretboard, {672, 104}, PaintBoard<4, false>},
+    {bmp::kBass5Fretboard, {672, 128}, PaintBoard<5, false>},
+    {bmp::kGuitarChart, {480, 255}, PaintChart<6, false>},
+    {bmp::kBassChart, {480, 168}, PaintChart<4, false>},
+    {bmp::kBass5Chart, {480, 213}, PaintChart<5, false>},
     // The G clef's line (clef row 150) on the staff's G line, row 80; the F
     // clef's (row 30) on the F line, row 48.
     {bmp::kGuitarStaff,
@@ -250,9 +261,20 @@ const FamilyBitmap kBitmaps[] = {
 
 const auto kLabels = LabelGlyphs(std::make_index_sequence<bmp::kStringLabelNames.size()>());
 
+// The left-handed pictures, in the order of bmp::kMirrorable.
+const FamilyBitmap kMirrored[] = {
+    {bmp::MirroredBitmap(bmp::kGuitarFretboard), {672, 152}, PaintBoard<6, true>},
+    {bmp::MirroredBitmap(bmp::kBassFretboard), {672, 104}, PaintBoard<4, true>},
+    {bmp::MirroredBitmap(bmp::kBass5Fretboard), {672, 128}, PaintBoard<5, true>},
+    {bmp::MirroredBitmap(bmp::kGuitarChart), {480, 255}, PaintChart<6, true>},
+    {bmp::MirroredBitmap(bmp::kBassChart), {480, 168}, PaintChart<4, true>},
+    {bmp::MirroredBitmap(bmp::kBass5Chart), {480, 213}, PaintChart<5, true>},
+};
+
 // The family's pictures join the lookup as the program starts.
 [[maybe_unused]] const bool kJoined = AddFamilyBitmaps(kBitmaps);
 [[maybe_unused]] const bool kLabelsJoined = AddFamilyBitmaps(kLabels);
+[[maybe_unused]] const bool kMirroredJoined = AddFamilyBitmaps(kMirrored);
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "resources/BitmapIds.h"
+
 namespace tonalis::bmp {
 
 // A string's open note in place of its number, 22 x 16, for a retuned
@@ -20,5 +22,16 @@ inline constexpr int kGuitarOctaveStaff = 420;  // 280 x 176
 // four-string ones.
 inline constexpr int kBass5Fretboard = 421;  // 672 x 128
 inline constexpr int kBass5Chart = 422;      // 480 x 213
+
+// Each fretboard and chart mirrored for a left-handed player: the nut on
+// the right, the string labels on the left.
+inline constexpr int kMirroredFirst = 430;
+inline constexpr std::array<int, 6> kMirrorable = {kGuitarFretboard, kBassFretboard, kBass5Fretboard,
+                                                   kGuitarChart,     kBassChart,     kBass5Chart};
+constexpr int MirroredBitmap(int id) {
+    for (std::size_t i = 0; i < kMirrorable.size(); ++i)
+        if (kMirrorable[i] == id) return kMirroredFirst + static_cast<int>(i);
+    return id;
+}
 
 }  // namespace tonalis::bmp

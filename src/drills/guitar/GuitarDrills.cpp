@@ -157,7 +157,28 @@ void Fretted::setSetup(const FretboardSetup& setup) {
     retuned_ = base_.tunable && setup.tuning() != GuitarTuning::Standard;
     flatNames_ = setup.tuning() == GuitarTuning::HalfStepDown;
     const bool fifth = base_.fiveStrings && setup.BassStrings == 5;
-    if (!retuned_ && !fifth) return;
+    if (retuned_ || fifth) restring(setup, fifth);
+    leftHanded_ = setup.LeftHanded != 0;
+    if (!leftHanded_) return;
+    t_.fretboardBitmap = bmp::MirroredBitmap(t_.fretboardBitmap);
+    t_.chartBitmap = bmp::MirroredBitmap(t_.chartBitmap);
+    t_.pointerArea = onChart(t_.pointerArea);
+}
+
+// Left for right about the middle of the picture drawn on the control: the
+// fretboard at x 8, the chart at x 32, each as wide as its control less
+// twice that.
+Rect Fretted::onBoard(Rect r) const {
+    const int w = t_.fretboardSize.width;
+    return leftHanded_ ? Rect{w - r.x2, r.y1, w - r.x1, r.y2} : r;
+}
+
+Rect Fretted::onChart(Rect r) const {
+    const int w = t_.chartSize.width + 16;
+    return leftHanded_ ? Rect{w - r.x2, r.y1, w - r.x1, r.y2} : r;
+}
+
+void Fretted::restring(const FretboardSetup& setup, bool fifth) {
     const std::span<const int, 7> open = TuningOpenNotes(base_.tunable ? setup.tuning() : GuitarTuning::Standard);
     open_.assign(open.begin(), open.end());
     t_.openNotes = open_;
@@ -278,14 +299,14 @@ std::vector<ItemCode> GuitarToNoteDrill::generateItems(DrillRandom& random, cons
 }
 
 Rect GuitarToNoteDrill::markerOf(FretCode code) const {
-    return MarkerRect(StringOf(code) - t_.firstString + 1, FretOf(code));
+    return onBoard(MarkerRect(StringOf(code) - t_.firstString + 1, FretOf(code)));
 }
 
 void GuitarToNoteDrill::paintBackground(PictureSet& pictures) const {
     Picture& board = pictures.pictureOf(t_.fretboardControl);
     board.blitAtOffset(t_.fretboardBitmap, 8, 8, Copy);
     // Over the numbers drawn from column 645 of the bitmap, on each string.
-    labelStrings(board, 8 + 645, 8 + 8, 24);
+    labelStrings(board, onBoard({8 + 645, 0, 8 + 667, 0}).x1, 8 + 8, 24);
 }
 
 void GuitarToNoteDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const {
@@ -307,18 +328,19 @@ Pitch GuitarToNoteDrill::pitchOf(ItemCode item) const { return FretPitch(positio
 int NoteToGuitarDrill::pitchWaveStringId() const { return t_.recorded ? kIdsGuitarWave : 0; }
 
 std::string NoteToGuitarDrill::pictureName(int controlId) const {
-    return controlId == t_.staffControl ? "Staff" : "Fingering chart";
+    if (controlId == t_.staffControl) return "Staff";
+    return leftHanded() ? "Fingering chart, left-handed" : "Fingering chart";
 }
 
 void NoteToGuitarDrill::paintBackground(PictureSet& pictures) const {
     pictures.pictureOf(t_.staffControl).blitAtOffset(t_.staffBitmap, 8, 8, Copy);
     Picture& chart = pictures.pictureOf(t_.chartControl);
     chart.blitAtOffset(t_.chartBitmap, 32, 15, Copy);
-    labelStrings(chart, 32 + 454, 15 + 7, 45);
+    labelStrings(chart, onChart({32 + 454, 0, 32 + 476, 0}).x1, 15 + 7, 45);
     // Every cell shows its outline, the dead ones too.
     for (int row = 0; row < t_.stringCount; ++row)
         for (int column = 0; column < kChartFrets; ++column)
-            Put(chart, column == 0 ? bmp::kChartCell : bmp::kChartStringCell, AnswerCell(row, column), Copy);
+            Put(chart, column == 0 ? bmp::kChartCell : bmp::kChartStringCell, onChart(AnswerCell(row, column)), Copy);
 }
 
 void NoteToGuitarDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const {
@@ -349,7 +371,7 @@ std::optional<std::pair<int, int>> NoteToGuitarDrill::cellAt(int x, int y) const
     // the first cell that holds the point.
     for (int row = 0; row < t_.stringCount; ++row)
         for (int column = 0; column < kChartFrets; ++column)
-            if (AnswerCell(row, column).contains(x, y)) return std::pair(row, column);
+            if (onChart(AnswerCell(row, column)).contains(x, y)) return std::pair(row, column);
     return std::nullopt;
 }
 
@@ -383,18 +405,21 @@ void NoteToGuitarDrill::markAnswer(PictureSet& pictures, ItemCode item, bool mar
     const int column = FretOf(*fingering);
     if (row < 0 || row >= t_.stringCount) return;
     const int glyph = mark ? bmp::kChartMarker : column == 0 ? bmp::kChartCell : bmp::kChartStringCell;
-    Put(pictures.pictureOf(t_.chartControl), glyph, AnswerCell(row, column), Copy);
+    Put(pictures.pictureOf(t_.chartControl), glyph, onChart(AnswerCell(row, column)), Copy);
 }
 
 std::vector<PointingTarget> NoteToGuitarDrill::pointingTargets() const {
     std::vector<PointingTarget> cells;
     for (int row = 0; row < t_.stringCount; ++row)
-        for (int column = 0; column < kChartFrets; ++column) {
+        for (int i = 0; i < kChartFrets; ++i) {
+            // Left to right as shown, so that the arrow keys go the way
+            // they point on a left-handed chart too.
+            const int column = leftHanded() ? kChartFrets - 1 - i : i;
             const StaffPosition q = cellPosition(row, column);
             if (q == kNoItem) continue;
             // Framed just outside the cell, so that its own dotted outline
             // and the error marker stay in sight.
-            const Rect r = AnswerCell(row, column);
+            const Rect r = onChart(AnswerCell(row, column));
             cells.push_back({q, r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2, PlaceText(row + 1, column), row});
         }
     return cells;

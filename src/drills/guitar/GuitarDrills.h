@@ -106,12 +106,20 @@ public:
     // string's label, rows apart): the open notes of a retuned instrument;
     // the picture's own numbers otherwise.
     void labelStrings(Picture& picture, int x, int y, int rows) const;
+    // A box on the fretboard or the chart control, where the picture as set
+    // up shows it: turned left for right for a left-handed player.
+    fret::Rect onBoard(fret::Rect r) const;
+    fret::Rect onChart(fret::Rect r) const;
+    bool leftHanded() const { return leftHanded_; }
 
 protected:
     const FretboardTraits& base_;
     FretboardTraits t_;
 
 private:
+    void restring(const FretboardSetup& setup, bool fifth);
+
+    bool leftHanded_ = false;
     bool retuned_ = false;
     bool flatNames_ = false;
     std::vector<int> open_;
@@ -142,7 +150,7 @@ public:
     int pictureId() const override { return t_.fretboardControl; }
     PixelSize pictureSize() const override { return t_.fretboardSize; }
     DialogTemplate fitLayout(DialogTemplate layout) const override;
-    std::string pictureName(int) const override { return "Fretboard"; }
+    std::string pictureName(int) const override { return leftHanded() ? "Fretboard, left-handed" : "Fretboard"; }
     Instrument instrument() const override { return {.program = kGuitarProgram}; }
     int pitchWaveStringId() const override;
     ItemRange range(int rangeSetting) const override;

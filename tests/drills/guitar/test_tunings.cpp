@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -250,6 +251,94 @@ TEST(FretboardSetup, FiveStringsGrowThePicturesAndTheDialogUnderThem) {
                 EXPECT_EQ(now.height, was.height + (was.id == frame ? units * more : 0)) << was.id;
             }
         }
+    }
+}
+
+// A box of a control turned left for right about the control's width w.
+Rect Mirrored(Rect r, int w) { return {w - r.x2, r.y1, w - r.x1, r.y2}; }
+
+// A recorded blit turned left for right about w, its bitmap the mirrored one.
+std::string MirroredOp(const std::string& op, int w) {
+    char what[8];
+    int bitmap = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (std::sscanf(op.c_str(), "%7s %d at %d,%d", what, &bitmap, &x1, &y1) == 4)
+        return std::string(what) + " " + std::to_string(bmp::MirroredBitmap(bitmap)) + " at " + std::to_string(x1) +
+               "," + std::to_string(y1);
+    if (std::sscanf(op.c_str(), "%7s %d %d,%d-%d,%d", what, &bitmap, &x1, &y1, &x2, &y2) != 6) return "?" + op;
+    return std::string(what) + " " + std::to_string(bitmap) + " " + std::to_string(w - x2) + "," + std::to_string(y1) +
+           "-" + std::to_string(w - x1) + "," + std::to_string(y2);
+}
+
+// Left-handed fretboards and charts are the right-handed ones turned left
+// for right: each cell answers and each marker shows at its mirrored place,
+// the pictures are the mirrored bitmaps, the arrow keys go the way they
+// point, and the pictures' names say so.
+TEST(FretboardSetup, LeftHandedMirrorsPointingDrawingAndTheArrowKeys) {
+    const struct {
+        const char* what;
+        const FretboardTraits& traits;
+        DrillKind toNote, noteTo;
+        int strings;
+    } cases[] = {
+        {"guitar", GuitarTraits(), DrillKind::GuitarToNote, DrillKind::NoteToGuitar, 4},
+        {"bass", BassGuitarTraits(), DrillKind::BassGuitarToNote, DrillKind::NoteToBassGuitar, 4},
+        {"five-string bass", BassGuitarTraits(), DrillKind::BassGuitarToNote, DrillKind::NoteToBassGuitar, 5},
+        {"ukulele", UkuleleTraits(), kUkuleleToNote, kNoteToUkulele, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NoteToGuitarDrill right(c.traits, c.noteTo), left(c.traits, c.noteTo);
+        right.setSetup({.BassStrings = c.strings});
+        left.setSetup({.BassStrings = c.strings, .LeftHanded = 1});
+        const FretboardTraits& t = right.traits();
+        const int chartWidth = t.chartSize.width + 16;
+        for (int row = 0; row < t.stringCount; ++row)
+            for (int f = 0; f < kChartFrets; ++f) {
+                const Rect cell = AnswerCell(row, f);
+                for (const auto& [x, y] : {std::pair{cell.x1, cell.y1}, std::pair{cell.x2 - 1, cell.y2 - 1},
+                                           std::pair{cell.x1 - 1, cell.y1}, std::pair{cell.x2, cell.y2 - 1}}) {
+                    EXPECT_EQ(left.answerAt(chartWidth - 1 - x, y), right.answerAt(x, y)) << x << "," << y;
+                    EXPECT_EQ(left.overTarget(chartWidth - 1 - x, y), right.overTarget(x, y)) << x << "," << y;
+                }
+            }
+        testing::RecordingSurface a, b;
+        a.picturesByControl = b.picturesByControl = true;
+        right.paintBackground(a);
+        left.paintBackground(b);
+        right.markAnswer(a, kMiddleC + t.firstLow, true);
+        left.markAnswer(b, kMiddleC + t.firstLow, true);
+        std::vector<std::string> expected;
+        for (const std::string& op : a.controls[t.chartControl].ops) expected.push_back(MirroredOp(op, chartWidth));
+        EXPECT_EQ(b.controls[t.chartControl].ops, expected);
+        EXPECT_EQ(b.controls[t.staffControl].ops, a.controls[t.staffControl].ops);
+
+        // Each row's places run left to right as shown; the open string,
+        // right of the nut, is the row's last.
+        const std::vector<PointingTarget> targets = left.pointingTargets();
+        for (std::size_t i = 1; i < targets.size(); ++i)
+            if (targets[i].row == targets[i - 1].row) {
+                EXPECT_LT(targets[i - 1].x1, targets[i].x1) << i;
+            }
+        const auto first = MoveTarget(targets, 0, TargetMove::End);
+        ASSERT_TRUE(first.has_value());
+        EXPECT_EQ(targets[*first].place, "string 1, open");
+        EXPECT_EQ(left.pictureName(t.chartControl), "Fingering chart, left-handed");
+
+        GuitarToNoteDrill board(c.traits, c.toNote), mirrored(c.traits, c.toNote);
+        board.setSetup({.BassStrings = c.strings});
+        mirrored.setSetup({.BassStrings = c.strings, .LeftHanded = 1});
+        for (const FretCode code : board.traits().allPlaces)
+            EXPECT_EQ(mirrored.markerOf(code), Mirrored(board.markerOf(code), t.fretboardSize.width)) << code;
+        testing::RecordingSurface p, q;
+        board.paintBackground(p);
+        mirrored.paintBackground(q);
+        Settings s;
+        board.showItem(p, board.traits().allPlaces[3], board.traits().allPlaces[0], s);
+        mirrored.showItem(q, board.traits().allPlaces[3], board.traits().allPlaces[0], s);
+        std::vector<std::string> shown;
+        for (const std::string& op : p.pic.ops) shown.push_back(MirroredOp(op, t.fretboardSize.width));
+        EXPECT_EQ(q.pic.ops, shown);
+        EXPECT_EQ(mirrored.pictureName(t.fretboardControl), "Fretboard, left-handed");
     }
 }
 
