@@ -80,9 +80,10 @@ struct KindEntry {
     std::string_view helpTitle{};
     std::unique_ptr<DrillKindHooks> (*makeHooks)() = nullptr;
     DialogTemplate (*layout)() = nullptr;
-    // The kind's own dialog choices (the Key Signature drill's clef and mode):
-    // runs the dialog with them handed in from the profile and taken back
-    // after; none for a kind without choices.
+    // The kind's own dialog choices (the Key Signature drill's clef and mode,
+    // the fretboards' tuning and hand): runs the dialog with them handed in
+    // from the profile, and takes back what the dialog changed; none for a
+    // kind without choices.
     ChoicesLaunch launchWithChoices = nullptr;
     // What the practice history stores of the kind and how the Progress
     // window shows it.
