@@ -24,17 +24,23 @@ constexpr QRgb kFretGrey = qRgb(128, 128, 128);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
+// A painter writing in ink, smoothly, in the face given.
+void WriteInInk(QPainter& p, const QString& face, int pixels, bool bold, bool italic) {
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(face);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setPixelSize(pixels);
+    p.setFont(font);
+    p.setPen(QColor(kInk));
+}
+
 // The labels beside the right end of the strings: their numbers, or a
 // retuned string's open note.
 void StringLabels(QImage& img, int x1, int x2, const std::vector<int>& centreRows, const std::vector<QString>& texts) {
     if (!FontsAvailable()) return;
     QPainter p(&img);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(13);
-    p.setFont(font);
-    p.setPen(QColor(kInk));
+    WriteInInk(p, QStringLiteral("Arial"), 13, true, false);
     for (std::size_t i = 0; i < centreRows.size(); ++i)
         p.drawText(QRect(x1, centreRows[i] - 8, x2 - x1, 16), Qt::AlignCenter, texts[i]);
 }
@@ -184,12 +190,7 @@ QImage OctaveStaff(const QString& family, qreal dpr) {
     const QSizeF clef = QSizeF(DrillBitmapSize(bmp::kGClef)) * k;
     const qreal bottom = kStaffLine - kClefLine * k + clef.height();
     QPainter p(&img);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setItalic(true);
-    font.setPixelSize(14);
-    p.setFont(font);
-    p.setPen(QColor(kInk));
+    WriteInInk(p, QStringLiteral("Times New Roman"), 14, false, true);
     p.drawText(QRectF(14, bottom - 4, clef.width(), 16), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("8"));
     return img;
 }
