@@ -155,6 +155,11 @@ void MainWindow::buildMenus() {
     for (const MenuDef& def : MenuBar()) {
         QMenu* menu = menuBar()->addMenu(Q(def.title));
         for (const MenuEntry& entry : def.entries) {
+            if (!entry.submenu.empty()) {
+                QMenu* sub = menu->addMenu(Q(entry.submenu));
+                for (const MenuEntry& e : entry.entries) sub->addAction(actions_.at(e.id));
+                continue;
+            }
             if (entry.id == 0) {
                 QAction* sep = menu->addSeparator();
                 // The recent entries go in just above the separator that

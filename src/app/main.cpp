@@ -17,6 +17,7 @@
 #include "app/QtPrompts.h"
 #include "app/SingleCopy.h"
 #include "app/StartupProbe.h"
+#include "drills/KindTable.h"
 #include "resources/BitmapIds.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/CommandLine.h"
@@ -57,6 +58,8 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TONALIS_APP_ID));
 
+    // The drills beyond the twelve join the table before anything reads it.
+    tonalis::RegisterMoreKinds();
     // One copy per user: a later start (a double-click on a score file while
     // the program runs) hands its command line to the running window.
     auto store = std::make_unique<tonalis::QtProfileStore>();

@@ -156,7 +156,8 @@ void DrillEngine::nextItem() {
     }
     if (s_.PlaySounds && kind_.instrument().sounds) {
         const Pitch pitch = kind_.pitchOf(item);
-        if (s_.SoundType == kSoundTypeWave)
+        // A kind with no recording plays on the synthesiser whatever the type.
+        if (s_.SoundType == kSoundTypeWave && kind_.pitchWaveStringId())
             pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
         else
             ctx_.sound.playPitchMidi(pitch.noteNumber);

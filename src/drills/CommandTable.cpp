@@ -82,6 +82,7 @@ struct Built {
     std::deque<std::string> texts;
     std::vector<CommandRow> commands;
     std::vector<MenuEntry> drillMenu;
+    std::vector<MenuEntry> moreDrills;
     std::vector<MenuDef> menuBar;
     std::vector<AcceleratorRow> accelerators;
     std::vector<MenuEntry> toolbar;
@@ -100,6 +101,7 @@ std::vector<MenuEntry> DrillEntries(bool toolbar) {
     for (const KindEntry* kind : kinds) {
         const KindEntry& k = *kind;
         if (toolbar && !k.command.onToolbar) continue;
+        if (!toolbar && k.command.moreDrills) continue;
         if (group && *group != k.command.group) out.push_back(kSep);
         group = k.command.group;
         out.push_back({k.command.id});
@@ -125,6 +127,12 @@ const Built& Tables() {
     b.commands.insert(drills, drillRows.begin(), drillRows.end());
 
     b.drillMenu = DrillEntries(false);
+    for (const KindEntry& k : Kinds())
+        if (k.command.moreDrills) b.moreDrills.push_back({k.command.id});
+    if (!b.moreDrills.empty()) {
+        b.drillMenu.push_back(kSep);
+        b.drillMenu.push_back({.id = 0, .submenu = "More Drills", .entries = b.moreDrills});
+    }
     b.drillMenu.push_back(kSep);
     b.drillMenu.push_back({kCmdOptions});
     b.drillMenu.push_back(kSep);

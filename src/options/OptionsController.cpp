@@ -25,6 +25,7 @@ std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, OptionsPrompts& p
     pages.push_back(std::make_unique<SecurityPage>(live, prompts, std::move(hasher)));
     pages.push_back(std::make_unique<MidiInputPage>(live, midiSources ? midiSources() : std::vector<std::string>{}));
     pages.push_back(std::make_unique<MicrophonePage>(live, microphone, prompts));
+    pages.push_back(std::make_unique<InstrumentsPage>(live));
     return std::make_unique<OptionsSheet>(std::move(pages));
 }
 
@@ -63,6 +64,7 @@ void OptionsController::runOptions() {
     sheet->closed();
     if (!ok) return;
 
+    const FretboardSetup fretboards = settings_.Fretboards;
     sheet->apply(settings_);
     ApplyDerivedSettings(settings_, true);
     if (SavesProfileAfterOptions(system_)) {
@@ -76,6 +78,8 @@ void OptionsController::runOptions() {
         store_.writeInteger("Practice", "DailyGoal", settings_.DailyGoal);
         warning_.report(store_.flush());
     }
+    // Kept in a section of its own, written only when it changed, as the goal.
+    if (settings_.Fretboards != fretboards) warning_.report(SaveFretboardSetup(store_, settings_.Fretboards));
     if (afterOk_) afterOk_();
 }
 

@@ -209,6 +209,26 @@ DialogTemplate MicrophonePageTemplate(const std::vector<std::string>& devices) {
                 });
 }
 
+DialogTemplate InstrumentsPageTemplate() {
+    using namespace instruments_page;
+    return Page(kDialogId, "Instruments",
+                {
+                    // The tuning's list under its label: its longest entry
+                    // needs the group's whole width.
+                    {kStaticId, K::GroupBox, "Guitar", 14, 10, 184, 54},
+                    {kStaticId, K::LeftLabel, "&Tuning", 24, 23, 40, 8},
+                    {kTuning, K::DropDownList,
+                     "Standard (E A D G B E)\nDrop D (D A D G B E)\nDADGAD (D A D G A D)\nOpen G (D G D G B D)\n"
+                     "Open D (D A D F# A D)\nHalf a step down (Eb Ab Db Gb Bb Eb)",
+                     24, 33, 166, 80},
+                    {kGuitarClef, K::CheckBox, "Guitar &clef (treble with 8 below)", 24, 50, 166, 10},
+                    {kStaticId, K::GroupBox, "Bass Guitar", 14, 68, 184, 30},
+                    {kStaticId, K::LeftLabel, "&Strings", 24, 83, 40, 8},
+                    {kBassStrings, K::DropDownList, "4\n5 (low B)", 66, 81, 60, 40},
+                    {kLeftHanded, K::CheckBox, "&Left-handed fretboards", 24, 105, 166, 10},
+                });
+}
+
 DialogTemplate PasswordDialogTemplate() {
     using namespace password_dialog;
     return {kDialogId,

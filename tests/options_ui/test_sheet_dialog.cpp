@@ -218,9 +218,9 @@ constexpr std::size_t kMessages = 4, kFanfares = 5, kKeySignature = 6, kSecurity
 
 TEST_F(RealSheet, ElevenTabsInOrderEachShowingItsPage) {
     const char* names[] = {"General",       "Drill",      "Timer",    "Sound",      "Messages",  "Fanfares",
-                           "Key Signature", "Note Names", "Security", "MIDI Input", "Microphone"};
-    ASSERT_EQ(dialog->tabs()->count(), 11);
-    for (int i = 0; i < 11; ++i) {
+                           "Key Signature", "Note Names", "Security", "MIDI Input", "Microphone", "Instruments"};
+    ASSERT_EQ(dialog->tabs()->count(), 12);
+    for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(dialog->tabs()->tabText(i), QString::fromLatin1(names[i]));
         // Messages is left last: its over-long message would hold the sheet.
         if (i == static_cast<int>(kMessages)) continue;

@@ -17,6 +17,7 @@
 
 #include "../../tests/support/Fakes.h"
 #include "Gallery.h"
+#include "KindShots.h"
 #include "app/AccessKeyStyle.h"
 #include "app/Application.h"
 #include "app/Fonts.h"
@@ -27,20 +28,23 @@
 #include "drill/ui/ResultDialog.h"
 #include "drills/CommandTable.h"
 #include "drills/ToolbarStrip.h"
+#include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
 #include "resources/DialogLayouts.h"
 #include "resources/artwork/Artwork.h"
+#include "scores/TonalisDoc.h"
 #include "settings/NoteNames.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
 
-void ShootScoreDialogs(Gallery& g);    // ScoreShots.cpp
-void ShootOptionsSheet(Gallery& g);    // OptionsShots.cpp
-void ShootProgressWindow(Gallery& g);  // ProgressShots.cpp
-void ShootKeyboardDrills(Gallery& g);  // KeyboardShots.cpp
-void ShootKeySignature(Gallery& g);    // KeySignatureShots.cpp
-void ShootGuitarDrills(Gallery& g);    // GuitarShots.cpp
+void ShootScoreDialogs(Gallery& g);     // ScoreShots.cpp
+void ShootOptionsSheet(Gallery& g);     // OptionsShots.cpp
+void ShootProgressWindow(Gallery& g);   // ProgressShots.cpp
+void ShootKeyboardDrills(Gallery& g);   // KeyboardShots.cpp
+void ShootKeySignature(Gallery& g);     // KeySignatureShots.cpp
+void ShootGuitarDrills(Gallery& g);     // GuitarShots.cpp
+void ShootFretboardSetups(Gallery& g);  // GuitarShots.cpp
 
 namespace {
 
@@ -237,6 +241,13 @@ int main(int argc, char* argv[]) {
     ShootOptionsSheet(g);
     ShootProgressWindow(g);
     ShootGuitarDrills(g);
+    // The fretboards under other settings, and the drills beyond the twelve,
+    // added last so that every picture above
+    // stays as the twelve alone show it.
+    ShootFretboardSetups(g);
+    RegisterMoreKinds();
+    for (const KindEntry& k : Kinds())
+        if (!InScoreFile(k.kind)) ShootKindStates(g, k.kind, 7);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     // Everything again at twice the scale, as a high-density screen shows it.
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
