@@ -31,6 +31,10 @@ const ClefTraits& TenorClefTraits();
 inline constexpr DrillKind kSopranoClef = static_cast<DrillKind>(kDrillKindCount);
 inline constexpr DrillKind kMezzoSopranoClef = static_cast<DrillKind>(kDrillKindCount + 1);
 inline constexpr DrillKind kBaritoneClef = static_cast<DrillKind>(kDrillKindCount + 2);
+// Their commands, kept with the kinds so that a kind is its row and its folder.
+inline constexpr int kCmdSopranoClef = 32860;
+inline constexpr int kCmdMezzoSopranoClef = 32861;
+inline constexpr int kCmdBaritoneClef = 32862;
 const ClefTraits& SopranoClefTraits();
 const ClefTraits& MezzoSopranoClefTraits();
 const ClefTraits& BaritoneClefTraits();

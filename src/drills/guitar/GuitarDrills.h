@@ -71,6 +71,9 @@ const FretboardTraits& BassGuitarTraits();
 // bass's four-string pictures; beyond the twelve kinds.
 inline constexpr DrillKind kUkuleleToNote = static_cast<DrillKind>(kDrillKindCount + 3);
 inline constexpr DrillKind kNoteToUkulele = static_cast<DrillKind>(kDrillKindCount + 4);
+// Their commands, kept with the kinds so that a kind is its row and its folder.
+inline constexpr int kCmdUkuleleToNote = 32863;
+inline constexpr int kCmdNoteToUkulele = 32864;
 const FretboardTraits& UkuleleTraits();
 
 // A place's table position under the instrument's tuning; kNoItem for a

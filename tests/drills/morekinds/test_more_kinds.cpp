@@ -16,11 +16,13 @@
 #include "drill/ui/DrillDialog.h"
 #include "drills/CommandTable.h"
 #include "drills/KindTable.h"
-#include "settings/FretboardSetup.h"
+#include "drills/clef/ClefDrill.h"
+#include "drills/guitar/GuitarDrills.h"
 #include "history/ui/ProgressWindow.h"
 #include "scores/ScoreTables.h"
 #include "scores/TonalisDoc.h"
 #include "scores/TopScores.h"
+#include "settings/FretboardSetup.h"
 
 namespace tonalis::testing {
 namespace {
@@ -148,7 +150,8 @@ TEST(MoreKinds, SitInTheSubmenuAndRunWithoutTouchingTheScoreFile) {
 TEST(MoreKinds, FretboardDrillsLaunchWithTheProfilesSetup) {
     for (const GuitarTuning tuning : {GuitarTuning::Standard, GuitarTuning::DropD}) {
         AppServices app(AppParts{std::make_unique<RecordingSound>(), std::make_unique<ScriptedPrompts>(),
-                                 std::make_unique<MemoryProfileStore>(), std::make_unique<MemoryScoreFiles>(), nullptr});
+                                 std::make_unique<MemoryProfileStore>(), std::make_unique<MemoryScoreFiles>(),
+                                 nullptr});
         LoadStartupState(app);
         app.settings.Fretboards.Tuning = static_cast<std::int32_t>(tuning);
         MainWindow window(app);
