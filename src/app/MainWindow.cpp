@@ -106,7 +106,7 @@ void MainWindow::runFluencyTest(DrillKind kind) {
 void MainWindow::buildActions() {
     for (const CommandRow& row : Commands()) {
         if (row.id == kCmdViewToolbar) continue;  // the toolbar's own toggle, below
-        auto* a = new QAction(Q(row.menuText), this);
+        auto* a = new QAction(Q(MenuTextShown(row.menuText)), this);
         a->setStatusTip(Q(CommandPrompt(row.id)));
         a->setToolTip(Q(CommandTip(row.id)));
         const int id = row.id;
@@ -141,7 +141,7 @@ void MainWindow::buildToolBar() {
     addToolBar(Qt::TopToolBarArea, toolBar_);
 
     QAction* toggle = toolBar_->toggleViewAction();
-    toggle->setText(Q(FindCommand(kCmdViewToolbar)->menuText));
+    toggle->setText(Q(MenuTextShown(FindCommand(kCmdViewToolbar)->menuText)));
     toggle->setStatusTip(Q(CommandPrompt(kCmdViewToolbar)));
     toggle->setToolTip(Q(CommandTip(kCmdViewToolbar)));
     actions_[kCmdViewToolbar] = toggle;
@@ -149,7 +149,7 @@ void MainWindow::buildToolBar() {
 
 void MainWindow::buildMenus() {
     for (const MenuDef& def : MenuBar()) {
-        QMenu* menu = menuBar()->addMenu(Q(def.title));
+        QMenu* menu = menuBar()->addMenu(Q(MenuTextShown(def.title)));
         for (const MenuEntry& entry : def.entries) {
             if (entry.id == 0) {
                 QAction* sep = menu->addSeparator();
@@ -179,7 +179,7 @@ void MainWindow::buildAccelerators() {
 }
 
 void MainWindow::buildStatusBar() {
-    ready_ = new QLabel(Q(LoadString(kIdsReady)), this);
+    ready_ = new QLabel(Q(LoadTextUtf8(kIdsReady)), this);
     statusBar()->addWidget(ready_, 1);
     historyNotice_ = new QLabel(this);
     historyNotice_->setObjectName(QStringLiteral("historyNotice"));
@@ -261,7 +261,7 @@ void MainWindow::runCommand(int id) {
         case kCmdHelpContents:
         case kCmdUsingHelp:
             if (!ShowHelp(id == kCmdHelpContents ? HelpRequest::Contents : HelpRequest::UsingHelp, this))
-                app_.prompts->message(LoadString(kIdsHelpFailed), MessageIcon::Stop, MessageButtons::Ok);
+                app_.prompts->message(LoadText(kIdsHelpFailed), MessageIcon::Stop, MessageButtons::Ok);
             return;
         case kCmdAbout: ShowAboutBox(this); return;
         case kCmdProgress: showProgress(); return;

@@ -5,6 +5,7 @@
 // Timer page reuses numbers that mean other controls on the Drill page.
 
 #include "resources/DialogLayouts.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -143,7 +144,7 @@ inline constexpr int kOk = 1;
 inline constexpr int kCancel = 2;
 }  // namespace password_dialog
 
-inline constexpr const char* kOptionsSheetCaption = "Tonalis Options";
+inline constexpr const char* kOptionsSheetCaption = TONALIS_TEXT("Layouts", "Tonalis Options");
 
 // The page layouts; each caption is its tab's text.
 DialogTemplate GeneralPageTemplate();

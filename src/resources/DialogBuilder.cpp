@@ -32,6 +32,11 @@ bool HasAccessKey(const QString& text) {
 
 }  // namespace
 
+QString LayoutText(const std::string& text) {
+    if (text.empty()) return {};
+    return QCoreApplication::translate("Layouts", text.c_str());
+}
+
 void ConnectLabelBuddies(const BuiltDialog& built) {
     for (std::size_t i = 0; i < built.controls.size(); ++i) {
         auto* label = qobject_cast<QLabel*>(built.controls[i].widget);
@@ -84,7 +89,7 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
     QButtonGroup* radios = nullptr;  // the group the current run of radio rows joins
     for (const ControlRow& row : t.controls) {
         QWidget* w = nullptr;
-        const QString text = QString::fromStdString(row.text);
+        const QString text = row.kind == ControlKind::DropDownList ? QString() : LayoutText(row.text);
         if (row.kind != ControlKind::RadioButton) radios = nullptr;
         auto edit = [&](Qt::Alignment align, QLineEdit::EchoMode echo) {
             auto* e = new QLineEdit(dialog);
@@ -118,7 +123,11 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
             case ControlKind::GroupBox: w = new QGroupBox(text, dialog); break;
             case ControlKind::DropDownList: {
                 auto* c = new QComboBox(dialog);
-                if (!row.text.empty()) c->addItems(text.split(QLatin1Char('\n')));
+                // Each item shows in the user's language and keeps its English
+                // text as its data, which the pages' rules read and set.
+                if (!row.text.empty())
+                    for (const QString& item : QString::fromStdString(row.text).split(QLatin1Char('\n')))
+                        c->addItem(LayoutText(item.toStdString()), item);
                 w = c;
                 break;
             }

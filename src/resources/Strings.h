@@ -3,6 +3,8 @@
 // The string table: every text the program shows, by its resource number.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tonalis {
 
@@ -21,8 +23,16 @@ enum StringIds : int {
     kIdsUntitled = 61443,
 };
 
-// The text of a string resource; empty for an unknown number.
+// The English text of a string resource; empty for an unknown number.
 const std::string& LoadString(int id);
+// The text in the user's language: in the 8-bit code page of the profile
+// texts, for the drill dialogs and message boxes, or in UTF-8. The file names
+// among the strings stay as they are.
+std::string LoadText(int id);
+std::string LoadTextUtf8(int id);
+// Every string resource, for the catalogue of texts to translate; the file
+// names are left out.
+std::vector<std::pair<int, std::string>> TranslatableStrings();
 
 inline constexpr const char* kSaveScoresQuestion = "Do you want to save your scores?";
 inline constexpr const char* kExitQuestion = "Exit Tonalis?";

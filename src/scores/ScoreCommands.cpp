@@ -9,6 +9,7 @@
 #include "scores/ScorePrompts.h"
 #include "scores/ScoreRecorder.h"
 #include "scores/ScoreTables.h"
+#include "settings/Translate.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
 
@@ -176,7 +177,7 @@ bool ScoreCommands::write(const std::string& path) {
 
 FieldTexts ScoreCommands::statistics() const {
     FieldTexts dialog;
-    dialog.caption = kStatisticsCaption;
+    dialog.caption = TrLatin1("Layouts", kStatisticsCaption);
     if (!doc_.StudentName().empty()) dialog.caption += " - " + ShownName(doc_.StudentName());
     for (const StatisticsRow& row : StatisticsRows()) {
         const CScore& s = doc_.record.score(row.kind);
@@ -191,7 +192,7 @@ std::vector<FieldTexts> ScoreCommands::topTenPages() {
     for (const TopTenPageRow& page : TopTenPages()) {
         LoadTopScores(store_, page.kind, table_);
         FieldTexts p;
-        p.caption = page.caption;
+        p.caption = TrLatin1("Kinds", page.caption);
         for (int k = 1; k <= kTopScoreRows; ++k) {
             p.fields[TopTenTimeId(k)] = TimeText(table_.time[k - 1]);
             p.fields[TopTenNameId(k)] = table_.name[k - 1];

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "resources/DialogBuilder.h"
 #include "scores/ScoreLayouts.h"
 #include "scores/ScoreTables.h"
 #include "settings/ProfileText.h"
@@ -102,7 +103,7 @@ ScoreStatisticsDialog::ScoreStatisticsDialog(const FieldTexts& texts, QWidget* p
     : QDialog(parent, kWithCloseBox), layout_(StatisticsDialogTemplate()) {
     built_ = BuildDialog(this, layout_);
     setFixedSize(size());
-    setWindowTitle(FromProfileText(texts.caption.empty() ? layout_.caption : texts.caption));
+    setWindowTitle(texts.caption.empty() ? LayoutText(layout_.caption) : FromProfileText(texts.caption));
     ShowFieldTexts(built_, texts);
     if (auto* ok = qobject_cast<QPushButton*>(built_.find(kScoreOkButton))) {
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
