@@ -5,1233 +5,1264 @@
     <name>Commands</name>
     <message>
         <source>&amp;About Tonalis...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Tonalis...</translation>
     </message>
     <message>
         <source>&amp;Alto Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;&amp;ut 3e</translation>
     </message>
     <message>
         <source>&amp;Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de &amp;fa</translation>
     </message>
     <message>
         <source>&amp;Bass Guitar-To-Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Basse vers note</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xercices</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Fluency test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de &amp;fluidité</translation>
     </message>
     <message>
         <source>&amp;Grand Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grande portée</translation>
     </message>
     <message>
         <source>&amp;Guitar-to-Note</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;uitare vers note</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Individual Scores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultats personnels...</translation>
     </message>
     <message>
         <source>&amp;Keyboard-to-Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clavier vers note</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau...</translation>
     </message>
     <message>
         <source>&amp;Note-to-Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Note vers clavier</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>&amp;Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Progrès</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <source>&amp;Tenor Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;ut &amp;4e</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;&amp;outils</translation>
     </message>
     <message>
         <source>&amp;Treble Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de &amp;sol</translation>
     </message>
     <message>
         <source>&amp;Using Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser l&apos;aide...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ffichage</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Key Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Armure</translation>
     </message>
     <message>
         <source>Note-To-Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Note vers bass&amp;e</translation>
     </message>
     <message>
         <source>Note-to-Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Note vers gui&amp;tare</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Top 10 Scores &amp;&amp;Times...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meilleurs scores et temps...</translation>
     </message>
 </context>
 <context>
     <name>Kinds</name>
     <message>
         <source>Alto Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;ut 3e</translation>
     </message>
     <message>
         <source>Alto clef note drill
 Alto Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de notes en clé d&apos;ut 3e ligne
+Clé d&apos;ut 3e</translation>
     </message>
     <message>
         <source>Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa</translation>
     </message>
     <message>
         <source>Bass Guitar to note drill
 Bass Guitar to Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de la basse vers la note
+Basse vers note</translation>
     </message>
     <message>
         <source>Bass Guitar-to-Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse vers note</translation>
     </message>
     <message>
         <source>Bass clef note drill
 Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de notes en clé de fa
+Clé de fa</translation>
     </message>
     <message>
         <source>Grand Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande portée</translation>
     </message>
     <message>
         <source>Grand staff note drill
 Grand Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de notes sur la grande portée
+Grande portée</translation>
     </message>
     <message>
         <source>Guitar to note drill
 Guitar to Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de la guitare vers la note
+Guitare vers note</translation>
     </message>
     <message>
         <source>Guitar-to-Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare vers note</translation>
     </message>
     <message>
         <source>Key Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure</translation>
     </message>
     <message>
         <source>Key signature drill
 Key Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice d&apos;armures
+Armure</translation>
     </message>
     <message>
         <source>Keyboard to note drill
 Keyboard to Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice du clavier vers la note
+Clavier vers note</translation>
     </message>
     <message>
         <source>Keyboard-to-Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier vers note</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités</translation>
     </message>
     <message>
         <source>Note to bass guitar drill
 Note to Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de la note vers la basse
+Note vers basse</translation>
     </message>
     <message>
         <source>Note to guitar drill
 Note to Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de la note vers la guitare
+Note vers guitare</translation>
     </message>
     <message>
         <source>Note to keyboard drill
 Note to Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de la note vers le clavier
+Note vers clavier</translation>
     </message>
     <message>
         <source>Note-to-Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Note vers basse</translation>
     </message>
     <message>
         <source>Note-to-Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Note vers guitare</translation>
     </message>
     <message>
         <source>Note-to-Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Note vers clavier</translation>
     </message>
     <message>
         <source>Reading notes on a staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les notes sur une portée</translation>
     </message>
     <message>
         <source>Tenor Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;ut 4e</translation>
     </message>
     <message>
         <source>Tenor clef note drill
 Tenor Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de notes en clé d&apos;ut 4e ligne
+Clé d&apos;ut 4e</translation>
     </message>
     <message>
         <source>The bass guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>La basse</translation>
     </message>
     <message>
         <source>The guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>La guitare</translation>
     </message>
     <message>
         <source>The piano keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clavier du piano</translation>
     </message>
     <message>
         <source>Treble Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de sol</translation>
     </message>
     <message>
         <source>Treble clef note drill
 Treble Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de notes en clé de sol
+Clé de sol</translation>
     </message>
 </context>
 <context>
     <name>Layouts</name>
     <message>
         <source>Tonalis Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de Tonalis</translation>
     </message>
     <message>
         <source>&amp;Answer from a MIDI keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Répondre avec un clavier MIDI</translation>
     </message>
     <message>
         <source>&amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Les deux</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;bas</translation>
     </message>
     <message>
         <source>&amp;Confirm Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confirmer avant de quitter</translation>
     </message>
     <message>
         <source>&amp;Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Périphérique</translation>
     </message>
     <message>
         <source>&amp;Display Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher les notes</translation>
     </message>
     <message>
         <source>&amp;Enable Options Security</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protéger les options</translation>
     </message>
     <message>
         <source>&amp;Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bémols</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;gauche</translation>
     </message>
     <message>
         <source>&amp;Listen for played or sung notes</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;couter les notes jouées ou chantées</translation>
     </message>
     <message>
         <source>&amp;MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MIDI</translation>
     </message>
     <message>
         <source>&amp;Measure the room</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mesurer la pièce</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe :</translation>
     </message>
     <message>
         <source>&amp;Play the keys I press</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer les touches enfoncées</translation>
     </message>
     <message>
         <source>&amp;Re-enter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confirmer :</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;droite</translation>
     </message>
     <message>
         <source>&amp;Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sensibilité</translation>
     </message>
     <message>
         <source>&amp;Set Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limiter le temps</translation>
     </message>
     <message>
         <source>&amp;Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dièses</translation>
     </message>
     <message>
         <source>&amp;Source</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Source</translation>
     </message>
     <message>
         <source>&amp;Stretch BMP Image</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;tirer l&apos;image BMP</translation>
     </message>
     <message>
         <source>&amp;Test Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode &amp;test</translation>
     </message>
     <message>
         <source>&amp;Time Drills</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chronométrer</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;haut</translation>
     </message>
     <message>
         <source>&amp;WAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;WAVE</translation>
     </message>
     <message>
         <source>All connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les périphériques branchés</translation>
     </message>
     <message>
         <source>Allow Keyboard Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie au clavier</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ut 3e</translation>
     </message>
     <message>
         <source>Alto Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;ut 3e</translation>
     </message>
     <message>
         <source>Alto Clef:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;ut 3e :</translation>
     </message>
     <message>
         <source>Answer Pause Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause après réponse</translation>
     </message>
     <message>
         <source>BMP File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier BMP</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa</translation>
     </message>
     <message>
         <source>Bass Clef:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa :</translation>
     </message>
     <message>
         <source>Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Bass Guitar Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigtés de basse</translation>
     </message>
     <message>
         <source>Bass Guitar-To-Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse vers note :</translation>
     </message>
     <message>
         <source>Best Score
  (by percent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score
+ (en pourcentage)</translation>
     </message>
     <message>
         <source>Best Time
 (for 100% score)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur temps
+(à 100 %)</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout effacer</translation>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
     <message>
         <source>Clef Drill Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue des exercices de clés</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Daily &amp;goal (min.):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Objectif du jour (min) :</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Default device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique par défaut</translation>
     </message>
     <message>
         <source>Disable Stop Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le bouton Arrêt</translation>
     </message>
     <message>
         <source>Do, Re, Mi</source>
-        <translation type="unfinished"></translation>
+        <translation>Do, Ré, Mi</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice</translation>
     </message>
     <message>
         <source>Drill Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions par exercice</translation>
     </message>
     <message>
         <source>E&amp;xact octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave e&amp;xacte</translation>
     </message>
     <message>
         <source>Error Pause Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause après erreur</translation>
     </message>
     <message>
         <source>Fanfares</source>
-        <translation type="unfinished"></translation>
+        <translation>Fanfares</translation>
     </message>
     <message>
         <source>Flash Card Item Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps par carte éclair</translation>
     </message>
     <message>
         <source>Full Range - leger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue complète - lignes supplémentaires</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Grand Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande portée</translation>
     </message>
     <message>
         <source>Grand Staff:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande portée :</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Guitar Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigtés de guitare</translation>
     </message>
     <message>
         <source>Guitar Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablature de guitare</translation>
     </message>
     <message>
         <source>Guitar-To-Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare vers note :</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Aigu</translation>
     </message>
     <message>
         <source>I use &amp;headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;utilise un &amp;casque</translation>
     </message>
     <message>
         <source>In Staff - no leger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la portée - sans lignes supplémentaires</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux</translation>
     </message>
     <message>
         <source>Individual Score Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats personnels</translation>
     </message>
     <message>
         <source>Key Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure</translation>
     </message>
     <message>
         <source>Key Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure :</translation>
     </message>
     <message>
         <source>Keyboard-To-Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier vers note :</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms</translation>
     </message>
     <message>
         <source>Large &amp;Key Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grandes lettres sur les touches</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave</translation>
     </message>
     <message>
         <source>MIDI Bonk Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son d&apos;erreur MIDI</translation>
     </message>
     <message>
         <source>MIDI Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée MIDI</translation>
     </message>
     <message>
         <source>MIDI Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume MIDI</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Major Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité majeure</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Medium Loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzo forte</translation>
     </message>
     <message>
         <source>Medium Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzo piano</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>No BMP File Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier BMP choisi</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Note Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des notes</translation>
     </message>
     <message>
         <source>Note-To-Bass Guitar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note vers basse :</translation>
     </message>
     <message>
         <source>Note-To-Guitar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note vers guitare :</translation>
     </message>
     <message>
         <source>Note-To-Keyboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note vers clavier :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Options Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe des options</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Piano Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier de piano</translation>
     </message>
     <message>
         <source>Play &amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les &amp;sons</translation>
     </message>
     <message>
         <source>Please enter your security password:
 (alpha only - maximum 32 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre mot de passe :
+(lettres seulement - 32 caractères au plus)</translation>
     </message>
     <message>
         <source>Range Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;armures</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité</translation>
     </message>
     <message>
         <source>Select the note naming system of your choice or edit the label names individually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un système de noms de notes ou modifiez les noms un par un.</translation>
     </message>
     <message>
         <source>Show &amp;Progress Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre de &amp;progression</translation>
     </message>
     <message>
         <source>Show Note Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom de la note</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Doux</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Sound Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de son</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ut 4e</translation>
     </message>
     <message>
         <source>Tenor Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;ut 4e</translation>
     </message>
     <message>
         <source>Tenor Clef:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;ut 4e :</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrono</translation>
     </message>
     <message>
         <source>Tonalis Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo Tonalis</translation>
     </message>
     <message>
         <source>Tonalis Logo (neg.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo Tonalis (nég.)</translation>
     </message>
     <message>
         <source>Toolbar Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Treble Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de sol</translation>
     </message>
     <message>
         <source>Treble Clef:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de sol :</translation>
     </message>
     <message>
         <source>Wallpaper Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond d&apos;écran</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nouvelles</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation type="unfinished"></translation>
+        <translation>en cours</translation>
     </message>
     <message>
         <source>due</source>
-        <translation type="unfinished"></translation>
+        <translation>à revoir</translation>
     </message>
     <message>
         <source>known</source>
-        <translation type="unfinished"></translation>
+        <translation>sues</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>CORRECT KEY - WRONG OCTAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>BONNE TOUCHE - MAUVAISE OCTAVE</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau document
+Nouveau</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations du programme, le numéro de version et le copyright
+À propos</translation>
     </message>
     <message>
         <source>Display top ten scores and times
 Top Ten Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les dix meilleurs scores et temps
+Meilleurs scores</translation>
     </message>
     <message>
         <source>Failed to launch help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir l&apos;aide.</translation>
     </message>
     <message>
         <source>Help Table of Contents
 Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire de l&apos;aide
+Sommaire</translation>
     </message>
     <message>
         <source>How to use Help
 Using Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment utiliser l&apos;aide
+Utiliser l&apos;aide</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un document existant
+Ouvrir</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce document</translation>
     </message>
     <message>
         <source>Press GO to begin drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur DÉPART pour commencer l&apos;exercice.</translation>
     </message>
     <message>
         <source>Press STOP to end drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur ARRÊT pour terminer l&apos;exercice.</translation>
     </message>
     <message>
         <source>Quit the application
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme
+Quitter</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Run the last drill used for one minute under fixed settings
 Fluency test</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire le dernier exercice pendant une minute avec des réglages fixes
+Test de fluidité</translation>
     </message>
     <message>
         <source>SYSTEM REQUIREMENT WARNING!
 
 For best results your screen resolution must be set at 800x600 or greater to run Tonalis Music Drills. Please check the system requirements in the Tonalis help file for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT SUR LA CONFIGURATION REQUISE !
+
+Pour de bons résultats, la résolution de l&apos;écran doit être d&apos;au moins 800x600 pour Tonalis Music Drills. Consultez la configuration requise dans l&apos;aide de Tonalis pour en savoir plus.</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif
+Enregistrer</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif sous un nouveau nom
+Enregistrer sous</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;état
+Barre d&apos;état</translation>
     </message>
     <message>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;outils
+Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show the practice history of each drill
 Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;historique de chaque exercice
+Progrès</translation>
     </message>
     <message>
         <source>Tonalis Music Drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalis Music Drills</translation>
     </message>
     <message>
         <source>Tonalis Options
 Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de Tonalis
+Options</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
     <name>tonalis::AboutDialog</name>
     <message>
         <source>About Tonalis Music Drills</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tonalis Music Drills</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Tonalis Music Drills teaches music reading through short, timed drills. The student names notes on the treble, bass, alto and tenor staves and on the grand staff, finds notes on the piano keyboard, the guitar and the bass guitar, and names key signatures. Every run is counted, timed and scored; in test mode the best results go to the top-ten tables and to the student&apos;s own score file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalis Music Drills enseigne la lecture musicale par de courts exercices chronométrés. L&apos;élève nomme les notes en clé de sol, de fa, d&apos;ut 3e et d&apos;ut 4e ligne et sur la grande portée, trouve les notes sur le clavier du piano, la guitare et la basse, et nomme les armures. Chaque série est comptée, chronométrée et notée ; en mode test, les meilleurs résultats vont aux tableaux des dix meilleurs et au fichier de résultats de l&apos;élève.</translation>
     </message>
 </context>
 <context>
     <name>tonalis::DrillDialog</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>correct</source>
-        <translation type="unfinished"></translation>
+        <translation>juste</translation>
     </message>
     <message>
         <source>incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>faux</translation>
     </message>
     <message>
         <source>Outline on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour sur %1</translation>
     </message>
     <message>
         <source> - TEST MODE</source>
-        <translation type="unfinished"></translation>
+        <translation> - MODE TEST</translation>
     </message>
     <message>
         <source> - Listening</source>
-        <translation type="unfinished"></translation>
+        <translation> - À l&apos;écoute</translation>
     </message>
 </context>
 <context>
     <name>tonalis::HelpViewer</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ommaire</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Find in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher dans la page</translation>
     </message>
     <message>
         <source>Back to the page shown before (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à la page précédente (Alt+Gauche)</translation>
     </message>
     <message>
         <source>Forward again (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer de nouveau (Alt+Droite)</translation>
     </message>
     <message>
         <source>The list of all help pages (Alt+Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de toutes les pages d&apos;aide (Alt+Début)</translation>
     </message>
     <message>
         <source>Type a word and press Enter to find it in this page (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un mot et appuyez sur Entrée pour le chercher dans cette page (Ctrl+F)</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
 </context>
 <context>
     <name>tonalis::InstrumentMap</name>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1: %2% wrong, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 % de fautes, %3</translation>
     </message>
     <message>
         <source>No answers in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse sur cette période</translation>
     </message>
 </context>
 <context>
     <name>tonalis::MainWindow</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
 </context>
 <context>
     <name>tonalis::OptionsSheetDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>tonalis::ProgressWindow</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Weak notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes faibles</translation>
     </message>
     <message>
         <source>Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre</translation>
     </message>
     <message>
         <source>&amp;Drill:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exercice :</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Période :</translation>
     </message>
     <message>
         <source>P&amp;ractice:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pratique :</translation>
     </message>
     <message>
         <source>Percent correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage de réponses justes</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Seconds per item</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes par question</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Fluency tests: right answers per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests de fluidité : réponses justes par minute</translation>
     </message>
     <message>
         <source>per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>par minute</translation>
     </message>
     <message>
         <source>Most frequent confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusions les plus fréquentes</translation>
     </message>
     <message>
         <source>Most frequent &amp;confusions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confusions les plus fréquentes :</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter en CSV...</translation>
     </message>
     <message>
         <source>C&amp;lear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffacer l&apos;historique...</translation>
     </message>
     <message>
         <source>&amp;Fluency test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de f&amp;luidité</translation>
     </message>
     <message>
         <source>Run this drill for one minute under fixed settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire cet exercice pendant une minute avec des réglages fixes</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>No answers in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse sur cette période.</translation>
     </message>
     <message>
         <source>%1 in %2, %3% wrong. Colours: green right, red often wrong; the times are the mean answer times.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2, %3 % de fautes. Couleurs : vert juste, rouge souvent faux ; les temps sont les temps de réponse moyens.</translation>
     </message>
     <message>
         <source>None in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sur cette période.</translation>
     </message>
     <message>
         <source>Learn: %1 due today; %2 new, %3 learning, %4 due, %5 known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre : %1 à revoir aujourd&apos;hui ; %2 nouvelles, %3 en cours, %4 à revoir, %5 sues.</translation>
     </message>
 </context>
 <context>
     <name>tonalis::RunChart</name>
     <message>
         <source>No runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune série</translation>
     </message>
     <message>
         <source>%1, the last %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, la dernière %2 %3</translation>
     </message>
     <message>
         <source>; the best %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation> ; la meilleure %1 %2</translation>
     </message>
     <message>
         <source>No runs in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune série sur cette période</translation>
     </message>
     <message>
         <source>%1, oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, de la plus ancienne à la plus récente</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur %1</translation>
     </message>
 </context>
 </TS>
