@@ -5,1233 +5,1264 @@
     <name>Commands</name>
     <message>
         <source>&amp;About Tonalis...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Tonalis...</translation>
     </message>
     <message>
         <source>&amp;Alto Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de do en &amp;3.ª</translation>
     </message>
     <message>
         <source>&amp;Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de &amp;fa</translation>
     </message>
     <message>
         <source>&amp;Bass Guitar-To-Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajo a nota</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejercicios</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Fluency test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de &amp;fluidez</translation>
     </message>
     <message>
         <source>&amp;Grand Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gran pentagrama</translation>
     </message>
     <message>
         <source>&amp;Guitar-to-Note</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;uitarra a nota</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Individual Scores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultados personales...</translation>
     </message>
     <message>
         <source>&amp;Keyboard-to-Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teclado a nota</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo...</translation>
     </message>
     <message>
         <source>&amp;Note-to-Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nota a teclado</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones...</translation>
     </message>
     <message>
         <source>&amp;Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Progreso</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;estado</translation>
     </message>
     <message>
         <source>&amp;Tenor Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de do en &amp;4.ª</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;herramientas</translation>
     </message>
     <message>
         <source>&amp;Treble Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de &amp;sol</translation>
     </message>
     <message>
         <source>&amp;Using Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cómo usar la ayuda...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Key Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Armadura</translation>
     </message>
     <message>
         <source>Note-To-Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota a &amp;bajo</translation>
     </message>
     <message>
         <source>Note-to-Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota a guita&amp;rra</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reciente</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>Top 10 Scores &amp;&amp;Times...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mejores 10 resultados y tiempos...</translation>
     </message>
 </context>
 <context>
     <name>Kinds</name>
     <message>
         <source>Alto Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de do en 3.ª</translation>
     </message>
     <message>
         <source>Alto clef note drill
 Alto Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio de notas en clave de do en 3.ª
+Clave de do en 3.ª</translation>
     </message>
     <message>
         <source>Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de fa</translation>
     </message>
     <message>
         <source>Bass Guitar to note drill
 Bass Guitar to Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio del bajo a la nota
+Bajo a nota</translation>
     </message>
     <message>
         <source>Bass Guitar-to-Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo a nota</translation>
     </message>
     <message>
         <source>Bass clef note drill
 Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio de notas en clave de fa
+Clave de fa</translation>
     </message>
     <message>
         <source>Grand Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran pentagrama</translation>
     </message>
     <message>
         <source>Grand staff note drill
 Grand Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio de notas en el gran pentagrama
+Gran pentagrama</translation>
     </message>
     <message>
         <source>Guitar to note drill
 Guitar to Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio de la guitarra a la nota
+Guitarra a nota</translation>
     </message>
     <message>
         <source>Guitar-to-Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra a nota</translation>
     </message>
     <message>
         <source>Key Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura</translation>
     </message>
     <message>
         <source>Key signature drill
 Key Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio de armaduras
+Armadura</translation>
     </message>
     <message>
         <source>Keyboard to note drill
 Keyboard to Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio del teclado a la nota
+Teclado a nota</translation>
     </message>
     <message>
         <source>Keyboard-to-Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado a nota</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalidades</translation>
     </message>
     <message>
         <source>Note to bass guitar drill
 Note to Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio de la nota al bajo
+Nota a bajo</translation>
     </message>
     <message>
         <source>Note to guitar drill
 Note to Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio de la nota a la guitarra
+Nota a guitarra</translation>
     </message>
     <message>
         <source>Note to keyboard drill
 Note to Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio de la nota al teclado
+Nota a teclado</translation>
     </message>
     <message>
         <source>Note-to-Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota a bajo</translation>
     </message>
     <message>
         <source>Note-to-Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota a guitarra</translation>
     </message>
     <message>
         <source>Note-to-Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota a teclado</translation>
     </message>
     <message>
         <source>Reading notes on a staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer notas en el pentagrama</translation>
     </message>
     <message>
         <source>Tenor Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de do en 4.ª</translation>
     </message>
     <message>
         <source>Tenor clef note drill
 Tenor Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio de notas en clave de do en 4.ª
+Clave de do en 4.ª</translation>
     </message>
     <message>
         <source>The bass guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>El bajo</translation>
     </message>
     <message>
         <source>The guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>La guitarra</translation>
     </message>
     <message>
         <source>The piano keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>El teclado del piano</translation>
     </message>
     <message>
         <source>Treble Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol</translation>
     </message>
     <message>
         <source>Treble clef note drill
 Treble Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio de notas en clave de sol
+Clave de sol</translation>
     </message>
 </context>
 <context>
     <name>Layouts</name>
     <message>
         <source>Tonalis Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Tonalis</translation>
     </message>
     <message>
         <source>&amp;Answer from a MIDI keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Responder con un teclado MIDI</translation>
     </message>
     <message>
         <source>&amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ambos</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bajo</translation>
     </message>
     <message>
         <source>&amp;Confirm Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confirmar al salir</translation>
     </message>
     <message>
         <source>&amp;Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dispositivo</translation>
     </message>
     <message>
         <source>&amp;Display Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar notas</translation>
     </message>
     <message>
         <source>&amp;Enable Options Security</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proteger las opciones</translation>
     </message>
     <message>
         <source>&amp;Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bemoles</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Izquierda</translation>
     </message>
     <message>
         <source>&amp;Listen for played or sung notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escuchar notas tocadas o cantadas</translation>
     </message>
     <message>
         <source>&amp;MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MIDI</translation>
     </message>
     <message>
         <source>&amp;Measure the room</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Medir la sala</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contraseña:</translation>
     </message>
     <message>
         <source>&amp;Play the keys I press</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tocar las teclas que pulso</translation>
     </message>
     <message>
         <source>&amp;Re-enter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir:</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Derecha</translation>
     </message>
     <message>
         <source>&amp;Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sensibilidad</translation>
     </message>
     <message>
         <source>&amp;Set Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limitar el tiempo</translation>
     </message>
     <message>
         <source>&amp;Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sostenidos</translation>
     </message>
     <message>
         <source>&amp;Source</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente</translation>
     </message>
     <message>
         <source>&amp;Stretch BMP Image</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estirar la imagen BMP</translation>
     </message>
     <message>
         <source>&amp;Test Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de &amp;examen</translation>
     </message>
     <message>
         <source>&amp;Time Drills</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cronometrar</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rriba</translation>
     </message>
     <message>
         <source>&amp;WAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;WAVE</translation>
     </message>
     <message>
         <source>All connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los dispositivos conectados</translation>
     </message>
     <message>
         <source>Allow Keyboard Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir el teclado</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Do en 3.ª</translation>
     </message>
     <message>
         <source>Alto Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de do en 3.ª</translation>
     </message>
     <message>
         <source>Alto Clef:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de do en 3.ª:</translation>
     </message>
     <message>
         <source>Answer Pause Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa tras la respuesta</translation>
     </message>
     <message>
         <source>BMP File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo BMP</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de fa</translation>
     </message>
     <message>
         <source>Bass Clef:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de fa:</translation>
     </message>
     <message>
         <source>Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>Bass Guitar Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitación del bajo</translation>
     </message>
     <message>
         <source>Bass Guitar-To-Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo a nota:</translation>
     </message>
     <message>
         <source>Best Score
  (by percent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor resultado
+ (en porcentaje)</translation>
     </message>
     <message>
         <source>Best Time
 (for 100% score)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor tiempo
+(con el 100 %)</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar &amp;todo</translation>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <source>Clef Drill Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión de los ejercicios de claves</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>Daily &amp;goal (min.):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meta diaria (min):</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Default device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo predeterminado</translation>
     </message>
     <message>
         <source>Disable Stop Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el botón Parar</translation>
     </message>
     <message>
         <source>Do, Re, Mi</source>
-        <translation type="unfinished"></translation>
+        <translation>Do, Re, Mi</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar</translation>
     </message>
     <message>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio</translation>
     </message>
     <message>
         <source>Drill Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas por ejercicio</translation>
     </message>
     <message>
         <source>E&amp;xact octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octava e&amp;xacta</translation>
     </message>
     <message>
         <source>Error Pause Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa tras un error</translation>
     </message>
     <message>
         <source>Fanfares</source>
-        <translation type="unfinished"></translation>
+        <translation>Fanfarrias</translation>
     </message>
     <message>
         <source>Flash Card Item Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo por tarjeta</translation>
     </message>
     <message>
         <source>Full Range - leger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión completa - líneas adicionales</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Grand Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran pentagrama</translation>
     </message>
     <message>
         <source>Grand Staff:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran pentagrama:</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Guitar Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitación de guitarra</translation>
     </message>
     <message>
         <source>Guitar Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablatura de guitarra</translation>
     </message>
     <message>
         <source>Guitar-To-Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra a nota:</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Agudo</translation>
     </message>
     <message>
         <source>I use &amp;headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso &amp;auriculares</translation>
     </message>
     <message>
         <source>In Staff - no leger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>En el pentagrama - sin líneas adicionales</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto</translation>
     </message>
     <message>
         <source>Individual Score Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados personales</translation>
     </message>
     <message>
         <source>Key Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura</translation>
     </message>
     <message>
         <source>Key Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura:</translation>
     </message>
     <message>
         <source>Keyboard-To-Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado a nota:</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <source>Large &amp;Key Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letras grandes en las teclas</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave</translation>
     </message>
     <message>
         <source>MIDI Bonk Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de error MIDI</translation>
     </message>
     <message>
         <source>MIDI Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada MIDI</translation>
     </message>
     <message>
         <source>MIDI Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen MIDI</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor</translation>
     </message>
     <message>
         <source>Major Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalidad mayor</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Medium Loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzoforte</translation>
     </message>
     <message>
         <source>Medium Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzopiano</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>No BMP File Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún archivo BMP asignado</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Note Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de notas</translation>
     </message>
     <message>
         <source>Note-To-Bass Guitar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota a bajo:</translation>
     </message>
     <message>
         <source>Note-To-Guitar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota a guitarra:</translation>
     </message>
     <message>
         <source>Note-To-Keyboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota a teclado:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliva</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Options Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de las opciones</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Piano Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado de piano</translation>
     </message>
     <message>
         <source>Play &amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir &amp;sonidos</translation>
     </message>
     <message>
         <source>Please enter your security password:
 (alpha only - maximum 32 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba su contraseña de seguridad:
+(solo letras - 32 caracteres como máximo)</translation>
     </message>
     <message>
         <source>Range Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de armaduras</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Ámbito</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad</translation>
     </message>
     <message>
         <source>Select the note naming system of your choice or edit the label names individually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un sistema de nombres de notas o cambie los nombres uno a uno.</translation>
     </message>
     <message>
         <source>Show &amp;Progress Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la barra de &amp;progreso</translation>
     </message>
     <message>
         <source>Show Note Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el nombre de la nota</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Sound Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de sonido</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Do en 4.ª</translation>
     </message>
     <message>
         <source>Tenor Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de do en 4.ª</translation>
     </message>
     <message>
         <source>Tenor Clef:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de do en 4.ª:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronómetro</translation>
     </message>
     <message>
         <source>Tonalis Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de Tonalis</translation>
     </message>
     <message>
         <source>Tonalis Logo (neg.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de Tonalis (neg.)</translation>
     </message>
     <message>
         <source>Toolbar Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de la barra de herramientas</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Treble Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol</translation>
     </message>
     <message>
         <source>Treble Clef:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol:</translation>
     </message>
     <message>
         <source>Wallpaper Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de pantalla</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nuevas</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation type="unfinished"></translation>
+        <translation>en aprendizaje</translation>
     </message>
     <message>
         <source>due</source>
-        <translation type="unfinished"></translation>
+        <translation>para repasar</translation>
     </message>
     <message>
         <source>known</source>
-        <translation type="unfinished"></translation>
+        <translation>sabidas</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>CORRECT KEY - WRONG OCTAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>TECLA CORRECTA - OCTAVA EQUIVOCADA</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un documento nuevo
+Nuevo</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la información del programa, la versión y el copyright
+Acerca de</translation>
     </message>
     <message>
         <source>Display top ten scores and times
 Top Ten Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los diez mejores resultados y tiempos
+Mejores 10</translation>
     </message>
     <message>
         <source>Failed to launch help.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la ayuda.</translation>
     </message>
     <message>
         <source>Help Table of Contents
 Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de la ayuda
+Contenido de la ayuda</translation>
     </message>
     <message>
         <source>How to use Help
 Using Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo usar la ayuda
+Usar la ayuda</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un documento existente
+Abrir</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir este documento</translation>
     </message>
     <message>
         <source>Press GO to begin drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse EMPEZAR para comenzar el ejercicio.</translation>
     </message>
     <message>
         <source>Press STOP to end drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse PARAR para terminar el ejercicio.</translation>
     </message>
     <message>
         <source>Quit the application
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del programa
+Salir</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Run the last drill used for one minute under fixed settings
 Fluency test</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer el último ejercicio durante un minuto con ajustes fijos
+Prueba de fluidez</translation>
     </message>
     <message>
         <source>SYSTEM REQUIREMENT WARNING!
 
 For best results your screen resolution must be set at 800x600 or greater to run Tonalis Music Drills. Please check the system requirements in the Tonalis help file for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡AVISO SOBRE LOS REQUISITOS DEL SISTEMA!
+
+Para obtener buenos resultados, la resolución de la pantalla debe ser de 800x600 o más para usar Tonalis Music Drills. Consulte los requisitos del sistema en la ayuda de Tonalis para más información.</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo
+Guardar</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo con otro nombre
+Guardar como</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de estado
+Barra de estado</translation>
     </message>
     <message>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de herramientas
+Barra de herramientas</translation>
     </message>
     <message>
         <source>Show the practice history of each drill
 Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el historial de práctica de cada ejercicio
+Progreso</translation>
     </message>
     <message>
         <source>Tonalis Music Drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalis Music Drills</translation>
     </message>
     <message>
         <source>Tonalis Options
 Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Tonalis
+Opciones</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
     <name>tonalis::AboutDialog</name>
     <message>
         <source>About Tonalis Music Drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tonalis Music Drills</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Tonalis Music Drills teaches music reading through short, timed drills. The student names notes on the treble, bass, alto and tenor staves and on the grand staff, finds notes on the piano keyboard, the guitar and the bass guitar, and names key signatures. Every run is counted, timed and scored; in test mode the best results go to the top-ten tables and to the student&apos;s own score file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalis Music Drills enseña a leer música con ejercicios breves y cronometrados. El alumno nombra notas en clave de sol, de fa, de do en 3.ª y de do en 4.ª y en el gran pentagrama, encuentra notas en el teclado del piano, la guitarra y el bajo, y nombra armaduras. Cada serie se cuenta, se cronometra y se puntúa; en modo de examen los mejores resultados pasan a las tablas de los diez mejores y al archivo de resultados del alumno.</translation>
     </message>
 </context>
 <context>
     <name>tonalis::DrillDialog</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>correct</source>
-        <translation type="unfinished"></translation>
+        <translation>correcto</translation>
     </message>
     <message>
         <source>incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>incorrecto</translation>
     </message>
     <message>
         <source>Outline on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno en %1</translation>
     </message>
     <message>
         <source> - TEST MODE</source>
-        <translation type="unfinished"></translation>
+        <translation> - MODO DE EXAMEN</translation>
     </message>
     <message>
         <source> - Listening</source>
-        <translation type="unfinished"></translation>
+        <translation> - Escuchando</translation>
     </message>
 </context>
 <context>
     <name>tonalis::HelpViewer</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Find in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en la página</translation>
     </message>
     <message>
         <source>Back to the page shown before (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la página anterior (Alt+Izquierda)</translation>
     </message>
     <message>
         <source>Forward again (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzar de nuevo (Alt+Derecha)</translation>
     </message>
     <message>
         <source>The list of all help pages (Alt+Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de todas las páginas de ayuda (Alt+Inicio)</translation>
     </message>
     <message>
         <source>Type a word and press Enter to find it in this page (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una palabra y pulse Intro para buscarla en esta página (Ctrl+F)</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado</translation>
     </message>
 </context>
 <context>
     <name>tonalis::InstrumentMap</name>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2% wrong, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 % de errores, %3</translation>
     </message>
     <message>
         <source>No answers in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay respuestas en este periodo</translation>
     </message>
 </context>
 <context>
     <name>tonalis::MainWindow</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
 </context>
 <context>
     <name>tonalis::OptionsSheetDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>tonalis::ProgressWindow</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 días</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 30 días</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Weak notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas débiles</translation>
     </message>
     <message>
         <source>Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender</translation>
     </message>
     <message>
         <source>&amp;Drill:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejercicio:</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periodo:</translation>
     </message>
     <message>
         <source>P&amp;ractice:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ráctica:</translation>
     </message>
     <message>
         <source>Percent correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de aciertos</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Seconds per item</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos por pregunta</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Fluency tests: right answers per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas de fluidez: aciertos por minuto</translation>
     </message>
     <message>
         <source>per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>por minuto</translation>
     </message>
     <message>
         <source>Most frequent confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusiones más frecuentes</translation>
     </message>
     <message>
         <source>Most frequent &amp;confusions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confusiones más frecuentes:</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar CSV...</translation>
     </message>
     <message>
         <source>C&amp;lear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar el historial...</translation>
     </message>
     <message>
         <source>&amp;Fluency test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de &amp;fluidez</translation>
     </message>
     <message>
         <source>Run this drill for one minute under fixed settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer este ejercicio durante un minuto con ajustes fijos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>No answers in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay respuestas en este periodo.</translation>
     </message>
     <message>
         <source>%1 in %2, %3% wrong. Colours: green right, red often wrong; the times are the mean answer times.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2, %3 % de errores. Colores: verde acierto, rojo error frecuente; los tiempos son los tiempos medios de respuesta.</translation>
     </message>
     <message>
         <source>None in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna en este periodo.</translation>
     </message>
     <message>
         <source>Learn: %1 due today; %2 new, %3 learning, %4 due, %5 known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender: %1 para repasar hoy; %2 nuevas, %3 en aprendizaje, %4 para repasar, %5 sabidas.</translation>
     </message>
 </context>
 <context>
     <name>tonalis::RunChart</name>
     <message>
         <source>No runs</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay series</translation>
     </message>
     <message>
         <source>%1, the last %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, la última %2 %3</translation>
     </message>
     <message>
         <source>; the best %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; la mejor %1 %2</translation>
     </message>
     <message>
         <source>No runs in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay series en este periodo</translation>
     </message>
     <message>
         <source>%1, oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, de la más antigua a la más reciente</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor %1</translation>
     </message>
 </context>
 </TS>
