@@ -839,6 +839,10 @@ Violinschlüssel</translation>
         <source>White</source>
         <translation>Weiß</translation>
     </message>
+    <message>
+        <source>Top Ten Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -849,6 +853,386 @@ Violinschlüssel</translation>
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Fluency test</source>
+        <translation>Flüssigkeitstest</translation>
+    </message>
+    <message>
+        <source>No microphone was found, so nothing is heard.</source>
+        <translation>Es wurde kein Mikrofon gefunden, daher wird nichts gehört.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped (unplugged or failed), so nothing is heard.</source>
+        <translation>Das Mikrofon hat aufgehört (abgezogen oder ausgefallen), daher wird nichts gehört.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened, so nothing is heard: </source>
+        <translation>Das Mikrofon konnte nicht geöffnet werden, daher wird nichts gehört: </translation>
+    </message>
+    <message>
+        <source>The microphone has not answered yet, so nothing is heard.</source>
+        <translation>Das Mikrofon hat noch nicht geantwortet, daher wird nichts gehört.</translation>
+    </message>
+    <message>
+        <source>YOUR TIME IS UP</source>
+        <translation>DIE ZEIT IST UM</translation>
+    </message>
+    <message>
+        <source>Better luck next time!</source>
+        <translation>Nächstes Mal klappt es besser!</translation>
+    </message>
+    <message>
+        <source>Today&apos;s goal of %1 minutes is reached.</source>
+        <translation>Das heutige Ziel von %1 Minuten ist erreicht.</translation>
+    </message>
+    <message>
+        <source>No MIDI input was found.</source>
+        <translation>Es wurde kein MIDI-Eingang gefunden.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your scores?</source>
+        <translation>Möchten Sie Ihre Ergebnisse speichern?</translation>
+    </message>
+    <message>
+        <source>Exit Tonalis?</source>
+        <translation>Tonalis beenden?</translation>
+    </message>
+    <message>
+        <source>The number of drill items must be a whole number from 1 to 999.
+
+Please choose a drill length on the Drill page of the options.</source>
+        <translation>Die Anzahl der Aufgaben muss eine ganze Zahl von 1 bis 999 sein.
+
+Bitte wählen Sie eine Übungslänge auf der Seite Übung der Optionen.</translation>
+    </message>
+    <message>
+        <source>Practice history is not being saved: </source>
+        <translation>Der Übungsverlauf wird nicht gespeichert: </translation>
+    </message>
+    <message>
+        <source>The practice history file was damaged. It was set aside as %1 and a new one begun.</source>
+        <translation>Die Datei des Übungsverlaufs war beschädigt. Sie wurde als %1 beiseitegelegt und eine neue begonnen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a practice history. It was set aside as %2 and a new one begun.</source>
+        <translation>%1 ist kein Übungsverlauf. Die Datei wurde als %2 beiseitegelegt und eine neue begonnen.</translation>
+    </message>
+    <message>
+        <source>Practice history saved again</source>
+        <translation>Übungsverlauf wird wieder gespeichert</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Unerwartetes Dateiformat.</translation>
+    </message>
+    <message>
+        <source>Please enter a name!</source>
+        <translation>Bitte geben Sie einen Namen ein!</translation>
+    </message>
+    <message>
+        <source>Keep Smiling!</source>
+        <translation>Nicht aufgeben!</translation>
+    </message>
+    <message>
+        <source>You Can Do Better!</source>
+        <translation>Das kannst du besser!</translation>
+    </message>
+    <message>
+        <source>Not Bad!</source>
+        <translation>Nicht schlecht!</translation>
+    </message>
+    <message>
+        <source>Good Job!</source>
+        <translation>Gut gemacht!</translation>
+    </message>
+    <message>
+        <source>Excellent Job!</source>
+        <translation>Ausgezeichnet!</translation>
+    </message>
+    <message>
+        <source>PERFECT SCORE!</source>
+        <translation>FEHLERFREI!</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>%1 drill</source>
+        <translation>Übung %1</translation>
+    </message>
+    <message>
+        <source>Percent Correct: %1%</source>
+        <translation>Prozent richtig: %1%</translation>
+    </message>
+    <message>
+        <source>Treble Clef - </source>
+        <translation>Violinschlüssel - </translation>
+    </message>
+    <message>
+        <source>Bass Clef - </source>
+        <translation>Bassschlüssel - </translation>
+    </message>
+    <message>
+        <source>Alto Clef - </source>
+        <translation>Altschlüssel - </translation>
+    </message>
+    <message>
+        <source>Tenor Clef - </source>
+        <translation>Tenorschlüssel - </translation>
+    </message>
+    <message>
+        <source>Minor Key</source>
+        <translation>Molltonart</translation>
+    </message>
+    <message>
+        <source>Major Key</source>
+        <translation>Durtonart</translation>
+    </message>
+    <message>
+        <source>Key Signature - </source>
+        <translation>Vorzeichen - </translation>
+    </message>
+    <message>
+        <source>its file cannot be created or opened.</source>
+        <translation>seine Datei kann nicht angelegt oder geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>its file or folder is read-only.</source>
+        <translation>seine Datei oder sein Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>another program keeps its file locked.</source>
+        <translation>ein anderes Programm hält seine Datei gesperrt.</translation>
+    </message>
+    <message>
+        <source>the disk reported an error.</source>
+        <translation>der Datenträger hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>its file was made by a newer version of Tonalis and is only read.</source>
+        <translation>seine Datei stammt von einer neueren Version von Tonalis und wird nur gelesen.</translation>
+    </message>
+    <message>
+        <source>Today: %1 min</source>
+        <translation>Heute: %1 Min.</translation>
+    </message>
+    <message>
+        <source>Today: %1 min, %2 day in a row</source>
+        <translation>Heute: %1 Min., %2 Tag in Folge</translation>
+    </message>
+    <message>
+        <source>Today: %1 min, %2 days in a row</source>
+        <translation>Heute: %1 Min., %2 Tage in Folge</translation>
+    </message>
+    <message>
+        <source>%1 read as %2: %3 time</source>
+        <translation>%1 als %2 gelesen: %3 Mal</translation>
+    </message>
+    <message>
+        <source>%1 read as %2: %3 times</source>
+        <translation>%1 als %2 gelesen: %3 Mal</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Clear the practice history of every drill?
+
+Every run and answer kept so far is removed; this cannot be undone.</source>
+        <translation>Den Übungsverlauf aller Übungen löschen?
+
+Alle bisher gespeicherten Durchgänge und Antworten werden entfernt; dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>The practice history could not be cleared.</source>
+        <translation>Der Übungsverlauf konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>You are about to change the count of test items which will affect
+the relationship of all new scores and previously saved scores.
+
+Do you want to clear all existing top scores?</source>
+        <translation>Sie ändern die Anzahl der Testaufgaben. Das betrifft das Verhältnis
+aller neuen Ergebnisse zu den bisher gespeicherten.
+
+Möchten Sie alle vorhandenen Bestenlisten löschen?</translation>
+    </message>
+    <message>
+        <source>WARNING: Passwords do not match.
+Please re-enter your password</source>
+        <translation>WARNUNG: Die Kennwörter stimmen nicht überein.
+Bitte geben Sie Ihr Kennwort erneut ein</translation>
+    </message>
+    <message>
+        <source>WARNING: Password contains numbers.
+Please re-enter your password</source>
+        <translation>WARNUNG: Das Kennwort enthält Ziffern.
+Bitte geben Sie Ihr Kennwort erneut ein</translation>
+    </message>
+    <message>
+        <source>The options password could not be set, so the options lock stays as it was.</source>
+        <translation>Das Options-Kennwort konnte nicht gesetzt werden; der Optionsschutz bleibt, wie er war.</translation>
+    </message>
+    <message>
+        <source>Measuring the room: keep quiet for three seconds.</source>
+        <translation>Der Raum wird gemessen: bitte drei Sekunden lang still sein.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened, so the room cannot be measured.</source>
+        <translation>Das Mikrofon konnte nicht geöffnet werden, daher kann der Raum nicht gemessen werden.</translation>
+    </message>
+    <message>
+        <source>Room noise: %1 dB</source>
+        <translation>Raumgeräusch: %1 dB</translation>
+    </message>
+    <message>
+        <source>The room&apos;s noise is at %1 dB below full scale, so the sensitivity is now %2. The room is loud: play or sing close to the microphone.</source>
+        <translation>Das Raumgeräusch liegt %1 dB unter Vollaussteuerung, daher ist die Empfindlichkeit jetzt %2. Der Raum ist laut: spielen oder singen Sie nah am Mikrofon.</translation>
+    </message>
+    <message>
+        <source>The room&apos;s noise is at %1 dB below full scale, so the sensitivity is now %2.</source>
+        <translation>Das Raumgeräusch liegt %1 dB unter Vollaussteuerung, daher ist die Empfindlichkeit jetzt %2.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Sound Files (*.wav)</source>
+        <translation>Klangdateien (*.wav)</translation>
+    </message>
+    <message>
+        <source>All Sound Files (*.wav *.flac *.ogg *.oga *.mp3)</source>
+        <translation>Alle Klangdateien (*.wav *.flac *.ogg *.oga *.mp3)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be found:
+%1</source>
+        <translation>Die Klangdatei wurde nicht gefunden:
+%1</translation>
+    </message>
+    <message>
+        <source>Tonalis Files (*.tlx)</source>
+        <translation>Tonalis-Dateien (*.tlx)</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 enthält einen ungültigen Pfad.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>%1 konnte nicht geöffnet werden, weil zu viele Dateien geöffnet sind.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>Mit %1 war ein ungültiges Datei-Handle verknüpft.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>%1 konnte nicht entfernt werden, weil es das aktuelle Verzeichnis ist.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>%1 konnte nicht angelegt werden, weil das Verzeichnis voll ist.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>Positionieren in %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 wurde ein Hardware-E/A-Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist eine Freigabeverletzung aufgetreten.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist eine Sperrverletzung aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>Datenträger voll beim Zugriff auf %1.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>Es wurde versucht, über das Ende von %1 hinaus zuzugreifen.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Invalid filename.</source>
+        <translation>Ungültiger Dateiname.</translation>
+    </message>
+    <message>
+        <source>Cannot find the sound file &quot;%1&quot;.</source>
+        <translation>Die Klangdatei &quot;%1&quot; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a sound file.</source>
+        <translation>&quot;%1&quot; ist keine Klangdatei.</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is too large to play.</source>
+        <translation>Die Klangdatei &quot;%1&quot; ist zu groß zum Abspielen.</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is too long to play.</source>
+        <translation>Die Klangdatei &quot;%1&quot; ist zu lang zum Abspielen.</translation>
+    </message>
+    <message>
+        <source>Cannot read the sound file &quot;%1&quot;.</source>
+        <translation>Die Klangdatei &quot;%1&quot; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound file.</source>
+        <translation>Die Datei &quot;%1&quot; ist keine WAVE-Klangdatei.</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is in a wave format that cannot be played.</source>
+        <translation>Die Klangdatei &quot;%1&quot; hat ein WAVE-Format, das nicht abgespielt werden kann.</translation>
+    </message>
+    <message>
+        <source>no reason given.</source>
+        <translation>ohne Angabe eines Grundes.</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1473,10 @@ Optionen</translation>
         <source>Not found</source>
         <translation>Nicht gefunden</translation>
     </message>
+    <message>
+        <source>Tonalis Music Drills Help</source>
+        <translation>Hilfe zu Tonalis Music Drills</translation>
+    </message>
 </context>
 <context>
     <name>tonalis::InstrumentMap</name>
@@ -1236,6 +1624,12 @@ Optionen</translation>
     <message>
         <source>Learn: %1 due today; %2 new, %3 learning, %4 due, %5 known.</source>
         <translation>Lernen: %1 heute fällig; %2 neu, %3 im Lernen, %4 fällig, %5 gekonnt.</translation>
+    </message>
+    <message>
+        <source>The practice history could not be exported to %1:
+%2</source>
+        <translation>Der Übungsverlauf konnte nicht nach %1 exportiert werden:
+%2</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,10 @@ Clave de sol</translation>
         <source>White</source>
         <translation>Blanco</translation>
     </message>
+    <message>
+        <source>Top Ten Scores</source>
+        <translation>Los diez mejores</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -849,6 +853,386 @@ Clave de sol</translation>
     <message>
         <source>Open</source>
         <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Fluency test</source>
+        <translation>Prueba de fluidez</translation>
+    </message>
+    <message>
+        <source>No microphone was found, so nothing is heard.</source>
+        <translation>No se encontró ningún micrófono, así que no se oye nada.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped (unplugged or failed), so nothing is heard.</source>
+        <translation>El micrófono se detuvo (desconectado o averiado), así que no se oye nada.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened, so nothing is heard: </source>
+        <translation>No se pudo abrir el micrófono, así que no se oye nada: </translation>
+    </message>
+    <message>
+        <source>The microphone has not answered yet, so nothing is heard.</source>
+        <translation>El micrófono aún no ha respondido, así que no se oye nada.</translation>
+    </message>
+    <message>
+        <source>YOUR TIME IS UP</source>
+        <translation>SE ACABÓ EL TIEMPO</translation>
+    </message>
+    <message>
+        <source>Better luck next time!</source>
+        <translation>¡Más suerte la próxima vez!</translation>
+    </message>
+    <message>
+        <source>Today&apos;s goal of %1 minutes is reached.</source>
+        <translation>Se ha alcanzado la meta de hoy de %1 minutos.</translation>
+    </message>
+    <message>
+        <source>No MIDI input was found.</source>
+        <translation>No se encontró ninguna entrada MIDI.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your scores?</source>
+        <translation>¿Desea guardar sus resultados?</translation>
+    </message>
+    <message>
+        <source>Exit Tonalis?</source>
+        <translation>¿Salir de Tonalis?</translation>
+    </message>
+    <message>
+        <source>The number of drill items must be a whole number from 1 to 999.
+
+Please choose a drill length on the Drill page of the options.</source>
+        <translation>El número de preguntas debe ser un número entero de 1 a 999.
+
+Elija la longitud del ejercicio en la página Ejercicio de las opciones.</translation>
+    </message>
+    <message>
+        <source>Practice history is not being saved: </source>
+        <translation>El historial de práctica no se está guardando: </translation>
+    </message>
+    <message>
+        <source>The practice history file was damaged. It was set aside as %1 and a new one begun.</source>
+        <translation>El archivo del historial estaba dañado. Se apartó como %1 y se empezó uno nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a practice history. It was set aside as %2 and a new one begun.</source>
+        <translation>%1 no es un historial de práctica. Se apartó como %2 y se empezó uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Practice history saved again</source>
+        <translation>El historial de práctica vuelve a guardarse</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Formato de archivo inesperado.</translation>
+    </message>
+    <message>
+        <source>Please enter a name!</source>
+        <translation>¡Escriba un nombre!</translation>
+    </message>
+    <message>
+        <source>Keep Smiling!</source>
+        <translation>¡Ánimo!</translation>
+    </message>
+    <message>
+        <source>You Can Do Better!</source>
+        <translation>¡Puedes hacerlo mejor!</translation>
+    </message>
+    <message>
+        <source>Not Bad!</source>
+        <translation>¡No está mal!</translation>
+    </message>
+    <message>
+        <source>Good Job!</source>
+        <translation>¡Buen trabajo!</translation>
+    </message>
+    <message>
+        <source>Excellent Job!</source>
+        <translation>¡Excelente trabajo!</translation>
+    </message>
+    <message>
+        <source>PERFECT SCORE!</source>
+        <translation>¡PUNTUACIÓN PERFECTA!</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>%1 drill</source>
+        <translation>ejercicio %1</translation>
+    </message>
+    <message>
+        <source>Percent Correct: %1%</source>
+        <translation>Porcentaje de aciertos: %1 %</translation>
+    </message>
+    <message>
+        <source>Treble Clef - </source>
+        <translation>Clave de sol - </translation>
+    </message>
+    <message>
+        <source>Bass Clef - </source>
+        <translation>Clave de fa - </translation>
+    </message>
+    <message>
+        <source>Alto Clef - </source>
+        <translation>Clave de do en 3.ª - </translation>
+    </message>
+    <message>
+        <source>Tenor Clef - </source>
+        <translation>Clave de do en 4.ª - </translation>
+    </message>
+    <message>
+        <source>Minor Key</source>
+        <translation>Tonalidad menor</translation>
+    </message>
+    <message>
+        <source>Major Key</source>
+        <translation>Tonalidad mayor</translation>
+    </message>
+    <message>
+        <source>Key Signature - </source>
+        <translation>Armadura - </translation>
+    </message>
+    <message>
+        <source>its file cannot be created or opened.</source>
+        <translation>su archivo no se puede crear ni abrir.</translation>
+    </message>
+    <message>
+        <source>its file or folder is read-only.</source>
+        <translation>su archivo o su carpeta es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>another program keeps its file locked.</source>
+        <translation>otro programa mantiene su archivo bloqueado.</translation>
+    </message>
+    <message>
+        <source>the disk reported an error.</source>
+        <translation>el disco informó de un error.</translation>
+    </message>
+    <message>
+        <source>its file was made by a newer version of Tonalis and is only read.</source>
+        <translation>su archivo lo creó una versión más reciente de Tonalis y solo se lee.</translation>
+    </message>
+    <message>
+        <source>Today: %1 min</source>
+        <translation>Hoy: %1 min</translation>
+    </message>
+    <message>
+        <source>Today: %1 min, %2 day in a row</source>
+        <translation>Hoy: %1 min, %2 día seguido</translation>
+    </message>
+    <message>
+        <source>Today: %1 min, %2 days in a row</source>
+        <translation>Hoy: %1 min, %2 días seguidos</translation>
+    </message>
+    <message>
+        <source>%1 read as %2: %3 time</source>
+        <translation>%1 leída como %2: %3 vez</translation>
+    </message>
+    <message>
+        <source>%1 read as %2: %3 times</source>
+        <translation>%1 leída como %2: %3 veces</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Clear the practice history of every drill?
+
+Every run and answer kept so far is removed; this cannot be undone.</source>
+        <translation>¿Borrar el historial de práctica de todos los ejercicios?
+
+Se eliminarán todas las series y respuestas guardadas hasta ahora; no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>The practice history could not be cleared.</source>
+        <translation>No se pudo borrar el historial de práctica.</translation>
+    </message>
+    <message>
+        <source>You are about to change the count of test items which will affect
+the relationship of all new scores and previously saved scores.
+
+Do you want to clear all existing top scores?</source>
+        <translation>Va a cambiar el número de preguntas del examen, lo que afecta
+a la relación entre los resultados nuevos y los ya guardados.
+
+¿Desea borrar todas las tablas de mejores resultados?</translation>
+    </message>
+    <message>
+        <source>WARNING: Passwords do not match.
+Please re-enter your password</source>
+        <translation>AVISO: las contraseñas no coinciden.
+Escriba de nuevo su contraseña</translation>
+    </message>
+    <message>
+        <source>WARNING: Password contains numbers.
+Please re-enter your password</source>
+        <translation>AVISO: la contraseña contiene números.
+Escriba de nuevo su contraseña</translation>
+    </message>
+    <message>
+        <source>The options password could not be set, so the options lock stays as it was.</source>
+        <translation>No se pudo establecer la contraseña de las opciones; la protección sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Measuring the room: keep quiet for three seconds.</source>
+        <translation>Midiendo la sala: guarde silencio durante tres segundos.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened, so the room cannot be measured.</source>
+        <translation>No se pudo abrir el micrófono, así que no se puede medir la sala.</translation>
+    </message>
+    <message>
+        <source>Room noise: %1 dB</source>
+        <translation>Ruido de la sala: %1 dB</translation>
+    </message>
+    <message>
+        <source>The room&apos;s noise is at %1 dB below full scale, so the sensitivity is now %2. The room is loud: play or sing close to the microphone.</source>
+        <translation>El ruido de la sala está %1 dB por debajo de la escala completa, así que la sensibilidad es ahora %2. La sala es ruidosa: toque o cante cerca del micrófono.</translation>
+    </message>
+    <message>
+        <source>The room&apos;s noise is at %1 dB below full scale, so the sensitivity is now %2.</source>
+        <translation>El ruido de la sala está %1 dB por debajo de la escala completa, así que la sensibilidad es ahora %2.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Escriba %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Sound Files (*.wav)</source>
+        <translation>Archivos de sonido (*.wav)</translation>
+    </message>
+    <message>
+        <source>All Sound Files (*.wav *.flac *.ogg *.oga *.mp3)</source>
+        <translation>Todos los archivos de sonido (*.wav *.flac *.ogg *.oga *.mp3)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be found:
+%1</source>
+        <translation>No se encuentra el archivo de sonido:
+%1</translation>
+    </message>
+    <message>
+        <source>Tonalis Files (*.tlx)</source>
+        <translation>Archivos de Tonalis (*.tlx)</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios de %1?</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Se produjo un error desconocido al acceder a %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>No se encontró %1.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 contiene una ruta no válida.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>No se pudo abrir %1 porque hay demasiados archivos abiertos.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Se denegó el acceso a %1.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>Había un identificador de archivo no válido asociado a %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>No se pudo eliminar %1 porque es la carpeta actual.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>No se pudo crear %1 porque la carpeta está llena.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>Falló el posicionamiento en %1</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>Se informó de un error de E/S del hardware al acceder a %1.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Se produjo una infracción de uso compartido al acceder a %1.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>Se produjo una infracción de bloqueo al acceder a %1.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>Disco lleno al acceder a %1.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>Se intentó acceder a %1 más allá de su final.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>No se pudo guardar el documento.</translation>
+    </message>
+    <message>
+        <source>Invalid filename.</source>
+        <translation>Nombre de archivo no válido.</translation>
+    </message>
+    <message>
+        <source>Cannot find the sound file &quot;%1&quot;.</source>
+        <translation>No se encuentra el archivo de sonido «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a sound file.</source>
+        <translation>«%1» no es un archivo de sonido.</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is too large to play.</source>
+        <translation>El archivo de sonido «%1» es demasiado grande para reproducirlo.</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is too long to play.</source>
+        <translation>El archivo de sonido «%1» es demasiado largo para reproducirlo.</translation>
+    </message>
+    <message>
+        <source>Cannot read the sound file &quot;%1&quot;.</source>
+        <translation>No se puede leer el archivo de sonido «%1».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound file.</source>
+        <translation>El archivo «%1» no es un archivo de sonido WAVE.</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is in a wave format that cannot be played.</source>
+        <translation>El archivo de sonido «%1» tiene un formato WAVE que no se puede reproducir.</translation>
+    </message>
+    <message>
+        <source>no reason given.</source>
+        <translation>sin motivo indicado.</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>No se pudo abrir el documento.</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1473,10 @@ Opciones</translation>
         <source>Not found</source>
         <translation>No encontrado</translation>
     </message>
+    <message>
+        <source>Tonalis Music Drills Help</source>
+        <translation>Ayuda de Tonalis Music Drills</translation>
+    </message>
 </context>
 <context>
     <name>tonalis::InstrumentMap</name>
@@ -1236,6 +1624,12 @@ Opciones</translation>
     <message>
         <source>Learn: %1 due today; %2 new, %3 learning, %4 due, %5 known.</source>
         <translation>Aprender: %1 para repasar hoy; %2 nuevas, %3 en aprendizaje, %4 para repasar, %5 sabidas.</translation>
+    </message>
+    <message>
+        <source>The practice history could not be exported to %1:
+%2</source>
+        <translation>No se pudo exportar el historial de práctica a %1:
+%2</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,10 @@ Clé de sol</translation>
         <source>White</source>
         <translation>Blanc</translation>
     </message>
+    <message>
+        <source>Top Ten Scores</source>
+        <translation>Dix meilleurs scores</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -849,6 +853,386 @@ Clé de sol</translation>
     <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Fluency test</source>
+        <translation>Test de fluidité</translation>
+    </message>
+    <message>
+        <source>No microphone was found, so nothing is heard.</source>
+        <translation>Aucun micro n&apos;a été trouvé : rien n&apos;est entendu.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped (unplugged or failed), so nothing is heard.</source>
+        <translation>Le micro s&apos;est arrêté (débranché ou en panne) : rien n&apos;est entendu.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened, so nothing is heard: </source>
+        <translation>Le micro n&apos;a pas pu être ouvert, rien n&apos;est entendu : </translation>
+    </message>
+    <message>
+        <source>The microphone has not answered yet, so nothing is heard.</source>
+        <translation>Le micro n&apos;a pas encore répondu : rien n&apos;est entendu.</translation>
+    </message>
+    <message>
+        <source>YOUR TIME IS UP</source>
+        <translation>LE TEMPS EST ÉCOULÉ</translation>
+    </message>
+    <message>
+        <source>Better luck next time!</source>
+        <translation>Ce sera mieux la prochaine fois !</translation>
+    </message>
+    <message>
+        <source>Today&apos;s goal of %1 minutes is reached.</source>
+        <translation>L&apos;objectif du jour de %1 minutes est atteint.</translation>
+    </message>
+    <message>
+        <source>No MIDI input was found.</source>
+        <translation>Aucune entrée MIDI n&apos;a été trouvée.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your scores?</source>
+        <translation>Voulez-vous enregistrer vos résultats ?</translation>
+    </message>
+    <message>
+        <source>Exit Tonalis?</source>
+        <translation>Quitter Tonalis ?</translation>
+    </message>
+    <message>
+        <source>The number of drill items must be a whole number from 1 to 999.
+
+Please choose a drill length on the Drill page of the options.</source>
+        <translation>Le nombre de questions doit être un nombre entier de 1 à 999.
+
+Choisissez une longueur d&apos;exercice sur la page Exercice des options.</translation>
+    </message>
+    <message>
+        <source>Practice history is not being saved: </source>
+        <translation>L&apos;historique n&apos;est pas enregistré : </translation>
+    </message>
+    <message>
+        <source>The practice history file was damaged. It was set aside as %1 and a new one begun.</source>
+        <translation>Le fichier de l&apos;historique était endommagé. Il a été mis de côté sous le nom %1 et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <source>%1 is not a practice history. It was set aside as %2 and a new one begun.</source>
+        <translation>%1 n&apos;est pas un historique. Il a été mis de côté sous le nom %2 et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <source>Practice history saved again</source>
+        <translation>L&apos;historique est de nouveau enregistré</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Format de fichier inattendu.</translation>
+    </message>
+    <message>
+        <source>Please enter a name!</source>
+        <translation>Veuillez saisir un nom !</translation>
+    </message>
+    <message>
+        <source>Keep Smiling!</source>
+        <translation>Courage !</translation>
+    </message>
+    <message>
+        <source>You Can Do Better!</source>
+        <translation>Tu peux mieux faire !</translation>
+    </message>
+    <message>
+        <source>Not Bad!</source>
+        <translation>Pas mal !</translation>
+    </message>
+    <message>
+        <source>Good Job!</source>
+        <translation>Bon travail !</translation>
+    </message>
+    <message>
+        <source>Excellent Job!</source>
+        <translation>Excellent travail !</translation>
+    </message>
+    <message>
+        <source>PERFECT SCORE!</source>
+        <translation>SANS FAUTE !</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>%1 drill</source>
+        <translation>exercice %1</translation>
+    </message>
+    <message>
+        <source>Percent Correct: %1%</source>
+        <translation>Réponses justes : %1 %</translation>
+    </message>
+    <message>
+        <source>Treble Clef - </source>
+        <translation>Clé de sol - </translation>
+    </message>
+    <message>
+        <source>Bass Clef - </source>
+        <translation>Clé de fa - </translation>
+    </message>
+    <message>
+        <source>Alto Clef - </source>
+        <translation>Clé d&apos;ut 3e - </translation>
+    </message>
+    <message>
+        <source>Tenor Clef - </source>
+        <translation>Clé d&apos;ut 4e - </translation>
+    </message>
+    <message>
+        <source>Minor Key</source>
+        <translation>Tonalité mineure</translation>
+    </message>
+    <message>
+        <source>Major Key</source>
+        <translation>Tonalité majeure</translation>
+    </message>
+    <message>
+        <source>Key Signature - </source>
+        <translation>Armure - </translation>
+    </message>
+    <message>
+        <source>its file cannot be created or opened.</source>
+        <translation>son fichier ne peut être ni créé ni ouvert.</translation>
+    </message>
+    <message>
+        <source>its file or folder is read-only.</source>
+        <translation>son fichier ou son dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>le disque est plein.</translation>
+    </message>
+    <message>
+        <source>another program keeps its file locked.</source>
+        <translation>un autre programme garde son fichier verrouillé.</translation>
+    </message>
+    <message>
+        <source>the disk reported an error.</source>
+        <translation>le disque a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>its file was made by a newer version of Tonalis and is only read.</source>
+        <translation>son fichier vient d&apos;une version plus récente de Tonalis et n&apos;est que lu.</translation>
+    </message>
+    <message>
+        <source>Today: %1 min</source>
+        <translation>Aujourd&apos;hui : %1 min</translation>
+    </message>
+    <message>
+        <source>Today: %1 min, %2 day in a row</source>
+        <translation>Aujourd&apos;hui : %1 min, %2 jour d&apos;affilée</translation>
+    </message>
+    <message>
+        <source>Today: %1 min, %2 days in a row</source>
+        <translation>Aujourd&apos;hui : %1 min, %2 jours d&apos;affilée</translation>
+    </message>
+    <message>
+        <source>%1 read as %2: %3 time</source>
+        <translation>%1 lu comme %2 : %3 fois</translation>
+    </message>
+    <message>
+        <source>%1 read as %2: %3 times</source>
+        <translation>%1 lu comme %2 : %3 fois</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Clear the practice history of every drill?
+
+Every run and answer kept so far is removed; this cannot be undone.</source>
+        <translation>Effacer l&apos;historique de tous les exercices ?
+
+Toutes les séries et réponses gardées jusqu&apos;ici seront supprimées ; c&apos;est irréversible.</translation>
+    </message>
+    <message>
+        <source>The practice history could not be cleared.</source>
+        <translation>L&apos;historique n&apos;a pas pu être effacé.</translation>
+    </message>
+    <message>
+        <source>You are about to change the count of test items which will affect
+the relationship of all new scores and previously saved scores.
+
+Do you want to clear all existing top scores?</source>
+        <translation>Vous allez changer le nombre de questions du test, ce qui touche
+le rapport entre les nouveaux scores et ceux déjà enregistrés.
+
+Voulez-vous effacer tous les meilleurs scores existants ?</translation>
+    </message>
+    <message>
+        <source>WARNING: Passwords do not match.
+Please re-enter your password</source>
+        <translation>ATTENTION : les mots de passe ne correspondent pas.
+Veuillez saisir à nouveau votre mot de passe</translation>
+    </message>
+    <message>
+        <source>WARNING: Password contains numbers.
+Please re-enter your password</source>
+        <translation>ATTENTION : le mot de passe contient des chiffres.
+Veuillez saisir à nouveau votre mot de passe</translation>
+    </message>
+    <message>
+        <source>The options password could not be set, so the options lock stays as it was.</source>
+        <translation>Le mot de passe des options n&apos;a pas pu être défini ; la protection reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>Measuring the room: keep quiet for three seconds.</source>
+        <translation>Mesure de la pièce : silence pendant trois secondes.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened, so the room cannot be measured.</source>
+        <translation>Le micro n&apos;a pas pu être ouvert : la pièce ne peut pas être mesurée.</translation>
+    </message>
+    <message>
+        <source>Room noise: %1 dB</source>
+        <translation>Bruit de la pièce : %1 dB</translation>
+    </message>
+    <message>
+        <source>The room&apos;s noise is at %1 dB below full scale, so the sensitivity is now %2. The room is loud: play or sing close to the microphone.</source>
+        <translation>Le bruit de la pièce est à %1 dB sous la pleine échelle ; la sensibilité est maintenant de %2. La pièce est bruyante : jouez ou chantez près du micro.</translation>
+    </message>
+    <message>
+        <source>The room&apos;s noise is at %1 dB below full scale, so the sensitivity is now %2.</source>
+        <translation>Le bruit de la pièce est à %1 dB sous la pleine échelle ; la sensibilité est maintenant de %2.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Veuillez saisir %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Sound Files (*.wav)</source>
+        <translation>Fichiers son (*.wav)</translation>
+    </message>
+    <message>
+        <source>All Sound Files (*.wav *.flac *.ogg *.oga *.mp3)</source>
+        <translation>Tous les fichiers son (*.wav *.flac *.ogg *.oga *.mp3)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be found:
+%1</source>
+        <translation>Le fichier son est introuvable :
+%1</translation>
+    </message>
+    <message>
+        <source>Tonalis Files (*.tlx)</source>
+        <translation>Fichiers Tonalis (*.tlx)</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Une erreur inconnue s&apos;est produite en accédant à %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 contient un chemin non valide.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>%1 n&apos;a pas pu être ouvert : trop de fichiers sont ouverts.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>L&apos;accès à %1 a été refusé.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>Un descripteur de fichier non valide était associé à %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>%1 n&apos;a pas pu être supprimé : c&apos;est le dossier courant.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>%1 n&apos;a pas pu être créé : le dossier est plein.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>Échec du positionnement dans %1</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>Une erreur matérielle d&apos;E/S a été signalée en accédant à %1.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Une violation de partage s&apos;est produite en accédant à %1.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>Une violation de verrouillage s&apos;est produite en accédant à %1.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>Disque plein en accédant à %1.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>Tentative d&apos;accès à %1 au-delà de sa fin.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Impossible d&apos;enregistrer le document.</translation>
+    </message>
+    <message>
+        <source>Invalid filename.</source>
+        <translation>Nom de fichier non valide.</translation>
+    </message>
+    <message>
+        <source>Cannot find the sound file &quot;%1&quot;.</source>
+        <translation>Le fichier son « %1 » est introuvable.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a sound file.</source>
+        <translation>« %1 » n&apos;est pas un fichier son.</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is too large to play.</source>
+        <translation>Le fichier son « %1 » est trop gros pour être joué.</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is too long to play.</source>
+        <translation>Le fichier son « %1 » est trop long pour être joué.</translation>
+    </message>
+    <message>
+        <source>Cannot read the sound file &quot;%1&quot;.</source>
+        <translation>Impossible de lire le fichier son « %1 ».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound file.</source>
+        <translation>Le fichier « %1 » n&apos;est pas un fichier son WAVE.</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is in a wave format that cannot be played.</source>
+        <translation>Le fichier son « %1 » est dans un format WAVE qui ne peut pas être joué.</translation>
+    </message>
+    <message>
+        <source>no reason given.</source>
+        <translation>sans raison donnée.</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Impossible d&apos;ouvrir le document.</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1473,10 @@ Options</translation>
         <source>Not found</source>
         <translation>Introuvable</translation>
     </message>
+    <message>
+        <source>Tonalis Music Drills Help</source>
+        <translation>Aide de Tonalis Music Drills</translation>
+    </message>
 </context>
 <context>
     <name>tonalis::InstrumentMap</name>
@@ -1236,6 +1624,12 @@ Options</translation>
     <message>
         <source>Learn: %1 due today; %2 new, %3 learning, %4 due, %5 known.</source>
         <translation>Apprendre : %1 à revoir aujourd&apos;hui ; %2 nouvelles, %3 en cours, %4 à revoir, %5 sues.</translation>
+    </message>
+    <message>
+        <source>The practice history could not be exported to %1:
+%2</source>
+        <translation>L&apos;historique n&apos;a pas pu être exporté vers %1 :
+%2</translation>
     </message>
 </context>
 <context>

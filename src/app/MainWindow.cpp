@@ -23,6 +23,7 @@
 #include "resources/artwork/Artwork.h"
 #include "scores/ScoreCommands.h"
 #include "settings/QtProfileStore.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -76,7 +77,7 @@ void MainWindow::updatePracticeStatus() {
     practiceStatus_->setText(QString::fromStdString(status.text));
     practiceStatus_->show();
     if (status.goalReached)
-        statusBar()->showMessage(QString::fromStdString(kDailyGoalReached).arg(status.goalMinutes), 15000);
+        statusBar()->showMessage(Q(Tr("Messages", kDailyGoalReached)).arg(status.goalMinutes), 15000);
 }
 
 QString MainWindow::practiceStatus() const { return practiceStatus_->isHidden() ? QString() : practiceStatus_->text(); }

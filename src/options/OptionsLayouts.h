@@ -117,7 +117,7 @@ inline constexpr int kNoneFound = 1172;
 inline constexpr int kExactOctave = 1173;
 inline constexpr int kEcho = 1174;
 inline constexpr const char* kAllDevices = "All connected devices";
-inline constexpr const char* kNoneFoundText = "No MIDI input was found.";
+inline constexpr const char* kNoneFoundText = TONALIS_TEXT("Messages", "No MIDI input was found.");
 }  // namespace midi_input_page
 
 // The eleventh page, after MIDI Input: answering by playing or singing.

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "settings/Translate.h"
+
 namespace tonalis {
 
 enum StringIds : int {
@@ -34,20 +36,21 @@ std::string LoadTextUtf8(int id);
 // names are left out.
 std::vector<std::pair<int, std::string>> TranslatableStrings();
 
-inline constexpr const char* kSaveScoresQuestion = "Do you want to save your scores?";
-inline constexpr const char* kExitQuestion = "Exit Tonalis?";
+inline constexpr const char* kSaveScoresQuestion = TONALIS_TEXT("Messages", "Do you want to save your scores?");
+inline constexpr const char* kExitQuestion = TONALIS_TEXT("Messages", "Exit Tonalis?");
 
 // Shown when Start finds the drill length unusable.
 inline constexpr const char* kBadDrillLengthMessage =
-    "The number of drill items must be a whole number from 1 to 999.\n\n"
-    "Please choose a drill length on the Drill page of the options.";
+    TONALIS_TEXT("Messages",
+                 "The number of drill items must be a whole number from 1 to 999.\n\n"
+                 "Please choose a drill length on the Drill page of the options.");
 
 // The practice history's status-bar texts: the first is followed by the reason.
-inline constexpr const char* kHistoryNotSaved = "Practice history is not being saved: ";
+inline constexpr const char* kHistoryNotSaved = TONALIS_TEXT("Messages", "Practice history is not being saved: ");
 inline constexpr const char* kHistorySetAside =
-    "The practice history file was damaged. It was set aside as %1 and a new one begun.";
+    TONALIS_TEXT("Messages", "The practice history file was damaged. It was set aside as %1 and a new one begun.");
 inline constexpr const char* kHistoryNotAHistory =
-    "%1 is not a practice history. It was set aside as %2 and a new one begun.";
-inline constexpr const char* kHistorySavedAgain = "Practice history saved again";
+    TONALIS_TEXT("Messages", "%1 is not a practice history. It was set aside as %2 and a new one begun.");
+inline constexpr const char* kHistorySavedAgain = TONALIS_TEXT("Messages", "Practice history saved again");
 
 }  // namespace tonalis

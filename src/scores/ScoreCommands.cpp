@@ -9,15 +9,18 @@
 #include "scores/ScorePrompts.h"
 #include "scores/ScoreRecorder.h"
 #include "scores/ScoreTables.h"
-#include "settings/Translate.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
 namespace {
 
-std::vector<FileFilter> ScoreFileFilters() { return {{"Tonalis Files (*.tlx)", "*.tlx"}, {"All Files (*.*)", "*.*"}}; }
+std::vector<FileFilter> ScoreFileFilters() {
+    return {{TONALIS_TEXT("Messages", "Tonalis Files (*.tlx)"), "*.tlx"},
+            {TONALIS_TEXT("Messages", "All Files (*.*)"), "*.*"}};
+}
 
 // The plain save dialog's first file name: the title up to the first
 // character that file names do not take.
@@ -67,7 +70,7 @@ void ScoreCommands::askToSaveScores() {
 
 bool ScoreCommands::saveModified() {
     if (!doc_.modified) return true;
-    const std::string question = "Save changes to " + Utf8ToLatin1(doc_.title()) + "?";
+    const std::string question = FillArgs(TrLatin1("Messages", "Save changes to %1?"), {Utf8ToLatin1(doc_.title())});
     switch (prompts_.message(question, MessageIcon::Warning, MessageButtons::YesNoCancel)) {
         case MessageResult::Cancel: return false;
         case MessageResult::No: return true;
@@ -76,9 +79,9 @@ bool ScoreCommands::saveModified() {
     if (!doc_.path.empty()) return write(doc_.path);
     FileDialogRequest request;
     request.mode = FileDialogMode::Save;
-    request.title = "Save As";
+    request.title = TONALIS_TEXT("Messages", "Save As");
     request.initialName = PlainSaveName(doc_.title());
-    request.filters = {{"All Files (*.*)", "*.*"}};
+    request.filters = {{TONALIS_TEXT("Messages", "All Files (*.*)"), "*.*"}};
     request.confirmOverwrite = true;
     return writeAs(prompts_.chooseFile(request));
 }

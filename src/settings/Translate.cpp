@@ -30,4 +30,20 @@ std::string TrLatin1(const char* context, std::string_view text) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+std::string FillArgs(std::string_view format, std::initializer_list<std::string_view> values) {
+    std::string out;
+    out.reserve(format.size());
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+        if (format[i] != '%' || next < '1' || next > '9') {
+            out += format[i];
+            continue;
+        }
+        const auto n = static_cast<std::size_t>(next - '1');
+        if (n < values.size()) out += *(values.begin() + n);
+        ++i;
+    }
+    return out;
+}
+
 }  // namespace tonalis

@@ -12,6 +12,7 @@
 //   "Kinds"    the rows of drill kinds "Layouts"  dialog layouts
 //   "Messages" message boxes, results and other texts shown from code
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,10 @@ std::string Tr(const char* context, std::string_view text);
 // The same in the 8-bit code page of the profile texts (ISO 8859-1), for the
 // texts that message boxes and results show.
 std::string TrLatin1(const char* context, std::string_view text);
+
+// A text with its markers %1 to %9 replaced by the values, in one pass, so a
+// translation may put them in any order and a value's own "%2" stays as it
+// is. A marker without a value is left out.
+std::string FillArgs(std::string_view format, std::initializer_list<std::string_view> values);
 
 }  // namespace tonalis

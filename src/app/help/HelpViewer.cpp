@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/help/HelpContents.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -37,7 +38,7 @@ QPointer<HelpViewer>& OpenViewer() {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Tonalis Music Drills Help"));
+    setWindowTitle(tr("Tonalis Music Drills Help"));
 
     back_ = new QPushButton(tr("&Back"), this);
     forward_ = new QPushButton(tr("&Forward"), this);

@@ -24,8 +24,10 @@
 #include "drills/KindTable.h"
 #include "history/PracticeHistory.h"
 #include "settings/Messages.h"
+#include "settings/ProfileText.h"
 #include "settings/ReplaceFile.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -544,9 +546,9 @@ void ProgressWindow::exportCsv() {
     if (!db) return;
     FileDialogRequest request;
     request.mode = FileDialogMode::Save;
-    request.title = "Export CSV";
+    request.title = TONALIS_TEXT("Messages", "Export CSV");
     request.initialName = "practice-history.csv";
-    request.filters = {{"CSV Files (*.csv)", "*.csv"}};
+    request.filters = {{TONALIS_TEXT("Messages", "CSV Files (*.csv)"), "*.csv"}};
     request.defaultExtension = "csv";
     request.confirmOverwrite = true;
     const std::optional<std::string> path = prompts_.chooseFile(request);
@@ -557,17 +559,20 @@ void ProgressWindow::exportCsv() {
     int error = target.exists() && !target.isWritable() ? EACCES : 0;
     if (!error) error = ReplaceFile(*path, HistoryCsv(*db), *fileSteps_).error;
     if (error)
-        prompts_.message("The practice history could not be exported to " + *path + ":\n" + std::strerror(error),
+        prompts_.message(ToProfileText(tr("The practice history could not be exported to %1:\n%2")
+                                           .arg(FromProfileText(*path), QString::fromLocal8Bit(std::strerror(error)))),
                          MessageIcon::Stop, MessageButtons::Ok);
 }
 
 void ProgressWindow::clearHistory() {
-    if (prompts_.message("Clear the practice history of every drill?\n\nEvery run and answer kept so far is "
-                         "removed; this cannot be undone.",
+    if (prompts_.message(TONALIS_TEXT("Messages",
+                                      "Clear the practice history of every drill?\n\nEvery run and answer kept so "
+                                      "far is removed; this cannot be undone."),
                          MessageIcon::Question, MessageButtons::YesNo) != MessageResult::Yes)
         return;
     if (!history_.clear())
-        prompts_.message("The practice history could not be cleared.", MessageIcon::Stop, MessageButtons::Ok);
+        prompts_.message(TONALIS_TEXT("Messages", "The practice history could not be cleared."), MessageIcon::Stop,
+                         MessageButtons::Ok);
     refresh();
 }
 

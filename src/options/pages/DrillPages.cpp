@@ -6,6 +6,7 @@
 #include "settings/Messages.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -128,9 +129,10 @@ void GeneralPage::apply(Settings& s) const {
 namespace {
 constexpr int kRangeRadios[] = {drill_page::kFullRange, drill_page::kInStaff};
 constexpr const char* kClearTopScoresQuestion =
-    "You are about to change the count of test items which will affect\n"
-    "the relationship of all new scores and previously saved scores.\n\n"
-    "Do you want to clear all existing top scores?";
+    TONALIS_TEXT("Messages",
+                 "You are about to change the count of test items which will affect\n"
+                 "the relationship of all new scores and previously saved scores.\n\n"
+                 "Do you want to clear all existing top scores?");
 }  // namespace
 
 DrillPage::DrillPage(Settings& live, FilePrompts& prompts, std::function<void()> clearAllTopScores)

@@ -7,6 +7,7 @@
 #include "settings/Messages.h"
 #include "settings/NoteNames.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -114,9 +115,12 @@ void NoteNamesPage::apply(Settings& s) const {
 // ---- Security --------------------------------------------------------------
 
 namespace {
-constexpr const char* kMismatchWarning = "WARNING: Passwords do not match.\nPlease re-enter your password";
-constexpr const char* kDigitWarning = "WARNING: Password contains numbers.\nPlease re-enter your password";
-constexpr const char* kHashFailed = "The options password could not be set, so the options lock stays as it was.";
+constexpr const char* kMismatchWarning =
+    TONALIS_TEXT("Messages", "WARNING: Passwords do not match.\nPlease re-enter your password");
+constexpr const char* kDigitWarning =
+    TONALIS_TEXT("Messages", "WARNING: Password contains numbers.\nPlease re-enter your password");
+constexpr const char* kHashFailed =
+    TONALIS_TEXT("Messages", "The options password could not be set, so the options lock stays as it was.");
 
 bool HasDigit(const std::string& text) {
     for (const char ch : text)

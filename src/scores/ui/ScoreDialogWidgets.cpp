@@ -12,9 +12,11 @@
 #include <QValidator>
 
 #include "resources/DialogBuilder.h"
+#include "scores/ScoreFiles.h"
 #include "scores/ScoreLayouts.h"
 #include "scores/ScoreTables.h"
 #include "settings/ProfileText.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -85,7 +87,7 @@ NameEntryDialog::NameEntryDialog(const std::string& initial, Messages& prompts, 
 
 void NameEntryDialog::tryAccept() {
     if (edit_->text().isEmpty()) {
-        prompts_.message("Please enter a name!", MessageIcon::None, MessageButtons::Ok);
+        prompts_.message(kPleaseEnterName, MessageIcon::None, MessageButtons::Ok);
         edit_->setFocus();
         return;
     }
@@ -138,7 +140,7 @@ public:
 }  // namespace
 
 TopTenSheet::TopTenSheet(const std::vector<FieldTexts>& pages, QWidget* parent) : QDialog(parent, kWithCloseBox) {
-    setWindowTitle(FromProfileText(std::string(kTopTenSheetCaption)));
+    setWindowTitle(LayoutText(std::string(kTopTenSheetCaption)));
     // The sheet's tabs and buttons use the pages' font and dialog units.
     const DialogTemplate pageLayout = TopTenPageTemplate();
     const QFont font = TemplateFont(pageLayout);
