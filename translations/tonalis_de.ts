@@ -287,7 +287,7 @@ Violinschlüssel</translation>
     </message>
     <message>
         <source>&amp;Both</source>
-        <translation>&amp;Beide</translation>
+        <translation>Bei&amp;de</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
@@ -311,7 +311,7 @@ Violinschlüssel</translation>
     </message>
     <message>
         <source>&amp;Flats</source>
-        <translation>&amp;Be-Vorzeichen</translation>
+        <translation>&amp;Bes</translation>
     </message>
     <message>
         <source>&amp;Left</source>
@@ -371,7 +371,7 @@ Violinschlüssel</translation>
     </message>
     <message>
         <source>&amp;Time Drills</source>
-        <translation>Übungen &amp;zeitlich messen</translation>
+        <translation>&amp;Zeitmessung</translation>
     </message>
     <message>
         <source>&amp;Top</source>
@@ -455,7 +455,7 @@ Violinschlüssel</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
+        <translation>Suchen...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -511,7 +511,7 @@ Violinschlüssel</translation>
     </message>
     <message>
         <source>Drill Items</source>
-        <translation>Aufgaben pro Übung</translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>E&amp;xact octave</source>
@@ -663,7 +663,7 @@ Violinschlüssel</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Tongeschlecht</translation>
+        <translation>Dur/Moll</translation>
     </message>
     <message>
         <source>Name</source>
@@ -675,7 +675,7 @@ Violinschlüssel</translation>
     </message>
     <message>
         <source>No BMP File Assigned</source>
-        <translation>Keine BMP-Datei zugewiesen</translation>
+        <translation>Keine BMP-Datei</translation>
     </message>
     <message>
         <source>None</source>
@@ -757,7 +757,7 @@ Violinschlüssel</translation>
     </message>
     <message>
         <source>Select the note naming system of your choice or edit the label names individually.</source>
-        <translation>Wählen Sie ein System der Notennamen oder ändern Sie die Bezeichnungen einzeln.</translation>
+        <translation>Wählen Sie ein System von Notennamen oder ändern Sie einzelne Namen.</translation>
     </message>
     <message>
         <source>Show &amp;Progress Bar</source>
@@ -817,7 +817,7 @@ Violinschlüssel</translation>
     </message>
     <message>
         <source>Toolbar Alignment</source>
-        <translation>Position der Werkzeugleiste</translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Treble</source>

@@ -367,7 +367,7 @@ Clave de sol</translation>
     </message>
     <message>
         <source>&amp;Test Mode</source>
-        <translation>Modo de &amp;examen</translation>
+        <translation>&amp;Examen</translation>
     </message>
     <message>
         <source>&amp;Time Drills</source>
@@ -391,7 +391,7 @@ Clave de sol</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation>Do en 3.ª</translation>
+        <translation>Do 3</translation>
     </message>
     <message>
         <source>Alto Clef</source>
@@ -487,7 +487,7 @@ Clave de sol</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation>Predeterminado</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Default device</source>
@@ -511,7 +511,7 @@ Clave de sol</translation>
     </message>
     <message>
         <source>Drill Items</source>
-        <translation>Preguntas por ejercicio</translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>E&amp;xact octave</source>
@@ -531,7 +531,7 @@ Clave de sol</translation>
     </message>
     <message>
         <source>Full Range - leger lines</source>
-        <translation>Extensión completa - líneas adicionales</translation>
+        <translation>Todo el ámbito</translation>
     </message>
     <message>
         <source>General</source>
@@ -571,7 +571,7 @@ Clave de sol</translation>
     </message>
     <message>
         <source>In Staff - no leger lines</source>
-        <translation>En el pentagrama - sin líneas adicionales</translation>
+        <translation>Solo pentagrama</translation>
     </message>
     <message>
         <source>Incorrect</source>
@@ -599,7 +599,7 @@ Clave de sol</translation>
     </message>
     <message>
         <source>Large &amp;Key Letters</source>
-        <translation>&amp;Letras grandes en las teclas</translation>
+        <translation>&amp;Letras grandes</translation>
     </message>
     <message>
         <source>Level</source>
@@ -631,11 +631,11 @@ Clave de sol</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation>Mayor</translation>
+        <translation>May.</translation>
     </message>
     <message>
         <source>Major Key</source>
-        <translation>Tonalidad mayor</translation>
+        <translation>Tono mayor</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -659,7 +659,7 @@ Clave de sol</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation>Menor</translation>
+        <translation>Men.</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -675,7 +675,7 @@ Clave de sol</translation>
     </message>
     <message>
         <source>No BMP File Assigned</source>
-        <translation>Ningún archivo BMP asignado</translation>
+        <translation>Sin archivo BMP</translation>
     </message>
     <message>
         <source>None</source>
@@ -737,7 +737,7 @@ Clave de sol</translation>
     </message>
     <message>
         <source>Range Count</source>
-        <translation>Número de armaduras</translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Red</source>
@@ -761,7 +761,7 @@ Clave de sol</translation>
     </message>
     <message>
         <source>Show &amp;Progress Bar</source>
-        <translation>Mostrar la barra de &amp;progreso</translation>
+        <translation>Barra de &amp;progreso</translation>
     </message>
     <message>
         <source>Show Note Letter</source>
@@ -789,7 +789,7 @@ Clave de sol</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation>Do en 4.ª</translation>
+        <translation>Do 4</translation>
     </message>
     <message>
         <source>Tenor Clef</source>
@@ -809,15 +809,15 @@ Clave de sol</translation>
     </message>
     <message>
         <source>Tonalis Logo</source>
-        <translation>Logotipo de Tonalis</translation>
+        <translation>Logo Tonalis</translation>
     </message>
     <message>
         <source>Tonalis Logo (neg.)</source>
-        <translation>Logotipo de Tonalis (neg.)</translation>
+        <translation>Logo Tonalis (neg.)</translation>
     </message>
     <message>
         <source>Toolbar Alignment</source>
-        <translation>Posición de la barra de herramientas</translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Treble</source>
@@ -984,11 +984,11 @@ Elija la longitud del ejercicio en la página Ejercicio de las opciones.</transl
     </message>
     <message>
         <source>Minor Key</source>
-        <translation>Tonalidad menor</translation>
+        <translation>Tono menor</translation>
     </message>
     <message>
         <source>Major Key</source>
-        <translation>Tonalidad mayor</translation>
+        <translation>Tono mayor</translation>
     </message>
     <message>
         <source>Key Signature - </source>

@@ -483,7 +483,7 @@ Clé de sol</translation>
     </message>
     <message>
         <source>Daily &amp;goal (min.):</source>
-        <translation>&amp;Objectif du jour (min) :</translation>
+        <translation>&amp;Objectif (min/j) :</translation>
     </message>
     <message>
         <source>Default</source>
@@ -511,7 +511,7 @@ Clé de sol</translation>
     </message>
     <message>
         <source>Drill Items</source>
-        <translation>Questions par exercice</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>E&amp;xact octave</source>
@@ -531,7 +531,7 @@ Clé de sol</translation>
     </message>
     <message>
         <source>Full Range - leger lines</source>
-        <translation>Étendue complète - lignes supplémentaires</translation>
+        <translation>Étendue complète</translation>
     </message>
     <message>
         <source>General</source>
@@ -571,7 +571,7 @@ Clé de sol</translation>
     </message>
     <message>
         <source>In Staff - no leger lines</source>
-        <translation>Dans la portée - sans lignes supplémentaires</translation>
+        <translation>Portée seule</translation>
     </message>
     <message>
         <source>Incorrect</source>
@@ -599,7 +599,7 @@ Clé de sol</translation>
     </message>
     <message>
         <source>Large &amp;Key Letters</source>
-        <translation>&amp;Grandes lettres sur les touches</translation>
+        <translation>&amp;Grandes lettres</translation>
     </message>
     <message>
         <source>Level</source>
@@ -631,11 +631,11 @@ Clé de sol</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation>Majeur</translation>
+        <translation>Maj.</translation>
     </message>
     <message>
         <source>Major Key</source>
-        <translation>Tonalité majeure</translation>
+        <translation>Ton majeur</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -659,7 +659,7 @@ Clé de sol</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation>Mineur</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -761,7 +761,7 @@ Clé de sol</translation>
     </message>
     <message>
         <source>Show &amp;Progress Bar</source>
-        <translation>Afficher la barre de &amp;progression</translation>
+        <translation>Barre de &amp;progression</translation>
     </message>
     <message>
         <source>Show Note Letter</source>
@@ -817,7 +817,7 @@ Clé de sol</translation>
     </message>
     <message>
         <source>Toolbar Alignment</source>
-        <translation>Position de la barre d&apos;outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Treble</source>
@@ -984,11 +984,11 @@ Choisissez une longueur d&apos;exercice sur la page Exercice des options.</trans
     </message>
     <message>
         <source>Minor Key</source>
-        <translation>Tonalité mineure</translation>
+        <translation>Ton mineur</translation>
     </message>
     <message>
         <source>Major Key</source>
-        <translation>Tonalité majeure</translation>
+        <translation>Ton majeur</translation>
     </message>
     <message>
         <source>Key Signature - </source>

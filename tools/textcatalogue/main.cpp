@@ -13,12 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "drill/ui/ResultDialog.h"
+#include "app/DialogCatalogue.h"
 #include "drills/CommandTable.h"
 #include "drills/KindTable.h"
-#include "options/OptionsLayouts.h"
 #include "resources/Strings.h"
-#include "scores/ScoreLayouts.h"
 
 namespace tonalis {
 namespace {
@@ -97,14 +95,8 @@ int main(int argc, char** argv) {
         c.add("Kinds", k.scores.topTenPage);
         c.add("Kinds", k.helpTopic);
         c.add("Kinds", k.helpTitle);
-        if (k.layout) c.addLayout(k.layout());
     }
-    for (const auto& layout :
-         {GeneralPageTemplate(), DrillPageTemplate(), TimerPageTemplate(), SoundPageTemplate(), MessagesPageTemplate(),
-          FanfaresPageTemplate(), KeySignaturePageTemplate(), NoteNamesPageTemplate(), SecurityPageTemplate(),
-          MidiInputPageTemplate({}), MicrophonePageTemplate({}), PasswordDialogTemplate(), NameEntryDialogTemplate(),
-          StatisticsDialogTemplate(), TopTenPageTemplate(), ResultDialogTemplate()})
-        c.addLayout(layout);
+    for (const DialogTemplate& layout : EveryDialogLayout()) c.addLayout(layout);
     std::ofstream out(argv[1]);
     c.write(out);
     out.close();
