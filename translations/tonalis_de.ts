@@ -843,6 +843,10 @@ Violinschlüssel</translation>
         <source>Top Ten Scores</source>
         <translation>Bestenliste</translation>
     </message>
+    <message>
+        <source>German: H for B</source>
+        <translation>Deutsch: H statt B</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -843,6 +843,10 @@ Clave de sol</translation>
         <source>Top Ten Scores</source>
         <translation>Los diez mejores</translation>
     </message>
+    <message>
+        <source>German: H for B</source>
+        <translation>Alemán: H = si</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -843,6 +843,10 @@ Clé de sol</translation>
         <source>Top Ten Scores</source>
         <translation>Dix meilleurs scores</translation>
     </message>
+    <message>
+        <source>German: H for B</source>
+        <translation>Allemand : H = si</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -97,6 +97,8 @@ inline constexpr int kLabelEdits[7] = {1162, 1163, 1156, 1157, 1159, 1160, 1161}
 inline constexpr int kLetters = 1158;
 inline constexpr int kSolfege = 1164;
 inline constexpr int kNumbers = 1165;
+// The letters as German names them: H for the B natural.
+inline constexpr int kGerman = 1166;
 inline constexpr int kMaxLength = 3;
 }  // namespace note_names_page
 

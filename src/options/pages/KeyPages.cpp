@@ -86,6 +86,7 @@ void NoteNamesPage::handle(PageControls& c, int id, ControlEvent event) {
     const LabelSet* set = id == kLetters   ? &kLabelSets[0]
                           : id == kSolfege ? &kLabelSets[1]
                           : id == kNumbers ? &kLabelSets[2]
+                          : id == kGerman  ? &kGermanLetters
                                            : nullptr;
     if (!set) return;
     style_ = static_cast<std::int32_t>(set->style);
