@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <memory>
 
+#include "app/help/HelpPages.h"
 #include "settings/Translate.h"
 
 namespace tonalis {
@@ -31,6 +32,7 @@ bool InstallTranslations(const QString& language) {
         t->reset();
     }
     SetTranslationsActive(false);
+    SetHelpLanguage({});
     if (language.isEmpty()) {
         QLocale::setDefault(QLocale::system());
         return false;
@@ -49,6 +51,7 @@ bool InstallTranslations(const QString& language) {
     else
         qt.reset();
     SetTranslationsActive(true);
+    SetHelpLanguage(language);
     // The system's locale when it is of the same language (de_AT keeps its
     // own formats), else the language's own.
     const QLocale system = QLocale::system();

@@ -16,6 +16,8 @@
 #include "../support/Fakes.h"
 #include "app/DialogCatalogue.h"
 #include "app/Translations.h"
+#include "app/help/HelpContents.h"
+#include "app/help/HelpPages.h"
 #include "drill/Ports.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/CommandTable.h"
@@ -140,6 +142,24 @@ TEST_P(InLanguage, EveryDialogHoldsItsTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, InLanguage, ::testing::ValuesIn(kLanguages),
                          [](const auto& p) { return std::string(p.param.code); });
+
+// A translated page replaces the English one under its English name, so the
+// links between pages hold; a page not translated yet stays English.
+TEST(Languages, HelpPagesComeInTheLanguageWhereTranslated) {
+    const QString contents = HelpPagePath(HelpRequest::Contents);
+    const QString noteNames = QStringLiteral(":/help/options-note-names.html");
+    const QString timer = QStringLiteral(":/help/options-timer.html");
+    const QByteArray englishTimer = HelpPageText(timer);
+    ASSERT_TRUE(InstallTranslations(QStringLiteral("de")));
+    const QString german = QString::fromUtf8(HelpPageText(contents));
+    EXPECT_TRUE(german.contains(QString::fromUtf8("Hilfe zu Tonalis Music Drills")));
+    EXPECT_TRUE(german.contains(QString::fromUtf8("Übung Violinschlüssel"))) << "the drills' list, in German";
+    EXPECT_TRUE(QString::fromUtf8(HelpPageText(noteNames)).contains(QString::fromUtf8("<h2>H und B</h2>")));
+    EXPECT_EQ(HelpPageText(timer), englishTimer);
+    InstallTranslations({});
+    EXPECT_TRUE(
+        QString::fromUtf8(HelpPageText(contents)).contains(QStringLiteral("<h1>Tonalis Music Drills Help</h1>")));
+}
 
 TEST(Languages, TheUsersFirstSpokenLanguageIsChosen) {
     struct Case {

@@ -53,7 +53,7 @@ QString HelpDrillList() {
 
 QByteArray HelpPageText(const QString& path) {
     if (!HelpPageExists(path)) return {};
-    QFile file(path);
+    QFile file(TranslatedHelpPage(path));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QByteArray text = file.readAll();
     if (path == HelpPagePath(HelpRequest::Contents)) text.replace(kDrillListMark, HelpDrillList().toUtf8());

@@ -23,9 +23,13 @@ class HelpBrowser final : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
 
+    // Every page in the user's language where it is translated; the
+    // contents with their list of drills.
     QVariant loadResource(int type, const QUrl& name) override {
-        const QString contents = HelpPagePath(HelpRequest::Contents);
-        if (type == QTextDocument::HtmlResource && name == HelpPageUrl(contents)) return HelpPageText(contents);
+        if (type == QTextDocument::HtmlResource && name.scheme() == QLatin1String("qrc")) {
+            const QString path = QLatin1Char(':') + name.path();
+            if (HelpPageExists(path)) return HelpPageText(path);
+        }
         return QTextBrowser::loadResource(type, name);
     }
 };
