@@ -45,8 +45,27 @@ for ts in "$scratch"/tonalis_*.ts; do
     failures=$((failures + 1))
   fi
 done
+# The desktop entry and the metadata: every text translated, none stale.
+xgettext --from-code=UTF-8 --no-location -o "$scratch/desktop.pot" desktop/org.ardenvale.TonalisMusicDrills.desktop
+xgettext --from-code=UTF-8 --no-location -j -L appdata -o "$scratch/desktop.pot" \
+  desktop/org.ardenvale.TonalisMusicDrills.metainfo.xml.in
+for po in po/*.po; do
+  msgmerge -q --no-location --no-wrap --no-fuzzy-matching "$po" "$scratch/desktop.pot" -o "$scratch/merged.po"
+  bad=$( { msgattrib --untranslated --no-obsolete "$scratch/merged.po"; msgattrib --only-fuzzy --no-obsolete "$scratch/merged.po"; } |
+    grep '^msgid "..*"' || true)
+  stale=$(grep -c '^#~' "$scratch/merged.po" || true)
+  if [[ -n "$bad" || "$stale" != 0 ]]; then
+    echo "$po is behind the desktop texts ($stale stale):"
+    echo "$bad" | sed 's/^/  untranslated: /'
+    failures=$((failures + 1))
+  fi
+  if ! msgfmt --check-format -o /dev/null "$po"; then
+    failures=$((failures + 1))
+  fi
+done
+
 if ((failures > 0)); then
   echo "Run scripts/update-translations.sh and translate what it reports."
   exit 1
 fi
-echo "catalogues complete: $(ls translations/tonalis_*.ts | wc -l) languages"
+echo "catalogues complete: $(ls translations/tonalis_*.ts | wc -l) languages, $(ls po/*.po | wc -l) desktop catalogues"

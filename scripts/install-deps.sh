@@ -35,6 +35,7 @@ packages=(
   qt6-l10n-tools
   qt6-tools-dev-tools
   qt6-translations-l10n
+  gettext
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
