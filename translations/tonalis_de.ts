@@ -1240,6 +1240,29 @@ Bitte geben Sie Ihr Kennwort erneut ein</translation>
     </message>
 </context>
 <context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>run</source>
+        <translation>Durchgang</translation>
+    </message>
+    <message>
+        <source>runs</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>answers</source>
+        <translation>Antworten</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>new</source>
@@ -1619,7 +1642,7 @@ Optionen</translation>
     </message>
     <message>
         <source>%1 in %2, %3% wrong. Colours: green right, red often wrong; the times are the mean answer times.</source>
-        <translation>%1 in %2, %3% falsch. Farben: grün richtig, rot oft falsch; die Zeiten sind die mittleren Antwortzeiten.</translation>
+        <translation>%1, %2, %3% falsch. Farben: grün richtig, rot oft falsch; die Zeiten sind die mittleren Antwortzeiten.</translation>
     </message>
     <message>
         <source>None in this period.</source>

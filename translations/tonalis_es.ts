@@ -1240,6 +1240,29 @@ Escriba de nuevo su contraseña</translation>
     </message>
 </context>
 <context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>run</source>
+        <translation>serie</translation>
+    </message>
+    <message>
+        <source>runs</source>
+        <translation>series</translation>
+    </message>
+    <message>
+        <source>answer</source>
+        <translation>respuesta</translation>
+    </message>
+    <message>
+        <source>answers</source>
+        <translation>respuestas</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>new</source>

@@ -1240,6 +1240,29 @@ Veuillez saisir à nouveau votre mot de passe</translation>
     </message>
 </context>
 <context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>run</source>
+        <translation>série</translation>
+    </message>
+    <message>
+        <source>runs</source>
+        <translation>séries</translation>
+    </message>
+    <message>
+        <source>answer</source>
+        <translation>réponse</translation>
+    </message>
+    <message>
+        <source>answers</source>
+        <translation>réponses</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>new</source>

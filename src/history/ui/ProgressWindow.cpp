@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -46,9 +47,11 @@ std::optional<DrillKind> KindNamed(const std::string& name) {
 
 constexpr int kBoxWidth = 96, kBoxHeight = 56, kBoxesPerRow = 8;
 
-// "1 run", "12 runs".
+// "1 run", "12 runs"; in a translation, the number as its locale writes it.
 QString Counted(qsizetype n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QCoreApplication::translate("ProgressWindow", n == 1 ? one : many));
+    const QString number = TranslationsActive() ? QLocale().toString(n) : QString::number(n);
+    return QCoreApplication::translate("ProgressWindow", "%1 %2")
+        .arg(number, QCoreApplication::translate("ProgressWindow", n == 1 ? one : many));
 }
 
 int LabelPixels(const QRect& r, int fontPixels) { return std::max(fontPixels, r.height() / 2 - 4); }
@@ -121,11 +124,13 @@ void RunChart::setValues(std::vector<double> values, double minimumTop) {
     double largest = 0;
     for (const double v : values_) largest = std::max(largest, v);
     top_ = ChartCeiling(largest, minimumTop);
-    setAccessibleDescription(values_.empty() ? tr("No runs")
-                                             : tr("%1, the last %2 %3")
-                                                   .arg(Counted(values_.size(), "run", "runs"))
-                                                   .arg(Q(DecimalText(values_.back(), 1, DecimalMark(*this))))
-                                                   .arg(unit_));
+    setAccessibleDescription(values_.empty()
+                                 ? tr("No runs")
+                                 : tr("%1, the last %2 %3")
+                                       .arg(Counted(values_.size(), QT_TRANSLATE_NOOP("ProgressWindow", "run"),
+                                                    QT_TRANSLATE_NOOP("ProgressWindow", "runs")))
+                                       .arg(Q(DecimalText(values_.back(), 1, DecimalMark(*this))))
+                                       .arg(unit_));
     update();
 }
 
@@ -160,7 +165,9 @@ void RunChart::paintEvent(QPaintEvent*) {
     p.drawText(QRect(0, plot.bottom() - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight, QStringLiteral("0"));
     p.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), fm.height()), Qt::AlignHCenter,
                values_.empty() ? tr("No runs in this period")
-                               : tr("%1, oldest first").arg(Counted(values_.size(), "run", "runs")));
+                               : tr("%1, oldest first")
+                                     .arg(Counted(values_.size(), QT_TRANSLATE_NOOP("ProgressWindow", "run"),
+                                                  QT_TRANSLATE_NOOP("ProgressWindow", "runs"))));
     if (values_.empty()) return;
     auto at = [&](std::size_t i) {
         const double x = values_.size() == 1 ? plot.center().x()
@@ -502,8 +509,10 @@ void ProgressWindow::refresh() {
     summary_->setText(answers == 0 ? tr("No answers in this period.")
                                    : tr("%1 in %2, %3% wrong. Colours: green right, red often wrong; "
                                         "the times are the mean answer times.")
-                                         .arg(Counted(answers, "answer", "answers"))
-                                         .arg(Counted(data_.runs.size(), "run", "runs"))
+                                         .arg(Counted(answers, QT_TRANSLATE_NOOP("ProgressWindow", "answer"),
+                                                      QT_TRANSLATE_NOOP("ProgressWindow", "answers")))
+                                         .arg(Counted(data_.runs.size(), QT_TRANSLATE_NOOP("ProgressWindow", "run"),
+                                                      QT_TRANSLATE_NOOP("ProgressWindow", "runs")))
                                          .arg(answers ? wrong * 100 / answers : 0));
 
     confusions_->clear();
