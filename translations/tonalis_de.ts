@@ -1333,11 +1333,11 @@ Open</source>
     </message>
     <message>
         <source>Press GO to begin drill.</source>
-        <translation>Drücken Sie START, um die Übung zu beginnen.</translation>
+        <translation>Drücken Sie GO, um die Übung zu beginnen.</translation>
     </message>
     <message>
         <source>Press STOP to end drill.</source>
-        <translation>Drücken Sie STOPP, um die Übung zu beenden.</translation>
+        <translation>Drücken Sie STOP, um die Übung zu beenden.</translation>
     </message>
     <message>
         <source>Quit the application

@@ -1333,11 +1333,11 @@ Abrir</translation>
     </message>
     <message>
         <source>Press GO to begin drill.</source>
-        <translation>Pulse EMPEZAR para comenzar el ejercicio.</translation>
+        <translation>Pulse GO para comenzar el ejercicio.</translation>
     </message>
     <message>
         <source>Press STOP to end drill.</source>
-        <translation>Pulse PARAR para terminar el ejercicio.</translation>
+        <translation>Pulse STOP para terminar el ejercicio.</translation>
     </message>
     <message>
         <source>Quit the application

@@ -1333,11 +1333,11 @@ Ouvrir</translation>
     </message>
     <message>
         <source>Press GO to begin drill.</source>
-        <translation>Appuyez sur DÉPART pour commencer l&apos;exercice.</translation>
+        <translation>Appuyez sur GO pour commencer l&apos;exercice.</translation>
     </message>
     <message>
         <source>Press STOP to end drill.</source>
-        <translation>Appuyez sur ARRÊT pour terminer l&apos;exercice.</translation>
+        <translation>Appuyez sur STOP pour terminer l&apos;exercice.</translation>
     </message>
     <message>
         <source>Quit the application

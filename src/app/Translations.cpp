@@ -33,8 +33,11 @@ bool InstallTranslations(const QString& language) {
     }
     SetTranslationsActive(false);
     SetHelpLanguage({});
+    // English at start-up touches nothing; after another language (tests
+    // switch back and forth) the system's locale returns.
+    static bool changedLocale = false;
     if (language.isEmpty()) {
-        QLocale::setDefault(QLocale::system());
+        if (changedLocale) QLocale::setDefault(QLocale::system());
         return false;
     }
     own = std::make_unique<QTranslator>();
@@ -56,6 +59,7 @@ bool InstallTranslations(const QString& language) {
     // own formats), else the language's own.
     const QLocale system = QLocale::system();
     QLocale::setDefault(QLocale::languageToCode(system.language()) == language ? system : QLocale(language));
+    changedLocale = true;
     return true;
 }
 

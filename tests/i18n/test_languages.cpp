@@ -45,11 +45,11 @@ struct Language {
     const char* drillMenu;    // the menu of the drills
 };
 const Language kLanguages[] = {
-    {"de", "Violinschlüssel", "Drücken Sie START, um die Übung zu beginnen.", "Prozent richtig: 100%", "Übung",
+    {"de", "Violinschlüssel", "Drücken Sie GO, um die Übung zu beginnen.", "Prozent richtig: 100%", "Übung",
      "Ü&bungen"},
-    {"fr", "Clé de sol", "Appuyez sur DÉPART pour commencer l'exercice.", "Réponses justes : 100 %", "Exercice",
+    {"fr", "Clé de sol", "Appuyez sur GO pour commencer l'exercice.", "Réponses justes : 100 %", "Exercice",
      "E&xercices"},
-    {"es", "Clave de sol", "Pulse EMPEZAR para comenzar el ejercicio.", "Porcentaje de aciertos: 100 %", "Ejercicio",
+    {"es", "Clave de sol", "Pulse GO para comenzar el ejercicio.", "Porcentaje de aciertos: 100 %", "Ejercicio",
      "&Ejercicios"},
 };
 

@@ -17,7 +17,7 @@ using namespace page;
 namespace {
 constexpr int kToolbarRadios[] = {general_page::kToolbarTop, general_page::kToolbarBottom, general_page::kToolbarLeft,
                                   general_page::kToolbarRight};
-constexpr const char* kNoBmpFile = "No BMP File Assigned";
+constexpr const char* kNoBmpFile = TONALIS_TEXT("Layouts", "No BMP File Assigned");
 // The daily goal's list after "None".
 constexpr int kDailyGoalMinutes[] = {10, 15, 20, 30, 45, 60, 90, 120};
 
@@ -59,7 +59,8 @@ void GeneralPage::exchange(const Exchange& x) {
 }
 
 void GeneralPage::showFileName(PageControls& c) const {
-    c.setText(general_page::kFileName, wallpaper_ == general_page::kBmpFileIndex ? name_ : kNoBmpFile);
+    c.setText(general_page::kFileName,
+              wallpaper_ == general_page::kBmpFileIndex ? name_ : TrLatin1("Layouts", kNoBmpFile));
 }
 
 void GeneralPage::open(PageControls& c) {
@@ -92,7 +93,7 @@ void GeneralPage::chooseWallpaper(PageControls& c) {
     stretch_ = 0;
     toControls(c);
     c.setEnabled(kStretchImage, false);
-    c.setText(kFileName, kNoBmpFile);
+    c.setText(kFileName, TrLatin1("Layouts", kNoBmpFile));
 }
 
 void GeneralPage::handle(PageControls& c, int id, ControlEvent event) {
