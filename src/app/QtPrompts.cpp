@@ -93,10 +93,9 @@ std::optional<std::string> QtPrompts::chooseFile(const FileDialogRequest& reques
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    dialog.setWindowTitle(request.title.empty()
-                              ? (save ? QCoreApplication::translate("Messages", "Save As")
-                                      : QCoreApplication::translate("Messages", "Open"))
-                              : QCoreApplication::translate("Messages", request.title.c_str()));
+    dialog.setWindowTitle(request.title.empty() ? (save ? QCoreApplication::translate("Messages", "Save As")
+                                                        : QCoreApplication::translate("Messages", "Open"))
+                                                : QCoreApplication::translate("Messages", request.title.c_str()));
     QStringList filters;
     for (const FileFilter& f : request.filters)
         filters << QStringLiteral("%1 (%2)").arg(

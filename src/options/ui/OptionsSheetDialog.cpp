@@ -15,9 +15,9 @@
 #include <algorithm>
 
 #include "options/OptionsLayouts.h"
-#include "resources/DialogBuilder.h"
 #include "options/OptionsSheet.h"
 #include "options/ui/QtPageControls.h"
+#include "resources/DialogBuilder.h"
 
 namespace tonalis {
 
