@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "../support/Fakes.h"
@@ -52,6 +53,8 @@ const Language kLanguages[] = {
     {"es", "Clave de sol", "Pulse GO para comenzar el ejercicio.", "Porcentaje de aciertos: 100 %", "Ejercicio",
      "&Ejercicios"},
 };
+
+void PrintTo(const Language& l, std::ostream* os) { *os << l.code; }
 
 class InLanguage : public ::testing::TestWithParam<Language> {
 protected:
