@@ -20,7 +20,7 @@ ALLOWED_FILES = {
     # The profile's keys and section names, and the file formats' own words.
     "settings/ProfileStore.cpp", "settings/ProfileStore.h", "settings/QtProfileStore.cpp",
     "settings/IniSplice.cpp", "settings/DrillContent.cpp", "settings/MicrophoneProfile.cpp",
-    "scores/ScoreFile.cpp", "scores/FluencyScores.cpp", "scores/TopScores.cpp",
+    "scores/ScoreFile.cpp", "scores/TopScores.cpp",
     # SQL and the history's own tables.
     "history/HistoryDb.cpp", "history/LearnTables.cpp", "history/HistoryAggregates.cpp",
     # The command line speaks to a terminal, in English like the program's options.

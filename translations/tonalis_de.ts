@@ -1238,6 +1238,38 @@ Bitte geben Sie Ihr Kennwort erneut ein</translation>
         <source>Failed to open document.</source>
         <translation>Das Dokument konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>%1 notes per minute, %2% right.</source>
+        <translation>%1 Noten pro Minute, %2% richtig.</translation>
+    </message>
+    <message>
+        <source> This is your first fluency test of this drill.</source>
+        <translation> Das ist Ihr erster Flüssigkeitstest dieser Übung.</translation>
+    </message>
+    <message>
+        <source> A new best: before it, %1.</source>
+        <translation> Ein neuer Bestwert: vorher %1.</translation>
+    </message>
+    <message>
+        <source> As fast as your best.</source>
+        <translation> So schnell wie Ihr Bestwert.</translation>
+    </message>
+    <message>
+        <source> Your best is %1.</source>
+        <translation> Ihr Bestwert ist %1.</translation>
+    </message>
+    <message>
+        <source> %1 more than last time.</source>
+        <translation> %1 mehr als beim letzten Mal.</translation>
+    </message>
+    <message>
+        <source> %1 fewer than last time.</source>
+        <translation> %1 weniger als beim letzten Mal.</translation>
+    </message>
+    <message>
+        <source> The same as last time.</source>
+        <translation> Genauso viele wie beim letzten Mal.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

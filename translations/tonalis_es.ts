@@ -1238,6 +1238,38 @@ Escriba de nuevo su contraseña</translation>
         <source>Failed to open document.</source>
         <translation>No se pudo abrir el documento.</translation>
     </message>
+    <message>
+        <source>%1 notes per minute, %2% right.</source>
+        <translation>%1 notas por minuto, %2 % de aciertos.</translation>
+    </message>
+    <message>
+        <source> This is your first fluency test of this drill.</source>
+        <translation> Es su primera prueba de fluidez de este ejercicio.</translation>
+    </message>
+    <message>
+        <source> A new best: before it, %1.</source>
+        <translation> Un nuevo récord: antes, %1.</translation>
+    </message>
+    <message>
+        <source> As fast as your best.</source>
+        <translation> Tan rápido como su récord.</translation>
+    </message>
+    <message>
+        <source> Your best is %1.</source>
+        <translation> Su récord es %1.</translation>
+    </message>
+    <message>
+        <source> %1 more than last time.</source>
+        <translation> %1 más que la última vez.</translation>
+    </message>
+    <message>
+        <source> %1 fewer than last time.</source>
+        <translation> %1 menos que la última vez.</translation>
+    </message>
+    <message>
+        <source> The same as last time.</source>
+        <translation> Igual que la última vez.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

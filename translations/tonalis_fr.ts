@@ -1238,6 +1238,38 @@ Veuillez saisir à nouveau votre mot de passe</translation>
         <source>Failed to open document.</source>
         <translation>Impossible d&apos;ouvrir le document.</translation>
     </message>
+    <message>
+        <source>%1 notes per minute, %2% right.</source>
+        <translation>%1 notes par minute, %2 % de réponses justes.</translation>
+    </message>
+    <message>
+        <source> This is your first fluency test of this drill.</source>
+        <translation> C&apos;est votre premier test de fluidité de cet exercice.</translation>
+    </message>
+    <message>
+        <source> A new best: before it, %1.</source>
+        <translation> Nouveau record : auparavant, %1.</translation>
+    </message>
+    <message>
+        <source> As fast as your best.</source>
+        <translation> Aussi rapide que votre record.</translation>
+    </message>
+    <message>
+        <source> Your best is %1.</source>
+        <translation> Votre record est de %1.</translation>
+    </message>
+    <message>
+        <source> %1 more than last time.</source>
+        <translation> %1 de plus que la dernière fois.</translation>
+    </message>
+    <message>
+        <source> %1 fewer than last time.</source>
+        <translation> %1 de moins que la dernière fois.</translation>
+    </message>
+    <message>
+        <source> The same as last time.</source>
+        <translation> Autant que la dernière fois.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
