@@ -89,7 +89,7 @@ build() {
   case "$name" in
     score_file) sources=(src/scores/ScoreFile.cpp) ;;
     midi_parser) sources=(src/sound/MidiParser.cpp src/sound/MidiOut.cpp) ;;
-    sound_file) sources=(src/sound/WaveFile.cpp); libs=($(pkg-config --cflags --libs sndfile)) ;;
+    sound_file) sources=(src/sound/WaveFile.cpp src/settings/Translate.cpp); libs=(-fPIC $(qt_core) $(pkg-config --cflags --libs sndfile)) ;;
     wallpaper_bmp) sources=(src/app/WallpaperImage.cpp); libs=(-fPIC $(qt_gui)) ;;
     profile_values)
       sources=(src/settings/Settings.cpp src/settings/ProfileStore.cpp src/scores/TopScores.cpp

@@ -33,6 +33,10 @@ packages=(
   file
   desktop-file-utils
   appstream
+  qt6-l10n-tools
+  qt6-tools-dev-tools
+  qt6-translations-l10n
+  gettext
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

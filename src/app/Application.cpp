@@ -73,7 +73,7 @@ void LoadStartupState(AppServices& app) {
 
 void FinishStartup(AppServices& app, int screenWidth, int screenHeight) {
     if (ScreenBelowMinimum(screenWidth, screenHeight))
-        app.prompts->message(LoadString(kIdsScreenWarning), MessageIcon::Stop, MessageButtons::Ok);
+        app.prompts->message(LoadText(kIdsScreenWarning), MessageIcon::Stop, MessageButtons::Ok);
     for (const int id : {bmp::kCursorLinkHand, bmp::kCursorKeyHand, bmp::kCursorRing})
         app.cursors[id] = art::DrillCursor(id);
     app.backend->loadBonkClips();

@@ -48,7 +48,7 @@ void PaintColour(QPainter& p, const QRect& client, const Wallpaper& w, int dpiY)
     p.fillRect(client, ToQColor(w.background));
     p.setFont(font);
     p.setPen(ToQColor(w.text));
-    p.drawText(client, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(LoadString(kIdsAppTitle)));
+    p.drawText(client, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(LoadTextUtf8(kIdsAppTitle)));
 }
 
 }  // namespace

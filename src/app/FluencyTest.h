@@ -13,6 +13,7 @@
 
 #include "drill/RunObserver.h"
 #include "scores/FluencyScores.h"
+#include "settings/Translate.h"
 
 class QWidget;
 
@@ -33,7 +34,7 @@ inline constexpr int kFluencyItems = 300;
 // with guessing does not count.
 inline constexpr int kFluencyTopTenPercent = 80;
 // The result dialog's first line; the comparison text is its second.
-inline constexpr const char* kFluencyResultTitle = "Fluency test";
+inline constexpr const char* kFluencyResultTitle = TONALIS_TEXT("Messages", "Fluency test");
 
 struct FluencyResult {
     FluencyScore score;

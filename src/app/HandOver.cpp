@@ -8,6 +8,7 @@ namespace tonalis {
 
 namespace {
 
+// untranslated: a word of the hand-over between two copies
 constexpr std::string_view kHeader = "tonalis-hand-over 1 ";
 // The header: kHeader, the body's length in decimal, a line end.
 constexpr std::size_t kMaxHeader = kHeader.size() + 8;

@@ -26,6 +26,7 @@
 #include "resources/artwork/Artwork.h"
 #include "scores/ScoreCommands.h"
 #include "settings/QtProfileStore.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -79,7 +80,7 @@ void MainWindow::updatePracticeStatus() {
     practiceStatus_->setText(QString::fromStdString(status.text));
     practiceStatus_->show();
     if (status.goalReached)
-        statusBar()->showMessage(QString::fromStdString(kDailyGoalReached).arg(status.goalMinutes), 15000);
+        statusBar()->showMessage(Q(Tr("Messages", kDailyGoalReached)).arg(status.goalMinutes), 15000);
 }
 
 QString MainWindow::practiceStatus() const { return practiceStatus_->isHidden() ? QString() : practiceStatus_->text(); }
@@ -110,7 +111,7 @@ void MainWindow::runFluencyTest(DrillKind kind) {
 void MainWindow::buildActions() {
     for (const CommandRow& row : Commands()) {
         if (row.id == kCmdViewToolbar) continue;  // the toolbar's own toggle, below
-        auto* a = new QAction(Q(row.menuText), this);
+        auto* a = new QAction(Q(MenuTextShown(row.menuText)), this);
         a->setStatusTip(Q(CommandPrompt(row.id)));
         a->setToolTip(Q(CommandTip(row.id)));
         const int id = row.id;
@@ -145,7 +146,7 @@ void MainWindow::buildToolBar() {
     addToolBar(Qt::TopToolBarArea, toolBar_);
 
     QAction* toggle = toolBar_->toggleViewAction();
-    toggle->setText(Q(FindCommand(kCmdViewToolbar)->menuText));
+    toggle->setText(Q(MenuTextShown(FindCommand(kCmdViewToolbar)->menuText)));
     toggle->setStatusTip(Q(CommandPrompt(kCmdViewToolbar)));
     toggle->setToolTip(Q(CommandTip(kCmdViewToolbar)));
     actions_[kCmdViewToolbar] = toggle;
@@ -153,7 +154,7 @@ void MainWindow::buildToolBar() {
 
 void MainWindow::buildMenus() {
     for (const MenuDef& def : MenuBar()) {
-        QMenu* menu = menuBar()->addMenu(Q(def.title));
+        QMenu* menu = menuBar()->addMenu(Q(MenuTextShown(def.title)));
         for (const MenuEntry& entry : def.entries) {
             if (!entry.submenu.empty()) {
                 QMenu* sub = menu->addMenu(Q(entry.submenu));
@@ -188,7 +189,7 @@ void MainWindow::buildAccelerators() {
 }
 
 void MainWindow::buildStatusBar() {
-    ready_ = new QLabel(Q(LoadString(kIdsReady)), this);
+    ready_ = new QLabel(Q(LoadTextUtf8(kIdsReady)), this);
     statusBar()->addWidget(ready_, 1);
     historyNotice_ = new QLabel(this);
     historyNotice_->setObjectName(QStringLiteral("historyNotice"));
@@ -273,7 +274,7 @@ void MainWindow::runCommand(int id) {
         case kCmdHelpContents:
         case kCmdUsingHelp:
             if (!ShowHelp(id == kCmdHelpContents ? HelpRequest::Contents : HelpRequest::UsingHelp, this))
-                app_.prompts->message(LoadString(kIdsHelpFailed), MessageIcon::Stop, MessageButtons::Ok);
+                app_.prompts->message(LoadText(kIdsHelpFailed), MessageIcon::Stop, MessageButtons::Ok);
             return;
         case kCmdAbout: ShowAboutBox(this); return;
         case kCmdProgress: showProgress(); return;

@@ -2,6 +2,7 @@
 
 #include "drill/DrillEngine.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -35,7 +36,7 @@ void Microphone::open(const std::string& device, int sensitivity) {
     close();
     if (!capture_ && factory_) capture_ = factory_();
     if (!capture_) {
-        problem_ = kNoMicrophoneText;
+        problem_ = TrLatin1("Messages", kNoMicrophoneText);
         return;
     }
     listener_ = std::make_unique<Listener>(clock_, sensitivity);
@@ -52,14 +53,16 @@ void Microphone::open(const std::string& device, int sensitivity) {
     }
     // A device that is slow to open is waited for by the poll, while the
     // drill goes on without it.
-    problem_ = capture_->status() == CaptureDevice::Status::Opening ? kMicrophoneNotAnsweringText : "";
+    problem_ = capture_->status() == CaptureDevice::Status::Opening ? TrLatin1("Messages", kMicrophoneNotAnsweringText)
+                                                                    : std::string();
     poll_.start();
 }
 
 std::string Microphone::refusal() {
     const std::string why = capture_->error();
-    return capture_->deviceNames().empty() ? std::string(kNoMicrophoneText)
-                                           : kMicrophoneRefusedText + (why.empty() ? "no reason given." : why);
+    if (capture_->deviceNames().empty()) return TrLatin1("Messages", kNoMicrophoneText);
+    return TrLatin1("Messages", kMicrophoneRefusedText) +
+           (why.empty() ? TrLatin1("Messages", "no reason given.") : why);
 }
 
 void Microphone::close() {
@@ -95,7 +98,7 @@ void Microphone::poll() {
         case CaptureDevice::Status::Capturing: problem_.clear(); return;
         case CaptureDevice::Status::Lost:
             close();
-            problem_ = kMicrophoneLostText;
+            problem_ = TrLatin1("Messages", kMicrophoneLostText);
             return;
         case CaptureDevice::Status::Closed: {
             // The open failed after all.

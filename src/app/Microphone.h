@@ -16,6 +16,7 @@
 #include "drill/KeyAnswer.h"
 #include "drill/Sound.h"
 #include "options/MicrophoneProbe.h"
+#include "settings/Translate.h"
 #include "sound/Capture.h"
 #include "sound/listen/ListenGate.h"
 #include "sound/listen/Listener.h"
@@ -28,10 +29,14 @@ struct Settings;
 
 using CaptureFactory = std::function<std::unique_ptr<CaptureDevice>()>;
 
-inline constexpr const char* kNoMicrophoneText = "No microphone was found, so nothing is heard.";
-inline constexpr const char* kMicrophoneLostText = "The microphone stopped (unplugged or failed), so nothing is heard.";
-inline constexpr const char* kMicrophoneRefusedText = "The microphone could not be opened, so nothing is heard: ";
-inline constexpr const char* kMicrophoneNotAnsweringText = "The microphone has not answered yet, so nothing is heard.";
+inline constexpr const char* kNoMicrophoneText =
+    TONALIS_TEXT("Messages", "No microphone was found, so nothing is heard.");
+inline constexpr const char* kMicrophoneLostText =
+    TONALIS_TEXT("Messages", "The microphone stopped (unplugged or failed), so nothing is heard.");
+inline constexpr const char* kMicrophoneRefusedText =
+    TONALIS_TEXT("Messages", "The microphone could not be opened, so nothing is heard: ");
+inline constexpr const char* kMicrophoneNotAnsweringText =
+    TONALIS_TEXT("Messages", "The microphone has not answered yet, so nothing is heard.");
 
 class Microphone final : public MicrophoneProbe {
 public:

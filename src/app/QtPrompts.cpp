@@ -16,6 +16,7 @@
 #include "scores/ui/ScoreDialogs.h"
 #include "settings/ProfileText.h"
 #include "settings/QtProfileStore.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -30,12 +31,22 @@ DrillMetrics MetricsOfDrillOwning(QWidget* w) {
         if (const auto* drill = qobject_cast<const DrillDialog*>(w)) return drill->metrics();
     return kStandardMetrics;
 }
+// A message in the user's language. Messages come in the profile's code
+// page; one the catalogue lacks (a text the user typed, a file name) shows
+// as it came.
+QString MessageText(const std::string& text) {
+    if (TranslationsActive()) {
+        const QString found = QCoreApplication::translate("Messages", text.c_str());
+        if (found != QString::fromUtf8(text.c_str())) return found;
+    }
+    return FromProfileText(text);
+}
 }  // namespace
 
 MessageResult QtPrompts::message(const std::string& text, MessageIcon icon, MessageButtons buttons) {
     QMessageBox box(Owner());
-    box.setWindowTitle(QString::fromStdString(LoadString(kIdsAppTitle)));
-    box.setText(FromProfileText(text));
+    box.setWindowTitle(QString::fromStdString(LoadTextUtf8(kIdsAppTitle)));
+    box.setText(MessageText(text));
     switch (icon) {
         case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
         case MessageIcon::Stop: box.setIcon(QMessageBox::Critical); break;
@@ -69,7 +80,7 @@ MessageResult QtPrompts::message(const std::string& text, MessageIcon icon, Mess
 
 void QtPrompts::showResult(const std::string& message, const std::string& second) {
     QWidget* owner = Owner();
-    ResultDialog dialog(FromProfileText(message), FromProfileText(second), MetricsOfDrillOwning(owner), owner);
+    ResultDialog dialog(MessageText(message), MessageText(second), MetricsOfDrillOwning(owner), owner);
     dialog.exec();
 }
 
@@ -86,12 +97,13 @@ std::optional<std::string> QtPrompts::chooseFile(const FileDialogRequest& reques
     if (folder) dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    dialog.setWindowTitle(request.title.empty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open"))
-                                                : QString::fromStdString(request.title));
+    dialog.setWindowTitle(request.title.empty() ? (save ? QCoreApplication::translate("Messages", "Save As")
+                                                        : QCoreApplication::translate("Messages", "Open"))
+                                                : QCoreApplication::translate("Messages", request.title.c_str()));
     QStringList filters;
     for (const FileFilter& f : request.filters)
         filters << QStringLiteral("%1 (%2)").arg(
-            QString::fromStdString(f.description).section(QLatin1String(" ("), 0, 0),
+            QCoreApplication::translate("Messages", f.description.c_str()).section(QLatin1String(" ("), 0, 0),
             QString::fromStdString(f.pattern));
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));

@@ -17,6 +17,7 @@
 #include "app/QtPrompts.h"
 #include "app/SingleCopy.h"
 #include "app/StartupProbe.h"
+#include "app/Translations.h"
 #include "drills/KindTable.h"
 #include "resources/BitmapIds.h"
 #include "resources/artwork/Artwork.h"
@@ -80,6 +81,7 @@ int main(int argc, char* argv[]) {
 
     // The window's close request runs the exit questions; only their answer ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    tonalis::InstallUserTranslations();
     tonalis::InstallFonts();
     tonalis::InstallAccessKeyStyle(qapp);
     // The program's icon, from the logo: windows, task bar, About box.

@@ -38,7 +38,7 @@ void DrillEngine::initDialog() {
     ctx_.shared.verdictColour = kGrey;
     ctx_.shared.shownSeconds = 0;
     if (s_.PlaySounds && s_.SoundType == kSoundTypeWave) openPitchWave();
-    surface_.setText(kStatusLine, LoadString(kIdsPressGo));
+    surface_.setText(kStatusLine, LoadText(kIdsPressGo));
     showChoices();
     showIdleControls();
     ctx_.shared.focusControl = s_.DisableStop ? kind_.disableStopFocus() : kStopButton;
@@ -118,7 +118,7 @@ void DrillEngine::start(std::uint32_t seed) {
     if (s_.ShowTimeBar || s_.DisableStop) {
         surface_.drawProgressBar(0, 0, true);
     } else {
-        surface_.setText(kStatusLine, LoadString(kIdsPressStop));
+        surface_.setText(kStatusLine, LoadText(kIdsPressStop));
         if (resultLine.clearAtStart) clearResultLine();
     }
 
@@ -220,7 +220,7 @@ void DrillEngine::stopRun(bool clearsResultLine) {
     correct_ = 0;
     incorrect_ = 0;
     surface_.drawProgressBar(0, 0, true);
-    surface_.setText(kStatusLine, LoadString(kIdsPressGo));
+    surface_.setText(kStatusLine, LoadText(kIdsPressGo));
     if (clearsResultLine && kind_.resultLine().clearAtStop) clearResultLine();
     showIdleControls();
     items_.clear();
@@ -329,7 +329,7 @@ void DrillEngine::showVerdict(Verdict verdict) {
     const int text = verdict == Verdict::Right         ? kIdsCorrect
                      : verdict == Verdict::WrongOctave ? kIdsWrongOctave
                                                        : kIdsIncorrect;
-    surface_.setText(kResultLine, LoadString(text));
+    surface_.setText(kResultLine, LoadText(text));
 }
 
 void DrillEngine::judge(Verdict verdict, AnswerInput input, int given) {
@@ -443,7 +443,7 @@ void DrillEngine::finishDrill() {
     }
     if (s_.FlashPauseSeconds > 0) timers_.killTimer(kFlashTimer);
     surface_.drawProgressBar(0, 0, true);
-    surface_.setText(kStatusLine, LoadString(kIdsPressGo));
+    surface_.setText(kStatusLine, LoadText(kIdsPressGo));
     surface_.setText(kCorrectBox, std::to_string(correct_));
     surface_.setText(kIncorrectBox, std::to_string(incorrect_));
     showIdleControls();

@@ -1,4 +1,5 @@
 #include "drill/Result.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -14,6 +15,8 @@ std::optional<ScoreTier> TierOfPercent(int percent) {
     return std::nullopt;
 }
 
-std::string PercentLine(int percent) { return "Percent Correct: " + std::to_string(percent) + "%"; }
+std::string PercentLine(int percent) {
+    return FillArgs(TrLatin1("Messages", "Percent Correct: %1%"), {std::to_string(percent)});
+}
 
 }  // namespace tonalis

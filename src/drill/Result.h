@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "settings/Translate.h"
+
 namespace tonalis {
 
 struct Settings;
@@ -19,7 +21,7 @@ std::optional<ScoreTier> TierOfPercent(int percent);
 // "Percent Correct: 95%"
 std::string PercentLine(int percent);
 
-inline constexpr const char* kTimeUpMessage = "YOUR TIME IS UP";
-inline constexpr const char* kTimeUpSecond = "Better luck next time!";
+inline constexpr const char* kTimeUpMessage = TONALIS_TEXT("Messages", "YOUR TIME IS UP");
+inline constexpr const char* kTimeUpSecond = TONALIS_TEXT("Messages", "Better luck next time!");
 
 }  // namespace tonalis

@@ -10,6 +10,7 @@
 #include "drills/KindTable.h"
 #include "resources/Strings.h"
 #include "settings/ProfileStore.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -173,21 +174,27 @@ const DrillLaunch* FindDrillLaunch(int id) {
 
 namespace {
 // A drill's string is in its row; every other command's in the string table.
-std::string_view CommandString(int id) {
-    if (const KindEntry* k = FindKindCommand(id)) return k->prompt;
-    return LoadString(id);
+std::string CommandString(int id) {
+    if (const KindEntry* k = FindKindCommand(id)) return Tr("Kinds", k->prompt);
+    return LoadTextUtf8(id);
 }
 }  // namespace
 
+std::string MenuTextShown(std::string_view menuText) {
+    const auto tab = menuText.find('\t');
+    if (tab == std::string_view::npos) return Tr("Commands", menuText);
+    return Tr("Commands", menuText.substr(0, tab)) + std::string(menuText.substr(tab));
+}
+
 std::string CommandPrompt(int id) {
-    const std::string_view s = CommandString(id);
-    return std::string(s.substr(0, s.find('\n')));
+    const std::string s = CommandString(id);
+    return s.substr(0, s.find('\n'));
 }
 
 std::string CommandTip(int id) {
-    const std::string_view s = CommandString(id);
+    const std::string s = CommandString(id);
     const auto nl = s.find('\n');
-    return nl == std::string_view::npos ? std::string() : std::string(s.substr(nl + 1));
+    return nl == std::string::npos ? std::string() : s.substr(nl + 1);
 }
 
 bool IsRecentFileCommand(int id) {

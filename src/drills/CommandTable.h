@@ -89,7 +89,12 @@ const DrillLaunch* FindDrillLaunch(int id);
 // Whether the id is one of the recent-file entries, one per entry of the list.
 bool IsRecentFileCommand(int id);
 
-// The status-line prompt and the tool tip of a command, from its string.
+// A menu text or menu title in the user's language: the words before the tab
+// are translated, the key after it stays.
+std::string MenuTextShown(std::string_view menuText);
+
+// The status-line prompt and the tool tip of a command, from its string, in
+// the user's language.
 std::string CommandPrompt(int id);
 std::string CommandTip(int id);
 

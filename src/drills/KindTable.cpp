@@ -16,6 +16,7 @@
 #include "drills/keysignature/KeySignatureDrill.h"
 #include "drills/keysignature/KeySignatureLaunch.h"
 #include "drills/keysignature/KeySignaturePractice.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -175,7 +176,7 @@ const KindEntry* FindKind(DrillKind kind) {
 
 std::string KindTitle(const KindEntry& entry) {
     std::string title;
-    for (const char c : entry.command.menu)
+    for (const char c : Tr("Commands", entry.command.menu))
         if (c != '&') title += c;
     return title;
 }

@@ -2,6 +2,7 @@
 
 #include "history/HistoryAggregates.h"
 #include "history/LearnTables.h"
+#include "settings/Translate.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -186,12 +187,13 @@ std::uint32_t WalPageSize(const std::string& wal) {
 std::string ProblemReason(HistoryProblem problem) {
     switch (problem) {
         case HistoryProblem::None: return {};
-        case HistoryProblem::CannotOpen: return "its file cannot be created or opened.";
-        case HistoryProblem::ReadOnly: return "its file or folder is read-only.";
-        case HistoryProblem::Full: return "the disk is full.";
-        case HistoryProblem::Locked: return "another program keeps its file locked.";
-        case HistoryProblem::IoError: return "the disk reported an error.";
-        case HistoryProblem::Newer: return "its file was made by a newer version of Tonalis and is only read.";
+        case HistoryProblem::CannotOpen: return TONALIS_TEXT("Messages", "its file cannot be created or opened.");
+        case HistoryProblem::ReadOnly: return TONALIS_TEXT("Messages", "its file or folder is read-only.");
+        case HistoryProblem::Full: return TONALIS_TEXT("Messages", "the disk is full.");
+        case HistoryProblem::Locked: return TONALIS_TEXT("Messages", "another program keeps its file locked.");
+        case HistoryProblem::IoError: return TONALIS_TEXT("Messages", "the disk reported an error.");
+        case HistoryProblem::Newer:
+            return TONALIS_TEXT("Messages", "its file was made by a newer version of Tonalis and is only read.");
     }
     return {};
 }

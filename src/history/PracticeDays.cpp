@@ -1,4 +1,5 @@
 #include "history/PracticeDays.h"
+#include "settings/Translate.h"
 
 #include <algorithm>
 #include <ctime>
@@ -64,10 +65,11 @@ PracticeSummary SummarisePractice(std::span<const PracticeSpan> runs, std::int64
 }
 
 std::string PracticeStatusText(const PracticeSummary& summary) {
-    std::string text = "Today: " + std::to_string(summary.todaySeconds / 60) + " min";
-    if (summary.streakDays > 0)
-        text += ", " + std::to_string(summary.streakDays) + (summary.streakDays == 1 ? " day" : " days") + " in a row";
-    return text;
+    const std::string minutes = std::to_string(summary.todaySeconds / 60);
+    if (summary.streakDays <= 0) return FillArgs(Tr("Messages", "Today: %1 min"), {minutes});
+    const char* format = summary.streakDays == 1 ? TONALIS_TEXT("Messages", "Today: %1 min, %2 day in a row")
+                                                 : TONALIS_TEXT("Messages", "Today: %1 min, %2 days in a row");
+    return FillArgs(Tr("Messages", format), {minutes, std::to_string(summary.streakDays)});
 }
 
 bool DailyGoal::reachedNow(int todaySeconds, std::int64_t day) {

@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 
+#include "settings/Translate.h"
+
 namespace tonalis {
 
 // The offset from UTC, in seconds east, of the local time at a moment
@@ -42,7 +44,7 @@ PracticeSummary SummarisePractice(std::span<const PracticeSpan> runs, std::int64
 
 // "Today: 12 min, 5 days in a row" for the status bar.
 std::string PracticeStatusText(const PracticeSummary& summary);
-inline constexpr const char* kDailyGoalReached = "Today's goal of %1 minutes is reached.";
+inline constexpr const char* kDailyGoalReached = TONALIS_TEXT("Messages", "Today's goal of %1 minutes is reached.");
 
 // Says once a day that the day's goal has been reached.
 class DailyGoal {

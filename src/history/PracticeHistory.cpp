@@ -8,6 +8,7 @@
 #include "resources/Strings.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -26,24 +27,6 @@ bool Keeps(HistoryProblem p) {
     // writable again): the run may go with the next write. A newer file's
     // never does.
     return p != HistoryProblem::Newer;
-}
-
-// The text with its %1 and %2 filled in, whatever the values hold.
-std::string Filled(std::string text, const std::string& first, const std::string& second = {}) {
-    const auto at1 = text.find("%1");
-    const auto at2 = text.find("%2");
-    // The later marker first, so the earlier one keeps its place.
-    auto fill = [&](std::size_t at, const std::string& value) {
-        if (at != std::string::npos) text.replace(at, 2, value);
-    };
-    if (at2 != std::string::npos && (at1 == std::string::npos || at2 > at1)) {
-        fill(at2, second);
-        fill(at1, first);
-    } else {
-        fill(at1, first);
-        fill(at2, second);
-    }
-    return text;
 }
 
 }  // namespace
@@ -154,14 +137,14 @@ void PracticeHistory::report() {
     if (db_->setAsidePath() != reportedAside_ && warn_) {
         reportedAside_ = db_->setAsidePath();
         if (db_->setAsideReason() == SetAsideReason::NotAHistory)
-            warn_(Filled(kHistoryNotAHistory, db_->path(), reportedAside_));
+            warn_(FillArgs(Tr("Messages", kHistoryNotAHistory), {db_->path(), reportedAside_}));
         else
-            warn_(Filled(kHistorySetAside, reportedAside_));
+            warn_(FillArgs(Tr("Messages", kHistorySetAside), {reportedAside_}));
     }
     const HistoryProblem p = db_->problem();
     if (p == HistoryProblem::None || warned_) return;
     warned_ = true;
-    if (warn_) warn_(kHistoryNotSaved + ProblemReason(p));
+    if (warn_) warn_(Tr("Messages", kHistoryNotSaved) + Tr("Messages", ProblemReason(p)));
 }
 
 bool PracticeHistory::clear() {
@@ -235,7 +218,7 @@ void PracticeHistory::runEnded(RunOutcome outcome, std::uint32_t elapsedMs) {
     if (written && warned_) {
         // The trouble told of has passed; a new one is told again.
         warned_ = false;
-        if (warn_) warn_(kHistorySavedAgain);
+        if (warn_) warn_(Tr("Messages", kHistorySavedAgain));
     }
     if (written && recorded_) recorded_();
 }

@@ -1,4 +1,5 @@
 #include "history/ProgressView.h"
+#include "settings/Translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -72,7 +73,9 @@ std::string MeanTimeText(std::optional<double> meanMs, std::string_view decimalM
 }
 
 std::string ConfusionText(const Confusion& c) {
-    return c.expected + " read as " + c.given + ": " + std::to_string(c.count) + (c.count == 1 ? " time" : " times");
+    const char* format = c.count == 1 ? TONALIS_TEXT("Messages", "%1 read as %2: %3 time")
+                                      : TONALIS_TEXT("Messages", "%1 read as %2: %3 times");
+    return FillArgs(Tr("Messages", format), {c.expected, c.given, std::to_string(c.count)});
 }
 
 double ChartCeiling(double largest, double minimum) {

@@ -152,6 +152,7 @@ DialogTemplate NoteNamesPageTemplate() {
     c.push_back({kLetters, K::PushButton, "A, B, C", 24, 72, 50, 14});
     c.push_back({kSolfege, K::PushButton, "Do, Re, Mi", 81, 72, 50, 14});
     c.push_back({kNumbers, K::PushButton, "1, 2, 3", 138, 72, 50, 14});
+    c.push_back({kGerman, K::PushButton, "German: H for B", 118, 101, 80, 14});
     return Page(kDialogId, "Note Names", std::move(c));
 }
 

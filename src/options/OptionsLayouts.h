@@ -5,6 +5,7 @@
 // Timer page reuses numbers that mean other controls on the Drill page.
 
 #include "resources/DialogLayouts.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -96,6 +97,8 @@ inline constexpr int kLabelEdits[7] = {1162, 1163, 1156, 1157, 1159, 1160, 1161}
 inline constexpr int kLetters = 1158;
 inline constexpr int kSolfege = 1164;
 inline constexpr int kNumbers = 1165;
+// The letters as German names them: H for the B natural.
+inline constexpr int kGerman = 1166;
 inline constexpr int kMaxLength = 3;
 }  // namespace note_names_page
 
@@ -116,7 +119,7 @@ inline constexpr int kNoneFound = 1172;
 inline constexpr int kExactOctave = 1173;
 inline constexpr int kEcho = 1174;
 inline constexpr const char* kAllDevices = "All connected devices";
-inline constexpr const char* kNoneFoundText = "No MIDI input was found.";
+inline constexpr const char* kNoneFoundText = TONALIS_TEXT("Messages", "No MIDI input was found.");
 }  // namespace midi_input_page
 
 // The eleventh page, after MIDI Input: answering by playing or singing.
@@ -151,7 +154,7 @@ inline constexpr int kOk = 1;
 inline constexpr int kCancel = 2;
 }  // namespace password_dialog
 
-inline constexpr const char* kOptionsSheetCaption = "Tonalis Options";
+inline constexpr const char* kOptionsSheetCaption = TONALIS_TEXT("Layouts", "Tonalis Options");
 
 // The page layouts; each caption is its tab's text.
 DialogTemplate GeneralPageTemplate();

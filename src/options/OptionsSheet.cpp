@@ -11,6 +11,7 @@ void OptionsSheet::attach(std::size_t index, PageControls& controls) { controls_
 
 void OptionsSheet::show(std::size_t index) {
     PageControls* c = controls_.at(index);
+    // untranslated: a fault of the program, never shown
     if (!c) throw std::logic_error("options page shown before its controls were attached");
     current_ = index;
     if (!shown_[index]) {
@@ -27,7 +28,7 @@ void OptionsSheet::start() {
 bool OptionsSheet::select(std::size_t index) {
     if (index == current_) return true;
     // A tab that does not exist must not cost the current page its leave.
-    if (index >= pages_.size()) throw std::out_of_range("no such options page");
+    if (index >= pages_.size()) throw std::out_of_range("no such options page");  // untranslated: never shown
     if (shown_[current_] && !pages_[current_]->leave(*controls_[current_])) return false;
     show(index);
     return true;

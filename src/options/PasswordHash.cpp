@@ -43,6 +43,7 @@ const Crypto& LoadedCrypto() {
             BindSymbol(library, "OPENSSL_cleanse", c.cleanse);
         }
         if (!c.loaded())
+            // untranslated: for standard error, beside the command line's English
             std::fprintf(stderr, "tonalis: %s cannot be loaded; no password can be set or checked\n",
                          TONALIS_CRYPTO_LIBRARY);
         return c;

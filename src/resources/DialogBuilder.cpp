@@ -1,5 +1,6 @@
 #include "resources/DialogBuilder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <cmath>
 
 #include "resources/Canvas.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -30,7 +32,79 @@ bool HasAccessKey(const QString& text) {
     return false;
 }
 
+// The width a control's text needs; 0 for a control without text.
+int TextWidth(QWidget* w) {
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (g->title().isEmpty()) return 0;
+        // The title with room for the frame's corner on each side.
+        return g->fontMetrics().horizontalAdvance(QString(g->title()).remove(QLatin1Char('&'))) + 16;
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().isEmpty() ? 0 : b->sizeHint().width();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().isEmpty() ? 0 : l->sizeHint().width();
+    if (qobject_cast<QComboBox*>(w)) return w->sizeHint().width();
+    return 0;
+}
+
+// The layouts are made for the English texts. A translated text that its
+// control cannot hold widens the control into the free room beside it, to
+// the right and else to the left, within its group and the dialog, so
+// nothing moves and nothing comes to overlap; a group widens the same way
+// when its member needs it.
+void GrowToTexts(QWidget* dialog, const BuiltDialog& built) {
+    std::vector<QWidget*> all;
+    for (const BuiltControl& c : built.controls) all.push_back(c.widget);
+    const auto groupOf = [&](QWidget* w) -> QWidget* {
+        for (QWidget* g : all)
+            if (g != w && qobject_cast<QGroupBox*>(g) && g->geometry().contains(w->geometry().center())) return g;
+        return nullptr;
+    };
+    // Whether `r` may be taken by `w`: inside its container, and clear of
+    // every control but itself, its group and (for a group) its members.
+    const auto free = [&](QWidget* w, const QRect& r) {
+        QWidget* group = groupOf(w);
+        const QRect room = group ? group->geometry().adjusted(4, 0, -4, 0) : QRect(QPoint(0, 0), dialog->size());
+        if (r.left() < room.left() || r.right() > room.right()) return false;
+        for (QWidget* o : all) {
+            if (o == w || o == group) continue;
+            if (qobject_cast<QGroupBox*>(w) && w->geometry().contains(o->geometry().center())) continue;
+            if (qobject_cast<QGroupBox*>(o) && o->geometry().contains(r)) continue;
+            if (o->geometry().intersects(r)) return false;
+        }
+        return true;
+    };
+    const auto grow = [&](QWidget* w, int need) {
+        const QRect g = w->geometry();
+        if (need <= g.width()) return true;
+        const int extra = need - g.width();
+        const QRect right = g.adjusted(0, 0, extra, 0);
+        const QRect left = g.adjusted(-extra, 0, 0, 0);
+        if (free(w, right)) {
+            w->setGeometry(right);
+            return true;
+        }
+        if (free(w, left)) {
+            w->setGeometry(left);
+            return true;
+        }
+        return false;
+    };
+    for (QWidget* w : all) {
+        const int need = TextWidth(w);
+        if (need <= w->width() || grow(w, need)) continue;
+        // Its group may make room first.
+        if (QWidget* group = groupOf(w)) {
+            const int more = need - w->width();
+            if (grow(group, group->width() + more)) grow(w, need);
+        }
+    }
+}
+
 }  // namespace
+
+QString LayoutText(const std::string& text) {
+    if (text.empty()) return {};
+    return QCoreApplication::translate("Layouts", text.c_str());
+}
 
 void ConnectLabelBuddies(const BuiltDialog& built) {
     for (std::size_t i = 0; i < built.controls.size(); ++i) {
@@ -84,7 +158,7 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
     QButtonGroup* radios = nullptr;  // the group the current run of radio rows joins
     for (const ControlRow& row : t.controls) {
         QWidget* w = nullptr;
-        const QString text = QString::fromStdString(row.text);
+        const QString text = row.kind == ControlKind::DropDownList ? QString() : LayoutText(row.text);
         if (row.kind != ControlKind::RadioButton) radios = nullptr;
         auto edit = [&](Qt::Alignment align, QLineEdit::EchoMode echo) {
             auto* e = new QLineEdit(dialog);
@@ -118,7 +192,11 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
             case ControlKind::GroupBox: w = new QGroupBox(text, dialog); break;
             case ControlKind::DropDownList: {
                 auto* c = new QComboBox(dialog);
-                if (!row.text.empty()) c->addItems(text.split(QLatin1Char('\n')));
+                // Each item shows in the user's language and keeps its English
+                // text as its data, which the pages' rules read and set.
+                if (!row.text.empty())
+                    for (const QString& item : QString::fromStdString(row.text).split(QLatin1Char('\n')))
+                        c->addItem(LayoutText(item.toStdString()), item);
                 w = c;
                 break;
             }
@@ -178,6 +256,7 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
         built.controls.push_back({&row, w});
     }
     dialog->resize(DialogUnitsToPixels(QRect(0, 0, t.width, t.height), base).size());
+    if (TranslationsActive()) GrowToTexts(dialog, built);
     ConnectLabelBuddies(built);
     return built;
 }

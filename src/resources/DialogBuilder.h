@@ -30,6 +30,10 @@ struct BuiltDialog {
     }
 };
 
+// A text of a dialog layout (a control's text, a caption, a page's tab) in
+// the user's language.
+QString LayoutText(const std::string& text);
+
 // Horizontal and vertical dialog base units of a font, in pixels.
 QSize DialogBaseUnits(const QFont& font);
 QRect DialogUnitsToPixels(const QRect& du, QSize base);
@@ -43,7 +47,7 @@ void ConnectLabelBuddies(const BuiltDialog& built);
 
 // Creates the controls as children of dialog, sizes the dialog, gives each
 // control its id as the object name "id<N>", and connects the labels' access
-// keys.
+// keys. The texts are shown in the user's language.
 BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t);
 
 // Scales every child's rectangle and the dialog's size by fx, fy, rounding

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "settings/Translate.h"
+
 namespace tonalis {
 
 namespace {
@@ -51,6 +53,22 @@ const std::string& LoadString(int id) {
     const auto& t = Table();
     const auto it = t.find(id);
     return it == t.end() ? empty : it->second;
+}
+
+namespace {
+// Names of files the program reads, not texts.
+bool IsFileName(int id) { return id == kIdsPianoWave || id == kIdsGuitarWave; }
+}  // namespace
+
+std::string LoadText(int id) { return IsFileName(id) ? LoadString(id) : TrLatin1("Strings", LoadString(id)); }
+
+std::string LoadTextUtf8(int id) { return IsFileName(id) ? LoadString(id) : Tr("Strings", LoadString(id)); }
+
+std::vector<std::pair<int, std::string>> TranslatableStrings() {
+    std::vector<std::pair<int, std::string>> out;
+    for (const auto& [id, text] : Table())
+        if (!IsFileName(id)) out.emplace_back(id, text);
+    return out;
 }
 
 }  // namespace tonalis

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "settings/ProfileStore.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -101,24 +102,29 @@ void InsertFluency(FluencyTable& table, int place, const FluencyEntry& entry) {
 
 std::string CompareFluency(const FluencyScore& score, const std::optional<FluencyScore>& best,
                            const std::optional<FluencyScore>& last) {
-    std::string text = OneDecimal(score.perMinute) + " notes per minute, " + std::to_string(score.percent) + "% right.";
-    if (!best && !last) return text + " This is your first fluency test of this drill.";
+    // Whole sentences, each in the user's language, one after the other.
+    const auto say = [](const char* format, std::string_view value = {}) {
+        return FillArgs(TrLatin1("Messages", format), {value});
+    };
+    std::string text = FillArgs(TrLatin1("Messages", "%1 notes per minute, %2% right."),
+                                {OneDecimal(score.perMinute), std::to_string(score.percent)});
+    if (!best && !last) return text + say(TONALIS_TEXT("Messages", " This is your first fluency test of this drill."));
     if (best) {
         if (score.perMinute > best->perMinute)
-            text += " A new best: before it, " + OneDecimal(best->perMinute) + ".";
+            text += say(TONALIS_TEXT("Messages", " A new best: before it, %1."), OneDecimal(best->perMinute));
         else if (score.perMinute == best->perMinute)
-            text += " As fast as your best.";
+            text += say(TONALIS_TEXT("Messages", " As fast as your best."));
         else
-            text += " Your best is " + OneDecimal(best->perMinute) + ".";
+            text += say(TONALIS_TEXT("Messages", " Your best is %1."), OneDecimal(best->perMinute));
     }
     if (last) {
         const double change = std::round((score.perMinute - last->perMinute) * 10) / 10;
         if (change > 0)
-            text += " " + OneDecimal(change) + " more than last time.";
+            text += say(TONALIS_TEXT("Messages", " %1 more than last time."), OneDecimal(change));
         else if (change < 0)
-            text += " " + OneDecimal(-change) + " fewer than last time.";
+            text += say(TONALIS_TEXT("Messages", " %1 fewer than last time."), OneDecimal(-change));
         else
-            text += " The same as last time.";
+            text += say(TONALIS_TEXT("Messages", " The same as last time."));
     }
     return text;
 }

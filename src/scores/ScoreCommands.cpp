@@ -11,12 +11,16 @@
 #include "scores/ScoreTables.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
 namespace {
 
-std::vector<FileFilter> ScoreFileFilters() { return {{"Tonalis Files (*.tlx)", "*.tlx"}, {"All Files (*.*)", "*.*"}}; }
+std::vector<FileFilter> ScoreFileFilters() {
+    return {{TONALIS_TEXT("Messages", "Tonalis Files (*.tlx)"), "*.tlx"},
+            {TONALIS_TEXT("Messages", "All Files (*.*)"), "*.*"}};
+}
 
 // The plain save dialog's first file name: the title up to the first
 // character that file names do not take.
@@ -66,7 +70,7 @@ void ScoreCommands::askToSaveScores() {
 
 bool ScoreCommands::saveModified() {
     if (!doc_.modified) return true;
-    const std::string question = "Save changes to " + Utf8ToLatin1(doc_.title()) + "?";
+    const std::string question = FillArgs(TrLatin1("Messages", "Save changes to %1?"), {Utf8ToLatin1(doc_.title())});
     switch (prompts_.message(question, MessageIcon::Warning, MessageButtons::YesNoCancel)) {
         case MessageResult::Cancel: return false;
         case MessageResult::No: return true;
@@ -75,9 +79,9 @@ bool ScoreCommands::saveModified() {
     if (!doc_.path.empty()) return write(doc_.path);
     FileDialogRequest request;
     request.mode = FileDialogMode::Save;
-    request.title = "Save As";
+    request.title = TONALIS_TEXT("Messages", "Save As");
     request.initialName = PlainSaveName(doc_.title());
-    request.filters = {{"All Files (*.*)", "*.*"}};
+    request.filters = {{TONALIS_TEXT("Messages", "All Files (*.*)"), "*.*"}};
     request.confirmOverwrite = true;
     return writeAs(prompts_.chooseFile(request));
 }
@@ -176,7 +180,7 @@ bool ScoreCommands::write(const std::string& path) {
 
 FieldTexts ScoreCommands::statistics() const {
     FieldTexts dialog;
-    dialog.caption = kStatisticsCaption;
+    dialog.caption = TrLatin1("Layouts", kStatisticsCaption);
     if (!doc_.StudentName().empty()) dialog.caption += " - " + ShownName(doc_.StudentName());
     for (const StatisticsRow& row : StatisticsRows()) {
         const CScore& s = doc_.record.score(row.kind);
@@ -191,7 +195,7 @@ std::vector<FieldTexts> ScoreCommands::topTenPages() {
     for (const TopTenPageRow& page : TopTenPages()) {
         LoadTopScores(store_, page.kind, table_);
         FieldTexts p;
-        p.caption = page.caption;
+        p.caption = TrLatin1("Kinds", page.caption);
         for (int k = 1; k <= kTopScoreRows; ++k) {
             p.fields[TopTenTimeId(k)] = TimeText(table_.time[k - 1]);
             p.fields[TopTenNameId(k)] = table_.name[k - 1];

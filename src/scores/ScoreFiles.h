@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settings/FileError.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -32,7 +33,7 @@ public:
     virtual FileWriteResult write(const std::string& path, const std::vector<std::uint8_t>& data) = 0;
 };
 
-inline constexpr const char* kUnexpectedFileFormat = "Unexpected file format.";
-inline constexpr const char* kPleaseEnterName = "Please enter a name!";
+inline constexpr const char* kUnexpectedFileFormat = TONALIS_TEXT("Messages", "Unexpected file format.");
+inline constexpr const char* kPleaseEnterName = TONALIS_TEXT("Messages", "Please enter a name!");
 
 }  // namespace tonalis

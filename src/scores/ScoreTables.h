@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drill/DrillTypes.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -29,8 +30,8 @@ inline constexpr int kNameEntryDialogId = 230;
 inline constexpr int kStatisticsDialogId = 232;
 inline constexpr int kTopTenDialogId = 233;
 inline constexpr int kNameEntryEdit = 1097;
-inline constexpr std::string_view kStatisticsCaption = "Individual Score Statistics";
-inline constexpr std::string_view kTopTenSheetCaption = "Top Ten Scores";
+inline constexpr std::string_view kStatisticsCaption = TONALIS_TEXT("Layouts", "Individual Score Statistics");
+inline constexpr std::string_view kTopTenSheetCaption = TONALIS_TEXT("Layouts", "Top Ten Scores");
 
 struct TopTenPageRow {
     std::string_view caption;

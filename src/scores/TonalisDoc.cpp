@@ -19,7 +19,7 @@ bool CScore::UpdateBestPercent(std::int32_t p) {
 
 std::string ShownName(const std::string& studentName) { return studentName.substr(0, kShownNameLength); }
 
-std::string CTonalisDoc::title() const { return path.empty() ? LoadString(kIdsUntitled) : FileNameOf(path); }
+std::string CTonalisDoc::title() const { return path.empty() ? LoadTextUtf8(kIdsUntitled) : FileNameOf(path); }
 
 void CTonalisDoc::clearContents() {
     record = ScoreRecord{};

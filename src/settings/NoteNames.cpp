@@ -10,6 +10,8 @@ const std::array<LabelSet, 3> kLabelSets = {{
     {NoteNameStyle::Numbers, 5, {"1", "2", "3", "4", "5", "6", "7"}},
 }};
 
+const LabelSet kGermanLetters = {NoteNameStyle::Letters, 0, {"A", "H", "C", "D", "E", "F", "G"}};
+
 int LetterToSlot(char letter, int noteNameStyle) {
     const int k = letter - 'A';
     return noteNameStyle == 0 ? k : (k + 5) % 7;

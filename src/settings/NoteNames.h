@@ -25,6 +25,9 @@ struct LabelSet {
 
 // Letters, Do-Re-Mi and numbers, in NoteNameStyle order.
 extern const std::array<LabelSet, 3> kLabelSets;
+// The letters as German names them: the B natural is H. A preset of the
+// letter system, judged as the letters are.
+extern const LabelSet kGermanLetters;
 
 // Slot <-> note letter. Only the letter system maps slot k to 'A' + k; every
 // other value of the style starts the slots at C.

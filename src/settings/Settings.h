@@ -13,6 +13,7 @@
 
 #include "settings/DrillContent.h"
 #include "settings/FretboardSetup.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -69,8 +70,11 @@ struct Settings {
 
     // Section Messages: index 0 is the 0-59 band, 5 the 100 band
     // (the profile order Score_50 ... Score_100).
-    std::array<std::string, 6> Score = {"Keep Smiling!", "You Can Do Better!", "Not Bad!",
-                                        "Good Job!",     "Excellent Job!",     "PERFECT SCORE!"};
+    // The defaults show in the user's language as results; the profile keeps them as they are.
+    std::array<std::string, 6> Score = {
+        TONALIS_TEXT("Messages", "Keep Smiling!"),  TONALIS_TEXT("Messages", "You Can Do Better!"),
+        TONALIS_TEXT("Messages", "Not Bad!"),       TONALIS_TEXT("Messages", "Good Job!"),
+        TONALIS_TEXT("Messages", "Excellent Job!"), TONALIS_TEXT("Messages", "PERFECT SCORE!")};
     std::array<std::string, 6> Sound = {};
 
     // Section NoteNames

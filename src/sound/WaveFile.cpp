@@ -1,4 +1,5 @@
 #include "sound/WaveFile.h"
+#include "settings/Translate.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -194,18 +195,23 @@ WaveError ReadWaveFile(const std::string& path, const WaveLimits& limits, WaveDa
 }
 
 std::string WaveErrorText(WaveError error, const std::string& name) {
-    const std::string quoted = "\"" + name + "\"";
+    const char* format = nullptr;
     switch (error) {
         case WaveError::None: return {};
-        case WaveError::NotFound: return "Cannot find the sound file " + quoted + ".";
-        case WaveError::NotAFile: return quoted + " is not a sound file.";
-        case WaveError::TooLarge: return "The sound file " + quoted + " is too large to play.";
-        case WaveError::TooLong: return "The sound file " + quoted + " is too long to play.";
-        case WaveError::Unreadable: return "Cannot read the sound file " + quoted + ".";
-        case WaveError::NotWave: return "The file " + quoted + " is not a wave sound file.";
-        case WaveError::Unsupported: return "The sound file " + quoted + " is in a wave format that cannot be played.";
+        case WaveError::NotFound: format = TONALIS_TEXT("Messages", "Cannot find the sound file \"%1\"."); break;
+        case WaveError::NotAFile: format = TONALIS_TEXT("Messages", "\"%1\" is not a sound file."); break;
+        case WaveError::TooLarge:
+            format = TONALIS_TEXT("Messages", "The sound file \"%1\" is too large to play.");
+            break;
+        case WaveError::TooLong: format = TONALIS_TEXT("Messages", "The sound file \"%1\" is too long to play."); break;
+        case WaveError::Unreadable: format = TONALIS_TEXT("Messages", "Cannot read the sound file \"%1\"."); break;
+        case WaveError::NotWave: format = TONALIS_TEXT("Messages", "The file \"%1\" is not a wave sound file."); break;
+        case WaveError::Unsupported:
+            format = TONALIS_TEXT("Messages", "The sound file \"%1\" is in a wave format that cannot be played.");
+            break;
     }
-    return kUnknownSoundError;
+    if (!format) return kUnknownSoundError;
+    return FillArgs(TrLatin1("Messages", format), {name});
 }
 
 FrameRange FramesOfMs(int rate, std::int64_t frames, int fromMs, int toMs) {

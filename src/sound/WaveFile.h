@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/Translate.h"
+
 namespace tonalis {
 
 // Native-endian, channels interleaved. 24- and 32-bit integer files decode
@@ -51,7 +53,7 @@ WaveError ReadWaveFile(const std::string& path, const WaveLimits& limits, WaveDa
 std::string WaveErrorText(WaveError error, const std::string& name);
 
 // The text shown when the sound layer gives none.
-inline constexpr const char* kUnknownSoundError = "Unknown error";
+inline constexpr const char* kUnknownSoundError = TONALIS_TEXT("Messages", "Unknown error");
 
 // Frames [first, first + count) of fromMs..toMs, clipped to the frames there
 // are; empty when the range lies outside them or is reversed.

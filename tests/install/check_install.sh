@@ -74,6 +74,12 @@ grep -qx "MimeType=$mime_types" "$entry" || fail "the desktop entry does not cla
 grep -qx "Icon=$app_id" "$entry" || fail "the desktop entry's icon is not $app_id"
 grep -qx "Exec=tonalis %f" "$entry" || fail "the desktop entry does not hand the file to the program"
 grep -qx "Categories=Education;Music;" "$entry" || fail "the desktop entry's categories"
+# Translated for each language of po/.
+for lang in de fr es; do
+  grep -q "^Name\[$lang\]=" "$entry" || fail "the desktop entry has no $lang name"
+  grep -q "^Comment\[$lang\]=" "$entry" || fail "the desktop entry has no $lang comment"
+  grep -q "<summary xml:lang=\"$lang\">" "$root/share/metainfo/$app_id.metainfo.xml" || fail "the metadata has no $lang summary"
+done
 grep -q "<id>$app_id</id>" "$root/share/metainfo/$app_id.metainfo.xml" || fail "the metadata's id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$root/share/metainfo/$app_id.metainfo.xml" ||
   fail "the metadata's launchable"

@@ -540,6 +540,21 @@ TEST_F(NoteNamesPageTest, SystemButtonsSetStyleRotateAndLabelsAndEditsKeepTheSys
     EXPECT_EQ(out.Label, Settings{}.Label);
 }
 
+// The German preset names the B natural H and is judged as the letters are;
+// the defaults stay the plain letters.
+TEST_F(NoteNamesPageTest, TheGermanPresetNamesTheBNaturalH) {
+    using namespace note_names_page;
+    openSheet(kNoteNames);
+    ui->click(kGerman);
+    ASSERT_TRUE(ui->ok());
+    const Settings out = applied();
+    EXPECT_EQ(out.NoteNameStyle, 0);
+    EXPECT_EQ(out.NoteNameRotateIndex, 0);
+    EXPECT_EQ(out.Label, (std::array<std::string, 7>{"A", "H", "C", "D", "E", "F", "G"}));
+    EXPECT_EQ(LetterToSlot('B', out.NoteNameStyle), 1);
+    EXPECT_EQ(Settings{}.Label[1], "B");
+}
+
 TEST_F(NoteNamesPageTest, ALabelLongerThanThreeCharactersKeepsThePage) {
     using namespace note_names_page;
     s.Label[3] = "R\xE9#b";  // LabelD: four Latin-1 characters

@@ -1,5 +1,6 @@
 #include "app/help/HelpContents.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -8,12 +9,14 @@
 
 #include "app/help/HelpPages.h"
 #include "drills/KindTable.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
 namespace {
 
 // Where index.html wants the list.
+// untranslated: a mark in the page
 constexpr char kDrillListMark[] = "<!-- the drills -->";
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -28,10 +31,12 @@ QString HelpDrillList() {
     std::vector<Line> lines;
     for (const KindEntry& entry : Kinds()) {
         if (entry.help.empty()) continue;
-        const QString title = entry.helpTitle.empty() ? QString::fromStdString(KindTitle(entry)) : Q(entry.helpTitle);
-        const QString link =
-            QStringLiteral("<a href=\"%1\">%2 drill</a>").arg(Q(entry.help).toHtmlEscaped(), title.toHtmlEscaped());
-        const QString topic = Q(entry.helpTopic);
+        const QString title =
+            entry.helpTitle.empty() ? QString::fromStdString(KindTitle(entry)) : Q(Tr("Kinds", entry.helpTitle));
+        const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
+                                 .arg(Q(entry.help).toHtmlEscaped(),
+                                      QCoreApplication::translate("Messages", "%1 drill").arg(title).toHtmlEscaped());
+        const QString topic = Q(Tr("Kinds", entry.helpTopic));
         auto line = std::find_if(lines.begin(), lines.end(),
                                  [&](const Line& l) { return !topic.isEmpty() && l.topic == topic; });
         if (line == lines.end()) line = lines.insert(lines.end(), Line{topic, {}});
@@ -48,7 +53,7 @@ QString HelpDrillList() {
 
 QByteArray HelpPageText(const QString& path) {
     if (!HelpPageExists(path)) return {};
-    QFile file(path);
+    QFile file(TranslatedHelpPage(path));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QByteArray text = file.readAll();
     if (path == HelpPagePath(HelpRequest::Contents)) text.replace(kDrillListMark, HelpDrillList().toUtf8());

@@ -15,6 +15,16 @@ static void RegisterHelpResources() {
 
 namespace tonalis {
 
+namespace {
+QString& Language() {
+    static QString language;
+    return language;
+}
+}  // namespace
+
+void SetHelpLanguage(const QString& language) { Language() = language; }
+QString HelpLanguage() { return Language(); }
+
 QStringList HelpPagePaths() {
     RegisterHelpResources();
     QStringList paths;
@@ -37,6 +47,14 @@ bool HelpPageExists(const QString& path) {
     if (!path.startsWith(QLatin1Char(':'))) return false;
     const QFileInfo info(path);
     return info.isFile() && info.isReadable();
+}
+
+QString TranslatedHelpPage(const QString& path) {
+    RegisterHelpResources();
+    const QString language = HelpLanguage();
+    if (language.isEmpty() || !path.startsWith(QLatin1String(":/help/"))) return path;
+    const QString translated = QStringLiteral(":/help/%1/%2").arg(language, path.mid(7));
+    return QFileInfo(translated).isFile() ? translated : path;
 }
 
 QUrl HelpPageUrl(const QString& path) {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/help/HelpContents.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -22,9 +23,13 @@ class HelpBrowser final : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
 
+    // Every page in the user's language where it is translated; the
+    // contents with their list of drills.
     QVariant loadResource(int type, const QUrl& name) override {
-        const QString contents = HelpPagePath(HelpRequest::Contents);
-        if (type == QTextDocument::HtmlResource && name == HelpPageUrl(contents)) return HelpPageText(contents);
+        if (type == QTextDocument::HtmlResource && name.scheme() == QLatin1String("qrc")) {
+            const QString path = QLatin1Char(':') + name.path();
+            if (HelpPageExists(path)) return HelpPageText(path);
+        }
         return QTextBrowser::loadResource(type, name);
     }
 };
@@ -37,7 +42,7 @@ QPointer<HelpViewer>& OpenViewer() {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Tonalis Music Drills Help"));
+    setWindowTitle(tr("Tonalis Music Drills Help"));
 
     back_ = new QPushButton(tr("&Back"), this);
     forward_ = new QPushButton(tr("&Forward"), this);

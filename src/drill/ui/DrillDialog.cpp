@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "resources/BitmapIds.h"
+#include "resources/DialogBuilder.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/NoteNames.h"
 #include "settings/Settings.h"
@@ -183,7 +184,7 @@ QPushButton* DrillDialog::answerButton(int slot) const {
 
 QString DrillDialog::caption() const {
     const std::string title = kind_.caption();
-    return QString::fromStdString(title.empty() ? layout_.caption : title);
+    return title.empty() ? LayoutText(layout_.caption) : QString::fromStdString(title);
 }
 
 void DrillDialog::checkControl(int id, bool checked) {

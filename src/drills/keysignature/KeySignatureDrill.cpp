@@ -6,6 +6,7 @@
 #include "resources/BitmapIds.h"
 #include "settings/NoteNames.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -18,10 +19,11 @@ struct ClefArt {
     int y;
 };
 constexpr ClefArt kClefs[kKeySignatureClefCount] = {
-    {"Treble Clef - ", "treble clef", bmp::kGClef, 45},
-    {"Bass Clef - ", "bass clef", bmp::kFClef, 105},
-    {"Alto Clef - ", "alto clef", bmp::kCClef, 105},
-    {"Tenor Clef - ", "tenor clef", bmp::kCClef, 74},
+    // untranslated: the second names are pieces of the pictures' descriptions.
+    {TONALIS_TEXT("Messages", "Treble Clef - "), "treble clef", bmp::kGClef, 45},
+    {TONALIS_TEXT("Messages", "Bass Clef - "), "bass clef", bmp::kFClef, 105},
+    {TONALIS_TEXT("Messages", "Alto Clef - "), "alto clef", bmp::kCClef, 105},
+    {TONALIS_TEXT("Messages", "Tenor Clef - "), "tenor clef", bmp::kCClef, 74},
 };
 constexpr int kClefX = 32;
 
@@ -126,20 +128,25 @@ std::string KeyName(AnswerCode key, int mode) {
     return name + (UsableMode(mode) == kMinorMode ? " minor" : " major");
 }
 
-std::string ModeLabel(int mode) { return UsableMode(mode) == kMinorMode ? "Minor Key" : "Major Key"; }
-
-std::string KeySignatureTitle(int clef, int mode) {
-    return std::string("Key Signature - ") + kClefs[UsableClef(clef)].title + ModeLabel(mode);
+std::string ModeLabel(int mode) {
+    return UsableMode(mode) == kMinorMode ? TONALIS_TEXT("Messages", "Minor Key")
+                                          : TONALIS_TEXT("Messages", "Major Key");
 }
 
+std::string KeySignatureTitle(int clef, int mode) {
+    return Tr("Messages", "Key Signature - ") + Tr("Messages", kClefs[UsableClef(clef)].title) +
+           Tr("Messages", ModeLabel(mode));
+}
+
+// untranslated: the picture's description for screen readers, built of pieces.
 std::string DescribeKeySignature(KeySignatureIndex index, int clef) {
     const std::string clefName = kClefs[UsableClef(clef)].name;
     if (!ValidIndex(index)) return {};
-    if (index == kNoAccidentals) return "Key signature without sharps or flats, " + clefName;
+    if (index == kNoAccidentals) return "Key signature without sharps or flats, " + clefName;  // untranslated: as above
     constexpr const char* kCounts[] = {"", "one", "two", "three", "four", "five", "six", "seven"};
     const int n = std::abs(index - kNoAccidentals);
     const char* kind = index > kNoAccidentals ? (n == 1 ? "sharp" : "sharps") : (n == 1 ? "flat" : "flats");
-    return std::string("Key signature of ") + kCounts[n] + " " + kind + ", " + clefName;
+    return std::string("Key signature of ") + kCounts[n] + " " + kind + ", " + clefName;  // untranslated: as above
 }
 
 std::vector<ItemCode> KeySignatureDrill::generateItems(DrillRandom& random, const Settings& s) const {

@@ -12,6 +12,7 @@
 
 #include "drill/DrillKindHooks.h"
 #include "resources/DialogLayouts.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -195,7 +196,7 @@ public:
     void setChoices(KeySignatureChoices read);
     std::string caption() const override { return KeySignatureTitle(drawn_.clef, drawn_.mode); }
     std::vector<std::pair<int, std::string>> labelTexts() const override {
-        return {{kModeLabel, ModeLabel(drawn_.mode)}};
+        return {{kModeLabel, TrLatin1("Messages", ModeLabel(drawn_.mode))}};
     }
 
     int clef() const { return drawn_.clef; }

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -26,8 +27,10 @@
 #include "drills/KindTable.h"
 #include "history/PracticeHistory.h"
 #include "settings/Messages.h"
+#include "settings/ProfileText.h"
 #include "settings/ReplaceFile.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -46,9 +49,11 @@ std::optional<DrillKind> KindNamed(const std::string& name) {
 
 constexpr int kBoxWidth = 96, kBoxHeight = 56, kBoxesPerRow = 8;
 
-// "1 run", "12 runs".
+// "1 run", "12 runs"; in a translation, the number as its locale writes it.
 QString Counted(qsizetype n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QCoreApplication::translate("ProgressWindow", n == 1 ? one : many));
+    const QString number = TranslationsActive() ? QLocale().toString(n) : QString::number(n);
+    return QCoreApplication::translate("ProgressWindow", "%1 %2")
+        .arg(number, QCoreApplication::translate("ProgressWindow", n == 1 ? one : many));
 }
 
 int LabelPixels(const QRect& r, int fontPixels) { return std::max(fontPixels, r.height() / 2 - 4); }
@@ -121,11 +126,13 @@ void RunChart::setValues(std::vector<double> values, double minimumTop) {
     double largest = 0;
     for (const double v : values_) largest = std::max(largest, v);
     top_ = ChartCeiling(largest, minimumTop);
-    setAccessibleDescription(values_.empty() ? tr("No runs")
-                                             : tr("%1, the last %2 %3")
-                                                   .arg(Counted(values_.size(), "run", "runs"))
-                                                   .arg(Q(DecimalText(values_.back(), 1, DecimalMark(*this))))
-                                                   .arg(unit_));
+    setAccessibleDescription(values_.empty()
+                                 ? tr("No runs")
+                                 : tr("%1, the last %2 %3")
+                                       .arg(Counted(values_.size(), QT_TRANSLATE_NOOP("ProgressWindow", "run"),
+                                                    QT_TRANSLATE_NOOP("ProgressWindow", "runs")))
+                                       .arg(Q(DecimalText(values_.back(), 1, DecimalMark(*this))))
+                                       .arg(unit_));
     update();
 }
 
@@ -160,7 +167,9 @@ void RunChart::paintEvent(QPaintEvent*) {
     p.drawText(QRect(0, plot.bottom() - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight, QStringLiteral("0"));
     p.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), fm.height()), Qt::AlignHCenter,
                values_.empty() ? tr("No runs in this period")
-                               : tr("%1, oldest first").arg(Counted(values_.size(), "run", "runs")));
+                               : tr("%1, oldest first")
+                                     .arg(Counted(values_.size(), QT_TRANSLATE_NOOP("ProgressWindow", "run"),
+                                                  QT_TRANSLATE_NOOP("ProgressWindow", "runs"))));
     if (values_.empty()) return;
     auto at = [&](std::size_t i) {
         const double x = values_.size() == 1 ? plot.center().x()
@@ -547,8 +556,10 @@ void ProgressWindow::refresh() {
     summary_->setText(answers == 0 ? tr("No answers in this period.")
                                    : tr("%1 in %2, %3% wrong. Colours: green right, red often wrong; "
                                         "the times are the mean answer times.")
-                                         .arg(Counted(answers, "answer", "answers"))
-                                         .arg(Counted(data_.runs.size(), "run", "runs"))
+                                         .arg(Counted(answers, QT_TRANSLATE_NOOP("ProgressWindow", "answer"),
+                                                      QT_TRANSLATE_NOOP("ProgressWindow", "answers")))
+                                         .arg(Counted(data_.runs.size(), QT_TRANSLATE_NOOP("ProgressWindow", "run"),
+                                                      QT_TRANSLATE_NOOP("ProgressWindow", "runs")))
                                          .arg(answers ? wrong * 100 / answers : 0));
 
     confusions_->clear();
@@ -593,9 +604,9 @@ void ProgressWindow::exportCsv() {
     if (!db) return;
     FileDialogRequest request;
     request.mode = FileDialogMode::Save;
-    request.title = "Export CSV";
+    request.title = TONALIS_TEXT("Messages", "Export CSV");
     request.initialName = "practice-history.csv";
-    request.filters = {{"CSV Files (*.csv)", "*.csv"}};
+    request.filters = {{TONALIS_TEXT("Messages", "CSV Files (*.csv)"), "*.csv"}};
     request.defaultExtension = "csv";
     request.confirmOverwrite = true;
     const std::optional<std::string> path = prompts_.chooseFile(request);
@@ -606,17 +617,20 @@ void ProgressWindow::exportCsv() {
     int error = target.exists() && !target.isWritable() ? EACCES : 0;
     if (!error) error = ReplaceFile(*path, HistoryCsv(*db), *fileSteps_).error;
     if (error)
-        prompts_.message("The practice history could not be exported to " + *path + ":\n" + std::strerror(error),
+        prompts_.message(ToProfileText(tr("The practice history could not be exported to %1:\n%2")
+                                           .arg(FromProfileText(*path), QString::fromLocal8Bit(std::strerror(error)))),
                          MessageIcon::Stop, MessageButtons::Ok);
 }
 
 void ProgressWindow::clearHistory() {
-    if (prompts_.message("Clear the practice history of every drill?\n\nEvery run and answer kept so far is "
-                         "removed; this cannot be undone.",
+    if (prompts_.message(TONALIS_TEXT("Messages",
+                                      "Clear the practice history of every drill?\n\nEvery run and answer kept so "
+                                      "far is removed; this cannot be undone."),
                          MessageIcon::Question, MessageButtons::YesNo) != MessageResult::Yes)
         return;
     if (!history_.clear())
-        prompts_.message("The practice history could not be cleared.", MessageIcon::Stop, MessageButtons::Ok);
+        prompts_.message(TONALIS_TEXT("Messages", "The practice history could not be cleared."), MessageIcon::Stop,
+                         MessageButtons::Ok);
     refresh();
 }
 

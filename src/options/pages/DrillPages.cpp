@@ -6,6 +6,7 @@
 #include "settings/Messages.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -16,7 +17,7 @@ using namespace page;
 namespace {
 constexpr int kToolbarRadios[] = {general_page::kToolbarTop, general_page::kToolbarBottom, general_page::kToolbarLeft,
                                   general_page::kToolbarRight};
-constexpr const char* kNoBmpFile = "No BMP File Assigned";
+constexpr const char* kNoBmpFile = TONALIS_TEXT("Layouts", "No BMP File Assigned");
 // The daily goal's list after "None".
 constexpr int kDailyGoalMinutes[] = {10, 15, 20, 30, 45, 60, 90, 120};
 
@@ -58,7 +59,8 @@ void GeneralPage::exchange(const Exchange& x) {
 }
 
 void GeneralPage::showFileName(PageControls& c) const {
-    c.setText(general_page::kFileName, wallpaper_ == general_page::kBmpFileIndex ? name_ : kNoBmpFile);
+    c.setText(general_page::kFileName,
+              wallpaper_ == general_page::kBmpFileIndex ? name_ : TrLatin1("Layouts", kNoBmpFile));
 }
 
 void GeneralPage::open(PageControls& c) {
@@ -91,7 +93,7 @@ void GeneralPage::chooseWallpaper(PageControls& c) {
     stretch_ = 0;
     toControls(c);
     c.setEnabled(kStretchImage, false);
-    c.setText(kFileName, kNoBmpFile);
+    c.setText(kFileName, TrLatin1("Layouts", kNoBmpFile));
 }
 
 void GeneralPage::handle(PageControls& c, int id, ControlEvent event) {
@@ -128,9 +130,10 @@ void GeneralPage::apply(Settings& s) const {
 namespace {
 constexpr int kRangeRadios[] = {drill_page::kFullRange, drill_page::kInStaff};
 constexpr const char* kClearTopScoresQuestion =
-    "You are about to change the count of test items which will affect\n"
-    "the relationship of all new scores and previously saved scores.\n\n"
-    "Do you want to clear all existing top scores?";
+    TONALIS_TEXT("Messages",
+                 "You are about to change the count of test items which will affect\n"
+                 "the relationship of all new scores and previously saved scores.\n\n"
+                 "Do you want to clear all existing top scores?");
 }  // namespace
 
 DrillPage::DrillPage(Settings& live, FilePrompts& prompts, std::function<void()> clearAllTopScores)

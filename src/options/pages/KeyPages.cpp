@@ -7,6 +7,7 @@
 #include "settings/Messages.h"
 #include "settings/NoteNames.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -85,6 +86,7 @@ void NoteNamesPage::handle(PageControls& c, int id, ControlEvent event) {
     const LabelSet* set = id == kLetters   ? &kLabelSets[0]
                           : id == kSolfege ? &kLabelSets[1]
                           : id == kNumbers ? &kLabelSets[2]
+                          : id == kGerman  ? &kGermanLetters
                                            : nullptr;
     if (!set) return;
     style_ = static_cast<std::int32_t>(set->style);
@@ -114,9 +116,12 @@ void NoteNamesPage::apply(Settings& s) const {
 // ---- Security --------------------------------------------------------------
 
 namespace {
-constexpr const char* kMismatchWarning = "WARNING: Passwords do not match.\nPlease re-enter your password";
-constexpr const char* kDigitWarning = "WARNING: Password contains numbers.\nPlease re-enter your password";
-constexpr const char* kHashFailed = "The options password could not be set, so the options lock stays as it was.";
+constexpr const char* kMismatchWarning =
+    TONALIS_TEXT("Messages", "WARNING: Passwords do not match.\nPlease re-enter your password");
+constexpr const char* kDigitWarning =
+    TONALIS_TEXT("Messages", "WARNING: Password contains numbers.\nPlease re-enter your password");
+constexpr const char* kHashFailed =
+    TONALIS_TEXT("Messages", "The options password could not be set, so the options lock stays as it was.");
 
 bool HasDigit(const std::string& text) {
     for (const char ch : text)

@@ -9,6 +9,7 @@
 #include "settings/Messages.h"
 #include "settings/Sensitivity.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -17,8 +18,9 @@ using namespace page;
 namespace {
 // The meter's floor: quieter than any sensitivity listens for.
 constexpr double kMeterFloorDb = -80;
-constexpr const char* kMeasuringText = "Measuring the room: keep quiet for three seconds.";
-constexpr const char* kCannotMeasureText = "The microphone could not be opened, so the room cannot be measured.";
+constexpr const char* kMeasuringText = TONALIS_TEXT("Messages", "Measuring the room: keep quiet for three seconds.");
+constexpr const char* kCannotMeasureText =
+    TONALIS_TEXT("Messages", "The microphone could not be opened, so the room cannot be measured.");
 }  // namespace
 
 std::string HeardNoteText(double pitch) {
@@ -36,15 +38,19 @@ int MeterPercent(double levelDb) {
 }
 
 std::string FloorText(double floorDb) {
-    return "Room noise: " + std::to_string(static_cast<int>(std::lround(std::max(floorDb, kMeterFloorDb)))) + " dB";
+    const int db = static_cast<int>(std::lround(std::max(floorDb, kMeterFloorDb)));
+    return FillArgs(TrLatin1("Messages", "Room noise: %1 dB"), {std::to_string(db)});
 }
 
 std::string RoomMeasuredText(double floorDb, int sensitivity) {
     const int db = static_cast<int>(std::lround(floorDb));
-    std::string text = "The room's noise is at " + std::to_string(db) +
-                       " dB below full scale, so the sensitivity is now " + std::to_string(sensitivity) + ".";
-    if (sensitivity == kMinSensitivity) text += " The room is loud: play or sing close to the microphone.";
-    return text;
+    const char* format =
+        sensitivity == kMinSensitivity
+            ? TONALIS_TEXT("Messages",
+                           "The room's noise is at %1 dB below full scale, so the sensitivity is now %2. "
+                           "The room is loud: play or sing close to the microphone.")
+            : TONALIS_TEXT("Messages", "The room's noise is at %1 dB below full scale, so the sensitivity is now %2.");
+    return FillArgs(TrLatin1("Messages", format), {std::to_string(db), std::to_string(sensitivity)});
 }
 
 MicrophonePage::MicrophonePage(const Settings& s, MicrophoneProbe* probe, FilePrompts& prompts)

@@ -5,10 +5,13 @@
 #include "options/OptionsLayouts.h"
 #include "options/pages/OptionsPages.h"
 #include "settings/Messages.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
-std::string TooLongMessage(int limit) { return "Please enter no more than " + std::to_string(limit) + " characters."; }
+std::string TooLongMessage(int limit) {
+    return FillArgs(TrLatin1("Messages", "Please enter no more than %1 characters."), {std::to_string(limit)});
+}
 
 namespace page {
 

@@ -10,6 +10,7 @@
 #include "settings/DataDirs.h"
 #include "settings/Messages.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -165,9 +166,10 @@ void FanfaresPage::handle(PageControls& c, int id, ControlEvent event) {
         // The program's own fanfares are a choice out of the box; they are
         // read by the sound library, so any of its formats will do.
         request.directory = FanfareDirectory();
-        request.filters = {{"Sound Files (*.wav)", "*.wav"},
-                           {"All Sound Files (*.wav *.flac *.ogg *.oga *.mp3)", "*.wav *.flac *.ogg *.oga *.mp3"},
-                           {"All Files (*.*)", "*.*"}};
+        request.filters = {{TONALIS_TEXT("Messages", "Sound Files (*.wav)"), "*.wav"},
+                           {TONALIS_TEXT("Messages", "All Sound Files (*.wav *.flac *.ogg *.oga *.mp3)"),
+                            "*.wav *.flac *.ogg *.oga *.mp3"},  // untranslated: file patterns
+                           {TONALIS_TEXT("Messages", "All Files (*.*)"), "*.*"}};
         if (const auto chosen = prompts_.chooseFile(request)) {
             sound_[BandOfRow(row)] = *chosen;
             c.setText(kFirstEdit + row, *chosen);
@@ -178,7 +180,8 @@ void FanfaresPage::handle(PageControls& c, int id, ControlEvent event) {
         // An empty row is the silent fanfare: testing it plays nothing.
         if (path.empty()) return;
         if (!IsFile(path)) {
-            prompts_.message("The sound file cannot be found:\n" + path, MessageIcon::Warning, MessageButtons::Ok);
+            prompts_.message(FillArgs(TrLatin1("Messages", "The sound file cannot be found:\n%1"), {path}),
+                             MessageIcon::Warning, MessageButtons::Ok);
             return;
         }
         if (playFanfare_) playFanfare_(path);

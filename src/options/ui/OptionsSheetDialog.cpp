@@ -17,6 +17,7 @@
 #include "options/OptionsLayouts.h"
 #include "options/OptionsSheet.h"
 #include "options/ui/QtPageControls.h"
+#include "resources/DialogBuilder.h"
 
 namespace tonalis {
 
@@ -104,7 +105,7 @@ struct OptionsSheetDialog::Page {
 OptionsSheetDialog::OptionsSheetDialog(OptionsSheet& sheet, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       sheet_(sheet) {
-    setWindowTitle(QString::fromLatin1(kOptionsSheetCaption));
+    setWindowTitle(LayoutText(kOptionsSheetCaption));
     tabs_ = new QTabWidget(this);
     // Made after the tab widget, so deleted after the pages that use it.
     auto* boxes = new NarrowLabelSpacing;
@@ -136,7 +137,7 @@ OptionsSheetDialog::OptionsSheetDialog(OptionsSheet& sheet, QWidget* parent)
             if (sheet_.current() == i) sheet_.handle(id, event);
         });
         if (i == 0) setFont(page->widget->font());
-        tabs_->addTab(pane, QString::fromLatin1(page->layout.caption.c_str()));
+        tabs_->addTab(pane, LayoutText(page->layout.caption));
         sheet_.attach(i, *page->controls);
         pages_.push_back(std::move(page));
     }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "options/OptionsLayouts.h"
+#include "resources/DialogBuilder.h"
 #include "settings/ProfileText.h"
 
 namespace tonalis {
@@ -11,7 +12,7 @@ namespace tonalis {
 PasswordDialog::PasswordDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       layout_(PasswordDialogTemplate()) {
-    setWindowTitle(QString::fromLatin1(layout_.caption.c_str()));
+    setWindowTitle(LayoutText(layout_.caption));
     built_ = BuildDialog(this, layout_);
     setFixedSize(size());
     edit_ = qobject_cast<QLineEdit*>(built_.find(password_dialog::kPassword));

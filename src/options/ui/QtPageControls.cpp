@@ -91,7 +91,11 @@ std::string QtPageControls::text(int id) const {
     QWidget* w = widget(id);
     if (auto* e = qobject_cast<QLineEdit*>(w)) return ToProfileText(e->text());
     if (auto* l = qobject_cast<QLabel*>(w)) return ToProfileText(l->text());
-    if (auto* c = qobject_cast<QComboBox*>(w)) return ToProfileText(c->currentText());
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        // An item of the layout answers with its English text, whatever the language shown.
+        const QVariant english = c->currentData();
+        return ToProfileText(english.isValid() ? english.toString() : c->currentText());
+    }
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return ToProfileText(b->text());
     if (auto* g = qobject_cast<QGroupBox*>(w)) return ToProfileText(g->title());
     return {};
@@ -112,7 +116,8 @@ void QtPageControls::setText(int id, const std::string& text) {
         l->setText(t);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         for (int k = 0; k < c->count(); ++k)
-            if (c->itemText(k).startsWith(t, Qt::CaseInsensitive)) {
+            if (c->itemText(k).startsWith(t, Qt::CaseInsensitive) ||
+                c->itemData(k).toString().startsWith(t, Qt::CaseInsensitive)) {
                 c->setCurrentIndex(k);
                 return;
             }

@@ -11,9 +11,12 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "resources/DialogBuilder.h"
+#include "scores/ScoreFiles.h"
 #include "scores/ScoreLayouts.h"
 #include "scores/ScoreTables.h"
 #include "settings/ProfileText.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -84,7 +87,7 @@ NameEntryDialog::NameEntryDialog(const std::string& initial, Messages& prompts, 
 
 void NameEntryDialog::tryAccept() {
     if (edit_->text().isEmpty()) {
-        prompts_.message("Please enter a name!", MessageIcon::None, MessageButtons::Ok);
+        prompts_.message(kPleaseEnterName, MessageIcon::None, MessageButtons::Ok);
         edit_->setFocus();
         return;
     }
@@ -102,7 +105,7 @@ ScoreStatisticsDialog::ScoreStatisticsDialog(const FieldTexts& texts, QWidget* p
     : QDialog(parent, kWithCloseBox), layout_(StatisticsDialogTemplate()) {
     built_ = BuildDialog(this, layout_);
     setFixedSize(size());
-    setWindowTitle(FromProfileText(texts.caption.empty() ? layout_.caption : texts.caption));
+    setWindowTitle(texts.caption.empty() ? LayoutText(layout_.caption) : FromProfileText(texts.caption));
     ShowFieldTexts(built_, texts);
     if (auto* ok = qobject_cast<QPushButton*>(built_.find(kScoreOkButton))) {
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -137,7 +140,7 @@ public:
 }  // namespace
 
 TopTenSheet::TopTenSheet(const std::vector<FieldTexts>& pages, QWidget* parent) : QDialog(parent, kWithCloseBox) {
-    setWindowTitle(FromProfileText(std::string(kTopTenSheetCaption)));
+    setWindowTitle(LayoutText(std::string(kTopTenSheetCaption)));
     // The sheet's tabs and buttons use the pages' font and dialog units.
     const DialogTemplate pageLayout = TopTenPageTemplate();
     const QFont font = TemplateFont(pageLayout);

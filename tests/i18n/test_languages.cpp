@@ -1,0 +1,214 @@
+// The program in German, French and Spanish: a drill run and the options
+// sheet in each language, and every dialog holding its translated texts.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QWidget>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "../support/Fakes.h"
+#include "app/DialogCatalogue.h"
+#include "app/Translations.h"
+#include "app/help/HelpContents.h"
+#include "app/help/HelpPages.h"
+#include "drill/Ports.h"
+#include "drill/ui/DrillDialog.h"
+#include "drills/CommandTable.h"
+#include "drills/clef/ClefDrill.h"
+#include "options/OptionsController.h"
+#include "options/OptionsLayouts.h"
+#include "options/OptionsSheet.h"
+#include "options/ui/OptionsSheetDialog.h"
+#include "resources/DialogBuilder.h"
+#include "resources/Strings.h"
+#include "settings/ProfileText.h"
+#include "settings/Settings.h"
+#include "settings/Translate.h"
+
+namespace tonalis {
+namespace {
+
+// What each language must show; the words are the catalogues' own.
+struct Language {
+    const char* code;
+    const char* trebleClef;   // the drill's title
+    const char* pressGo;      // its status line
+    const char* percentLine;  // a perfect run's result
+    const char* drillPage;    // the options sheet's second tab
+    const char* drillMenu;    // the menu of the drills
+};
+const Language kLanguages[] = {
+    {"de", "Violinschlüssel", "Drücken Sie GO, um die Übung zu beginnen.", "Prozent richtig: 100%", "Übung",
+     "Ü&bungen"},
+    {"fr", "Clé de sol", "Appuyez sur GO pour commencer l'exercice.", "Réponses justes : 100 %", "Exercice",
+     "E&xercices"},
+    {"es", "Clave de sol", "Pulse GO para comenzar el ejercicio.", "Porcentaje de aciertos: 100 %", "Ejercicio",
+     "&Ejercicios"},
+};
+
+void PrintTo(const Language& l, std::ostream* os) { *os << l.code; }
+
+class InLanguage : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override { ASSERT_TRUE(InstallTranslations(QString::fromLatin1(GetParam().code))); }
+    void TearDown() override { InstallTranslations({}); }
+    static QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+};
+
+TEST_P(InLanguage, ADrillRunsInTheLanguage) {
+    const Language& l = GetParam();
+    testing::FakePorts ports;
+    ports.s.DrillItems = "3";
+    ApplyStartupSettings(ports.s);
+    ClefDrill kind(TrebleClefTraits());
+    DrillDialog dialog(kind, ClefDialogTemplate(DrillKind::TrebleClef), ports.ctx);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), U(l.trebleClef));
+    const auto* status = qobject_cast<QLabel*>(dialog.control(kStatusLine));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), U(l.pressGo));
+    dialog.engine().start(1);
+    for (int k = 0; k < 3; ++k) dialog.engine().submit(Answer::Slot(dialog.engine().expectedAnswer() - 'A'));
+    ASSERT_EQ(ports.prompts.results.size(), 1u);
+    EXPECT_EQ(FromProfileText(ports.prompts.results[0].second), U(l.percentLine));
+    // The student's own texts stay as they are: the result's message comes
+    // from the profile (the shell translates only the untouched defaults).
+    EXPECT_EQ(ports.prompts.results[0].message, ports.s.Score[5]);
+}
+
+TEST_P(InLanguage, TheOptionsSheetAndTheMenusSpeakIt) {
+    const Language& l = GetParam();
+    Settings settings;
+    testing::ScriptedPrompts prompts;
+    auto sheet = MakeOptionsSheet(settings, prompts, {}, {}, PasswordHasher(1));
+    OptionsSheetDialog dialog(*sheet);
+    dialog.show();
+    ASSERT_EQ(dialog.tabs()->count(), 11);
+    EXPECT_EQ(dialog.tabs()->tabText(1), U(l.drillPage));
+    for (int i = 0; i < dialog.tabs()->count(); ++i) {
+        if (i == 4) continue;  // Messages: leaving it checks its texts
+        dialog.tabs()->setCurrentIndex(i);
+        EXPECT_EQ(dialog.tabs()->currentIndex(), i);
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+    // A drop-down list shows the language and answers the rules in English.
+    auto* wallpaper = qobject_cast<QComboBox*>(dialog.page(0).find(general_page::kWallpaper));
+    ASSERT_NE(wallpaper, nullptr);
+    EXPECT_NE(wallpaper->itemText(0), wallpaper->itemData(0).toString());
+    EXPECT_EQ(wallpaper->itemData(0).toString(), QStringLiteral("Tonalis Logo"));
+    EXPECT_EQ(QString::fromStdString(MenuTextShown(MenuBar()[1].title)), U(l.drillMenu));
+    // A menu's key after the tab stays the key.
+    EXPECT_TRUE(QString::fromStdString(MenuTextShown("&New...\tCtrl+N")).endsWith(QLatin1String("\tCtrl+N")));
+}
+
+// The layouts are binding for English; a translation may not cut a text that
+// the English one shows whole: its width hint stays within the control's
+// rectangle, or within the English text's own hint where even that is wider.
+TEST_P(InLanguage, EveryDialogHoldsItsTexts) {
+    const auto textWidths = [](const DialogTemplate& t) {
+        QWidget dialog;
+        const BuiltDialog built = BuildDialog(&dialog, t);
+        std::map<std::size_t, std::pair<int, int>> widths;  // control: hint, rectangle
+        for (std::size_t i = 0; i < built.controls.size(); ++i) {
+            QWidget* w = built.controls[i].widget;
+            const bool text =
+                qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QGroupBox*>(w) ||
+                (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QAbstractButton*>(w)->text().isEmpty());
+            if (!text || built.controls[i].row->text.empty()) continue;
+            int hint = w->sizeHint().width();
+            if (auto* g = qobject_cast<QGroupBox*>(w))  // the title, with room for the frame's corner
+                hint = g->fontMetrics().horizontalAdvance(g->title().remove(QLatin1Char('&'))) + 16;
+            widths[i] = {hint, w->width()};
+        }
+        return widths;
+    };
+    for (const DialogTemplate& t : EveryDialogLayout()) {
+        InstallTranslations({});
+        const auto english = textWidths(t);
+        InstallTranslations(QString::fromLatin1(GetParam().code));
+        const auto translated = textWidths(t);
+        for (const auto& [i, w] : translated) {
+            const int allowed = std::max(w.second, english.at(i).first);
+            EXPECT_LE(w.first, allowed) << "dialog " << t.id << " (" << t.caption << "): \"" << t.controls[i].text
+                                        << "\" as \"" << LayoutText(t.controls[i].text).toStdString() << "\"";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, InLanguage, ::testing::ValuesIn(kLanguages),
+                         [](const auto& p) { return std::string(p.param.code); });
+
+// A translated page replaces the English one under its English name, so the
+// links between pages hold; a page not translated yet stays English.
+TEST(Languages, HelpPagesComeInTheLanguageWhereTranslated) {
+    const QString contents = HelpPagePath(HelpRequest::Contents);
+    const QString noteNames = QStringLiteral(":/help/options-note-names.html");
+    const QString timer = QStringLiteral(":/help/options-timer.html");
+    const QByteArray englishTimer = HelpPageText(timer);
+    ASSERT_TRUE(InstallTranslations(QStringLiteral("de")));
+    const QString german = QString::fromUtf8(HelpPageText(contents));
+    EXPECT_TRUE(german.contains(QString::fromUtf8("Hilfe zu Tonalis Music Drills")));
+    EXPECT_TRUE(german.contains(QString::fromUtf8("Übung Violinschlüssel"))) << "the drills' list, in German";
+    EXPECT_TRUE(QString::fromUtf8(HelpPageText(noteNames)).contains(QString::fromUtf8("<h2>H und B</h2>")));
+    EXPECT_EQ(HelpPageText(timer), englishTimer);
+    InstallTranslations({});
+    EXPECT_TRUE(
+        QString::fromUtf8(HelpPageText(contents)).contains(QStringLiteral("<h1>Tonalis Music Drills Help</h1>")));
+}
+
+TEST(Languages, TheUsersFirstSpokenLanguageIsChosen) {
+    struct Case {
+        QStringList ui;
+        const char* chosen;
+    } cases[] = {
+        {{"de-DE"}, "de"},
+        {{"fr-CA", "en-US"}, "fr"},
+        {{"es_ES"}, "es"},
+        {{"en-GB", "de-DE"}, ""},
+        {{"it-IT", "es-MX"}, "es"},
+        {{"pt-BR"}, ""},
+        {{}, ""},
+        {{"C"}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChooseLanguage(c.ui), QString::fromLatin1(c.chosen)) << c.ui.join(',').toStdString();
+}
+
+TEST(Languages, EnglishLoadsNothingAndKeepsEveryText) {
+    EXPECT_FALSE(InstallTranslations({}));
+    EXPECT_FALSE(TranslationsActive());
+    EXPECT_EQ(LoadText(kIdsPressGo), "Press GO to begin drill.");
+    EXPECT_EQ(LayoutText("Treble Clef"), QStringLiteral("Treble Clef"));
+    // A language without a catalogue loads nothing either.
+    EXPECT_FALSE(InstallTranslations(QStringLiteral("pt")));
+    EXPECT_FALSE(TranslationsActive());
+}
+
+TEST(Languages, TextsOfTheUserAndFileNamesAreNeverTranslated) {
+    ASSERT_TRUE(InstallTranslations(QStringLiteral("de")));
+    // A student's file named after a menu command keeps its name; the pitch
+    // recordings keep their file names.
+    EXPECT_EQ(FromProfileText(FillArgs(TrLatin1("Messages", "Save changes to %1?"), {"Open"})),
+              QString::fromUtf8("Änderungen an Open speichern?"));
+    EXPECT_EQ(LoadText(kIdsPianoWave), "PIANO.WAV");
+    InstallTranslations({});
+}
+
+TEST(Languages, MarkersAreFilledInOnePassInAnyOrder) {
+    EXPECT_EQ(FillArgs("%2 before %1", {"a", "b"}), "b before a");
+    EXPECT_EQ(FillArgs("%1 keeps %2", {"x%2", "y"}), "x%2 keeps y");
+    EXPECT_EQ(FillArgs("100%", {}), "100%");
+    EXPECT_EQ(FillArgs("%1%", {"95"}), "95%");
+    EXPECT_EQ(FillArgs("%3 missing", {"a"}), " missing");
+}
+
+}  // namespace
+}  // namespace tonalis
