@@ -8,6 +8,7 @@
 static void RegisterHelpResources() {
     static const bool registered = [] {
         Q_INIT_RESOURCE(help);
+        Q_INIT_RESOURCE(translated_help);
         return true;
     }();
     (void)registered;
