@@ -156,9 +156,10 @@ void DrillEngine::nextItem() {
     }
     if (s_.PlaySounds && kind_.instrument().sounds) {
         const Pitch pitch = kind_.pitchOf(item);
-        if (s_.SoundType == kSoundTypeWave)
-            pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
-        else
+        if (s_.SoundType == kSoundTypeWave) {
+            // A pitch the recording has no slot for (a sharp) stays silent.
+            if (pitch.segmentEnd > pitch.segmentStart) pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
+        } else
             ctx_.sound.playPitchMidi(pitch.noteNumber);
     }
     currentItem_ = item;
@@ -264,7 +265,7 @@ std::optional<DrillEngine::Judged> DrillEngine::judgeOf(const Answer& a) const {
         case G::Point:
         case G::Place: {
             if (!clickOpen_ || kind_.pointingControl() == 0) return std::nullopt;
-            const std::optional<PointedAnswer> place = a.given == G::Point ? kind_.answerAt(a.x, a.y) : a.value;
+            const std::optional<PointedAnswer> place = a.given == G::Point ? kind_.answerAt(a.x, a.y, s_) : a.value;
             if (!place) return std::nullopt;
             j.verdict = kind_.judgePointed(*place, currentItem_);
             j.given = *place;

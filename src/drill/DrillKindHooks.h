@@ -57,6 +57,7 @@ struct PointingTarget {
     // Its row for Up and Down, 0 at the top: a chart's string. Targets that
     // all share one row leave Up and Down alone.
     int row = 0;
+    friend bool operator==(const PointingTarget&, const PointingTarget&) = default;
 };
 
 enum class TargetMove { Left, Right, Home, End, Up, Down };
@@ -197,6 +198,10 @@ public:
     virtual int pointingControl() const { return 0; }
     virtual std::optional<PointedAnswer> answerAt(int /*x*/, int /*y*/) const { return std::nullopt; }
     virtual bool overTarget(int /*x*/, int /*y*/) const { return false; }
+    // The same under the content in force: places that answer only while
+    // a drill asks sharps and flats (a black key, a chart's sharp cell).
+    virtual std::optional<PointedAnswer> answerAt(int x, int y, const Settings&) const { return answerAt(x, y); }
+    virtual bool overTarget(int x, int y, const Settings&) const { return overTarget(x, y); }
     virtual int pointingCursor() const { return 0; }
     // Marks the right answer of item during an error pause, or takes the
     // mark away again.
@@ -205,6 +210,7 @@ public:
     // order from the first to the last (row by row, left to right, on a
     // picture of several rows); none: the control takes no focus.
     virtual std::vector<PointingTarget> pointingTargets() const { return {}; }
+    virtual std::vector<PointingTarget> pointingTargets(const Settings&) const { return pointingTargets(); }
     // The focus with DisableStop on, until an answer button is pressed.
     virtual int disableStopFocus() const { return kFirstAnswerButton; }
 };

@@ -128,7 +128,7 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
         // The cursor follows the pointer in every state, not only with a button down.
         setMouseTracking(true);
         for (const auto& c : built_.controls) c.widget->setMouseTracking(true);
-        targets_ = kind_.pointingTargets();
+        targets_ = kind_.pointingTargets(ctx_.settings);
     }
     if (pointing_ && !targets_.empty()) {
         // Tab reaches it; a click does not take the focus, so mouse answers
@@ -270,6 +270,11 @@ void DrillDialog::restorePicture() {
     // frame's bottom edge.
     DrawEtchedFrame(picture_->canvas());
     for (auto& [id, p] : pictures_) DrawEtchedFrame(p.first->canvas());
+    // The options may have changed which places answer.
+    if (pointing_ && targets_ != kind_.pointingTargets(ctx_.settings)) {
+        targets_ = kind_.pointingTargets(ctx_.settings);
+        outlined_ = targets_.size() / 2;
+    }
     descriptions_.clear();
     updateDescription(kind_.pictureId());
     for (const auto& [id, p] : pictures_) updateDescription(id);
@@ -403,7 +408,7 @@ void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
         watched == this ? event.position().toPoint() : watched->mapTo(this, event.position().toPoint());
     const QPoint at = pointing_->mapFrom(this, inDialog) - pointing_->contentsRect().topLeft();
     if (event.type() == QEvent::MouseMove) {
-        pointerOverTarget_ = kind_.overTarget(at.x(), at.y());
+        pointerOverTarget_ = kind_.overTarget(at.x(), at.y(), ctx_.settings);
         if (pointerOverTarget_)
             watched->setCursor(pointingCursor_);
         else

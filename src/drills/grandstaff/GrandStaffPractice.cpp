@@ -33,8 +33,9 @@ std::optional<std::string> GrandStaffPractice::givenText(const DrillKindHooks& k
     // A key of the drill's keyboard is given as its position; the margins
     // beside the keys are no key at all.
     if (answer.input == AnswerInput::Click || answer.input == AnswerInput::Outline) {
-        if (answer.given < -kMiddleC || answer.given > kMiddleC) return "no key";
-        return PitchName(static_cast<NaturalIndex>(answer.given + kMiddleC));
+        const std::optional<int> note = KeyPlaceNoteNumber(answer.given);
+        if (!note) return "no key";
+        return MidiPitchName(*note);
     }
     return PracticeHooks::givenText(kind, answer, s);
 }
