@@ -46,6 +46,19 @@ constexpr StaffPosition FretPosition(FretCode c) {
     return kFretPositionTable[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(f)];
 }
 
+// A fret between two naturals: a sharp or flat, spelt from the natural on
+// the fret below it.
+constexpr bool IsSharpFret(FretCode c) {
+    return FretOf(c) > 0 && FretPosition(c) == kNone && FretPosition(c - 1) != kNone;
+}
+// The written note of any place as a MIDI number of the guitar's numbering
+// (the bass reads it an octave lower), or nothing for no place.
+constexpr std::optional<int> PlaceNote(FretCode c) {
+    const StaffPosition natural = IsSharpFret(c) ? FretPosition(c - 1) : FretPosition(c);
+    if (natural == kNone) return std::nullopt;
+    return NoteNumber(static_cast<NaturalIndex>(natural + kMiddleC)) + (IsSharpFret(c) ? 1 : 0);
+}
+
 // Every natural note on frets 0 to 12, from string 6 up; the bass's list is
 // the first 32 (strings 6 to 3).
 inline constexpr std::array<FretCode, 48> kAllNaturals = {

@@ -1,5 +1,8 @@
 #include "drills/guitar/GuitarDrills.h"
 
+#include <algorithm>
+
+#include "drills/Enharmonics.h"
 #include "drills/clef/StaffCells.h"
 #include "resources/BitmapIds.h"
 #include "resources/Strings.h"
@@ -78,6 +81,18 @@ Pitch FretPitch(StaffPosition p, int semitonesBelowWritten) {
     return {NoteNumber(static_cast<NaturalIndex>(p + kMiddleC)) - semitonesBelowWritten, start, start + kSlotLength};
 }
 
+Pitch PlacePitch(FretCode c, int semitonesBelowWritten) {
+    if (!IsSharpFret(c)) return FretPitch(FretPosition(c), semitonesBelowWritten);
+    return {*PlaceNote(c) - semitonesBelowWritten, 0, 0};
+}
+
+std::optional<int> ChartAnswerNote(PointedAnswer answer) {
+    if (answer >= kSharpCellBase) return answer - kSharpCellBase;
+    if (answer < -kMiddleC) return std::nullopt;
+    const int note = NoteNumber(static_cast<NaturalIndex>(answer + kMiddleC));
+    return note > 0 ? std::optional(note) : std::nullopt;
+}
+
 // ---- The staff of the note-to drills ---------------------------------------
 
 Rect StaffCell(int step) {
@@ -109,8 +124,20 @@ ItemRange GuitarToNoteDrill::range(int rangeSetting) const {
     return {0, static_cast<int>(places(rangeSetting).size())};
 }
 
+std::vector<FretCode> GuitarToNoteDrill::places(const Settings& s) const {
+    const std::span<const FretCode> naturals = places(s.Range);
+    if (!AsksAccidentals(s, kind_)) return {naturals.begin(), naturals.end()};
+    // Every string up to the highest fret of the range's naturals.
+    int last = -1;
+    for (const FretCode c : naturals) last = std::max(last, FretOf(c));
+    std::vector<FretCode> every;
+    for (int string = t_.firstString + t_.stringCount - 1; string >= t_.firstString; --string)
+        for (int f = 0; f <= last; ++f) every.push_back(MakeFretCode(string, f));
+    return every;
+}
+
 std::vector<ItemCode> GuitarToNoteDrill::generateItems(DrillRandom& random, const Settings& s) const {
-    const std::span<const FretCode> codes = places(s.Range);
+    const std::vector<FretCode> codes = places(s);
     if (codes.empty()) return {};
     return GenerateItemsBy(random, s.DrillItemCount, [&](int r) {
         const FretCode c = codes[static_cast<std::size_t>(r) % codes.size()];
@@ -138,7 +165,18 @@ std::string GuitarToNoteDrill::describeItem(ItemCode item) const {
     return "Red dot on " + PlaceText(StringOf(item) - t_.firstString + 1, FretOf(item));
 }
 
-Pitch GuitarToNoteDrill::pitchOf(ItemCode item) const { return FretPitch(positionOf(item), t_.semitonesBelowWritten); }
+Pitch GuitarToNoteDrill::pitchOf(ItemCode item) const { return PlacePitch(item, t_.semitonesBelowWritten); }
+
+AnswerCode GuitarToNoteDrill::expectedAnswer(ItemCode item, const Settings& s) const {
+    if (!IsSharpFret(item)) return DrillKindHooks::expectedAnswer(item, s);
+    return SpeltAbove(positionOf(item), s, kind_);
+}
+
+bool GuitarToNoteDrill::answerMatches(AnswerCode code, AnswerCode expected, ItemCode item, const Settings& s) const {
+    // A sharp fret has two names, and both are right.
+    if (IsSharpFret(item)) return NamesAbove(code, positionOf(item), s.NoteNameStyle);
+    return code == expected;
+}
 
 // ---- Note-to: the staff and the fingering chart ------------------------------
 
@@ -185,23 +223,46 @@ StaffPosition NoteToGuitarDrill::cellPosition(int row, int column) const {
     return FretPosition(MakeFretCode(t_.firstString + row, column));
 }
 
+std::optional<PointedAnswer> NoteToGuitarDrill::cellAnswer(int row, int column, bool withSharps) const {
+    const FretCode c = MakeFretCode(t_.firstString + row, column);
+    if (FretPosition(c) != kNoItem) return FretPosition(c);
+    // A sharp or flat fret is dead unless the drill asks them: like a press
+    // beside the cells.
+    if (!withSharps || !IsSharpFret(c)) return std::nullopt;
+    return kSharpCellBase + *PlaceNote(c);
+}
+
 std::optional<PointedAnswer> NoteToGuitarDrill::answerAt(int x, int y) const {
     const auto cell = cellAt(x, y);
     if (!cell) return std::nullopt;
-    const StaffPosition q = cellPosition(cell->first, cell->second);
-    // A sharp or flat fret is dead: like a press beside the cells.
-    if (q == kNoItem) return std::nullopt;
-    return q;
+    return cellAnswer(cell->first, cell->second, false);
+}
+
+std::optional<PointedAnswer> NoteToGuitarDrill::answerAt(int x, int y, const Settings& s) const {
+    const auto cell = cellAt(x, y);
+    if (!cell) return std::nullopt;
+    return cellAnswer(cell->first, cell->second, AsksAccidentals(s, kind_));
+}
+
+std::optional<PointedAnswer> NoteToGuitarDrill::placeOfPitch(int noteNumber) const {
+    // The written place: the instrument sounds below it. A note between the
+    // naturals is a sharp cell's, which no natural item matches.
+    const int written = noteNumber + t_.semitonesBelowWritten;
+    if (const auto natural = DrillKindHooks::placeOfPitch(written)) return natural;
+    return kSharpCellBase + written;
 }
 
 int NoteToGuitarDrill::pointingCursor() const { return bmp::kCursorRing; }
 
 Verdict NoteToGuitarDrill::judgePointed(PointedAnswer answer, ItemCode item) const {
-    const StaffPosition p = positionOf(item);
-    if (answer == p) return Verdict::Right;
-    // The flash-card time-out answers no place at all.
-    if (answer != kNoPointedAnswer && (answer - p) % 7 == 0) return Verdict::WrongOctave;
-    return Verdict::Wrong;
+    // By the written note, so that a sharp cell answers a sharp; for the
+    // naturals this is the comparison of positions. The flash-card time-out
+    // answers no place at all.
+    const std::optional<int> given = answer == kNoPointedAnswer ? std::nullopt : ChartAnswerNote(answer);
+    const std::optional<int> wanted = ChartAnswerNote(positionOf(item));
+    if (!given || !wanted) return Verdict::Wrong;
+    if (*given == *wanted) return Verdict::Right;
+    return (*given - *wanted) % 12 == 0 ? Verdict::WrongOctave : Verdict::Wrong;
 }
 
 void NoteToGuitarDrill::markAnswer(PictureSet& pictures, ItemCode item, bool mark) const {
@@ -214,18 +275,24 @@ void NoteToGuitarDrill::markAnswer(PictureSet& pictures, ItemCode item, bool mar
     Put(pictures.pictureOf(t_.chartControl), glyph, AnswerCell(row, column), Copy);
 }
 
-std::vector<PointingTarget> NoteToGuitarDrill::pointingTargets() const {
+std::vector<PointingTarget> NoteToGuitarDrill::cellTargets(bool withSharps) const {
     std::vector<PointingTarget> cells;
     for (int row = 0; row < t_.stringCount; ++row)
         for (int column = 0; column < kChartFrets; ++column) {
-            const StaffPosition q = cellPosition(row, column);
-            if (q == kNoItem) continue;
+            const std::optional<PointedAnswer> answer = cellAnswer(row, column, withSharps);
+            if (!answer) continue;
             // Framed just outside the cell, so that its own dotted outline
             // and the error marker stay in sight.
             const Rect r = AnswerCell(row, column);
-            cells.push_back({q, r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2, PlaceText(row + 1, column), row});
+            cells.push_back({*answer, r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2, PlaceText(row + 1, column), row});
         }
     return cells;
+}
+
+std::vector<PointingTarget> NoteToGuitarDrill::pointingTargets() const { return cellTargets(false); }
+
+std::vector<PointingTarget> NoteToGuitarDrill::pointingTargets(const Settings& s) const {
+    return cellTargets(AsksAccidentals(s, kind_));
 }
 
 }  // namespace tonalis

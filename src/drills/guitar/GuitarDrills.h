@@ -49,6 +49,15 @@ const FretboardTraits& BassGuitarTraits();
 // The sounding pitch of written position p: MIDI note and its slot of the
 // guitar recording (one slot per written position from -5, 250 ms apart).
 Pitch FretPitch(StaffPosition p, int semitonesBelowWritten);
+// The same for any place: a sharp fret has no slot and is heard over MIDI.
+Pitch PlacePitch(fret::FretCode c, int semitonesBelowWritten);
+
+// A chart cell of a sharp or flat fret, as a pointed answer: its written
+// note (PlaceNote) over this base. The natural cells answer their written
+// positions.
+inline constexpr PointedAnswer kSharpCellBase = 1000;
+// The written note of a pointed chart answer; nothing for none.
+std::optional<int> ChartAnswerNote(PointedAnswer answer);
 
 // Staff drawing of the note-to drills, by staff step s (0 = bottom line):
 // note cells 32 x 16 at x 148, their top at 96 - 8 s, reaching down to
@@ -73,14 +82,22 @@ public:
     void paintBackground(PictureSet& pictures) const override;
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override;
-    StaffPosition positionOf(ItemCode item) const override { return fret::FretPosition(item); }
+    // A sharp fret stands at the natural below it.
+    StaffPosition positionOf(ItemCode item) const override {
+        return fret::FretPosition(fret::IsSharpFret(item) ? item - 1 : item);
+    }
     Pitch pitchOf(ItemCode item) const override;
+    AnswerCode expectedAnswer(ItemCode item, const Settings& s) const override;
+    bool answerMatches(AnswerCode code, AnswerCode expected, ItemCode item, const Settings& s) const override;
     ResultLineRules resultLine() const override { return {true, true, false}; }
 
     // The marker's box of a place, for probes and the gallery.
     fret::Rect markerOf(fret::FretCode code) const;
     // The places Range chooses from.
     std::span<const fret::FretCode> places(int rangeSetting) const;
+    // The same under the content in force: with sharps and flats, every
+    // fret of those strings up to the last fret Range takes.
+    std::vector<fret::FretCode> places(const Settings& s) const;
 
     static constexpr int kGuitarProgram = 24;
 
@@ -113,28 +130,33 @@ public:
 
     int pointingControl() const override { return t_.chartControl; }
     std::optional<PointedAnswer> answerAt(int x, int y) const override;
+    std::optional<PointedAnswer> answerAt(int x, int y, const Settings& s) const override;
     bool overTarget(int x, int y) const override { return t_.pointerArea.contains(x, y); }
     int pointingCursor() const override;
     Verdict judgePointed(PointedAnswer answer, ItemCode item) const override;
     KeyAnswering keyAnswering() const override { return KeyAnswering::ByPitch; }
     // The written place: the instrument sounds below it.
-    std::optional<PointedAnswer> placeOfPitch(int noteNumber) const override {
-        return DrillKindHooks::placeOfPitch(noteNumber + t_.semitonesBelowWritten);
-    }
+    std::optional<PointedAnswer> placeOfPitch(int noteNumber) const override;
     void markAnswer(PictureSet& pictures, ItemCode item, bool mark) const override;
     int disableStopFocus() const override { return kStatusLine; }
     std::vector<PointingTarget> pointingTargets() const override;
+    std::vector<PointingTarget> pointingTargets(const Settings& s) const override;
 
     // The chart cell at (x, y), row and column, dead ones included.
     std::optional<std::pair<int, int>> cellAt(int x, int y) const;
     // The written position a chart cell plays (kNoItem: a dead cell).
     StaffPosition cellPosition(int row, int column) const;
+    // What a chart cell answers: its written position, or with sharps and
+    // flats a sharp cell's note over kSharpCellBase; nothing for a dead cell.
+    std::optional<PointedAnswer> cellAnswer(int row, int column, bool withSharps) const;
     int staffStep(StaffPosition p) const { return p - t_.bottomLine; }
     // The lowest note's step: E3 below the treble staff's third leger line,
     // E2 on the bass staff's first.
     int lowestStep() const { return staffStep(fret::kFirstPositionLow); }
 
 private:
+    std::vector<PointingTarget> cellTargets(bool withSharps) const;
+
     const FretboardTraits& t_;
     DrillKind kind_;
 };

@@ -27,20 +27,29 @@ private:
     Discard discard_;
 };
 
+// The tables give the guitar's written notes; an instrument that sounds
+// further below them is written as many octaves lower.
+int OctavesLower(const FretboardTraits& t) { return (t.semitonesBelowWritten - 12) / 12; }
+
+// A written note of the tables' numbering, as the instrument writes it.
+std::string WrittenNoteName(const FretboardTraits& t, int tableNote) {
+    return MidiPitchName(tableNote - 12 * OctavesLower(t));
+}
+
 std::optional<std::string> WrittenGiven(const FretboardTraits& t, const AnswerEvent& a) {
     // A key sounds its own pitch, written an octave higher.
     if (a.input == AnswerInput::Midi || a.input == AnswerInput::Microphone) return MidiPitchName(a.given + 12);
-    if (a.input == AnswerInput::Click || a.input == AnswerInput::Outline) return PitchName(WrittenIndex(t, a.given));
+    if (a.input == AnswerInput::Click || a.input == AnswerInput::Outline) {
+        if (a.given >= kSharpCellBase) return WrittenNoteName(t, a.given - kSharpCellBase);
+        return PitchName(WrittenIndex(t, a.given));
+    }
     return std::nullopt;
 }
 
 }  // namespace
 
 NaturalIndex WrittenIndex(const FretboardTraits& t, StaffPosition p) {
-    // The tables give the guitar's written notes; an instrument that sounds
-    // further below them is written as many octaves lower.
-    const int octavesLower = (t.semitonesBelowWritten - 12) / 12;
-    return static_cast<NaturalIndex>(p + kMiddleC - 7 * octavesLower);
+    return static_cast<NaturalIndex>(p + kMiddleC - 7 * OctavesLower(t));
 }
 
 // ---- To-note ------------------------------------------------------------------
@@ -50,6 +59,7 @@ std::string GuitarToNotePractice::itemText(const DrillKindHooks&, ItemCode item)
 }
 
 std::string GuitarToNotePractice::expectedText(const DrillKindHooks&, ItemCode item) const {
+    if (IsSharpFret(item)) return WrittenNoteName(t_, *PlaceNote(item));
     return PitchName(WrittenIndex(t_, FretPosition(item)));
 }
 
@@ -63,7 +73,7 @@ std::vector<DrawnItem> GuitarToNotePractice::practiceCandidates(const DrillKindH
     // As the drill draws: the places of the range, compared by fret code.
     const GuitarToNoteDrill drill(t_, kind_);
     std::vector<DrawnItem> out;
-    for (const FretCode c : drill.places(s.Range)) out.push_back({c, c});
+    for (const FretCode c : drill.places(s)) out.push_back({c, c});
     return out;
 }
 

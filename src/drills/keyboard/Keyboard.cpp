@@ -1,9 +1,9 @@
 #include "drills/keyboard/Keyboard.h"
 
 #include "drill/PracticeHooks.h"
+#include "drills/Enharmonics.h"
 #include "drills/grandstaff/GrandStaff.h"
 #include "resources/BitmapIds.h"
-#include "settings/DrillContent.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -112,10 +112,6 @@ Verdict JudgeKeyByPitch(PointedAnswer clicked, std::optional<int> itemNote) {
     return (*note - *itemNote) % 12 == 0 ? Verdict::WrongOctave : Verdict::Wrong;
 }
 
-bool AsksAccidentals(const Settings& s, DrillKind kind) {
-    return ContentOf(s, DrillKindName(kind)).accidentals() != AccidentalChoice::None;
-}
-
 Verdict JudgeKey(PointedAnswer clicked, StaffPosition item) {
     if (clicked == item) return Verdict::Right;
     const bool onKeyboard = clicked >= -14 && clicked <= 14;
@@ -160,19 +156,13 @@ std::vector<ItemCode> KeyboardToNoteDrill::generateItems(DrillRandom& random, co
 
 AnswerCode KeyboardToNoteDrill::expectedAnswer(ItemCode item, const Settings& s) const {
     if (!IsBlackKey(item)) return DrillKindHooks::expectedAnswer(item, s);
-    // Spelt as the drill asks; with both, as a sharp.
-    const StaffPosition p = positionOf(item);
-    if (ContentOf(s, DrillKindName(kind())).accidentals() == AccidentalChoice::Flats)
-        return ('A' + LetterToSlot(NoteLetter(p + 1), s.NoteNameStyle)) | kFlatBit;
-    return ('A' + LetterToSlot(NoteLetter(p), s.NoteNameStyle)) | kSharpBit;
+    return SpeltAbove(positionOf(item), s, kind());
 }
 
 bool KeyboardToNoteDrill::answerMatches(AnswerCode code, AnswerCode expected, ItemCode item, const Settings& s) const {
-    if (!IsBlackKey(item)) return code == expected;
     // A black key has two names, and both are right.
-    const StaffPosition p = positionOf(item);
-    return code == (('A' + LetterToSlot(NoteLetter(p), s.NoteNameStyle)) | kSharpBit) ||
-           code == (('A' + LetterToSlot(NoteLetter(p + 1), s.NoteNameStyle)) | kFlatBit);
+    if (IsBlackKey(item)) return NamesAbove(code, positionOf(item), s.NoteNameStyle);
+    return code == expected;
 }
 
 Pitch KeyboardToNoteDrill::pitchOf(ItemCode item) const {

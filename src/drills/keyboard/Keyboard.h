@@ -108,8 +108,6 @@ void PaintKeyboard(Picture& picture);
 void MarkKey(Picture& picture, StaffPosition p, bool mark);
 // The same for any key; a black key's disc is taken away in black.
 void MarkAnyKey(Picture& picture, ItemCode key, bool mark);
-// Whether a kind's content asks sharps and flats.
-bool AsksAccidentals(const Settings& s, DrillKind kind);
 
 class KeyboardToNoteDrill final : public DrillKindHooks {
 public:
