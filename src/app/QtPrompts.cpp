@@ -8,6 +8,7 @@
 
 #include "drill/ui/DrillDialog.h"
 #include "drill/ui/ResultDialog.h"
+#include "options/ui/NotePickerDialog.h"
 #include "options/ui/OptionsDialogs.h"
 #include "resources/DialogBuilder.h"
 #include "resources/Strings.h"
@@ -111,5 +112,7 @@ void QtPrompts::showTopTen(const std::vector<FieldTexts>& pages) { RunTopTenShee
 std::optional<std::string> QtPrompts::enterPassword() { return RunPasswordDialog(Owner()); }
 
 bool QtPrompts::runOptionsSheet(OptionsSheet& sheet) { return RunOptionsSheetDialog(sheet, Owner()); }
+
+bool QtPrompts::runNotePicker(NotePicker& picker) { return RunNotePickerDialog(picker, Owner()); }
 
 }  // namespace tonalis

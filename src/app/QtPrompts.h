@@ -16,6 +16,7 @@ public:
     void showTopTen(const std::vector<FieldTexts>& pages) override;
     std::optional<std::string> enterPassword() override;
     bool runOptionsSheet(OptionsSheet& sheet) override;
+    bool runNotePicker(NotePicker& picker) override;
 };
 
 }  // namespace tonalis

@@ -1,5 +1,7 @@
 #include "options/OptionsLayouts.h"
 
+#include <cstdio>
+
 namespace tonalis {
 
 namespace {
@@ -222,6 +224,34 @@ DialogTemplate PasswordDialogTemplate() {
                 {kOk, K::DefaultPushButton, "OK", 28, 48, 50, 14},
                 {kCancel, K::PushButton, "Cancel", 82, 48, 50, 14},
             }};
+}
+
+DialogTemplate NotePickerTemplate() {
+    using namespace note_picker;
+    return {kDialogId,
+            "Choose Notes",
+            330,
+            58,
+            kFont,
+            kFontPoints,
+            {
+                {kHint, K::LeftLabel, "Click a note to take it in or out of the drill.", 7, 4, 200, 8},
+                {kCount, K::RightLabel, "", 210, 4, 113, 8},
+                {kAll, K::PushButton, "&All", 7, 18, 44, 14},
+                {kNone, K::PushButton, "&None", 55, 18, 44, 14},
+                {kLines, K::PushButton, "&Lines only", 103, 18, 50, 14},
+                {kSpaces, K::PushButton, "&Spaces only", 157, 18, 50, 14},
+                {kLegerLines, K::PushButton, "L&eger lines only", 211, 18, 60, 14},
+                {kWeakNotes, K::PushButton, "&Weak notes", 275, 18, 48, 14},
+                {kOk, K::DefaultPushButton, "OK", 219, 38, 50, 14},
+                {kCancel, K::PushButton, "Cancel", 273, 38, 50, 14},
+            }};
+}
+
+std::string NotePickerCountText(int ticked, int all) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%d of %d notes chosen", ticked, all);
+    return text;
 }
 
 std::vector<std::string> DropDownItems(const ControlRow& row) {

@@ -143,6 +143,22 @@ inline constexpr int kOk = 1;
 inline constexpr int kCancel = 2;
 }  // namespace password_dialog
 
+// The note picker of the drill pages: the quick sets and OK under the
+// instrument's picture, which the dialog places above them in pixels.
+namespace note_picker {
+inline constexpr int kDialogId = 255;
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kAll = 1301;
+inline constexpr int kNone = 1302;
+inline constexpr int kLines = 1303;
+inline constexpr int kSpaces = 1304;
+inline constexpr int kLegerLines = 1305;
+inline constexpr int kWeakNotes = 1306;
+inline constexpr int kCount = 1307;  // "12 of 23 notes"
+inline constexpr int kHint = 1308;
+}  // namespace note_picker
+
 inline constexpr const char* kOptionsSheetCaption = "Tonalis Options";
 
 // The page layouts; each caption is its tab's text.
@@ -161,6 +177,10 @@ DialogTemplate MidiInputPageTemplate(const std::vector<std::string>& sources);
 DialogTemplate MicrophonePageTemplate(const std::vector<std::string>& devices);
 // "Options Password" (254), 160 x 75.
 DialogTemplate PasswordDialogTemplate();
+// "Choose Notes" (255): the rows under the picture.
+DialogTemplate NotePickerTemplate();
+// The count line of the note picker: "12 of 23 notes chosen".
+std::string NotePickerCountText(int ticked, int all);
 
 // The items of a drop-down list row, in order (its text's lines).
 std::vector<std::string> DropDownItems(const ControlRow& row);

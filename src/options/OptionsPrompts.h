@@ -1,18 +1,19 @@
 #pragma once
 
 // The dialogs of the Options command, beside the message box and the file
-// dialog.
+// dialog: the password, the sheet, and the drill pages' note picker.
 
 #include <optional>
 #include <string>
 
+#include "drills/NotePicker.h"
 #include "settings/Messages.h"
 
 namespace tonalis {
 
 class OptionsSheet;
 
-class OptionsPrompts : public virtual FilePrompts {
+class OptionsPrompts : public virtual FilePrompts, public NotePickerPrompts {
 public:
     // The options password dialog: the typed text, or nothing on Cancel.
     virtual std::optional<std::string> enterPassword() = 0;

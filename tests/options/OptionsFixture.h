@@ -37,6 +37,7 @@ public:
     void showTopTen(const std::vector<FieldTexts>& p) override { inner_.showTopTen(p); }
     std::optional<std::string> enterPassword() override { return inner_.enterPassword(); }
     bool runOptionsSheet(OptionsSheet& sheet) override { return inner_.runOptionsSheet(sheet); }
+    bool runNotePicker(NotePicker& picker) override { return inner_.runNotePicker(picker); }
 
     std::vector<std::string> texts() const {
         std::vector<std::string> out;

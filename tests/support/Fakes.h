@@ -188,6 +188,8 @@ public:
         ++sheetRuns;
         return onSheet ? onSheet(sheet) : false;
     }
+    // The note picker is driven by onNotePicker, which returns OK or Cancel.
+    bool runNotePicker(NotePicker& picker) override { return onNotePicker ? onNotePicker(picker) : false; }
 
     struct Result {
         std::string message, second;
@@ -206,6 +208,7 @@ public:
     int passwordPrompts = 0;
     std::function<bool(OptionsSheet&)> onSheet;
     int sheetRuns = 0;
+    std::function<bool(NotePicker&)> onNotePicker;
 };
 
 class RecordingRecorder final : public TestRecorder {
