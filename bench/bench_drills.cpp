@@ -20,9 +20,11 @@
 #include "drill/TestRecorder.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
+#include "drills/NotePicker.h"
 #include "drills/clef/ClefDrill.h"
 #include "drills/keyboard/Keyboard.h"
 #include "drills/keysignature/KeySignatureDrill.h"
+#include "options/ui/NotePickerDialog.h"
 #include "resources/DialogLayouts.h"
 #include "settings/Settings.h"
 
@@ -277,6 +279,25 @@ void OpenKindDialog(benchmark::State& state, DrillKind kindId) {
     if (unpainted != 0) state.SkipWithError("a dialog opened without painting its pictures");
 }
 
+// The note picker of a drill page opening with sharps and flats asked: its
+// notes gathered, the dialog built and its picture painted once on screen.
+// The budget is 50 ms.
+void OpenNotePicker(benchmark::State& state, DrillKind kind) {
+    Settings s;
+    DrillContent content;
+    content.Accidentals = static_cast<int>(AccidentalChoice::Both);
+    for (auto _ : state) {
+        NotePicker picker(kind, s, content, {"C4", "F#4"});
+        auto dialog = std::make_unique<NotePickerDialog>(picker);
+        dialog->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        dialog.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 // Medians of nine repetitions, in microseconds.
 void Configure(benchmark::internal::Benchmark* b) {
     b->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
@@ -298,6 +319,12 @@ BENCHMARK_CAPTURE(OpenKindDialog, NoteToGuitar, DrillKind::NoteToGuitar)->Apply(
 BENCHMARK_CAPTURE(OpenKindDialog, BassGuitarToNote, DrillKind::BassGuitarToNote)->Apply(Configure);
 BENCHMARK_CAPTURE(OpenKindDialog, NoteToBassGuitar, DrillKind::NoteToBassGuitar)->Apply(Configure);
 BENCHMARK_CAPTURE(OpenKindDialog, KeySignature, DrillKind::KeySignature)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, TrebleClef, DrillKind::TrebleClef)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, GrandStaff, DrillKind::GrandStaff)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, KeyboardToNote, DrillKind::KeyboardToNote)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, NoteToKeyboard, DrillKind::NoteToKeyboard)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, GuitarToNote, DrillKind::GuitarToNote)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, NoteToBassGuitar, DrillKind::NoteToBassGuitar)->Apply(Configure);
 
 }  // namespace
 }  // namespace tonalis
