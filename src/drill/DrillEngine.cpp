@@ -156,10 +156,9 @@ void DrillEngine::nextItem() {
     }
     if (s_.PlaySounds && kind_.instrument().sounds) {
         const Pitch pitch = kind_.pitchOf(item);
-        if (s_.SoundType == kSoundTypeWave) {
-            // A pitch the recording has no slot for (a sharp) stays silent.
-            if (pitch.segmentEnd > pitch.segmentStart) pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
-        } else
+        if (s_.SoundType == kSoundTypeWave && pitch.segmentEnd > pitch.segmentStart)
+            pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
+        else
             ctx_.sound.playPitchMidi(pitch.noteNumber);
     }
     currentItem_ = item;
@@ -256,7 +255,9 @@ std::optional<DrillEngine::Judged> DrillEngine::judgeOf(const Answer& a) const {
         case G::Slot: {
             if (a.value < 0 || a.value >= kind_.answerButtonCount()) return std::nullopt;
             const AnswerCode code = kind_.buttonAnswer(a.value);
-            j.verdict = kind_.answerMatches(code, expectedAnswer_, currentItem_, s_) ? Verdict::Right : Verdict::Wrong;
+            j.verdict = kind_.answerMatches(code, expectedAnswer_, currentItem_, s_) ? Verdict::Right
+                        : SameKey(code, expectedAnswer_, s_.NoteNameStyle)              ? Verdict::WrongName
+                                                                                        : Verdict::Wrong;
             j.given = code;
             j.slot = a.value;
             j.asButton = true;
@@ -328,6 +329,7 @@ void DrillEngine::showVerdict(Verdict verdict) {
     if (!kind_.resultLine().present) return;
     const int text = verdict == Verdict::Right         ? kIdsCorrect
                      : verdict == Verdict::WrongOctave ? kIdsWrongOctave
+                     : verdict == Verdict::WrongName   ? kIdsWrongName
                                                        : kIdsIncorrect;
     surface_.setText(kResultLine, LoadString(text));
 }

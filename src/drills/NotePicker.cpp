@@ -79,7 +79,7 @@ void LegerLine(Picture& picture, int cx, int row) {
 
 NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& content,
                        std::vector<std::string> weakNotes)
-    : kind_(kind), weak_(std::move(weakNotes)) {
+    : kind_(kind), weak_(std::move(weakNotes)), accidentals_(content.accidentals()) {
     const bool flats = content.accidentals() == AccidentalChoice::Flats;
     const bool withBlack = content.accidentals() != AccidentalChoice::None;
     const DrillContent& c = content;
@@ -172,7 +172,7 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
     if (const auto chosen = ParseNoteList(content.Notes); chosen && !chosen->empty()) {
         for (PickerNote& n : notes_)
             n.ticked = std::any_of(chosen->begin(), chosen->end(), [&](const SpelledNote& w) {
-                return byPitch_ ? w.midi() == n.note.midi() : w == n.note;
+                return byPitch_ ? w.midi() == n.note.midi() : w.letter == n.note.letter && w.octave == n.note.octave;
             });
         if (tickedCount() == 0)
             for (PickerNote& n : notes_) n.ticked = true;
@@ -255,9 +255,19 @@ int NotePicker::tickedCount() const {
 
 std::string NotePicker::notesText() const {
     if (tickedCount() == static_cast<int>(notes_.size())) return {};
+    // A place on a staff stands for its note with each accidental the
+    // drill asks there too.
+    const bool sharps =
+        !byPitch_ && (accidentals_ == AccidentalChoice::Sharps || accidentals_ == AccidentalChoice::Both);
+    const bool flats = !byPitch_ && (accidentals_ == AccidentalChoice::Flats || accidentals_ == AccidentalChoice::Both);
     std::vector<SpelledNote> chosen;
-    for (const PickerNote& n : notes_)
-        if (n.ticked) chosen.push_back(n.note);
+    for (const PickerNote& n : notes_) {
+        if (!n.ticked) continue;
+        chosen.push_back(n.note);
+        SpelledNote other = n.note;
+        if (sharps && n.note.letter != 2 && n.note.letter != 6) chosen.push_back((other.alter = 1, other));
+        if (flats && n.note.letter != 0 && n.note.letter != 3) chosen.push_back((other.alter = -1, other));
+    }
     return NoteListText(chosen);
 }
 

@@ -98,6 +98,7 @@ private:
     std::vector<StaffLines> staves_;
     int fretboardBitmap_ = 0;
     bool byPitch_ = false;
+    AccidentalChoice accidentals_ = AccidentalChoice::None;
 };
 
 // The Choose notes… button of a drill page: opens the picker over the

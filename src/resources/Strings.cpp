@@ -21,6 +21,7 @@ const std::map<int, std::string>& Table() {
         {kIdsCorrect, "C O R R E C T"},
         {kIdsIncorrect, "I N C O R R E C T"},
         {kIdsWrongOctave, "CORRECT KEY - WRONG OCTAVE"},
+        {kIdsWrongName, "CORRECT KEY - WRONG NAME"},
         {kIdsHelpFailed, "Failed to launch help."},
         // Command prompts and tool tips, by command id.
         {57600, "Create a new document\nNew"},

@@ -17,6 +17,7 @@ enum StringIds : int {
     kIdsCorrect = 61211,
     kIdsIncorrect = 61212,
     kIdsWrongOctave = 61213,
+    kIdsWrongName = 61214,
     kIdsHelpFailed = 61703,
     kIdsUntitled = 61443,
 };

@@ -660,7 +660,6 @@ TEST(GuitarAccidentals, ToNoteDrawsEveryFretOfTheRangesStrings) {
 TEST(GuitarAccidentals, ASharpFretAnswersToBothNamesAndSoundsOverMidiOnly) {
     const auto guitar = FindKind(DrillKind::GuitarToNote)->makeHooks();
     const auto bass = FindKind(DrillKind::BassGuitarToNote)->makeHooks();
-    const int sharp = kSharpBit, flat = kFlatBit;
     struct Case {
         const DrillKindHooks& kind;
         FretCode place;
@@ -670,10 +669,38 @@ TEST(GuitarAccidentals, ASharpFretAnswersToBothNamesAndSoundsOverMidiOnly) {
         int sounding;
         const char* written;
     } cases[] = {
-        {*guitar, 602, AccidentalChoice::Sharps, 'F' | sharp, {'F' | sharp, 'G' | flat}, {'F', 'G'}, 42, "F#3"},
-        {*guitar, 111, AccidentalChoice::Flats, 'E' | flat, {'D' | sharp, 'E' | flat}, {'D', 'E'}, 75, "D#6"},
-        {*guitar, 601, AccidentalChoice::Both, 'F', {'F'}, {'F' | sharp, 'E' | sharp, 'G' | flat}, 41, "F3"},
-        {*bass, 301, AccidentalChoice::Both, 'G' | sharp, {'G' | sharp, 'A' | flat}, {'G', 'A'}, 44, "G#3"},
+        {*guitar,
+         602,
+         AccidentalChoice::Sharps,
+         WithAccidental('F', 1),
+         {WithAccidental('F', 1), WithAccidental('G', -1)},
+         {'F', 'G'},
+         42,
+         "F#3"},
+        {*guitar,
+         111,
+         AccidentalChoice::Flats,
+         WithAccidental('E', -1),
+         {WithAccidental('D', 1), WithAccidental('E', -1)},
+         {'D', 'E'},
+         75,
+         "D#6"},
+        {*guitar,
+         601,
+         AccidentalChoice::Both,
+         'F',
+         {'F'},
+         {WithAccidental('F', 1), WithAccidental('E', 1), WithAccidental('G', -1)},
+         41,
+         "F3"},
+        {*bass,
+         301,
+         AccidentalChoice::Both,
+         WithAccidental('G', 1),
+         {WithAccidental('G', 1), WithAccidental('A', -1)},
+         {'G', 'A'},
+         44,
+         "G#3"},
     };
     for (const Case& c : cases) {
         Settings s;

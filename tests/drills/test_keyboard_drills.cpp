@@ -395,7 +395,6 @@ TEST(KeyboardBlackKeys, KeyboardToNoteDrawsEveryKeyAndComparesThemByPitch) {
 
 TEST(KeyboardBlackKeys, ABlackKeyAnswersToBothNamesAWhiteKeyToItsLetter) {
     const KeyboardToNoteDrill drill;
-    const int sharp = kSharpBit, flat = kFlatBit;
     struct Case {
         ItemCode item;
         AccidentalChoice choice;
@@ -404,16 +403,24 @@ TEST(KeyboardBlackKeys, ABlackKeyAnswersToBothNamesAWhiteKeyToItsLetter) {
     } cases[] = {
         {BlackKeyRightOf(14),
          AccidentalChoice::Sharps,
-         'C' | sharp,
-         {'C' | sharp, 'D' | flat},
-         {'C', 'D', 'D' | sharp}},
+         WithAccidental('C', 1),
+         {WithAccidental('C', 1), WithAccidental('D', -1)},
+         {'C', 'D', WithAccidental('D', 1)}},
         {BlackKeyRightOf(14),
          AccidentalChoice::Flats,
-         'D' | flat,
-         {'C' | sharp, 'D' | flat},
-         {'C' | flat, 'B' | sharp}},
-        {BlackKeyRightOf(19), AccidentalChoice::Both, 'A' | sharp, {'A' | sharp, 'B' | flat}, {'A', 'B'}},
-        {16, AccidentalChoice::Both, 'E', {'E'}, {'F' | flat, 'D' | sharp, 'E' | sharp}},
+         WithAccidental('D', -1),
+         {WithAccidental('C', 1), WithAccidental('D', -1)},
+         {WithAccidental('C', -1), WithAccidental('B', 1)}},
+        {BlackKeyRightOf(19),
+         AccidentalChoice::Both,
+         WithAccidental('A', 1),
+         {WithAccidental('A', 1), WithAccidental('B', -1)},
+         {'A', 'B'}},
+        {16,
+         AccidentalChoice::Both,
+         'E',
+         {'E'},
+         {WithAccidental('F', -1), WithAccidental('D', 1), WithAccidental('E', 1)}},
     };
     for (const Case& c : cases) {
         Settings s;
@@ -499,6 +506,53 @@ TEST(KeyboardBlackKeys, NoteToKeyboardTakesBlackKeysByClickOutlineAndMidi) {
     const StaffPosition p = on->item();
     EXPECT_TRUE(on->engine->submit(Answer::Outline(p)));
     EXPECT_EQ(on->engine->correct(), 1);
+}
+
+TEST(KeyboardBlackKeys, ChosenNotesAndAnOwnRangeNarrowTheKeysAndBothButtonsName) {
+    struct Case {
+        AccidentalChoice choice;
+        const char *notes, *lowest, *highest;
+        std::set<ItemCode> keys;
+    } cases[] = {
+        {AccidentalChoice::Sharps, "Db4", "", "", {BlackKeyRightOf(14)}},
+        {AccidentalChoice::None, "C4 D4", "", "", {14, 15}},
+        {AccidentalChoice::Both, "", "A3", "C4", {12, BlackKeyRightOf(12), 13, 14}},
+        {AccidentalChoice::None, "", "C7", "D7", {}},  // beyond the keys: all of them
+    };
+    for (const Case& c : cases) {
+        KindRig rig(KeyboardToNote(), [&](Settings& s) {
+            DrillContent& content = s.Content[std::string(DrillKindName(DrillKind::KeyboardToNote))];
+            content.Accidentals = static_cast<int>(c.choice);
+            content.Notes = c.notes;
+            content.Lowest = c.lowest;
+            content.Highest = c.highest;
+            s.DrillItems = "300";
+            s.ErrorPause = "0:00";
+        });
+        rig.engine->start(8);
+        const auto& items = rig.engine->items();
+        ASSERT_EQ(items.size(), 300u) << c.notes;
+        const std::set<ItemCode> seen(items.begin(), items.end());
+        if (c.keys.empty()) {
+            EXPECT_EQ(seen.size(), std::size_t(kWhiteKeys));
+            continue;
+        }
+        EXPECT_EQ(seen, c.keys) << c.notes << c.lowest;
+        for (std::size_t i = 1; i < items.size() && c.keys.size() > 1; ++i) EXPECT_NE(items[i], items[i - 1]) << i;
+    }
+    // C#4 alone: the sharp button over C and the flat button under D both answer.
+    KindRig rig(KeyboardToNote(), [](Settings& s) {
+        AskAccidentals(s, DrillKind::KeyboardToNote, AccidentalChoice::Sharps);
+        s.Content[std::string(DrillKindName(DrillKind::KeyboardToNote))].Notes = "C#4";
+        s.ErrorPause = "0:00";
+    });
+    rig.engine->start(2);
+    EXPECT_TRUE(rig.kind->answerSlotShown(9, rig.s));
+    EXPECT_TRUE(rig.engine->submit(Answer::Slot(7 + 2)));   // C sharp
+    EXPECT_TRUE(rig.engine->submit(Answer::Slot(14 + 3)));  // D flat
+    EXPECT_TRUE(rig.engine->submit(Answer::Slot(2)));       // C
+    EXPECT_EQ(rig.engine->correct(), 2);
+    EXPECT_EQ(rig.engine->incorrect(), 1);
 }
 
 }  // namespace

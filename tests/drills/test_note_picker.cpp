@@ -153,6 +153,17 @@ TEST(NotePicker, ClicksTickNotesInAndOutAndTheListGoesBack) {
     EXPECT_FALSE(ChooseNotes(prompts, DrillKind::TrebleClef, s, kept));
     EXPECT_EQ(kept.Notes, "E4 G4 B4 D5 F5");
     EXPECT_FALSE(ChooseNotes(prompts, DrillKind::KeySignature, s, kept));
+    // With sharps and flats a staff place takes its accidentals with it.
+    prompts.onNotePicker = [](NotePicker& picker) {
+        picker.apply(QuickSet::None);
+        picker.toggle(0);  // E4
+        picker.toggle(1);  // F4
+        return true;
+    };
+    DrillContent both = WithAccidentals(AccidentalChoice::Both);
+    EXPECT_TRUE(ChooseNotes(prompts, DrillKind::TrebleClef, s, both));
+    EXPECT_EQ(both.Notes, "E4 Eb4 F4 F#4");
+    EXPECT_EQ(NotePicker(DrillKind::TrebleClef, s, both).tickedCount(), 2);
 }
 
 TEST(NotePicker, TheOwnRangeTakesThePlaceOfTheRangeSetting) {

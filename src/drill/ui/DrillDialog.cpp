@@ -232,6 +232,7 @@ void DrillDialog::setUpAnswerButtons(bool accessKeys) {
             b->setText(FromProfileText(AnswerCaption(k, ctx_.settings, accessKeys)));
         }
         b->setAccessibleName(FromProfileText(kind_.answerButtonName(k, ctx_.settings)));
+        b->setVisible(kind_.answerSlotShown(k, ctx_.settings));
     }
 }
 
@@ -389,8 +390,13 @@ void DrillDialog::closeEvent(QCloseEvent* event) {
 
 int DrillDialog::answerSlotForKey(const QKeyEvent& event) const {
     if (!accessKeys_) return -1;
+    // While the sharp and flat buttons show, Shift with a letter answers its
+    // sharp and Ctrl with a letter its flat.
+    const bool accidentals =
+        kind_.answerButtonCount() >= kAccidentalSlotCount && kind_.answerSlotShown(kAnswerButtonCount, ctx_.settings);
     const auto mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (mods != Qt::NoModifier && mods != Qt::AltModifier) return -1;
+    const bool flat = accidentals && mods == Qt::ControlModifier;
+    if (mods != Qt::NoModifier && mods != Qt::AltModifier && !flat) return -1;
     QString text = event.text();
     if (text.isEmpty() || !text.at(0).isPrint()) {
         // With Alt held some platforms send no text; fall back to the key.
@@ -398,7 +404,10 @@ int DrillDialog::answerSlotForKey(const QKeyEvent& event) const {
         if (key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis) text = QChar(key);
     }
     if (text.isEmpty() || text.at(0).unicode() > 0xFF) return -1;
-    return AnswerSlotForTypedChar(static_cast<unsigned char>(text.at(0).unicode()), ctx_.settings);
+    const int slot = AnswerSlotForTypedChar(static_cast<unsigned char>(text.at(0).unicode()), ctx_.settings);
+    if (slot < 0 || !accidentals) return slot;
+    if (flat) return slot + 2 * kAnswerButtonCount;
+    return (event.modifiers() & Qt::ShiftModifier) ? slot + kAnswerButtonCount : slot;
 }
 
 void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {

@@ -16,6 +16,10 @@ const ClefTraits kTenor{DrillKind::TenorClef, 176, "Tenor Clef", 1062, kCClef, 4
 
 const StaffCellArt kClefCells{kNoteHead, kNoteHeadLeger, kLineCell, kSpaceLines, kTopHalfLine, kBottomHalfLine, kBlank};
 
+// Left of the note cells (x 160 on), right of the widest clef (to x 134).
+constexpr int kClefLineRows[] = {105, 135, 165, 195, 225};
+const AccidentalBand kClefBand{134, 158, 30, kLineCell, kBlank, kClefLineRows};
+
 void Put(Picture& pic, int bitmap, int step, RasterOp op) {
     const CellRect c = NoteCell(step);
     pic.blitToRect(bitmap, c.x1, c.y1, c.x2, c.y2, op);
@@ -46,5 +50,21 @@ void ClefDrill::drawItem(Picture& pic, StaffPosition p, StaffPosition previous, 
     if (p == kNoItem) return;
     for (const CellOp& op : DrawStep(stepOf(p), kClefCells)) Put(pic, op.bitmap, op.step, op.op);
 }
+
+void ClefDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const {
+    DrillKindHooks::showItem(pictures, item, previous, s);
+    if (!itemShown(s)) return;
+    Picture& pic = pictures.pictureOf(pictureId());
+    if (previous != kNoItemCode && ItemWritesAccidental(previous))
+        EraseAccidental(pic, kClefBand, StepRow(stepOf(positionOf(previous))));
+    if (item != kNoItemCode && ItemWritesAccidental(item))
+        DrawAccidental(pic, kClefBand, StepRow(stepOf(positionOf(item))), ItemAlter(item));
+}
+
+bool ClefDrill::answerSlotShown(int slot, const Settings& s) const {
+    return slot < kAnswerButtonCount || AccidentalsAsked(s, kind());
+}
+
+std::string ClefDrill::answerButtonName(int slot, const Settings& s) const { return AccidentalButtonName(slot, s); }
 
 }  // namespace tonalis

@@ -45,9 +45,21 @@ public:
     int pictureId() const override { return t_.pictureId; }
     PixelSize pictureSize() const override { return {320, 330}; }
     ItemRange range(int rangeSetting) const override { return rangeSetting == 0 ? t_.fullRange : t_.inStaffRange; }
+    // Five leger lines below and above the staff.
+    ItemRange customLimits() const override { return {t_.bottomLinePosition + kMiddleC - 10, 29}; }
+    bool readsInKey() const override { return true; }
     void paintPicture(Picture& picture) const override;
     std::string describePosition(StaffPosition p) const override;
     void drawItem(Picture& picture, StaffPosition p, StaffPosition previous, bool erasePrevious) const override;
+    // The note with its leger lines, and its sharp or flat before it.
+    void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
+    // The sharp and flat buttons above and below the letters, shown only
+    // while the kind's accidentals are on.
+    int answerButtonCount() const override { return kAccidentalSlotCount; }
+    int answerButtonId(int slot) const override { return AccidentalAnswerButtonId(slot); }
+    AnswerCode buttonAnswer(int slot) const override { return AccidentalButtonAnswer(slot); }
+    bool answerSlotShown(int slot, const Settings& s) const override;
+    std::string answerButtonName(int slot, const Settings& s) const override;
 
     // Staff step of a position: 0, 2 ... 8 are the lines from the bottom.
     int stepOf(StaffPosition p) const { return p - t_.bottomLinePosition; }
@@ -64,5 +76,7 @@ constexpr CellRect NoteCell(int step) {
     const int top = (14 - step) * 15;
     return {160, top, 224, top + 30};
 }
+// The middle row of step s's line or space: the rows 14 and 15 of its cell.
+constexpr int StepRow(int step) { return NoteCell(step).y1 + 15; }
 
 }  // namespace tonalis

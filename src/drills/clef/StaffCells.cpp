@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "resources/BitmapIds.h"
+
 namespace tonalis {
 
 namespace {
@@ -68,6 +70,53 @@ std::string DescribeStep(int s, const std::string& staff, int lowestStep) {
     const std::string line = std::string(ordinal) + " leger line" + (above ? " above the " : " below the ") + staff;
     if (beyond % 2 == 0) return note + "on the " + line;
     return note + (above ? "above the " : "below the ") + line;
+}
+
+namespace {
+// The accidental bitmaps at their own spacing of 30: 24 x 80, the sharp
+// centred on its row 40, the flat's bowl on its row 55.
+constexpr int kArtSpace = 30;
+constexpr int kArtWidth = 24;
+constexpr int kArtHeight = 80;
+constexpr int kSharpMiddle = 40;
+constexpr int kFlatMiddle = 55;
+
+int Scaled(const AccidentalBand& b, int v) { return (v * b.lineSpace + kArtSpace / 2) / kArtSpace; }
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+}  // namespace
+
+RowSpan AccidentalRows(const AccidentalBand& b, int y) {
+    // The union of where a sharp and a flat would lie.
+    return {y - Scaled(b, kFlatMiddle), y - Scaled(b, kSharpMiddle) + Scaled(b, kArtHeight)};
+}
+
+void DrawAccidental(Picture& pic, const AccidentalBand& b, int y, int alter) {
+    if (alter == 0) return;
+    const int bitmap = alter > 0 ? bmp::kSharp : bmp::kFlat;
+    const int top = y - Scaled(b, alter > 0 ? kSharpMiddle : kFlatMiddle);
+    if (b.lineSpace == kArtSpace) {
+        pic.blitAtOffset(bitmap, b.x1, top, RasterOp::And);
+        return;
+    }
+    const int width = std::min(Scaled(b, kArtWidth), b.x2 - b.x1);
+    pic.stretchToRect(bitmap, b.x1, top, b.x1 + width, top + Scaled(b, kArtHeight), RasterOp::And);
+}
+
+void EraseAccidental(Picture& pic, const AccidentalBand& b, int y) {
+    if (b.lineRows.empty()) return;
+    const RowSpan rows = AccidentalRows(b, y);
+    // Tiles a line space high whose middles fall on the staff lines' rows.
+    const int half = b.lineSpace / 2;
+    const int origin = b.lineRows.front() - half;
+    for (int top = origin + b.lineSpace * FloorDiv(rows.top - origin, b.lineSpace); top < rows.bottom;
+         top += b.lineSpace) {
+        const bool line = std::find(b.lineRows.begin(), b.lineRows.end(), top + half) != b.lineRows.end();
+        if (line)
+            pic.blitToRect(b.lineCell, b.x1, top, b.x2, top + b.lineSpace, RasterOp::Copy);
+        else
+            pic.blitToRect(b.blank, b.x1, std::max(top, rows.top), b.x2, std::min(top + b.lineSpace, rows.bottom),
+                           RasterOp::Copy);
+    }
 }
 
 }  // namespace tonalis

@@ -7,6 +7,7 @@
 // say where it sits. Staves differ only in their cell bitmaps, cell geometry
 // and how far below they reach.
 
+#include <span>
 #include <string>
 
 #include "drill/Ports.h"
@@ -55,5 +56,27 @@ CellOps DrawStep(int s, const StaffCellArt& art);
 // the " + staff, and so on: the place, never the note's name. Beyond the
 // second leger line above or below lowestStep: "high above", "far below".
 std::string DescribeStep(int s, const std::string& staff, int lowestStep = -4);
+
+// Where a staff writes a note's sharp or flat: a band of columns left of the
+// note cells, clear of their leger lines. The accidental bitmaps are made for
+// lines 30 pixels apart and scaled to the staff's spacing.
+struct AccidentalBand {
+    int x1, x2;                     // columns, right edge exclusive
+    int lineSpace;                  // pixels from one staff line to the next
+    int lineCell;                   // a cell lineSpace high with a line through its middle
+    int blank;                      // a cell of nothing
+    std::span<const int> lineRows;  // the middle row of every staff line in the picture
+};
+
+// The rows the accidental of a note whose line or space is centred on row y
+// covers, top inclusive and bottom exclusive.
+struct RowSpan {
+    int top, bottom;
+};
+RowSpan AccidentalRows(const AccidentalBand& band, int y);
+// The sharp (alter > 0) or flat of a note centred on row y, combined with AND.
+void DrawAccidental(Picture& picture, const AccidentalBand& band, int y, int alter);
+// The staff under that accidental again.
+void EraseAccidental(Picture& picture, const AccidentalBand& band, int y);
 
 }  // namespace tonalis

@@ -5,6 +5,7 @@
 // and a note, both chosen from one random value.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drill/DrillKindHooks.h"
@@ -22,7 +23,16 @@ constexpr ItemCode GrandStaffItem(Staff staff, NaturalIndex v) { return static_c
 constexpr NaturalIndex IndexOf(ItemCode item) { return static_cast<NaturalIndex>(item & 0xFF); }
 // The staff of the note on display: treble while none is (kNoItemCode), as
 // the dialog starts.
-constexpr Staff StaffOf(ItemCode item) { return item != kNoItemCode && (item >> 8) == 1 ? Staff::Bass : Staff::Treble; }
+constexpr Staff StaffOf(ItemCode item) {
+    return item != kNoItemCode && ((item >> 8) & 0xFF) == 1 ? Staff::Bass : Staff::Treble;
+}
+// The naturals a custom range may reach on a staff: five leger lines below
+// and above it.
+ItemRange GrandStaffLimits(Staff staff);
+// The candidates of both staves under the kind's content: each staff's own
+// range (Lowest and Highest the treble's, BassLowest and BassHighest the
+// bass's), the accidentals and the chosen notes.
+std::vector<DrawnItem> GrandStaffPool(const Settings& s, std::string_view kindName);
 
 // The candidates of one staff: Range 0 is the full range, every other value
 // the in-staff one.
@@ -63,12 +73,22 @@ public:
     PixelSize pictureSize() const override { return kGrandStaffPictureSize; }
     ItemRange range(int rangeSetting) const override { return GrandStaffRange(Staff::Treble, rangeSetting); }
     std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
+    std::vector<DrawnItem> itemPool(const Settings& s) const override;
+    bool readsInKey() const override { return true; }
     void paintPicture(Picture& picture) const override { PaintGrandStaff(picture); }
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override { return DescribeGrandStaffItem(item); }
-    StaffPosition positionOf(ItemCode item) const override { return ToStaffPosition(IndexOf(item)); }
-    Pitch pitchOf(ItemCode item) const override { return DrillKindHooks::pitchOf(IndexOf(item)); }
+    // The staff's bits left out; the note and its accidental kept.
+    Pitch pitchOf(ItemCode item) const override { return DrillKindHooks::pitchOf(item & ~0xFF00); }
     std::string pictureName(int) const override { return "Grand staff"; }
+    // The sharp and flat buttons, as in the clef drills.
+    int answerButtonCount() const override { return kAccidentalSlotCount; }
+    int answerButtonId(int slot) const override { return AccidentalAnswerButtonId(slot); }
+    AnswerCode buttonAnswer(int slot) const override { return AccidentalButtonAnswer(slot); }
+    bool answerSlotShown(int slot, const Settings& s) const override {
+        return slot < kAnswerButtonCount || AccidentalsAsked(s, kind());
+    }
+    std::string answerButtonName(int slot, const Settings& s) const override { return AccidentalButtonName(slot, s); }
 };
 
 // Dialog 133.

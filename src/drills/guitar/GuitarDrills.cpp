@@ -136,7 +136,18 @@ std::vector<FretCode> GuitarToNoteDrill::places(const Settings& s) const {
     return every;
 }
 
+std::vector<DrawnItem> GuitarToNoteDrill::itemPool(const Settings& s) const {
+    // Compared by fret code, so that the neighbouring frets of a string stay
+    // apart; the content's notes are the written ones.
+    const int writtenBelowTables = t_.semitonesBelowWritten - GuitarTraits().semitonesBelowWritten;
+    std::vector<std::pair<DrawnItem, int>> out;
+    for (const FretCode c : places(s)) out.push_back({{c, c}, *PlaceNote(c) - writtenBelowTables});
+    return PoolByPitch(ContentOf(s, DrillKindName(kind_)), out);
+}
+
 std::vector<ItemCode> GuitarToNoteDrill::generateItems(DrillRandom& random, const Settings& s) const {
+    if (!ContentOf(s, DrillKindName(kind_)).isDefault())
+        return GeneratePoolItems(random, itemPool(s), s.DrillItemCount);
     const std::vector<FretCode> codes = places(s);
     if (codes.empty()) return {};
     return GenerateItemsBy(random, s.DrillItemCount, [&](int r) {

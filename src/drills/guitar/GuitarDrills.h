@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drill/DrillKindHooks.h"
+#include "drills/Enharmonics.h"
 #include "drills/clef/StaffCells.h"
 #include "drills/guitar/FretTables.h"
 #include "resources/DialogLayouts.h"
@@ -65,7 +66,7 @@ std::optional<int> ChartAnswerNote(PointedAnswer answer);
 fret::Rect StaffCell(int step);
 StaffCellArt StaffArt(int lowestStep);
 
-class GuitarToNoteDrill final : public DrillKindHooks {
+class GuitarToNoteDrill final : public AccidentalNamingHooks {
 public:
     // The kind is the row's: one instrument's traits serve both directions.
     GuitarToNoteDrill(const FretboardTraits& t, DrillKind kind) : t_(t), kind_(kind) {}
@@ -79,6 +80,7 @@ public:
     int pitchWaveStringId() const override;
     ItemRange range(int rangeSetting) const override;
     std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
+    std::vector<DrawnItem> itemPool(const Settings& s) const override;
     void paintBackground(PictureSet& pictures) const override;
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override;

@@ -72,6 +72,7 @@ std::optional<std::string> GuitarToNotePractice::givenText(const DrillKindHooks&
 std::vector<DrawnItem> GuitarToNotePractice::practiceCandidates(const DrillKindHooks&, const Settings& s) const {
     // As the drill draws: the places of the range, compared by fret code.
     const GuitarToNoteDrill drill(t_, kind_);
+    if (!ContentOf(s, DrillKindName(kind_)).isDefault()) return drill.itemPool(s);
     std::vector<DrawnItem> out;
     for (const FretCode c : drill.places(s)) out.push_back({c, c});
     return out;

@@ -145,13 +145,16 @@ void KeyboardToNoteDrill::drawItem(Picture& picture, StaffPosition p, StaffPosit
 }
 
 std::vector<ItemCode> KeyboardToNoteDrill::generateItems(DrillRandom& random, const Settings& s) const {
-    if (!AsksAccidentals(s, kind())) return DrillKindHooks::generateItems(random, s);
-    // Every key, compared by pitch: a neighbour is a semitone away.
-    const std::vector<ItemCode> keys = AllKeys(true);
-    return GenerateItemsBy(random, s.DrillItemCount, [&](int r) {
-        const ItemCode key = keys[static_cast<std::size_t>(r) % keys.size()];
-        return DrawnItem{KeyNoteNumber(key), key};
-    });
+    if (ContentOf(s, DrillKindName(kind())).isDefault()) return DrillKindHooks::generateItems(random, s);
+    return GeneratePoolItems(random, itemPool(s), s.DrillItemCount);
+}
+
+std::vector<DrawnItem> KeyboardToNoteDrill::itemPool(const Settings& s) const {
+    // The keys, compared by pitch: a neighbour is a semitone away.
+    std::vector<std::pair<DrawnItem, int>> keys;
+    for (const ItemCode key : AllKeys(AsksAccidentals(s, kind())))
+        keys.push_back({{KeyNoteNumber(key), key}, KeyNoteNumber(key)});
+    return PoolByPitch(ContentOf(s, DrillKindName(kind())), keys);
 }
 
 AnswerCode KeyboardToNoteDrill::expectedAnswer(ItemCode item, const Settings& s) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drill/DrillKindHooks.h"
+#include "drills/Enharmonics.h"
 #include "resources/DialogLayouts.h"
 
 namespace tonalis {
@@ -109,7 +110,7 @@ void MarkKey(Picture& picture, StaffPosition p, bool mark);
 // The same for any key; a black key's disc is taken away in black.
 void MarkAnyKey(Picture& picture, ItemCode key, bool mark);
 
-class KeyboardToNoteDrill final : public DrillKindHooks {
+class KeyboardToNoteDrill final : public AccidentalNamingHooks {
 public:
     DrillKind kind() const override { return DrillKind::KeyboardToNote; }
     int pictureId() const override { return kKeyboardPicture; }
@@ -117,6 +118,7 @@ public:
     // All 29 keys whatever Range says.
     ItemRange range(int) const override { return {0, kWhiteKeys}; }
     std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
+    std::vector<DrawnItem> itemPool(const Settings& s) const override;
     StaffPosition positionOf(ItemCode item) const override { return ToStaffPosition(WhiteKeyOf(item)); }
     AnswerCode expectedAnswer(ItemCode item, const Settings& s) const override;
     bool answerMatches(AnswerCode code, AnswerCode expected, ItemCode item, const Settings& s) const override;
