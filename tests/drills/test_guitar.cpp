@@ -756,5 +756,44 @@ TEST(GuitarAccidentals, TheChartsSharpAndFlatCellsComeAlive) {
     EXPECT_EQ(guitar.placeOfPitch(40), -5);
 }
 
+TEST(GuitarAccidentals, NoteToItemsCarrySharpsAndFlatsTheChartPlays) {
+    for (const DrillKind k : {DrillKind::NoteToGuitar, DrillKind::NoteToBassGuitar}) {
+        const auto kind = FindKind(k)->makeHooks();
+        const auto& chart = static_cast<const NoteToGuitarDrill&>(*kind);
+        Settings s;
+        AskAccidentals(s, k, AccidentalChoice::Both);
+        std::set<int> notes;
+        for (const DrawnItem& d : kind->itemPool(s)) {
+            const auto fingering = chart.fingeringOf(d.code);
+            ASSERT_TRUE(fingering) << DrillKindName(k) << " " << d.code;
+            EXPECT_EQ(PlaceNote(*fingering), chart.writtenNote(d.code));
+            notes.insert(*chart.writtenNote(d.code));
+        }
+        // Every note of the chart from its open low string to its top cell.
+        const int low = *PlaceNote(MakeFretCode(6, 0));
+        // The range's top natural with its sharp: G#5, and the bass's A#3
+        // (the tables' A#4).
+        const int high = k == DrillKind::NoteToGuitar ? 80 : 70;
+        EXPECT_EQ(notes.size(), std::size_t(high - low + 1)) << DrillKindName(k);
+        EXPECT_EQ(*notes.begin(), low) << "no E flat below the open string";
+    }
+    // F#3 shown: its own cell is right, the natural beside it wrong; heard over MIDI.
+    const ItemCode fSharp3 = WithAlter(10, 1, false);
+    Rig rig(DrillKind::NoteToGuitar,
+            [](Settings& s) { AskAccidentals(s, DrillKind::NoteToGuitar, AccidentalChoice::Sharps); });
+    EXPECT_EQ(rig.kind->pitchOf(fSharp3).noteNumber, 42);
+    rig.startWith(fSharp3);
+    EXPECT_TRUE(rig.press(6, 2));
+    EXPECT_EQ(rig.line(), LoadString(kIdsCorrect));
+    // A custom range of the bass reads its written names.
+    Settings bass;
+    bass.Content["NoteToBassGuitar"].Lowest = "G2";
+    bass.Content["NoteToBassGuitar"].Highest = "A2";
+    const auto bassKind = FindKind(DrillKind::NoteToBassGuitar)->makeHooks();
+    std::set<ItemCode> codes;
+    for (const DrawnItem& d : bassKind->itemPool(bass)) codes.insert(d.code);
+    EXPECT_EQ(codes, (std::set<ItemCode>{11, 12})) << "G2 and A2: the tables' G3 and A3";
+}
+
 }  // namespace
 }  // namespace tonalis

@@ -107,6 +107,11 @@ StaffCellArt StaffArt(int lowestStep) {
 }
 
 namespace {
+// The sharp or flat of the note-to drills' staff, left of its note cells;
+// the staff's lines at rows 40 to 104 of the control.
+constexpr int kStaffLineRows[] = {40, 56, 72, 88, 104};
+const AccidentalBand kStaffBand{130, 146, 16, bmp::kGrandLineCell, bmp::kGrandBlank, kStaffLineRows};
+
 void Apply(Picture& pic, const CellOps& ops) {
     for (const CellOp& op : ops) Put(pic, op.bitmap, StaffCell(op.step), op.op);
 }
@@ -211,15 +216,61 @@ void NoteToGuitarDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode p
     if (!itemShown(s)) return;
     Picture& staff = pictures.pictureOf(t_.staffControl);
     const StaffCellArt art = StaffArt(lowestStep());
-    if (previous != kNoItemCode) Apply(staff, EraseStep(staffStep(positionOf(previous)), art));
+    const auto rowOf = [&](ItemCode i) { return StaffCell(staffStep(positionOf(i))).y1 + 8; };
+    if (previous != kNoItemCode) {
+        Apply(staff, EraseStep(staffStep(positionOf(previous)), art));
+        if (ItemWritesAccidental(previous)) EraseAccidental(staff, kStaffBand, rowOf(previous));
+    }
     Apply(staff, DrawStep(staffStep(positionOf(item)), art));
+    if (ItemWritesAccidental(item)) DrawAccidental(staff, kStaffBand, rowOf(item), ItemAlter(item));
+}
+
+std::vector<DrawnItem> NoteToGuitarDrill::itemPool(const Settings& s) const {
+    const DrillContent& c = ContentOf(s, DrillKindName(kind_));
+    if (c.isDefault()) return DrillKindHooks::itemPool(s);
+    // Written names to the tables' numbering.
+    const int octaves = (t_.semitonesBelowWritten - GuitarTraits().semitonesBelowWritten) / 12;
+    const auto up = [&](const std::string& names) {
+        auto notes = ParseNoteList(names);
+        if (!notes) return names;
+        for (SpelledNote& n : *notes) n.octave += octaves;
+        return NoteListText(*notes);
+    };
+    Settings tables = s;
+    DrillContent& own = tables.Content[std::string(DrillKindName(kind_))];
+    own = c;
+    own.Lowest = up(c.Lowest);
+    own.Highest = up(c.Highest);
+    own.Notes = up(c.Notes);
+    std::vector<DrawnItem> pool = DrillKindHooks::itemPool(tables);
+    // A sharp or flat no cell of the chart plays (E flat below the open
+    // string) is never asked.
+    std::vector<int> playable;
+    for (int row = 0; row < t_.stringCount; ++row)
+        for (int column = 0; column < kChartFrets; ++column)
+            if (const auto note = PlaceNote(MakeFretCode(t_.firstString + row, column))) playable.push_back(*note);
+    std::erase_if(pool, [&](const DrawnItem& d) {
+        return std::find(playable.begin(), playable.end(), *writtenNote(d.code)) == playable.end();
+    });
+    return pool.empty() ? DrillKindHooks::itemPool(s) : pool;
+}
+
+std::optional<int> NoteToGuitarDrill::writtenNote(ItemCode item) const {
+    const std::optional<int> natural = ChartAnswerNote(positionOf(item));
+    if (!natural) return std::nullopt;
+    return *natural + ItemAlter(item);
 }
 
 std::string NoteToGuitarDrill::describeItem(ItemCode item) const {
     return DescribeStep(staffStep(positionOf(item)), "staff", lowestStep());
 }
 
-Pitch NoteToGuitarDrill::pitchOf(ItemCode item) const { return FretPitch(positionOf(item), t_.semitonesBelowWritten); }
+Pitch NoteToGuitarDrill::pitchOf(ItemCode item) const {
+    const Pitch natural = FretPitch(positionOf(item), t_.semitonesBelowWritten);
+    // A sharp or flat has no slot in the recording and is heard over MIDI.
+    if (ItemAlter(item) != 0) return {natural.noteNumber + ItemAlter(item), 0, 0};
+    return natural;
+}
 
 std::optional<std::pair<int, int>> NoteToGuitarDrill::cellAt(int x, int y) const {
     // From the top string down and, within a string, from the open string on:
@@ -270,14 +321,25 @@ Verdict NoteToGuitarDrill::judgePointed(PointedAnswer answer, ItemCode item) con
     // naturals this is the comparison of positions. The flash-card time-out
     // answers no place at all.
     const std::optional<int> given = answer == kNoPointedAnswer ? std::nullopt : ChartAnswerNote(answer);
-    const std::optional<int> wanted = ChartAnswerNote(positionOf(item));
+    const std::optional<int> wanted = writtenNote(item);
     if (!given || !wanted) return Verdict::Wrong;
     if (*given == *wanted) return Verdict::Right;
     return (*given - *wanted) % 12 == 0 ? Verdict::WrongOctave : Verdict::Wrong;
 }
 
+std::optional<FretCode> NoteToGuitarDrill::fingeringOf(ItemCode item) const {
+    if (ItemAlter(item) == 0) return FirstPositionFingering(positionOf(item));
+    // A sharp or flat: its cell on the chart, from the lowest string up.
+    for (int row = t_.stringCount - 1; row >= 0; --row)
+        for (int column = 0; column < kChartFrets; ++column) {
+            const FretCode c = MakeFretCode(t_.firstString + row, column);
+            if (PlaceNote(c) == writtenNote(item)) return c;
+        }
+    return std::nullopt;
+}
+
 void NoteToGuitarDrill::markAnswer(PictureSet& pictures, ItemCode item, bool mark) const {
-    const auto fingering = FirstPositionFingering(positionOf(item));
+    const auto fingering = fingeringOf(item);
     if (!fingering) return;
     const int row = StringOf(*fingering) - t_.firstString;
     const int column = FretOf(*fingering);

@@ -126,6 +126,9 @@ public:
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override;
     Pitch pitchOf(ItemCode item) const override;
+    // The content's notes that a chart cell plays; the bass's names are
+    // read an octave above, as its tables count.
+    std::vector<DrawnItem> itemPool(const Settings& s) const override;
     int answerButtonCount() const override { return 0; }
     // Written down, and never cleared by Start or Stop.
     ResultLineRules resultLine() const override { return {true, false, false, false}; }
@@ -155,6 +158,11 @@ public:
     // The lowest note's step: E3 below the treble staff's third leger line,
     // E2 on the bass staff's first.
     int lowestStep() const { return staffStep(fret::kFirstPositionLow); }
+
+    // The written note of an item, its sharp or flat included, in the
+    // tables' numbering; and the cell marked after a wrong answer.
+    std::optional<int> writtenNote(ItemCode item) const;
+    std::optional<fret::FretCode> fingeringOf(ItemCode item) const;
 
 private:
     std::vector<PointingTarget> cellTargets(bool withSharps) const;
