@@ -171,9 +171,7 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
     // The content's own choice; a list naming none of these notes ticks them all.
     if (const auto chosen = ParseNoteList(content.Notes); chosen && !chosen->empty()) {
         for (PickerNote& n : notes_)
-            n.ticked = std::any_of(chosen->begin(), chosen->end(), [&](const SpelledNote& w) {
-                return byPitch_ ? w.midi() == n.note.midi() : w.letter == n.note.letter && w.octave == n.note.octave;
-            });
+            n.ticked = std::any_of(chosen->begin(), chosen->end(), [&](const SpelledNote& w) { return names(n, w); });
         if (tickedCount() == 0)
             for (PickerNote& n : notes_) n.ticked = true;
     }
@@ -207,10 +205,20 @@ void NotePicker::addStaff(NaturalIndex bottomLine, const std::vector<NaturalInde
     size_.width = std::max(size_.width, kFirstColumnX + kColumn * column + kColumn);
 }
 
-bool NotePicker::hasWeakNotes() const {
-    return std::any_of(notes_.begin(), notes_.end(), [&](const PickerNote& n) {
-        return std::find(weak_.begin(), weak_.end(), n.name) != weak_.end();
+bool NotePicker::names(const PickerNote& n, const SpelledNote& other) const {
+    // By pitch on an instrument; on a staff by place, whatever its accidental.
+    return byPitch_ ? other.midi() == n.note.midi() : other.letter == n.note.letter && other.octave == n.note.octave;
+}
+
+bool NotePicker::isWeak(const PickerNote& n) const {
+    return std::any_of(weak_.begin(), weak_.end(), [&](const std::string& w) {
+        const auto note = ParseSpelledNote(w);
+        return note && names(n, *note);
     });
+}
+
+bool NotePicker::hasWeakNotes() const {
+    return std::any_of(notes_.begin(), notes_.end(), [&](const PickerNote& n) { return isWeak(n); });
 }
 
 std::optional<std::size_t> NotePicker::noteAt(int x, int y) const {
@@ -244,7 +252,7 @@ void NotePicker::apply(QuickSet set) {
             case QuickSet::Lines: n.ticked = n.onLine; break;
             case QuickSet::Spaces: n.ticked = n.inSpace; break;
             case QuickSet::LegerLines: n.ticked = n.onLegerLines; break;
-            case QuickSet::WeakNotes: n.ticked = std::find(weak_.begin(), weak_.end(), n.name) != weak_.end(); break;
+            case QuickSet::WeakNotes: n.ticked = isWeak(n); break;
         }
     }
 }

@@ -86,6 +86,9 @@ private:
     };
 
     void addStaff(NaturalIndex bottomLine, const std::vector<NaturalIndex>& range);
+    // Whether a name given from outside (a chosen note, a weak note) names n.
+    bool names(const PickerNote& n, const SpelledNote& other) const;
+    bool isWeak(const PickerNote& n) const;
     void paintStaff(Picture& picture) const;
     void paintKeyboard(Picture& picture) const;
     void paintFretboard(Picture& picture) const;

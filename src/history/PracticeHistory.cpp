@@ -258,6 +258,24 @@ std::optional<std::vector<ItemCode>> PracticeHistory::planItems(const DrillKindH
     return hooks.drawWeighted(kind, random, candidates, weights, s);
 }
 
+std::vector<std::string> PracticeHistory::weakNotes(const DrillKindHooks& kind, const Settings& s) {
+    const PracticeHooks& hooks = PracticeOf(kind.kind());
+    const std::vector<DrawnItem> candidates = hooks.practiceCandidates(kind, s);
+    HistoryDb* db = database();
+    if (candidates.empty() || !db) return {};
+    std::vector<std::string> texts;
+    for (const DrawnItem& c : candidates) texts.push_back(hooks.itemText(kind, c.code));
+    const std::vector<int> weights = PracticeWeights(
+        texts, db->itemStats(std::string(DrillKindName(kind.kind())), LastDays(env_.now(), kWeakNoteDays)));
+    std::vector<std::string> weak;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (weights[i] < kWeakNoteWeight) continue;
+        std::string name = hooks.expectedText(kind, candidates[i].code);
+        if (std::find(weak.begin(), weak.end(), name) == weak.end()) weak.push_back(std::move(name));
+    }
+    return weak;
+}
+
 std::optional<std::vector<ItemCode>> PracticeHistory::planLearnItems(const DrillKindHooks& kind, DrillRandom& random,
                                                                      const Settings& s) {
     const PracticeHooks& hooks = PracticeOf(kind.kind());
