@@ -183,6 +183,21 @@ public:
         passwords.pop_front();
         return p;
     }
+    // The note picker gives the next scripted list, or Cancel when none is left.
+    std::optional<std::string> chooseNotes(DrillKind kind, const DrillContent& content, int range) override {
+        pickerCalls.push_back({kind, content, range});
+        if (pickedNotes.empty()) return std::nullopt;
+        auto n = pickedNotes.front();
+        pickedNotes.pop_front();
+        return n;
+    }
+    struct PickerCall {
+        DrillKind kind;
+        DrillContent content;
+        int range;
+    };
+    std::deque<std::optional<std::string>> pickedNotes;
+    std::vector<PickerCall> pickerCalls;
     // The sheet is driven by onSheet, which returns OK (true) or Cancel.
     bool runOptionsSheet(OptionsSheet& sheet) override {
         ++sheetRuns;
