@@ -6,6 +6,7 @@
 
 #include "app/Shell.h"
 #include "drill/ui/DrillDialog.h"
+#include "drills/KindContent.h"
 #include "drills/KindTable.h"
 #include "resources/BitmapIds.h"
 #include "resources/DialogLayouts.h"
@@ -66,6 +67,7 @@ void LoadStartupState(AppServices& app) {
     LoadProfile(*app.store, app.settings);
     LoadMidiInputProfile(*app.store, app.settings);
     LoadMicrophoneProfile(*app.store, app.settings);
+    LoadKindContents(*app.store, app.settings);
     app.settings.DailyGoal = app.store->readInteger("Practice", "DailyGoal", 0);
     ApplyStartupSettings(app.settings);
 }

@@ -15,6 +15,7 @@
 #include "scores/ui/ScoreDialogs.h"
 #include "settings/ProfileText.h"
 #include "settings/QtProfileStore.h"
+#include "settings/Settings.h"
 
 namespace tonalis {
 
@@ -113,6 +114,12 @@ std::optional<std::string> QtPrompts::enterPassword() { return RunPasswordDialog
 
 bool QtPrompts::runOptionsSheet(OptionsSheet& sheet) { return RunOptionsSheetDialog(sheet, Owner()); }
 
-bool QtPrompts::runNotePicker(NotePicker& picker) { return RunNotePickerDialog(picker, Owner()); }
+std::optional<std::string> QtPrompts::chooseNotes(DrillKind kind, const DrillContent& content, int rangeSetting) {
+    Settings s;
+    s.Range = rangeSetting;
+    NotePicker picker(kind, s, content, weak_ ? weak_(kind, s) : std::vector<std::string>{});
+    if (!picker.available() || !RunNotePickerDialog(picker, Owner()) || !picker.acceptable()) return std::nullopt;
+    return picker.notesText();
+}
 
 }  // namespace tonalis

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/AppPrompts.h"
 
 namespace tonalis {
@@ -16,7 +20,14 @@ public:
     void showTopTen(const std::vector<FieldTexts>& pages) override;
     std::optional<std::string> enterPassword() override;
     bool runOptionsSheet(OptionsSheet& sheet) override;
-    bool runNotePicker(NotePicker& picker) override;
+    std::optional<std::string> chooseNotes(DrillKind kind, const DrillContent& content, int rangeSetting) override;
+
+    // The student's weak notes of a drill, for the note picker's quick set.
+    using WeakNotes = std::function<std::vector<std::string>(DrillKind, const Settings&)>;
+    void setWeakNotes(WeakNotes weak) { weak_ = std::move(weak); }
+
+private:
+    WeakNotes weak_;
 };
 
 }  // namespace tonalis

@@ -17,6 +17,7 @@
 #include "app/QtPrompts.h"
 #include "app/SingleCopy.h"
 #include "app/StartupProbe.h"
+#include "drills/KindTable.h"
 #include "resources/BitmapIds.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/CommandLine.h"
@@ -92,7 +93,13 @@ int main(int argc, char* argv[]) {
         return tonalis::LoadSoundModule(tonalis::SoundModuleCandidates(), soundConfig, prompts);
     });
     parts.store = std::move(store);
+    auto* qtPrompts = static_cast<tonalis::QtPrompts*>(parts.prompts.get());
     tonalis::AppServices app(std::move(parts));
+    qtPrompts->setWeakNotes([&app](tonalis::DrillKind kind, const tonalis::Settings& s) {
+        const tonalis::KindEntry* entry = tonalis::FindKind(kind);
+        if (!entry || !entry->makeHooks) return std::vector<std::string>{};
+        return app.history.weakNotes(*entry->makeHooks(), s);
+    });
     app.midiIn = std::make_unique<tonalis::DeferredMidiInput>(
         [&soundConfig] { return tonalis::LoadMidiInputModule(tonalis::SoundModuleCandidates(), soundConfig); });
     // The microphone's capture comes from the sound module too, when listening starts.

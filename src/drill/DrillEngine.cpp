@@ -256,8 +256,8 @@ std::optional<DrillEngine::Judged> DrillEngine::judgeOf(const Answer& a) const {
             if (a.value < 0 || a.value >= kind_.answerButtonCount()) return std::nullopt;
             const AnswerCode code = kind_.buttonAnswer(a.value);
             j.verdict = kind_.answerMatches(code, expectedAnswer_, currentItem_, s_) ? Verdict::Right
-                        : SameKey(code, expectedAnswer_, s_.NoteNameStyle)              ? Verdict::WrongName
-                                                                                        : Verdict::Wrong;
+                        : SameKey(code, expectedAnswer_, s_.NoteNameStyle)           ? Verdict::WrongName
+                                                                                     : Verdict::Wrong;
             j.given = code;
             j.slot = a.value;
             j.asButton = true;

@@ -28,7 +28,7 @@ std::vector<DrawnItem> ItemRules::itemPool(const Settings& s) const {
         for (int i = 0; i < r.candidates; ++i) out.push_back({r.first + i, naturalItem(r.first + i)});
         return out;
     }
-    const ItemRange r = ContentRange(c.Lowest, c.Highest, range(s.Range), customLimits());
+    const ItemRange r = ContentRange(c.Lowest, c.Highest, range(s.Range), customLimits(0));
     return ContentPool(r, c, readsInKey(), [this](int natural) { return naturalItem(natural); });
 }
 

@@ -173,9 +173,11 @@ public:
     // their NaturalIndex, else by their sounding MIDI note, so that an
     // enharmonic pair counts as one note. Never empty for a note kind.
     virtual std::vector<DrawnItem> itemPool(const Settings& s) const;
-    // The lowest and highest natural a custom range may reach; by default
-    // the full range.
-    virtual ItemRange customLimits() const { return range(0); }
+    // The lowest and highest natural a custom range may reach on a staff (0:
+    // the only or upper one, 1: the lower); by default the full range.
+    virtual ItemRange customLimits(int /*staff*/) const { return range(0); }
+    // How many staves have a range of their own: 2 on the grand staff.
+    virtual int contentStaves() const { return 1; }
     // The kind's code of a natural note (a staff's bit, a fret), before its
     // accidental; by default the natural itself.
     virtual ItemCode naturalItem(int natural) const { return NaturalItem(natural); }

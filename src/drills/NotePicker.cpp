@@ -327,12 +327,4 @@ void NotePicker::paintFretboard(Picture& picture) const {
     }
 }
 
-bool ChooseNotes(NotePickerPrompts& prompts, DrillKind kind, const Settings& s, DrillContent& content,
-                 std::vector<std::string> weakNotes) {
-    NotePicker picker(kind, s, content, std::move(weakNotes));
-    if (!picker.available() || !prompts.runNotePicker(picker) || !picker.acceptable()) return false;
-    content.Notes = picker.notesText();
-    return true;
-}
-
 }  // namespace tonalis

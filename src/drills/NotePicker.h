@@ -104,17 +104,4 @@ private:
     AccidentalChoice accidentals_ = AccidentalChoice::None;
 };
 
-// The Choose notes… button of a drill page: opens the picker over the
-// page's content for that kind and, on OK, keeps the ticked notes in
-// content.Notes. False when the kind asks no notes or the dialog was
-// cancelled.
-class NotePickerPrompts {
-public:
-    virtual ~NotePickerPrompts() = default;
-    // Runs the picker modally; true when it was closed with OK.
-    virtual bool runNotePicker(NotePicker& picker) = 0;
-};
-bool ChooseNotes(NotePickerPrompts& prompts, DrillKind kind, const Settings& s, DrillContent& content,
-                 std::vector<std::string> weakNotes = {});
-
 }  // namespace tonalis

@@ -136,6 +136,27 @@ inline constexpr const char* kDefaultDevice = "Default device";
 inline constexpr const char* kSensitivityItems = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10";
 }  // namespace microphone_page
 
+// The twelfth page: what each note drill asks.
+namespace content_page {
+inline constexpr int kDialogId = 270;
+inline constexpr int kDrill = 1190;
+inline constexpr int kAccidentals = 1191;  // AccidentalChoice 0..3
+inline constexpr int kCustomRange = 1192;
+inline constexpr int kLowest = 1193;
+inline constexpr int kHighest = 1194;
+inline constexpr int kBassLowest = 1195;
+inline constexpr int kBassHighest = 1196;
+inline constexpr int kKey = 1197;  // a KeySignatureIndex less one
+inline constexpr int kChooseNotes = 1198;
+inline constexpr int kRangeLabel = 1199;  // over the first pair: "Notes" or "Upper staff"
+inline constexpr int kBassLabel = 1200;
+inline constexpr const char* kOneStaffLabel = "";
+inline constexpr const char* kUpperStaffLabel = "Upper staff";
+// The notes the range lists offer, lowest first: C1 to C8.
+inline constexpr int kFirstListNatural = -7;
+inline constexpr int kListNaturals = 50;
+}  // namespace content_page
+
 namespace password_dialog {
 inline constexpr int kDialogId = 254;
 inline constexpr int kPassword = 1152;
@@ -175,6 +196,8 @@ DialogTemplate SecurityPageTemplate();
 DialogTemplate MidiInputPageTemplate(const std::vector<std::string>& sources);
 // Its device list: "Default device", then the devices given.
 DialogTemplate MicrophonePageTemplate(const std::vector<std::string>& devices);
+// Its drill list: the drills given, by their titles.
+DialogTemplate ContentPageTemplate(const std::vector<std::string>& drills);
 // "Options Password" (254), 160 x 75.
 DialogTemplate PasswordDialogTemplate();
 // "Choose Notes" (255): the rows under the picture.

@@ -10,6 +10,7 @@
 #include "drill/DrillEngine.h"
 #include "drill/ItemPool.h"
 #include "drill/PracticeHooks.h"
+#include "drills/KindContent.h"
 #include "drills/KindTable.h"
 #include "settings/Settings.h"
 
@@ -206,6 +207,38 @@ TEST(SpelledAnswers, DefaultContentKeepsTheLettersAndTheirCodes) {
     // A key with accidentals shows the buttons too.
     run.ports.s.Content["BassClef"].Key = 6;
     EXPECT_TRUE(run.hooks->answerSlotShown(2 * kAnswerButtonCount, run.ports.s));
+}
+
+}  // namespace
+}  // namespace tonalis
+
+namespace tonalis {
+namespace {
+
+// The profile's sections for every note drill: only the staff drills keep a
+// key, the key-signature drill has none, and a drill back at its defaults
+// loses its section.
+TEST(KindContents, LoadAndSaveEveryNoteDrill) {
+    testing::MemoryProfileStore store;
+    store.writeInteger("Content\\KeyboardToNote", "Key", 10);
+    store.writeInteger("Content\\KeyboardToNote", "Accidentals", 1);
+    store.writeInteger("Content\\TenorClef", "Key", 3);
+    store.writeInteger("Content\\KeySignature", "Accidentals", 2);
+    Settings s;
+    LoadKindContents(store, s);
+    EXPECT_EQ(ContentOf(s, "KeyboardToNote").Key, kContentNoKey);
+    EXPECT_EQ(ContentOf(s, "KeyboardToNote").Accidentals, 1);
+    EXPECT_EQ(ContentOf(s, "TenorClef").Key, 3);
+    EXPECT_EQ(s.Content.count("KeySignature"), 0u);
+
+    s.Content.erase("TenorClef");
+    s.Content["GrandStaff"].BassLowest = "C2";
+    s.Content["GrandStaff"].BassHighest = "E4";
+    EXPECT_EQ(SaveKindContents(store, s), "");
+    EXPECT_EQ(store.sections.count("Content\\TenorClef"), 0u);
+    Settings again;
+    LoadKindContents(store, again);
+    EXPECT_EQ(again.Content, s.Content);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <set>
 
-#include "../support/Fakes.h"
 #include "drills/NotePicker.h"
 #include "settings/Settings.h"
 
@@ -134,36 +133,18 @@ TEST(NotePicker, ClicksTickNotesInAndOutAndTheListGoesBack) {
     ASSERT_NE(b4, all.notes().end());
     EXPECT_EQ(b4->boxes.size(), 3u) << "string 2 open, string 3 fret 4, string 4 fret 9";
 
-    // Through the prompt: OK keeps the list, Cancel and an empty choice keep the content.
-    testing::ScriptedPrompts prompts;
-    DrillContent kept;
-    prompts.onNotePicker = [](NotePicker& picker) {
-        picker.apply(QuickSet::Lines);
-        return true;
-    };
+    // With sharps and flats a staff place takes its accidentals with it, and
+    // reads them back as one place.
     s.Range = 1;
-    EXPECT_TRUE(ChooseNotes(prompts, DrillKind::TrebleClef, s, kept));
-    EXPECT_EQ(kept.Notes, "E4 G4 B4 D5 F5");
-    prompts.onNotePicker = [](NotePicker& picker) {
-        picker.apply(QuickSet::None);
-        return true;
-    };
-    EXPECT_FALSE(ChooseNotes(prompts, DrillKind::TrebleClef, s, kept));
-    prompts.onNotePicker = [](NotePicker&) { return false; };
-    EXPECT_FALSE(ChooseNotes(prompts, DrillKind::TrebleClef, s, kept));
-    EXPECT_EQ(kept.Notes, "E4 G4 B4 D5 F5");
-    EXPECT_FALSE(ChooseNotes(prompts, DrillKind::KeySignature, s, kept));
-    // With sharps and flats a staff place takes its accidentals with it.
-    prompts.onNotePicker = [](NotePicker& picker) {
-        picker.apply(QuickSet::None);
-        picker.toggle(0);  // E4
-        picker.toggle(1);  // F4
-        return true;
-    };
-    DrillContent both = WithAccidentals(AccidentalChoice::Both);
-    EXPECT_TRUE(ChooseNotes(prompts, DrillKind::TrebleClef, s, both));
-    EXPECT_EQ(both.Notes, "E4 Eb4 F4 F#4");
-    EXPECT_EQ(NotePicker(DrillKind::TrebleClef, s, both).tickedCount(), 2);
+    const DrillContent both = WithAccidentals(AccidentalChoice::Both);
+    NotePicker staff(DrillKind::TrebleClef, s, both);
+    staff.apply(QuickSet::None);
+    staff.toggle(0);  // E4
+    staff.toggle(1);  // F4
+    DrillContent kept = both;
+    kept.Notes = staff.notesText();
+    EXPECT_EQ(kept.Notes, "E4 Eb4 F4 F#4");
+    EXPECT_EQ(NotePicker(DrillKind::TrebleClef, s, kept).tickedCount(), 2);
 }
 
 TEST(NotePicker, TheOwnRangeTakesThePlaceOfTheRangeSetting) {

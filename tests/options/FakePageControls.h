@@ -167,7 +167,8 @@ enum Tab : std::size_t {
     kNoteNames,
     kSecurity,
     kMidiInput,
-    kMicrophone
+    kMicrophone,
+    kContent
 };
 
 }  // namespace tonalis::testing

@@ -215,11 +215,11 @@ struct RealSheet : ::testing::Test {
 
 constexpr std::size_t kMessages = 4, kFanfares = 5, kKeySignature = 6, kSecurity = 8;
 
-TEST_F(RealSheet, ElevenTabsInOrderEachShowingItsPage) {
-    const char* names[] = {"General",       "Drill",      "Timer",    "Sound",      "Messages",  "Fanfares",
-                           "Key Signature", "Note Names", "Security", "MIDI Input", "Microphone"};
-    ASSERT_EQ(dialog->tabs()->count(), 11);
-    for (int i = 0; i < 11; ++i) {
+TEST_F(RealSheet, TwelveTabsInOrderEachShowingItsPage) {
+    const char* names[] = {"General",       "Drill",      "Timer",    "Sound",      "Messages",   "Fanfares",
+                           "Key Signature", "Note Names", "Security", "MIDI Input", "Microphone", "Content"};
+    ASSERT_EQ(dialog->tabs()->count(), 12);
+    for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(dialog->tabs()->tabText(i), QString::fromLatin1(names[i]));
         // Messages is left last: its over-long message would hold the sheet.
         if (i == static_cast<int>(kMessages)) continue;
@@ -227,7 +227,7 @@ TEST_F(RealSheet, ElevenTabsInOrderEachShowingItsPage) {
         EXPECT_EQ(dialog->tabs()->currentIndex(), i);
     }
     EXPECT_TRUE(prompts.messages.empty());
-    // With eleven tabs in one row the sheet still fits a 1024 x 768 screen,
+    // With twelve tabs in one row the sheet still fits a 1024 x 768 screen,
     // with room for a window frame; at twice the ratio (run so too) 1920 x 1080.
     const double ratio = dialog->devicePixelRatioF();
     const QSize screen = ratio > 1.5 ? QSize(1920, 1080) : QSize(1024, 768);

@@ -183,13 +183,26 @@ public:
         passwords.pop_front();
         return p;
     }
+    // The note picker gives the next scripted list, or Cancel when none is left.
+    std::optional<std::string> chooseNotes(DrillKind kind, const DrillContent& content, int range) override {
+        pickerCalls.push_back({kind, content, range});
+        if (pickedNotes.empty()) return std::nullopt;
+        auto n = pickedNotes.front();
+        pickedNotes.pop_front();
+        return n;
+    }
+    struct PickerCall {
+        DrillKind kind;
+        DrillContent content;
+        int range;
+    };
+    std::deque<std::optional<std::string>> pickedNotes;
+    std::vector<PickerCall> pickerCalls;
     // The sheet is driven by onSheet, which returns OK (true) or Cancel.
     bool runOptionsSheet(OptionsSheet& sheet) override {
         ++sheetRuns;
         return onSheet ? onSheet(sheet) : false;
     }
-    // The note picker is driven by onNotePicker, which returns OK or Cancel.
-    bool runNotePicker(NotePicker& picker) override { return onNotePicker ? onNotePicker(picker) : false; }
 
     struct Result {
         std::string message, second;
@@ -208,7 +221,6 @@ public:
     int passwordPrompts = 0;
     std::function<bool(OptionsSheet&)> onSheet;
     int sheetRuns = 0;
-    std::function<bool(NotePicker&)> onNotePicker;
 };
 
 class RecordingRecorder final : public TestRecorder {

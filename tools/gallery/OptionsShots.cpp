@@ -43,8 +43,8 @@ QImage PictureSheet(int zoom) {
     return sheet;
 }
 
-const char* const kShotNames[11] = {"general",       "drill",      "timer",    "sound",      "messages",  "fanfares",
-                                    "key-signature", "note-names", "security", "midi-input", "microphone"};
+const char* const kShotNames[12] = {"general",       "drill",      "timer",    "sound",      "messages",   "fanfares",
+                                    "key-signature", "note-names", "security", "midi-input", "microphone", "content"};
 
 // The Microphone page's meter, reading what it is given.
 class StillMicrophone final : public MicrophoneProbe {
@@ -71,6 +71,12 @@ void ShootOptionsSheet(Gallery& g) {
         s.MidiInput.Source = "Keystation 49";
         s.Microphone.Listen = 1;
         s.Microphone.Device = "USB Audio Mic";
+        // The first drill of the Content page, with sharps, flats and its own range.
+        DrillContent treble;
+        treble.Accidentals = 3;
+        treble.Lowest = "G3";
+        treble.Highest = "E6";
+        s.Content["TrebleClef"] = treble;
         // A guitar's A string, a little sharp, well above the sensitivity,
         // in a room with a computer's fan.
         StillMicrophone microphone({-24, 45.08, "", -58});
@@ -82,7 +88,7 @@ void ShootOptionsSheet(Gallery& g) {
             &microphone);
         OptionsSheetDialog dialog(*sheet);
         dialog.show();
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 12; ++i) {
             dialog.tabs()->setCurrentIndex(i);
             g.save(dialog, QStringLiteral("options-%1").arg(QString::fromLatin1(kShotNames[i])));
         }

@@ -46,7 +46,7 @@ public:
     PixelSize pictureSize() const override { return {320, 330}; }
     ItemRange range(int rangeSetting) const override { return rangeSetting == 0 ? t_.fullRange : t_.inStaffRange; }
     // Five leger lines below and above the staff.
-    ItemRange customLimits() const override { return {t_.bottomLinePosition + kMiddleC - 10, 29}; }
+    ItemRange customLimits(int) const override { return {t_.bottomLinePosition + kMiddleC - 10, 29}; }
     bool readsInKey() const override { return true; }
     void paintPicture(Picture& picture) const override;
     std::string describePosition(StaffPosition p) const override;

@@ -75,6 +75,10 @@ public:
     std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
     std::vector<DrawnItem> itemPool(const Settings& s) const override;
     bool readsInKey() const override { return true; }
+    ItemRange customLimits(int staff) const override {
+        return GrandStaffLimits(staff == 1 ? Staff::Bass : Staff::Treble);
+    }
+    int contentStaves() const override { return 2; }
     void paintPicture(Picture& picture) const override { PaintGrandStaff(picture); }
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override { return DescribeGrandStaffItem(item); }
