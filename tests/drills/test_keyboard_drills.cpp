@@ -490,12 +490,14 @@ TEST(KeyboardBlackKeys, NoteToKeyboardTakesBlackKeysByClickOutlineAndMidi) {
     auto off = run(AccidentalChoice::None);
     EXPECT_FALSE(off->engine->submit(Answer::Click(30, 40)));
     EXPECT_EQ(off->kind->pointingTargets(off->s).size(), std::size_t(kWhiteKeys));
-    // On: it answers, judged by pitch against the natural note shown.
+    // On: it answers, judged by pitch against the note shown.
     auto on = run(AccidentalChoice::Sharps);
+    const auto pitchShown = [&] { return on->kind->pitchOf(on->engine->currentItem()).noteNumber; };
+    const bool rightKey = pitchShown() == 37;  // C#2
     EXPECT_TRUE(on->engine->submit(Answer::Click(30, 40)));
-    EXPECT_EQ(on->resultLine(), LoadString(kIdsIncorrect));
-    EXPECT_TRUE(on->engine->submit(Answer::Pitch(61)));
-    EXPECT_EQ(on->engine->incorrect(), 2);
+    EXPECT_EQ(on->resultLine(), LoadString(rightKey ? kIdsCorrect : kIdsIncorrect));
+    EXPECT_TRUE(on->engine->submit(Answer::Pitch(pitchShown())));
+    EXPECT_EQ(on->engine->correct(), rightKey ? 2 : 1);
     // The keyboard's own keys: all 49 in the order of their pitches.
     const auto targets = on->kind->pointingTargets(on->s);
     ASSERT_EQ(targets.size(), std::size_t(kWhiteKeys + kBlackKeys));
@@ -503,9 +505,9 @@ TEST(KeyboardBlackKeys, NoteToKeyboardTakesBlackKeysByClickOutlineAndMidi) {
     EXPECT_EQ(targets[1].place, "black key 1 of 20, counted from the left");
     for (std::size_t i = 1; i < targets.size(); ++i)
         EXPECT_EQ(*KeyPlaceNoteNumber(targets[i].answer), *KeyPlaceNoteNumber(targets[i - 1].answer) + 1) << i;
-    const StaffPosition p = on->item();
-    EXPECT_TRUE(on->engine->submit(Answer::Outline(p)));
-    EXPECT_EQ(on->engine->correct(), 1);
+    const int before = on->engine->correct();
+    EXPECT_TRUE(on->engine->submit(Answer::Outline(*on->kind->placeOfPitch(pitchShown()))));
+    EXPECT_EQ(on->engine->correct(), before + 1);
 }
 
 TEST(KeyboardBlackKeys, ChosenNotesAndAnOwnRangeNarrowTheKeysAndBothButtonsName) {
@@ -553,6 +555,31 @@ TEST(KeyboardBlackKeys, ChosenNotesAndAnOwnRangeNarrowTheKeysAndBothButtonsName)
     EXPECT_TRUE(rig.engine->submit(Answer::Slot(2)));       // C
     EXPECT_EQ(rig.engine->correct(), 2);
     EXPECT_EQ(rig.engine->incorrect(), 1);
+}
+
+TEST(KeyboardBlackKeys, NoteToKeyboardAsksSharpsAndFlatsThatAKeyPlays) {
+    Settings s;
+    AskAccidentals(s, DrillKind::NoteToKeyboard, AccidentalChoice::Both);
+    s.Content["NoteToKeyboard"].Lowest = "A5";
+    s.Content["NoteToKeyboard"].Highest = "E6";  // beyond C6: no keys there
+    const NoteToKeyboardDrill drill;
+    bool sharps = false, flats = false;
+    for (const DrawnItem& d : drill.itemPool(s)) {
+        const int note = drill.pitchOf(d.code).noteNumber;
+        EXPECT_TRUE(KeyOfNoteNumber(note)) << note;
+        EXPECT_LE(note, 84);
+        sharps |= ItemAlter(d.code) > 0;
+        flats |= ItemAlter(d.code) < 0;
+    }
+    EXPECT_TRUE(sharps && flats);
+    // F#4 on the treble staff: its black key is right, the one an octave up
+    // the wrong octave, the white key beside it wrong.
+    const ItemCode fSharp4 = WithAlter(GrandStaffItem(Staff::Treble, 17), 1, false);
+    EXPECT_EQ(drill.pitchOf(fSharp4).noteNumber, 66);
+    EXPECT_EQ(drill.judgePointed(BlackKeyPlace(17), fSharp4), Verdict::Right);
+    EXPECT_EQ(drill.judgePointed(BlackKeyPlace(24), fSharp4), Verdict::WrongOctave);
+    EXPECT_EQ(drill.judgePointed(3, fSharp4), Verdict::Wrong);
+    EXPECT_EQ(drill.placeOfPitch(66), BlackKeyPlace(17));
 }
 
 }  // namespace

@@ -187,7 +187,21 @@ std::vector<int> NoteToKeyboardDrill::pictureIds() const { return {kKeyboardPict
 ItemRange NoteToKeyboardDrill::range(int rangeSetting) const { return GrandStaffRange(Staff::Treble, rangeSetting); }
 
 std::vector<ItemCode> NoteToKeyboardDrill::generateItems(DrillRandom& random, const Settings& s) const {
+    if (!ContentOf(s, DrillKindName(kind())).isDefault())
+        return GeneratePoolItems(random, itemPool(s), s.DrillItemCount);
     return GenerateGrandStaffItems(random, s.Range, s.DrillItemCount);
+}
+
+std::vector<DrawnItem> NoteToKeyboardDrill::itemPool(const Settings& s) const {
+    std::vector<DrawnItem> pool = GrandStaffPool(s, DrillKindName(kind()));
+    // A leger-line note beyond C2 or C6 has no key to answer it.
+    std::erase_if(pool, [&](const DrawnItem& d) { return !KeyOfNoteNumber(pitchOf(d.code).noteNumber); });
+    if (pool.empty()) {
+        Settings plain = s;
+        plain.Content.erase(std::string(DrillKindName(kind())));
+        return GrandStaffPool(plain, DrillKindName(kind()));
+    }
+    return pool;
 }
 
 void NoteToKeyboardDrill::paintBackground(PictureSet& pictures) const {
@@ -209,7 +223,10 @@ std::string NoteToKeyboardDrill::pictureName(int controlId) const {
 
 StaffPosition NoteToKeyboardDrill::positionOf(ItemCode item) const { return ToStaffPosition(IndexOf(item)); }
 
-Pitch NoteToKeyboardDrill::pitchOf(ItemCode item) const { return DrillKindHooks::pitchOf(IndexOf(item)); }
+Pitch NoteToKeyboardDrill::pitchOf(ItemCode item) const {
+    // The natural and its sharp or flat, without the staff.
+    return DrillKindHooks::pitchOf(item == kNoItemCode ? item : item & ~0xFF00);
+}
 
 int NoteToKeyboardDrill::pointingCursor() const { return bmp::kCursorKeyHand; }
 

@@ -140,6 +140,8 @@ public:
     std::vector<int> pictureIds() const override;
     ItemRange range(int rangeSetting) const override;
     std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
+    // The grand staff's notes of the content that a key plays.
+    std::vector<DrawnItem> itemPool(const Settings& s) const override;
     void paintBackground(PictureSet& pictures) const override;
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override;
