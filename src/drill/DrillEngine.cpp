@@ -29,6 +29,7 @@ DrillState DrillEngine::state() const {
 }
 
 void DrillEngine::initDialog() {
+    kind_.useSettings(s_);
     surface_.showTestMode(s_.TestMode != 0);
     if (kind_.answerButtonCount() > 0) surface_.setUpAnswerButtons(kind_.answerAccessKeys(s_));
     currentPosition_ = kind_.initialPosition();
@@ -241,6 +242,7 @@ void DrillEngine::openOptions() {
     if (running_) return;
     closePitchWave();
     ctx_.options.runOptions();
+    kind_.useSettings(s_);
     // The sheet may have changed what the picture shows (display, clef
     // choice); start the next run from a clean background.
     surface_.restorePicture();

@@ -29,7 +29,11 @@ std::vector<DrawnItem> ItemRules::itemPool(const Settings& s) const {
         return out;
     }
     const ItemRange r = ContentRange(c.Lowest, c.Highest, range(s.Range), customLimits(0));
-    return ContentPool(r, c, readsInKey(), [this](int natural) { return naturalItem(natural); });
+    const auto code = [this](int natural) { return naturalItem(natural); };
+    std::vector<DrawnItem> pool = ContentPool(r, c, readsInKey(), code);
+    // Chosen notes none of which the range holds choose nothing.
+    if (pool.empty()) pool = ContentPool(r, WithoutChoice(c), readsInKey(), code);
+    return pool;
 }
 
 int AccidentalAnswerButtonId(int slot) {

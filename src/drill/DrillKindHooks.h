@@ -178,6 +178,8 @@ public:
     virtual ItemRange customLimits(int /*staff*/) const { return range(0); }
     // How many staves have a range of their own: 2 on the grand staff.
     virtual int contentStaves() const { return 1; }
+    // The Range choice's notes on one of them.
+    virtual ItemRange staffRange(int /*staff*/, int rangeSetting) const { return range(rangeSetting); }
     // The kind's code of a natural note (a staff's bit, a fret), before its
     // accidental; by default the natural itself.
     virtual ItemCode naturalItem(int natural) const { return NaturalItem(natural); }
@@ -221,6 +223,11 @@ class KindPicture {
 public:
     virtual ~KindPicture() = default;
 
+    // The settings the dialog opens with, and again after Options: a kind
+    // whose picture follows its content (a custom range that needs more
+    // room, a key signature) places it here, before pictureSize() and any
+    // drawing.
+    virtual void useSettings(const Settings&) const {}
     // The picture control the dialog scaling sizes, and its pixel size.
     virtual int pictureId() const = 0;
     virtual PixelSize pictureSize() const = 0;

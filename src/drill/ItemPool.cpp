@@ -53,7 +53,7 @@ std::vector<DrawnItem> ContentPool(ItemRange naturals, const DrillContent& conte
     if (choice == AccidentalChoice::Flats || choice == AccidentalChoice::Both) alters.push_back(-1);
     const auto chosen = ParseNoteList(content.Notes);
 
-    std::vector<DrawnItem> all, kept;
+    std::vector<DrawnItem> kept;
     for (int i = 0; i < naturals.candidates; ++i) {
         const int natural = naturals.first + i;
         const SpelledNote written = SpellingOf(natural);
@@ -62,7 +62,6 @@ std::vector<DrawnItem> ContentPool(ItemRange naturals, const DrillContent& conte
             if (!TakesAlter(written.letter, played) && !keyed) continue;
             const SpelledNote note = SpellingOf(natural, played);
             const DrawnItem item{note.midi(), WithAlter(kindCode(natural), played, keyed)};
-            all.push_back(item);
             const auto named = [&](const SpelledNote& n) {
                 return std::find(chosen->begin(), chosen->end(), n) != chosen->end();
             };
@@ -70,7 +69,12 @@ std::vector<DrawnItem> ContentPool(ItemRange naturals, const DrillContent& conte
             kept.push_back(item);
         }
     }
-    return kept.empty() ? all : kept;
+    return kept;
+}
+
+DrillContent WithoutChoice(DrillContent content) {
+    content.Notes.clear();
+    return content;
 }
 
 std::string ItemNoteName(ItemCode item) { return SpelledNoteText(SpellingOf(ItemNatural(item), ItemAlter(item))); }

@@ -35,10 +35,14 @@ ItemRange ContentRange(std::string_view lowest, std::string_view highest, ItemRa
 // sharp (C D F G A) and a flat (D E G A B) as the accidentals ask; read in
 // `key` (when inKey and the content names one), the naturals only, each
 // sounding with the key's accidental. The chosen notes keep only those
-// named, by the note as played or as written; a choice that keeps none is
-// ignored. The index is the sounding MIDI note.
+// named, by the note as played or, in a key, as written; the caller drops a
+// choice that keeps none of the drill's notes (WithoutChoice). The index is
+// the sounding MIDI note.
 std::vector<DrawnItem> ContentPool(ItemRange naturals, const DrillContent& content, bool inKey,
                                    const std::function<ItemCode(int)>& kindCode);
+
+// The content with every note of its range.
+DrillContent WithoutChoice(DrillContent content);
 
 // "F#4", "Bb3": a note item's name, its natural in the low byte.
 std::string ItemNoteName(ItemCode item);

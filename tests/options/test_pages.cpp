@@ -879,8 +879,8 @@ TEST_F(ContentPageTest, EachDrillKeepsItsOwnContentUntilOk) {
     EXPECT_EQ(page().text(kRangeLabel), kUpperStaffLabel);
     ui->click(kCustomRange);
     EXPECT_TRUE(page().enabled(kBassLowest));
-    EXPECT_EQ(page().text(kBassLowest), "G2");
-    ui->choose(kBassLowest, "C2");
+    EXPECT_EQ(page().text(kBassLowest), "C2");
+    ui->choose(kBassLowest, "D2");
     // A range given upside down is turned round.
     ui->choose(kLowest, "G5");
     ui->choose(kHighest, "C4");
@@ -901,8 +901,8 @@ TEST_F(ContentPageTest, EachDrillKeepsItsOwnContentUntilOk) {
     const DrillContent& grand = ContentOf(out, "GrandStaff");
     EXPECT_EQ(grand.Lowest, "C4");
     EXPECT_EQ(grand.Highest, "G5");
-    EXPECT_EQ(grand.BassLowest, "C2");
-    EXPECT_EQ(grand.BassHighest, "A3");
+    EXPECT_EQ(grand.BassLowest, "D2");
+    EXPECT_EQ(grand.BassHighest, "E4");
     // A drill left at the defaults keeps no record.
     EXPECT_EQ(out.Content.count("KeyboardToNote"), 0u);
 }

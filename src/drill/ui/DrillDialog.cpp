@@ -103,6 +103,7 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
     }
 
     dialogFont_ = CreateDialogFont(this, QString::fromStdString(layout_.fontFace), 0);
+    kind_.useSettings(ctx_.settings);
     const PixelSize target = kind_.pictureSize();
     metrics_ = ScaleDrillDialog(this, picture_, dialogFont_, target.width, target.height);
     setFixedSize(size());
@@ -260,6 +261,18 @@ void DrillDialog::drawProgressBar(double total, double value, bool clear) {
 }
 
 void DrillDialog::restorePicture() {
+    // Options may have changed what the picture must hold: the dialog grows
+    // or shrinks with it, as it was scaled at the opening.
+    const PixelSize target = kind_.pictureSize();
+    if (picture_->contentsRect().size() != QSize(target.width, target.height)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The metrics stay those of the opening: the letters keep their size.
+        ScaleDrillDialog(this, picture_, dialogFont_, target.width, target.height);
+        setFixedSize(size());
+        prepareCanvases();
+        banner_ = placeBanner();
+    }
     picture_->resetCanvas(ToQColor(kGrey));
     DrawEtchedFrame(picture_->canvas());
     for (auto& [id, p] : pictures_) {

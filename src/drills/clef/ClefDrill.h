@@ -43,7 +43,9 @@ public:
 
     DrillKind kind() const override { return t_.kind; }
     int pictureId() const override { return t_.pictureId; }
-    PixelSize pictureSize() const override { return {320, 330}; }
+    // 320 x 330, grown by the placement of the content in force.
+    PixelSize pictureSize() const override { return {320 + place_.width, 330 + place_.top + place_.bottom}; }
+    void useSettings(const Settings& s) const override;
     ItemRange range(int rangeSetting) const override { return rangeSetting == 0 ? t_.fullRange : t_.inStaffRange; }
     // Five leger lines below and above the staff.
     ItemRange customLimits(int) const override { return {t_.bottomLinePosition + kMiddleC - 10, 29}; }
@@ -65,7 +67,15 @@ public:
     int stepOf(StaffPosition p) const { return p - t_.bottomLinePosition; }
 
 private:
+    // Where the content in force puts the staff in the picture: rows added
+    // above and below for a custom range's leger lines and accidentals, and
+    // columns for a key signature, which moves the notes right.
+    struct Placement {
+        int top = 0, bottom = 0, width = 0;
+        int key = 8;
+    };
     const ClefTraits& t_;
+    mutable Placement place_;
 };
 
 // The note cell of staff step s in the 320 x 330 picture.

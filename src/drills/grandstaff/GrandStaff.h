@@ -26,8 +26,8 @@ constexpr NaturalIndex IndexOf(ItemCode item) { return static_cast<NaturalIndex>
 constexpr Staff StaffOf(ItemCode item) {
     return item != kNoItemCode && ((item >> 8) & 0xFF) == 1 ? Staff::Bass : Staff::Treble;
 }
-// The naturals a custom range may reach on a staff: five leger lines below
-// and above it.
+// The naturals a custom range may reach on a staff: five leger lines away
+// from the other staff, two towards it, as the space between them allows.
 ItemRange GrandStaffLimits(Staff staff);
 // The candidates of both staves under the kind's content: each staff's own
 // range (Lowest and Highest the treble's, BassLowest and BassHighest the
@@ -70,7 +70,12 @@ class GrandStaffDrill final : public DrillKindHooks {
 public:
     DrillKind kind() const override { return DrillKind::GrandStaff; }
     int pictureId() const override { return kGrandStaffPicture; }
-    PixelSize pictureSize() const override { return kGrandStaffPictureSize; }
+    // 296 x 304, grown by the placement of the content in force.
+    PixelSize pictureSize() const override {
+        return {kGrandStaffPictureSize.width + place_.width,
+                kGrandStaffPictureSize.height + place_.top + place_.bottom};
+    }
+    void useSettings(const Settings& s) const override;
     ItemRange range(int rangeSetting) const override { return GrandStaffRange(Staff::Treble, rangeSetting); }
     std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
     std::vector<DrawnItem> itemPool(const Settings& s) const override;
@@ -79,7 +84,10 @@ public:
         return GrandStaffLimits(staff == 1 ? Staff::Bass : Staff::Treble);
     }
     int contentStaves() const override { return 2; }
-    void paintPicture(Picture& picture) const override { PaintGrandStaff(picture); }
+    ItemRange staffRange(int staff, int rangeSetting) const override {
+        return GrandStaffRange(staff == 1 ? Staff::Bass : Staff::Treble, rangeSetting);
+    }
+    void paintPicture(Picture& picture) const override;
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override { return DescribeGrandStaffItem(item); }
     // The staff's bits left out; the note and its accidental kept.
@@ -93,6 +101,15 @@ public:
         return slot < kAnswerButtonCount || AccidentalsAsked(s, kind());
     }
     std::string answerButtonName(int slot, const Settings& s) const override { return AccidentalButtonName(slot, s); }
+
+private:
+    // Rows added above and below for a custom range, columns for a key
+    // signature, which moves the notes right.
+    struct Placement {
+        int top = 0, bottom = 0, width = 0;
+        int key = 8;
+    };
+    mutable Placement place_;
 };
 
 // Dialog 133.

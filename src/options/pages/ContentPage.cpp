@@ -84,16 +84,15 @@ void ContentPage::startRange(PageControls& c) {
     using namespace content_page;
     DrillContent& d = shown();
     const auto hooks = kinds_[static_cast<std::size_t>(drill_)]->makeHooks();
-    const ItemRange r = hooks->range(range_);
+    const ItemRange r = hooks->staffRange(0, range_);
     if (d.Lowest.empty()) {
         d.Lowest = NoteText(r.first);
         d.Highest = NoteText(r.first + r.candidates - 1);
     }
     if (d.BassLowest.empty() && TwoStaves(*kinds_[static_cast<std::size_t>(drill_)])) {
-        const ItemRange bass = hooks->customLimits(1);
-        // The lower staff's lines: its limits less the five leger lines.
-        d.BassLowest = NoteText(bass.first + 10);
-        d.BassHighest = NoteText(bass.first + bass.candidates - 11);
+        const ItemRange bass = hooks->staffRange(1, range_);
+        d.BassLowest = NoteText(bass.first);
+        d.BassHighest = NoteText(bass.first + bass.candidates - 1);
     }
     exchange(Exchange::toControls(c, layout_));
 }
