@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "drill/ItemPool.h"
 #include "drills/Enharmonics.h"
+#include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
 #include "drills/grandstaff/GrandStaff.h"
 #include "drills/guitar/GuitarDrills.h"
@@ -26,9 +28,6 @@ constexpr int kStaffLeft = 8;
 constexpr int kFirstColumnX = 40;
 constexpr int kMargin = 2 * kStep;
 
-SpelledNote NaturalNote(NaturalIndex v) { return {.letter = v % 7, .alter = 0, .octave = v / 7 + 2}; }
-int NaturalOf(const SpelledNote& n) { return (n.octave - 2) * 7 + n.letter; }
-
 // A MIDI note as a drill spells it: a sharp, or with flats only the flat.
 SpelledNote SpellPitch(int noteNumber, bool flats) {
     constexpr int kLetterOf[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
@@ -45,16 +44,14 @@ SpelledNote SpellPitch(int noteNumber, bool flats) {
     return n;
 }
 
-// The naturals from first on, or the content's own range in their place.
-std::vector<NaturalIndex> RangeNaturals(ItemRange r, const std::string& lowest, const std::string& highest) {
-    int low = r.first, high = r.first + r.candidates - 1;
-    const auto lo = ParseSpelledNote(lowest), hi = ParseSpelledNote(highest);
-    if (lo && hi) {
-        low = std::max(0, NaturalOf(*lo));
-        high = NaturalOf(*hi);
-    }
+// The naturals of the range, or of the content's own range held to the
+// kind's limits, as the drill asks them.
+std::vector<NaturalIndex> RangeNaturals(ItemRange r, const std::string& lowest, const std::string& highest,
+                                        ItemRange limits) {
+    const ItemRange asked = ContentRange(lowest, highest, r, limits);
     std::vector<NaturalIndex> out;
-    for (int v = low; v <= high; ++v) out.push_back(static_cast<NaturalIndex>(v));
+    for (int v = std::max(0, asked.first); v < asked.first + asked.candidates; ++v)
+        out.push_back(static_cast<NaturalIndex>(v));
     return out;
 }
 
@@ -84,14 +81,18 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
     const bool withBlack = content.accidentals() != AccidentalChoice::None;
     const DrillContent& c = content;
 
-    if (const ClefTraits* clef = ClefTraitsOf(kind)) {
+    const KindEntry* entry = FindKind(kind);
+    const auto hooks = entry && entry->makeHooks ? entry->makeHooks() : nullptr;
+    if (const ClefTraits* clef = ClefTraitsOf(kind); clef && hooks) {
         const ItemRange r = s.Range == 0 ? clef->fullRange : clef->inStaffRange;
-        addStaff(static_cast<NaturalIndex>(clef->bottomLinePosition + kMiddleC), RangeNaturals(r, c.Lowest, c.Highest));
-    } else if (kind == DrillKind::GrandStaff) {
+        addStaff(static_cast<NaturalIndex>(clef->bottomLinePosition + kMiddleC),
+                 RangeNaturals(r, c.Lowest, c.Highest, hooks->customLimits(0)));
+    } else if (kind == DrillKind::GrandStaff && hooks) {
         addStaff(static_cast<NaturalIndex>(2 + kMiddleC),
-                 RangeNaturals(GrandStaffRange(Staff::Treble, s.Range), c.Lowest, c.Highest));
-        addStaff(static_cast<NaturalIndex>(-10 + kMiddleC),
-                 RangeNaturals(GrandStaffRange(Staff::Bass, s.Range), c.BassLowest, c.BassHighest));
+                 RangeNaturals(GrandStaffRange(Staff::Treble, s.Range), c.Lowest, c.Highest, hooks->customLimits(0)));
+        addStaff(
+            static_cast<NaturalIndex>(-10 + kMiddleC),
+            RangeNaturals(GrandStaffRange(Staff::Bass, s.Range), c.BassLowest, c.BassHighest, hooks->customLimits(1)));
     } else if (kind == DrillKind::NoteToGuitar || kind == DrillKind::NoteToBassGuitar) {
         // Written notes: the bass's tables count an octave above its staff.
         const bool bass = kind == DrillKind::NoteToBassGuitar;
@@ -100,7 +101,7 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
         const int lower = bass ? 7 : 0;
         ItemRange r = drill.range(0);
         r.first -= lower;
-        addStaff(static_cast<NaturalIndex>(t.bottomLine + kMiddleC - lower), RangeNaturals(r, c.Lowest, c.Highest));
+        addStaff(static_cast<NaturalIndex>(t.bottomLine + kMiddleC - lower), RangeNaturals(r, c.Lowest, c.Highest, r));
     } else if (kind == DrillKind::KeyboardToNote || kind == DrillKind::NoteToKeyboard) {
         look_ = Look::Keyboard;
         byPitch_ = true;
@@ -160,7 +161,7 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
             n.note = spelt;
             n.name = SpelledNoteText(spelt);
             n.boxes.push_back(box);
-            const int natural = NaturalOf({.letter = spelt.letter, .alter = 0, .octave = spelt.octave});
+            const int natural = NaturalOf(spelt);
             Classify(n, natural - (bass ? 4 : 16));  // G2 and E4, the staves' bottom lines
             notes_.push_back(std::move(n));
         }
@@ -191,7 +192,7 @@ void NotePicker::addStaff(NaturalIndex bottomLine, const std::vector<NaturalInde
     int column = 0;
     for (const NaturalIndex v : range) {
         PickerNote n;
-        n.note = NaturalNote(v);
+        n.note = SpellingOf(v);
         n.name = SpelledNoteText(n.note);
         const int step = v - bottomLine;
         const int cx = kFirstColumnX + kColumn * column++ + kColumn / 2;

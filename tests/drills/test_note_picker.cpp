@@ -151,10 +151,13 @@ TEST(NotePicker, TheOwnRangeTakesThePlaceOfTheRangeSetting) {
     Settings s;
     s.Range = 1;
     DrillContent content;
-    content.Lowest = "C3";
-    content.Highest = "C7";
+    content.Lowest = "A2";
+    content.Highest = "F7";
     const NotePicker treble(DrillKind::TrebleClef, s, content);
+    // Held to five leger lines below and above the staff.
     EXPECT_EQ(treble.notes().size(), 29u);
+    EXPECT_EQ(treble.notes().front().name, "B2");
+    EXPECT_EQ(treble.notes().back().name, "B6");
     content.Lowest = "F#3";
     content.Highest = "A3";
     const NotePicker keys(DrillKind::KeyboardToNote, s, content);
