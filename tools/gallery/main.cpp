@@ -39,6 +39,7 @@ void ShootProgressWindow(Gallery& g);  // ProgressShots.cpp
 void ShootKeyboardDrills(Gallery& g);  // KeyboardShots.cpp
 void ShootKeySignature(Gallery& g);    // KeySignatureShots.cpp
 void ShootGuitarDrills(Gallery& g);    // GuitarShots.cpp
+void ShootSharpsAndFlats(Gallery& g);  // SharpShots.cpp
 
 namespace {
 
@@ -252,6 +253,7 @@ int main(int argc, char* argv[]) {
     ShootOptionsSheet(g);
     ShootProgressWindow(g);
     ShootGuitarDrills(g);
+    ShootSharpsAndFlats(g);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     // Everything again at twice the scale, as a high-density screen shows it.
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
