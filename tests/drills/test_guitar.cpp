@@ -785,6 +785,10 @@ TEST(GuitarAccidentals, NoteToItemsCarrySharpsAndFlatsTheChartPlays) {
     rig.startWith(fSharp3);
     EXPECT_TRUE(rig.press(6, 2));
     EXPECT_EQ(rig.line(), LoadString(kIdsCorrect));
+    // Kept in the history as written, the bass's an octave lower.
+    EXPECT_EQ(PracticeOf(DrillKind::NoteToGuitar).itemText(*rig.kind, fSharp3), "F#3");
+    const auto bassHooks = FindKind(DrillKind::NoteToBassGuitar)->makeHooks();
+    EXPECT_EQ(PracticeOf(DrillKind::NoteToBassGuitar).itemText(*bassHooks, WithAlter(12, -1, false)), "Ab2");
     // A custom range of the bass reads its written names.
     Settings bass;
     bass.Content["NoteToBassGuitar"].Lowest = "G2";

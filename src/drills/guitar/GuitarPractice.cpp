@@ -1,5 +1,6 @@
 #include "drills/guitar/GuitarPractice.h"
 
+#include "drill/ItemPool.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -110,6 +111,11 @@ std::vector<PracticeCell> GuitarToNotePractice::drawMap(Picture& picture, const 
 // ---- Note-to ------------------------------------------------------------------
 
 std::string NoteToGuitarPractice::expectedText(const DrillKindHooks&, ItemCode item) const {
+    // A sharp or flat keeps its accidental, spelt as it is written.
+    if (ItemAlter(item) != 0) {
+        const SpelledNote n = SpellingOf(ItemNatural(item) - 7 * OctavesLower(t_), ItemAlter(item));
+        return SpelledNoteText(n);
+    }
     return PitchName(WrittenIndex(t_, ToStaffPosition(static_cast<NaturalIndex>(item))));
 }
 
