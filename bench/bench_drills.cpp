@@ -95,6 +95,34 @@ void AnswerToNextItem(benchmark::State& state) {
     if (wrong != 0) state.SkipWithError("an answer was judged wrong");
 }
 
+// The same with sharps and flats on: the items carry accidentals, drawn
+// before the note head, and the answer is a sharp or flat button.
+void AnswerToNextItemWithAccidentals(benchmark::State& state) {
+    Ports ports;
+    ports.s.Content["TrebleClef"].Accidentals = static_cast<std::int32_t>(AccidentalChoice::Both);
+    ClefDrill kind(TrebleClefTraits());
+    DrillDialog dialog(kind, ClefDialogTemplate(DrillKind::TrebleClef), ports.ctx);
+    dialog.show();
+    QApplication::processEvents();
+    DrillEngine& engine = dialog.engine();
+    std::uint32_t seed = 1;
+    engine.start(seed++);
+    int wrong = 0;
+    for (auto _ : state) {
+        if (engine.remaining() < kRestartBelow) {
+            state.PauseTiming();
+            Restart(engine, seed);
+            state.ResumeTiming();
+        }
+        const AnswerCode expected = engine.expectedAnswer();
+        const int alter = (expected & kSharpBit) ? 1 : (expected & kFlatBit) ? -1 : 0;
+        const int slot = (expected & 0xFF) - 'A' + (alter > 0 ? 7 : alter < 0 ? 14 : 0);
+        dialog.answerButton(slot)->click();
+        if (engine.incorrect() != 0) ++wrong;
+    }
+    if (wrong != 0) state.SkipWithError("an answer was judged wrong");
+}
+
 // The same press followed by the event loop turn that puts the new note and
 // counters on screen, for comparison with the figure above.
 void AnswerToNextItemPainted(benchmark::State& state) {
@@ -306,6 +334,7 @@ void Configure(benchmark::internal::Benchmark* b) {
 BENCHMARK(GenerateItems300)->Apply(Configure);
 BENCHMARK(AnswerToNextItem)->Apply(Configure);
 BENCHMARK(AnswerToNextItemPainted)->Apply(Configure);
+BENCHMARK(AnswerToNextItemWithAccidentals)->Apply(Configure);
 BENCHMARK(OpenClefDialog)->Apply(Configure);
 BENCHMARK(ClickKeyToNextItem)->Apply(Configure);
 BENCHMARK_CAPTURE(OpenKindDialog, GrandStaff, DrillKind::GrandStaff)->Apply(Configure);

@@ -73,6 +73,13 @@ void QtPrompts::showResult(const std::string& message, const std::string& second
     dialog.exec();
 }
 
+void QtPrompts::showResultWithNote(const std::string& message, const std::string& second, const std::string& note) {
+    QWidget* owner = Owner();
+    ResultDialog dialog(FromProfileText(message), FromProfileText(second), MetricsOfDrillOwning(owner), owner,
+                        QString::fromStdString(note));
+    dialog.exec();
+}
+
 }  // namespace tonalis
 
 namespace tonalis {

@@ -14,6 +14,7 @@ class QtPrompts final : public AppPrompts {
 public:
     MessageResult message(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     void showResult(const std::string& message, const std::string& second) override;
+    void showResultWithNote(const std::string& message, const std::string& second, const std::string& note) override;
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
     NameEntry enterName(const std::string& initial) override;
     void showScoreStatistics(const FieldTexts& dialog) override;

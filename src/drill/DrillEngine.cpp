@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drill/ItemPool.h"
 #include "drill/OptionsCommand.h"
 #include "drill/Prompts.h"
 #include "drill/Result.h"
@@ -461,7 +462,17 @@ void DrillEngine::finishDrill() {
     ctx_.sound.playFanfare(correct_, items);
     const int percent = PercentCorrect(correct_, items);
     const auto tier = TierOfPercent(percent);
-    ctx_.prompts.showResult(tier ? s_.Score[static_cast<std::size_t>(*tier)] : std::string(), PercentLine(percent));
+    const std::string message = tier ? s_.Score[static_cast<std::size_t>(*tier)] : std::string();
+    // Only runs of the drill's own notes compare in the top ten and the
+    // score file; a test of other content is kept in the practice history.
+    const std::string content = ContentWords(ContentOf(s_, DrillKindName(kind_.kind())));
+    if (s_.TestMode && !content.empty()) {
+        std::string note = LoadString(kIdsContentHistoryOnly);
+        note.replace(note.find("%1"), 2, content);
+        ctx_.prompts.showResultWithNote(message, PercentLine(percent), note);
+        return;
+    }
+    ctx_.prompts.showResult(message, PercentLine(percent));
     if (s_.TestMode) ctx_.recorder.recordTestResult(kind_.kind(), correct_, ctx_.shared.elapsedSeconds);
 }
 

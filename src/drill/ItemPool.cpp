@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "resources/Strings.h"
+
 namespace tonalis {
 
 namespace {
@@ -75,6 +77,22 @@ std::vector<DrawnItem> ContentPool(ItemRange naturals, const DrillContent& conte
 DrillContent WithoutChoice(DrillContent content) {
     content.Notes.clear();
     return content;
+}
+
+std::string ContentWords(const DrillContent& c) {
+    std::vector<int> words;
+    switch (c.accidentals()) {
+        case AccidentalChoice::Sharps: words.push_back(kIdsContentSharps); break;
+        case AccidentalChoice::Flats: words.push_back(kIdsContentFlats); break;
+        case AccidentalChoice::Both: words.push_back(kIdsContentSharpsAndFlats); break;
+        case AccidentalChoice::None: break;
+    }
+    if (!c.Lowest.empty() || !c.BassLowest.empty()) words.push_back(kIdsContentCustomRange);
+    if (!c.Notes.empty()) words.push_back(kIdsContentChosenNotes);
+    if (KeyHasAccidentals(c.Key)) words.push_back(kIdsContentKey);
+    std::string text;
+    for (const int id : words) text += (text.empty() ? "" : ", ") + LoadString(id);
+    return text;
 }
 
 std::string ItemNoteName(ItemCode item) { return SpelledNoteText(SpellingOf(ItemNatural(item), ItemAlter(item))); }

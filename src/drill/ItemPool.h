@@ -44,6 +44,11 @@ std::vector<DrawnItem> ContentPool(ItemRange naturals, const DrillContent& conte
 // The content with every note of its range.
 DrillContent WithoutChoice(DrillContent content);
 
+// What the content asks beyond the drill's own notes, named as the result
+// dialog and the practice history say it: "sharps and flats, custom range";
+// empty at the defaults.
+std::string ContentWords(const DrillContent& content);
+
 // "F#4", "Bb3": a note item's name, its natural in the low byte.
 std::string ItemNoteName(ItemCode item);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "drill/ItemPool.h"
 #include "drills/KindTable.h"
 #include "history/LearnChoice.h"
 #include "resources/Strings.h"
@@ -190,6 +191,10 @@ void PracticeHistory::runStarted(const DrillKindHooks& kind, const Settings& s) 
         r.clef = cm->first;
         r.mode = cm->second;
     }
+    // A note drill has no mode of its own: the column names what it asked
+    // beyond its own notes, so that the file's columns stay as they are.
+    const std::string content = ContentWords(ContentOf(s, r.drill));
+    if (!r.mode && !content.empty()) r.mode = content;
 }
 
 void PracticeHistory::itemAnswered(const AnswerEvent& answer) {

@@ -22,6 +22,13 @@ const std::map<int, std::string>& Table() {
         {kIdsIncorrect, "I N C O R R E C T"},
         {kIdsWrongOctave, "CORRECT KEY - WRONG OCTAVE"},
         {kIdsWrongName, "CORRECT KEY - WRONG NAME"},
+        {kIdsContentSharps, "sharps"},
+        {kIdsContentFlats, "flats"},
+        {kIdsContentSharpsAndFlats, "sharps and flats"},
+        {kIdsContentCustomRange, "custom range"},
+        {kIdsContentChosenNotes, "chosen notes"},
+        {kIdsContentKey, "read in a key"},
+        {kIdsContentHistoryOnly, "Practice history only: %1."},
         {kIdsHelpFailed, "Failed to launch help."},
         // Command prompts and tool tips, by command id.
         {57600, "Create a new document\nNew"},

@@ -12,6 +12,7 @@
 #include "drill/PracticeHooks.h"
 #include "drills/KindContent.h"
 #include "drills/KindTable.h"
+#include "drills/grandstaff/GrandStaff.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -239,6 +240,73 @@ TEST(KindContents, LoadAndSaveEveryNoteDrill) {
     Settings again;
     LoadKindContents(store, again);
     EXPECT_EQ(again.Content, s.Content);
+}
+
+}  // namespace
+}  // namespace tonalis
+
+namespace tonalis {
+namespace {
+
+// A test run of other content goes to no top ten and no score file, and its
+// result says why in one line; the drill's own notes are recorded as ever.
+TEST(ContentTestRuns, OnlyTheDrillsOwnNotesReachTheTopTenAndScores) {
+    struct Case {
+        DrillContent content;
+        const char* words;  // empty: recorded
+    };
+    DrillContent sharps;
+    sharps.Accidentals = 3;
+    sharps.Lowest = "C4";
+    sharps.Highest = "C5";
+    DrillContent key;
+    key.Key = 6;
+    key.Notes = "E4";
+    const Case cases[] = {{{}, ""}, {sharps, "sharps and flats, custom range"}, {key, "chosen notes, read in a key"}};
+    for (const Case& c : cases) {
+        testing::FakePorts ports;
+        ports.s.DrillItems = "10";
+        ports.s.TimeDrills = 0;
+        ports.s.TestMode = 1;
+        ApplyStartupSettings(ports.s);
+        ports.s.ShowNoteName = 0;
+        if (!c.content.isDefault()) ports.s.Content["TrebleClef"] = c.content;
+        const auto hooks = FindKind(DrillKind::TrebleClef)->makeHooks();
+        testing::RecordingSurface surface;
+        DrillEngine engine(*hooks, ports.ctx, surface, ports.time);
+        engine.initDialog();
+        engine.start(4);
+        while (engine.state() == DrillState::Running) engine.submit(Answer::Slot(0));
+        ASSERT_EQ(ports.prompts.results.size(), 1u) << c.words;
+        const std::string note = ports.prompts.results[0].note;
+        if (*c.words == 0) {
+            EXPECT_EQ(ports.recorder.calls.size(), 1u);
+            EXPECT_EQ(note, "");
+        } else {
+            EXPECT_TRUE(ports.recorder.calls.empty()) << c.words;
+            EXPECT_EQ(note, std::string("Practice history only: ") + c.words + ".");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tonalis
+
+namespace tonalis {
+namespace {
+
+TEST(ContentHistory, ItemsAreKeptWithTheirAccidentals) {
+    const auto treble = FindKind(DrillKind::TrebleClef)->makeHooks();
+    const auto grand = FindKind(DrillKind::GrandStaff)->makeHooks();
+    EXPECT_EQ(PracticeOf(DrillKind::TrebleClef).itemText(*treble, WithAlter(NaturalItem(17), 1)), "F#4 treble");
+    EXPECT_EQ(PracticeOf(DrillKind::TrebleClef).itemText(*treble, NaturalItem(17)), "F4 treble");
+    // Read in G major, the F written plain is kept as played.
+    EXPECT_EQ(PracticeOf(DrillKind::TrebleClef).expectedText(*treble, WithAlter(NaturalItem(17), 1, true)), "F#4");
+    const ItemCode bass = WithAlter(GrandStaffItem(Staff::Bass, 6), -1);
+    EXPECT_EQ(PracticeOf(DrillKind::GrandStaff).itemText(*grand, bass), "Bb2 bass");
+    EXPECT_EQ(grand->pitchOf(bass).noteNumber, 46);
+    EXPECT_EQ(treble->pitchOf(NaturalItem(-6)).noteNumber, 26);  // D1, below the recording: over MIDI
+    EXPECT_EQ(treble->pitchOf(NaturalItem(-6)).segmentEnd, 0);
 }
 
 }  // namespace

@@ -157,6 +157,10 @@ public:
         results.push_back({message, second});
         if (onResult) onResult();
     }
+    void showResultWithNote(const std::string& message, const std::string& second, const std::string& note) override {
+        results.push_back({message, second, note});
+        if (onResult) onResult();
+    }
     // Each file dialog takes the next scripted path; none left means Cancel.
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override {
         fileRequests.push_back(request);
@@ -206,6 +210,7 @@ public:
 
     struct Result {
         std::string message, second;
+        std::string note = {};
     };
     std::deque<MessageResult> answers;
     std::vector<std::string> messages;
