@@ -99,12 +99,16 @@ BENCHMARK(BM_Accuracy)
 
 // The recorded instruments, every note on its own, with pink noise under it
 // at -range(1) dBFS (0: none): the share answered once with the right
-// semitone, and the onset-to-answer times.
+// semitone, and the onset-to-answer times. Sources 4 and 5 are the second
+// set of recordings, played from their patches.
+constexpr Source kListenedRecordings[] = {Source::RecordedPiano,        Source::RecordedGuitar, Source::RecordedBass,
+                                          Source::RecordedAcousticBass, Source::PatchPiano,     Source::PatchGuitar};
 void BM_Recorded(benchmark::State& state) {
-    const auto source = testing::kRecordedSources[state.range(0)];
+    const auto source = kListenedRecordings[state.range(0)];
     const double noiseDb = -static_cast<double>(state.range(1));
-    if (testing::RecordingsSoundFont().empty()) {
-        state.SkipWithError("no soundfont of recorded instruments installed");
+    const bool patch = source == Source::PatchPiano || source == Source::PatchGuitar;
+    if (patch ? !testing::PatchesInstalled() : testing::RecordingsSoundFont().empty()) {
+        state.SkipWithError("recordings not installed");
         return;
     }
     for (auto _ : state) {
@@ -130,7 +134,7 @@ void BM_Recorded(benchmark::State& state) {
     }
     state.SetLabel(std::string(testing::SourceName(source)) + (noiseDb < 0 ? ", pink noise" : ", quiet"));
 }
-BENCHMARK(BM_Recorded)->ArgsProduct({{0, 1, 2, 3}, {0, 30}})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recorded)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 30}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Treble Clef items end to end, through the listener and the gate, at the
 // default settings: each note played 300 ms after its item appeared, over

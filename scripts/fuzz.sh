@@ -10,12 +10,13 @@
 #   --runs N     stop each target after N executions in all instead
 #   --workers K  K processes per target on one shared corpus (default 1)
 #   TARGET       score_file midi_parser sound_file wallpaper_bmp profile_values history_db
-#                hand_over profile_splice
+#                hand_over profile_splice assignment
 set -euo pipefail
 
 usage() { sed -n '2,13s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }
 
-all_targets=(score_file midi_parser sound_file wallpaper_bmp profile_values history_db hand_over profile_splice)
+all_targets=(score_file midi_parser sound_file wallpaper_bmp profile_values history_db hand_over profile_splice
+  assignment)
 seconds=30
 runs=0
 workers=1
@@ -67,6 +68,7 @@ describe() {
     history_db) echo "practice history file" ;;
     hand_over) echo "hand-over message" ;;
     profile_splice) echo "profile write splice" ;;
+    assignment) echo "assignment and results files" ;;
   esac
 }
 max_len() {
@@ -79,6 +81,7 @@ max_len() {
     history_db) echo 65536 ;;
     hand_over) echo 4096 ;;
     profile_splice) echo 8192 ;;
+    assignment) echo 16384 ;;
   esac
 }
 build() {
@@ -98,6 +101,14 @@ build() {
     history_db) sources=(src/history/HistoryDb.cpp src/history/HistoryAggregates.cpp src/history/LearnTables.cpp src/history/MemoryModel.cpp); libs=($(pkg-config --cflags --libs sqlite3)) ;;
     hand_over) sources=(src/app/HandOver.cpp src/settings/CommandLine.cpp src/settings/Version.cpp); libs=(-DTONALIS_VERSION=\"fuzz\") ;;
     profile_splice) sources=(src/settings/IniSplice.cpp) ;;
+    assignment)
+      sources=(src/scores/Assignment.cpp src/scores/AssignmentResults.cpp src/scores/ResultsHash.cpp
+        src/settings/DrillContent.cpp src/settings/Settings.cpp src/settings/ProfileStore.cpp
+        src/settings/ReplaceFile.cpp src/drill/DrillTypes.cpp src/drill/TimeText.cpp)
+      # The results' hash loads the crypto library when it first needs it.
+      crypto=$(basename "$(readlink -f "$(pkg-config --variable=libdir libcrypto)/libcrypto.so")")
+      libs=(-fPIC $(qt_core) $(pkg-config --cflags libcrypto) "-DTONALIS_CRYPTO_LIBRARY=\"$crypto\"")
+      ;;
   esac
   "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I src "fuzz/${name}_fuzz.cpp" "${sources[@]}" "${libs[@]}" -o "$out/${name}_fuzz"

@@ -22,6 +22,7 @@ packages=(
   libbenchmark-dev
   libspeexdsp-dev
   fluid-soundfont-gm
+  freepats
   clang
   libclang-rt-14-dev
   libssl-dev

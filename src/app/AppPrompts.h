@@ -5,10 +5,11 @@
 
 #include "drill/Prompts.h"
 #include "options/OptionsPrompts.h"
+#include "scores/ClassroomPrompts.h"
 #include "scores/ScorePrompts.h"
 
 namespace tonalis {
 
-class AppPrompts : public Prompts, public ScorePrompts, public OptionsPrompts {};
+class AppPrompts : public Prompts, public ScorePrompts, public OptionsPrompts, public ClassroomPrompts {};
 
 }  // namespace tonalis

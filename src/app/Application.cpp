@@ -67,6 +67,7 @@ void LoadStartupState(AppServices& app) {
     LoadProfile(*app.store, app.settings);
     LoadMidiInputProfile(*app.store, app.settings);
     LoadMicrophoneProfile(*app.store, app.settings);
+    LoadFretboardSetup(*app.store, app.settings.Fretboards);
     LoadKindContents(*app.store, app.settings);
     app.settings.DailyGoal = app.store->readInteger("Practice", "DailyGoal", 0);
     ApplyStartupSettings(app.settings);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "app/Fonts.h"
 #include "app/Wallpaper.h"
 #include "app/WallpaperImage.h"
 #include "resources/Canvas.h"
@@ -42,7 +43,7 @@ void Tile(QPainter& p, const QRect& client, const QImage& image) {
 }
 
 void PaintColour(QPainter& p, const QRect& client, const Wallpaper& w, int dpiY) {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(InstalledFamily(QStringLiteral("Arial")));
     font.setPixelSize(qMax(1, 24 * dpiY / 72));
     p.fillRect(client, ToQColor(w.background));
     p.setFont(font);

@@ -13,6 +13,10 @@ namespace tonalis {
 Settings FluencySettings(Settings s) {
     s.TestMode = 0;
     s.Range = 0;
+    // The key signature drill's whole content: both kinds, every count.
+    const Settings defaults;
+    s.KeySignatureScope = defaults.KeySignatureScope;
+    s.KeySignatureRangeCount = defaults.KeySignatureRangeCount;
     s.SetTimeLimit = 1;
     s.TimeDrills = 1;
     s.DrillTimeSeconds = kFluencySeconds;
@@ -52,10 +56,10 @@ void FluencyTest::runEnded(RunOutcome outcome, std::uint32_t) {
     std::optional<FluencyScore> best, last;
     HistoryDb* db = history_.database();
     if (db) {
-        // The student's own tests; with no name, every test of the drill.
+        // The student's own tests; the tests without a name are one student's.
         const std::optional<std::string> student = student_();
         for (const FluencyRunRecord& run : db->fluencyRuns(drill)) {
-            if (student && run.student != student) continue;
+            if (StudentKey(run.student) != StudentKey(student)) continue;
             const FluencyScore s = ScoreFluency(run.right, run.answered, run.seconds);
             if (!best || s.perMinute > best->perMinute) best = s;
             last = s;
@@ -70,7 +74,7 @@ void FluencyTest::runEnded(RunOutcome outcome, std::uint32_t) {
     if (r.place >= 0) {
         const std::string name = name_ ? name_() : student_().value_or("");
         InsertFluency(table, r.place, {name, r.score.perMinute, r.score.percent, IsoUtc(startedAt_).substr(0, 10)});
-        SaveFluency(store_, kind, table);
+        r.saveFailure = SaveFluency(store_, kind, table);
     }
     result_ = r;
 }
@@ -118,6 +122,7 @@ void RunFluencyTest(DrillKind kind, AppServices& app,
     FluencyPrompts prompts(*app.prompts, test);
     DrillContext context{fixed, app.shared, app.clock, app.sound, prompts, app.recorder, app.options, &test, nullptr};
     run(*hooks, context);
+    if (test.result()) app.profileWarning.report(test.result()->saveFailure);
 }
 
 void RunFluencyTestDialog(DrillKind kind, AppServices& app, QWidget* parent) {

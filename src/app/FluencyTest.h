@@ -24,7 +24,7 @@ struct AppServices;
 struct DrillContext;
 struct Settings;
 
-// The drill's own content in its first range, a minute's time limit, no
+// The drill's own content in its first range (every key signature), a minute's time limit, no
 // pauses and no flash cards, never in test mode; the sounds as set.
 Settings FluencySettings(Settings s);
 // More items than anyone answers in a minute: the time ends the run.
@@ -39,6 +39,8 @@ struct FluencyResult {
     FluencyScore score;
     int place = -1;  // in the top ten; -1: not among them
     std::string text;
+    // Why the top ten could not be stored; empty when it was, or had no place.
+    std::string saveFailure;
 };
 
 class FluencyTest final : public RunObserver {

@@ -10,14 +10,17 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <filesystem>
 
 #include "app/AboutDialog.h"
 #include "app/Application.h"
 #include "app/BackgroundView.h"
+#include "app/Classroom.h"
 #include "app/FluencyTest.h"
 #include "app/help/HelpViewer.h"
 #include "drills/CommandTable.h"
 #include "drills/KindTable.h"
+#include "drills/ToolbarStrip.h"
 #include "history/ui/ProgressWindow.h"
 #include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
@@ -30,8 +33,8 @@ namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QIcon ToolbarIcon(int n, qreal dpr) {
-    QIcon icon(QPixmap::fromImage(art::ToolbarButton(n)));
-    if (dpr > 1) icon.addPixmap(QPixmap::fromImage(art::ToolbarButton(n, dpr)));
+    QIcon icon(QPixmap::fromImage(ToolbarButtonImage(n)));
+    if (dpr > 1) icon.addPixmap(QPixmap::fromImage(ToolbarButtonImage(n, dpr)));
     return icon;
 }
 }  // namespace
@@ -88,6 +91,7 @@ void MainWindow::showProgress() {
         progress_ = new ProgressWindow(
             app_.history, *app_.prompts, app_.settings, [] { return QDateTime::currentSecsSinceEpoch(); }, this);
         progress_->setFluencyTest([this](DrillKind kind) { runFluencyTest(kind); });
+        progress_->setProfileWarning([this](const std::string& reason) { app_.profileWarning.report(reason); });
     } else
         progress_->refresh();
     if (!progress_->isVisible()) progress_->place(*this);
@@ -151,6 +155,11 @@ void MainWindow::buildMenus() {
     for (const MenuDef& def : MenuBar()) {
         QMenu* menu = menuBar()->addMenu(Q(def.title));
         for (const MenuEntry& entry : def.entries) {
+            if (!entry.submenu.empty()) {
+                QMenu* sub = menu->addMenu(Q(entry.submenu));
+                for (const MenuEntry& e : entry.entries) sub->addAction(actions_.at(e.id));
+                continue;
+            }
             if (entry.id == 0) {
                 QAction* sep = menu->addSeparator();
                 // The recent entries go in just above the separator that
@@ -229,7 +238,10 @@ bool MainWindow::commandAvailable(int id) const {
         case kCmdUsingHelp:
         case kCmdAbout:
         case kCmdProgress:
-        case kCmdFluencyTest: return true;
+        case kCmdFluencyTest:
+        case kCmdOpenAssignment:
+        case kCmdSaveAssignment:
+        case kCmdClassReport: return true;
         default: return false;
     }
 }
@@ -269,6 +281,11 @@ void MainWindow::runCommand(int id) {
             // Before any drill this session, the first of the menu.
             runFluencyTest(lastDrill_.value_or(Kinds().front().kind));
             return;
+        case kCmdOpenAssignment:
+            if (const auto path = ChooseAssignmentFile(app_)) openAssignment(*path);
+            return;
+        case kCmdSaveAssignment: SaveAssignmentCommand(app_, lastDrill_.value_or(Kinds().front().kind)); return;
+        case kCmdClassReport: ClassReportCommand(app_); return;
         default:
             if (app_.document->handlesCommand(id)) {
                 app_.document->runCommand(id);
@@ -280,7 +297,25 @@ void MainWindow::runCommand(int id) {
     }
 }
 
+void MainWindow::openAssignment(const std::string& path) {
+    OpenAssignment(app_, path,
+                   {[this](const DrillKindHooks& hooks, DrillContext& context) {
+                        lastDrill_ = hooks.kind();
+                        RunDrillDialog(hooks, context, app_, this);
+                        if (progress_) progress_->refresh();
+                    },
+                    [this](const std::optional<std::string>& title) {
+                        assignmentTitle_ = title;
+                        updateTitle();
+                    }});
+}
+
 void MainWindow::openFile(const std::string& path) {
+    // An assignment opened by a file manager or a later start.
+    if (std::filesystem::path(path).extension() == ".tlxa") {
+        openAssignment(path);
+        return;
+    }
     app_.document->openFile(path);
     updateTitle();
     refreshRecentFiles();
@@ -305,7 +340,10 @@ void MainWindow::dockToolBar() {
 
 void MainWindow::updateTitle() {
     // The file name as the file system spells it, shown as file managers do.
-    setWindowTitle(PathFromProfile(FrameTitle(app_.document->title())));
+    if (assignmentTitle_)
+        setWindowTitle(QString::fromStdString(FrameTitle(*assignmentTitle_)));
+    else
+        setWindowTitle(PathFromProfile(FrameTitle(app_.document->title())));
 }
 
 void MainWindow::settingsChanged() {

@@ -45,6 +45,8 @@ public:
     void dockToolBar();
     // Opens a score file as File > Open does once the file is chosen.
     void openFile(const std::string& path);
+    // Opens an assignment as File > Open Assignment does once it is chosen.
+    void openAssignment(const std::string& path);
     // Follows the document's title.
     void updateTitle();
     // Shows the changed settings at once: the toolbar side and the background.
@@ -83,6 +85,8 @@ private:
     std::function<bool(int)> observer_;
     // The drill the menu's fluency test runs: the last one used.
     std::optional<DrillKind> lastDrill_;
+    // The open assignment's title, which the title bar shows.
+    std::optional<std::string> assignmentTitle_;
 };
 
 }  // namespace tonalis

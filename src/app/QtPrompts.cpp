@@ -1,5 +1,7 @@
 #include "app/QtPrompts.h"
 
+#include "app/ClassroomDialogs.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -86,7 +88,9 @@ std::optional<std::string> QtPrompts::chooseFile(const FileDialogRequest& reques
     const bool save = request.mode == FileDialogMode::Save;
     QFileDialog dialog(Owner());
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const bool folder = request.mode == FileDialogMode::Folder;
+    dialog.setFileMode(save ? QFileDialog::AnyFile : folder ? QFileDialog::Directory : QFileDialog::ExistingFile);
+    if (folder) dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog.setWindowTitle(request.title.empty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open"))
@@ -118,5 +122,14 @@ void QtPrompts::showTopTen(const std::vector<FieldTexts>& pages) { RunTopTenShee
 std::optional<std::string> QtPrompts::enterPassword() { return RunPasswordDialog(Owner()); }
 
 bool QtPrompts::runOptionsSheet(OptionsSheet& sheet) { return RunOptionsSheetDialog(sheet, Owner()); }
+
+std::optional<Assignment> QtPrompts::editAssignment(const Assignment& initial) {
+    return RunAssignmentDialog(initial, Owner());
+}
+
+void QtPrompts::showClassReport(const ClassReport& report) {
+    static const Settings kDefaults;
+    RunClassReportDialog(report, settings_ ? *settings_ : kDefaults, *this, Owner());
+}
 
 }  // namespace tonalis

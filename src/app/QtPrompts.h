@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppPrompts.h"
+#include "settings/Settings.h"
 
 namespace tonalis {
 
@@ -17,6 +18,13 @@ public:
     void showTopTen(const std::vector<FieldTexts>& pages) override;
     std::optional<std::string> enterPassword() override;
     bool runOptionsSheet(OptionsSheet& sheet) override;
+    std::optional<Assignment> editAssignment(const Assignment& initial) override;
+    void showClassReport(const ClassReport& report) override;
+    // The settings the report's instrument is drawn with.
+    void useSettings(const Settings* settings) { settings_ = settings; }
+
+private:
+    const Settings* settings_ = nullptr;
 };
 
 }  // namespace tonalis

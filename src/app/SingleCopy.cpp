@@ -1,7 +1,10 @@
 #include "app/SingleCopy.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,8 +12,10 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
+#include <cerrno>
 
 namespace tonalis {
 
@@ -52,18 +57,53 @@ SingleCopy::SingleCopy(const QString& profileFile, QObject* parent) : QObject(pa
     connect(&server_, &QLocalServer::newConnection, this, &SingleCopy::accept);
 }
 
-SingleCopy::~SingleCopy() { server_.close(); }
+SingleCopy::~SingleCopy() {
+    server_.close();
+    unlock();
+}
+
+void SingleCopy::unlock() {
+    // The file stays: removing it would let a start that has it open lock a
+    // file no later start sees.
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+}
+
+void SingleCopy::writeOwner() {
+    // Who holds it, in the lines Qt's lock files hold, so that a copy of an
+    // earlier version (which used those) sees that this one runs, or ran.
+    const QByteArray owner = QByteArray::number(static_cast<qint64>(::getpid())) + '\n' +
+                             QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()) + '\n' +
+                             QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+                             QSysInfo::bootUniqueId() + '\n';
+    // Written over the last holder's, never cut short first: shortening a
+    // file waits on the disk. A longer leftover only follows the last line.
+    [[maybe_unused]] const ssize_t written = ::pwrite(lockFd_, owner.constData(), static_cast<size_t>(owner.size()), 0);
+}
+
+SingleCopy::Lock SingleCopy::tryLock() {
+    if (lockFd_ < 0) {
+        lockFd_ = ::open(QFile::encodeName(lockPath_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lockFd_ < 0) return Lock::Failed;
+    }
+    // The system drops the lock with its holder, however that ends, so a
+    // killed copy leaves nothing stale; and nothing is written to disk.
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+        writeOwner();
+        return Lock::Taken;
+    }
+    if (errno == EWOULDBLOCK) return Lock::Held;
+    unlock();
+    return Lock::Failed;
+}
 
 SingleCopy::Start SingleCopy::start(const std::string& message, std::string* why) {
-    lock_ = std::make_unique<QLockFile>(lockPath_);
-    // Only a dead owner makes a lock stale, however old it is.
-    lock_->setStaleLockTime(0);
     const QDeadlineTimer deadline(kHandOverMs);
     for (;;) {
-        if (lock_->tryLock(0)) return listen(why) ? Start::First : Start::Alone;
-        if (lock_->error() != QLockFile::LockFailedError) {
+        const Lock lock = tryLock();
+        if (lock == Lock::Taken) return Start::First;
+        if (lock == Lock::Failed) {
             if (why) *why = "cannot make the lock file " + QFile::encodeName(lockPath_).toStdString();
-            lock_.reset();
             return Start::Alone;
         }
         QLocalSocket socket;
@@ -85,11 +125,12 @@ SingleCopy::Start SingleCopy::start(const std::string& message, std::string* why
         QThread::msleep(100);
     }
     if (why) *why = "the running copy does not answer";
-    lock_.reset();
+    unlock();
     return Start::Alone;
 }
 
 bool SingleCopy::listen(std::string* why) {
+    if (lockFd_ < 0) return false;
     // A socket left by a copy that was killed; the lock says none runs.
     QLocalServer::removeServer(serverName_);
     if (server_.listen(serverName_)) return true;

@@ -1,17 +1,17 @@
 #pragma once
 
-// One running copy per user and profile. The first start holds a lock file
-// and listens on a local socket beside it, in the user's runtime folder; a
-// later start hands its command line over that socket and ends. Both are
+// One running copy per user and profile. The first start holds a lock on a
+// file and listens on a local socket beside it, in the user's runtime folder;
+// a later start hands its command line over that socket and ends. Both are
 // named after the profile's file, so runs with a profile of their own (tests,
-// benchmarks) never meet. A lock left by a copy that was killed is taken over.
+// benchmarks) never meet. The lock goes with the copy that held it, however
+// it ends. The first copy starts listening once its window is up; a later
+// start keeps trying until then.
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "app/HandOver.h"
@@ -21,7 +21,7 @@ namespace tonalis {
 class SingleCopy final : public QObject {
 public:
     enum class Start {
-        First,       // this copy runs and listens for later starts
+        First,       // this copy runs: listen() for later starts
         HandedOver,  // the running copy took the command line: end with 0
         Alone,       // neither could be done: run, without listening
     };
@@ -32,6 +32,9 @@ public:
     // Takes the lock, or hands `message` (EncodeHandOver) to the copy that
     // holds it. `why` tells, for Alone, what stood in the way.
     Start start(const std::string& message, std::string* why = nullptr);
+    // After First: takes the later starts' command lines. False (with `why`)
+    // when it cannot; the copy then runs alone.
+    bool listen(std::string* why = nullptr);
     // Each command line a later start hands over, once whole.
     void setReceiver(std::function<void(const HandOver&)> receive) { receive_ = std::move(receive); }
 
@@ -39,12 +42,15 @@ public:
     QString serverName() const { return serverName_; }
 
 private:
-    bool listen(std::string* why);
+    enum class Lock { Taken, Held, Failed };
+    Lock tryLock();
+    void writeOwner();
+    void unlock();
     void accept();
 
     QString lockPath_;
     QString serverName_;
-    std::unique_ptr<QLockFile> lock_;
+    int lockFd_ = -1;
     QLocalServer server_;
     std::function<void(const HandOver&)> receive_;
 };

@@ -17,6 +17,7 @@
 #include "app/QtPrompts.h"
 #include "app/SingleCopy.h"
 #include "app/StartupProbe.h"
+#include "drills/KindTable.h"
 #include "resources/BitmapIds.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/CommandLine.h"
@@ -57,10 +58,13 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TONALIS_APP_ID));
 
+    // The drills beyond the twelve join the table before anything reads it.
+    tonalis::RegisterMoreKinds();
     // One copy per user: a later start (a double-click on a score file while
     // the program runs) hands its command line to the running window.
     auto store = std::make_unique<tonalis::QtProfileStore>();
     tonalis::SingleCopy single(store->fileName());
+    bool listenLater = false;
     {
         std::error_code ec;
         const std::string folder = std::filesystem::current_path(ec).string();
@@ -70,7 +74,7 @@ int main(int argc, char* argv[]) {
             case tonalis::SingleCopy::Start::Alone:
                 std::fprintf(stderr, "%s: running on its own: %s\n", program.c_str(), why.c_str());
                 break;
-            case tonalis::SingleCopy::Start::First: break;
+            case tonalis::SingleCopy::Start::First: listenLater = true; break;
         }
     }
 
@@ -84,7 +88,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     tonalis::AppParts parts;
-    parts.prompts = std::make_unique<tonalis::QtPrompts>();
+    auto qtPrompts = std::make_unique<tonalis::QtPrompts>();
+    tonalis::QtPrompts* shownPrompts = qtPrompts.get();
+    parts.prompts = std::move(qtPrompts);
     // The sound libraries load with the first sound, after the first frame,
     // and the MIDI input with them.
     const tonalis::SoundConfig soundConfig = tonalis::SoundConfigFromCommandLine(argc, argv);
@@ -93,6 +99,7 @@ int main(int argc, char* argv[]) {
     });
     parts.store = std::move(store);
     tonalis::AppServices app(std::move(parts));
+    shownPrompts->useSettings(&app.settings);
     app.midiIn = std::make_unique<tonalis::DeferredMidiInput>(
         [&soundConfig] { return tonalis::LoadMidiInputModule(tonalis::SoundModuleCandidates(), soundConfig); });
     // The microphone's capture comes from the sound module too, when listening starts.
@@ -136,6 +143,9 @@ int main(int argc, char* argv[]) {
     const auto finish = [&] {
         if (finished) return;
         finished = true;
+        // Later starts wait for this; the window comes first.
+        if (std::string why; listenLater && !single.listen(&why))
+            std::fprintf(stderr, "%s: running on its own: %s\n", program.c_str(), why.c_str());
         const QSize screen = window.screen() ? window.screen()->size() : QSize(800, 600);
         tonalis::FinishStartup(app, screen.width(), screen.height());
         openLater.start(0);

@@ -158,7 +158,9 @@ void DrillEngine::nextItem() {
     }
     if (s_.PlaySounds && kind_.instrument().sounds) {
         const Pitch pitch = kind_.pitchOf(item);
-        if (s_.SoundType == kSoundTypeWave && pitch.segmentEnd > pitch.segmentStart)
+        // A kind with no recording plays on the synthesiser whatever the type,
+        // and so does a note the recording does not hold.
+        if (s_.SoundType == kSoundTypeWave && kind_.pitchWaveStringId() && pitch.segmentEnd > pitch.segmentStart)
             pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
         else
             ctx_.sound.playPitchMidi(pitch.noteNumber);

@@ -12,6 +12,7 @@
 #include "drill/DrillTypes.h"
 #include "drill/Ports.h"
 #include "drill/Random.h"
+#include "resources/DialogLayouts.h"
 
 namespace tonalis {
 
@@ -232,6 +233,9 @@ public:
     virtual PixelSize pictureSize() const = 0;
     // Every picture control of the dialog, the scaling target first.
     virtual std::vector<int> pictureIds() const { return {pictureId()}; }
+    // The row's dialog layout, fitted to the pictures as the kind is set up
+    // (a taller picture moves the controls under it); by default as it is.
+    virtual DialogTemplate fitLayout(DialogTemplate layout) const { return layout; }
 
     // The static pictures under every item; by default paintPicture on the
     // scaling target.

@@ -20,6 +20,9 @@ constexpr std::array kCommands = {
     CommandRow{kCmdOpen, "&Open...\tCtrl+O"},
     CommandRow{kCmdSave, "&Save\tCtrl+S"},
     CommandRow{kCmdSaveAs, "Save &As..."},
+    CommandRow{kCmdOpenAssignment, "Open Ass&ignment..."},
+    CommandRow{kCmdSaveAssignment, "Save Assignm&ent..."},
+    CommandRow{kCmdClassReport, "Class &Report..."},
     CommandRow{kCmdRecentFile, "Recent File"},
     CommandRow{kCmdExit, "E&xit\tAlt+F4"},
     CommandRow{kCmdOptions, "&Options...\tO"},
@@ -42,6 +45,10 @@ constexpr std::array kFileMenu = {
     kSep,
     MenuEntry{kCmdSave},
     MenuEntry{kCmdSaveAs},
+    kSep,
+    MenuEntry{kCmdOpenAssignment},
+    MenuEntry{kCmdSaveAssignment},
+    MenuEntry{kCmdClassReport},
     kSep,
     MenuEntry{kCmdRecentFile},
     kSep,
@@ -75,6 +82,7 @@ struct Built {
     std::deque<std::string> texts;
     std::vector<CommandRow> commands;
     std::vector<MenuEntry> drillMenu;
+    std::vector<MenuEntry> moreDrills;
     std::vector<MenuDef> menuBar;
     std::vector<AcceleratorRow> accelerators;
     std::vector<MenuEntry> toolbar;
@@ -93,6 +101,7 @@ std::vector<MenuEntry> DrillEntries(bool toolbar) {
     for (const KindEntry* kind : kinds) {
         const KindEntry& k = *kind;
         if (toolbar && !k.command.onToolbar) continue;
+        if (!toolbar && k.command.moreDrills) continue;
         if (group && *group != k.command.group) out.push_back(kSep);
         group = k.command.group;
         out.push_back({k.command.id});
@@ -118,6 +127,12 @@ const Built& Tables() {
     b.commands.insert(drills, drillRows.begin(), drillRows.end());
 
     b.drillMenu = DrillEntries(false);
+    for (const KindEntry& k : Kinds())
+        if (k.command.moreDrills) b.moreDrills.push_back({k.command.id});
+    if (!b.moreDrills.empty()) {
+        b.drillMenu.push_back(kSep);
+        b.drillMenu.push_back({.id = 0, .submenu = "More Drills", .entries = b.moreDrills});
+    }
     b.drillMenu.push_back(kSep);
     b.drillMenu.push_back({kCmdOptions});
     b.drillMenu.push_back(kSep);

@@ -32,6 +32,11 @@ enum CommandId : int {
     kCmdBassGuitarToNote = 32803,
     kCmdNoteToBassGuitar = 32804,
     kCmdKeySignature = 32820,
+    kCmdSopranoClef = 32860,
+    kCmdMezzoSopranoClef = 32861,
+    kCmdBaritoneClef = 32862,
+    kCmdUkuleleToNote = 32863,
+    kCmdNoteToUkulele = 32864,
     kCmdOptions = 32778,
     kCmdViewToolbar = 59392,
     kCmdViewStatusBar = 59393,
@@ -39,6 +44,9 @@ enum CommandId : int {
     kCmdTopTenScores = 32827,
     kCmdProgress = 32840,
     kCmdFluencyTest = 32845,
+    kCmdOpenAssignment = 32850,
+    kCmdSaveAssignment = 32851,
+    kCmdClassReport = 32852,
     kCmdHelpContents = 32779,
     kCmdUsingHelp = 57668,
     kCmdAbout = 57664,
@@ -49,9 +57,12 @@ struct CommandRow {
     std::string_view menuText;  // "&" marks the mnemonic; a tab precedes the key shown
 };
 
-// A menu entry: a command, or a separator (id 0).
+// A menu entry: a command, a separator (id 0), or a submenu (a title and
+// its entries).
 struct MenuEntry {
     int id;
+    std::string_view submenu{};
+    std::span<const MenuEntry> entries{};
 };
 
 struct MenuDef {

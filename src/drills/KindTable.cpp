@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drills/CommandTable.h"
+#include "drills/KindMakers.h"
 #include "drills/clef/ClefDrill.h"
 #include "drills/clef/ClefPractice.h"
 #include "drills/grandstaff/GrandStaff.h"
@@ -21,27 +22,7 @@ namespace tonalis {
 namespace {
 
 using K = DrillKind;
-
-template <const ClefTraits& (*Traits)()>
-std::unique_ptr<DrillKindHooks> MakeClef() {
-    return std::make_unique<ClefDrill>(Traits());
-}
-
-template <const ClefTraits& (*Traits)()>
-DialogTemplate ClefLayout() {
-    return ClefDialogTemplate(Traits());
-}
-
-template <class Drill>
-std::unique_ptr<DrillKindHooks> Make() {
-    return std::make_unique<Drill>();
-}
-
-// The guitar family: one pair of hooks for both instruments.
-template <class Drill, const FretboardTraits& (*Traits)(), DrillKind Kind>
-std::unique_ptr<DrillKindHooks> MakeFretboard() {
-    return std::make_unique<Drill>(Traits(), Kind);
-}
+using namespace kinds;
 
 // In menu order.
 // clang-format off
@@ -117,6 +98,7 @@ const std::array kBuiltIn = {
               .helpTopic = "The guitar",
               .makeHooks = MakeFretboard<GuitarToNoteDrill, GuitarTraits, K::GuitarToNote>,
               .layout = GuitarToNoteTemplate,
+              .launchWithChoices = LaunchWithFretboardSetup,
               .practice = GuitarToNotePracticeHooks},
     KindEntry{.kind = K::NoteToGuitar,
               .command = {.id = kCmdNoteToGuitar, .menu = "Note-to-Guitar", .key = "Alt+7", .group = 3},
@@ -126,6 +108,7 @@ const std::array kBuiltIn = {
               .helpTopic = "The guitar",
               .makeHooks = MakeFretboard<NoteToGuitarDrill, GuitarTraits, K::NoteToGuitar>,
               .layout = NoteToGuitarTemplate,
+              .launchWithChoices = LaunchWithFretboardSetup,
               .practice = NoteToGuitarPracticeHooks},
     KindEntry{.kind = K::BassGuitarToNote,
               .command = {.id = kCmdBassGuitarToNote, .menu = "&Bass Guitar-To-Note", .key = "8", .group = 4},
@@ -136,6 +119,7 @@ const std::array kBuiltIn = {
               .helpTitle = "Bass Guitar-to-Note",
               .makeHooks = MakeFretboard<GuitarToNoteDrill, BassGuitarTraits, K::BassGuitarToNote>,
               .layout = BassGuitarToNoteTemplate,
+              .launchWithChoices = LaunchWithFretboardSetup,
               .practice = BassGuitarToNotePracticeHooks},
     KindEntry{.kind = K::NoteToBassGuitar,
               .command = {.id = kCmdNoteToBassGuitar, .menu = "Note-To-Bass Guitar", .key = "Alt+8", .group = 4},
@@ -146,6 +130,7 @@ const std::array kBuiltIn = {
               .helpTitle = "Note-to-Bass Guitar",
               .makeHooks = MakeFretboard<NoteToGuitarDrill, BassGuitarTraits, K::NoteToBassGuitar>,
               .layout = NoteToBassGuitarTemplate,
+              .launchWithChoices = LaunchWithFretboardSetup,
               .practice = NoteToBassGuitarPracticeHooks},
     KindEntry{.kind = K::KeySignature,
               .command = {.id = kCmdKeySignature, .menu = "Key Signature", .key = "9", .group = 5},
@@ -159,6 +144,7 @@ const std::array kBuiltIn = {
               .launchWithChoices = LaunchWithKeySignatureChoices,
               .practice = KeySignaturePracticeHooks},
 };
+
 // clang-format on
 
 std::vector<KindEntry>& Table() {

@@ -40,9 +40,13 @@ struct KindCommand {
     std::string_view key{};
     // Menu and toolbar group: a separator comes between two groups.
     int group = 0;
-    // Whether the toolbar has a button for it; the strip has an image for
-    // each of the twelve.
+    // Whether the toolbar has a button for it, with the picture its family
+    // adds to the toolbar's lookup under its kind (a note on a staff when
+    // there is none).
     bool onToolbar = true;
+    // In the Drill menu's "More Drills" submenu, below the other drills,
+    // instead of among them.
+    bool moreDrills = false;
 };
 
 // The kind in the score dialogs.
@@ -77,9 +81,10 @@ struct KindEntry {
     std::string_view helpTitle{};
     std::unique_ptr<DrillKindHooks> (*makeHooks)() = nullptr;
     DialogTemplate (*layout)() = nullptr;
-    // The kind's own dialog choices (the Key Signature drill's clef and mode):
-    // runs the dialog with them handed in from the profile and taken back
-    // after; none for a kind without choices.
+    // The kind's own dialog choices (the Key Signature drill's clef and mode,
+    // the fretboards' tuning and hand): runs the dialog with them handed in
+    // from the profile, and takes back what the dialog changed; none for a
+    // kind without choices.
     ChoicesLaunch launchWithChoices = nullptr;
     // What the practice history stores of the kind and how the Progress
     // window shows it.
@@ -93,6 +98,10 @@ std::span<const KindEntry> Kinds();
 // history and its top ten in the profile. A kind already in the table is
 // left as it is.
 void RegisterKind(const KindEntry& entry);
+// Adds the program's drills beyond the twelve (the More Drills submenu) and
+// their help pages; the program calls it once as it starts, before the
+// profile is read.
+void RegisterMoreKinds();
 // The kind's row, or nullptr while that drill is not available.
 const KindEntry* FindKind(DrillKind kind);
 const KindEntry* FindKindCommand(int commandId);

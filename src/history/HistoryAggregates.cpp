@@ -9,25 +9,28 @@ namespace tonalis {
 
 namespace {
 
-// A run's answers count on the day the run started, as the periods take runs.
+// A run's answers count on the day the run started, as the periods take runs,
+// and under its student ("" for a run without a name).
 constexpr const char* kTables = R"sql(
 CREATE TABLE IF NOT EXISTS item_days (
     drill TEXT NOT NULL,
     day TEXT NOT NULL,
+    student TEXT NOT NULL,
     item TEXT NOT NULL,
     answers INTEGER NOT NULL,
     wrong INTEGER NOT NULL,
     timed INTEGER NOT NULL,
     response_ms INTEGER NOT NULL,
-    PRIMARY KEY (drill, day, item)
+    PRIMARY KEY (drill, day, student, item)
 ) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS confusion_days (
     drill TEXT NOT NULL,
     day TEXT NOT NULL,
+    student TEXT NOT NULL,
     expected TEXT NOT NULL,
     given TEXT NOT NULL,
     count INTEGER NOT NULL,
-    PRIMARY KEY (drill, day, expected, given)
+    PRIMARY KEY (drill, day, student, expected, given)
 ) WITHOUT ROWID;
 )sql";
 
@@ -36,16 +39,16 @@ CREATE TABLE IF NOT EXISTS confusion_days (
 // while the run still says which sums they are in.
 constexpr const char* kAddTrigger = R"sql(
 CREATE TRIGGER IF NOT EXISTS answers_add_to_days AFTER INSERT ON answers BEGIN
-    INSERT INTO item_days (drill, day, item, answers, wrong, timed, response_ms)
-        SELECT r.drill, substr(r.started_at, 1, 10), NEW.item, 1, NEW.correct = 0, NEW.given IS NOT NULL,
-               CASE WHEN NEW.given IS NOT NULL THEN NEW.response_ms ELSE 0 END
+    INSERT INTO item_days (drill, day, student, item, answers, wrong, timed, response_ms)
+        SELECT r.drill, substr(r.started_at, 1, 10), IFNULL(r.student, ''), NEW.item, 1, NEW.correct = 0,
+               NEW.given IS NOT NULL, CASE WHEN NEW.given IS NOT NULL THEN NEW.response_ms ELSE 0 END
         FROM runs r WHERE r.id = NEW.run_id
-        ON CONFLICT (drill, day, item) DO UPDATE SET answers = answers + 1, wrong = wrong + excluded.wrong,
+        ON CONFLICT (drill, day, student, item) DO UPDATE SET answers = answers + 1, wrong = wrong + excluded.wrong,
             timed = timed + excluded.timed, response_ms = response_ms + excluded.response_ms;
-    INSERT INTO confusion_days (drill, day, expected, given, count)
-        SELECT r.drill, substr(r.started_at, 1, 10), NEW.expected, NEW.given, 1
+    INSERT INTO confusion_days (drill, day, student, expected, given, count)
+        SELECT r.drill, substr(r.started_at, 1, 10), IFNULL(r.student, ''), NEW.expected, NEW.given, 1
         FROM runs r WHERE r.id = NEW.run_id AND NEW.correct = 0 AND NEW.given IS NOT NULL
-        ON CONFLICT (drill, day, expected, given) DO UPDATE SET count = count + 1;
+        ON CONFLICT (drill, day, student, expected, given) DO UPDATE SET count = count + 1;
 END;
 )sql";
 
@@ -54,11 +57,13 @@ CREATE TRIGGER IF NOT EXISTS answers_leave_days AFTER DELETE ON answers BEGIN
     UPDATE item_days SET answers = answers - 1, wrong = wrong - (OLD.correct = 0),
         timed = timed - (OLD.given IS NOT NULL),
         response_ms = response_ms - CASE WHEN OLD.given IS NOT NULL THEN OLD.response_ms ELSE 0 END
-    WHERE (drill, day) = (SELECT drill, substr(started_at, 1, 10) FROM runs WHERE id = OLD.run_id)
+    WHERE (drill, day, student) =
+        (SELECT drill, substr(started_at, 1, 10), IFNULL(student, '') FROM runs WHERE id = OLD.run_id)
         AND item = OLD.item;
     UPDATE confusion_days SET count = count - 1
     WHERE OLD.correct = 0 AND OLD.given IS NOT NULL
-        AND (drill, day) = (SELECT drill, substr(started_at, 1, 10) FROM runs WHERE id = OLD.run_id)
+        AND (drill, day, student) =
+            (SELECT drill, substr(started_at, 1, 10), IFNULL(student, '') FROM runs WHERE id = OLD.run_id)
         AND expected = OLD.expected AND given = OLD.given;
 END;
 CREATE TRIGGER IF NOT EXISTS runs_leave_days BEFORE DELETE ON runs BEGIN
@@ -73,25 +78,27 @@ DROP TRIGGER IF EXISTS runs_leave_days;
 )sql";
 
 constexpr const char* kBackfill = R"sql(
-INSERT INTO item_days (drill, day, item, answers, wrong, timed, response_ms)
-    SELECT r.drill, substr(r.started_at, 1, 10), a.item, COUNT(*), SUM(a.correct = 0), SUM(a.given IS NOT NULL),
-           SUM(CASE WHEN a.given IS NOT NULL THEN a.response_ms ELSE 0 END)
-    FROM runs r JOIN answers a ON a.run_id = r.id GROUP BY 1, 2, 3;
-INSERT INTO confusion_days (drill, day, expected, given, count)
-    SELECT r.drill, substr(r.started_at, 1, 10), a.expected, a.given, COUNT(*)
-    FROM runs r JOIN answers a ON a.run_id = r.id WHERE a.correct = 0 AND a.given IS NOT NULL GROUP BY 1, 2, 3, 4;
+INSERT INTO item_days (drill, day, student, item, answers, wrong, timed, response_ms)
+    SELECT r.drill, substr(r.started_at, 1, 10), IFNULL(r.student, ''), a.item, COUNT(*), SUM(a.correct = 0),
+           SUM(a.given IS NOT NULL), SUM(CASE WHEN a.given IS NOT NULL THEN a.response_ms ELSE 0 END)
+    FROM runs r JOIN answers a ON a.run_id = r.id GROUP BY 1, 2, 3, 4;
+INSERT INTO confusion_days (drill, day, student, expected, given, count)
+    SELECT r.drill, substr(r.started_at, 1, 10), IFNULL(r.student, ''), a.expected, a.given, COUNT(*)
+    FROM runs r JOIN answers a ON a.run_id = r.id WHERE a.correct = 0 AND a.given IS NOT NULL
+    GROUP BY 1, 2, 3, 4, 5;
 )sql";
 
 constexpr const char* kAddItem = R"sql(
-INSERT INTO item_days (drill, day, item, answers, wrong, timed, response_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)
-    ON CONFLICT (drill, day, item) DO UPDATE SET answers = answers + excluded.answers,
+INSERT INTO item_days (drill, day, item, answers, wrong, timed, response_ms, student)
+    VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)
+    ON CONFLICT (drill, day, student, item) DO UPDATE SET answers = answers + excluded.answers,
         wrong = wrong + excluded.wrong, timed = timed + excluded.timed,
         response_ms = response_ms + excluded.response_ms
 )sql";
 
 constexpr const char* kAddConfusion = R"sql(
-INSERT INTO confusion_days (drill, day, expected, given, count) VALUES (?1, ?2, ?3, ?4, ?5)
-    ON CONFLICT (drill, day, expected, given) DO UPDATE SET count = count + excluded.count
+INSERT INTO confusion_days (drill, day, expected, given, count, student) VALUES (?1, ?2, ?3, ?4, ?5, ?6)
+    ON CONFLICT (drill, day, student, expected, given) DO UPDATE SET count = count + excluded.count
 )sql";
 
 struct ItemSum {
@@ -121,20 +128,22 @@ int WithStatement(sqlite3* db, const char* sql, Body body) {
 const char* const kItemStatsFromAggregates = R"sql(
 SELECT item, SUM(n), SUM(w), SUM(t), SUM(ms) FROM (
     SELECT item, answers AS n, wrong AS w, timed AS t, response_ms AS ms FROM item_days
-    WHERE drill = ?1 AND day > ?3
+    WHERE drill = ?1 AND day > ?3 AND (?6 IS NULL OR student = ?6)
     UNION ALL
     SELECT a.item, 1, a.correct = 0, a.given IS NOT NULL, CASE WHEN a.given IS NOT NULL THEN a.response_ms ELSE 0 END
     FROM runs r JOIN answers a ON a.run_id = r.id
-    WHERE r.drill = ?1 AND r.started_at >= ?2 AND r.started_at < ?4
+    WHERE r.drill = ?1 AND r.started_at >= ?2 AND r.started_at < ?4 AND (?6 IS NULL OR IFNULL(r.student, '') = ?6)
 ) GROUP BY item HAVING SUM(n) > 0 ORDER BY item
 )sql";
 
 const char* const kConfusionsFromAggregates = R"sql(
 SELECT expected, given, SUM(n) AS total FROM (
-    SELECT expected, given, count AS n FROM confusion_days WHERE drill = ?1 AND day > ?3
+    SELECT expected, given, count AS n FROM confusion_days
+    WHERE drill = ?1 AND day > ?3 AND (?6 IS NULL OR student = ?6)
     UNION ALL
     SELECT a.expected, a.given, 1 FROM runs r JOIN answers a ON a.run_id = r.id
     WHERE r.drill = ?1 AND r.started_at >= ?2 AND r.started_at < ?4 AND a.correct = 0 AND a.given IS NOT NULL
+        AND (?6 IS NULL OR IFNULL(r.student, '') = ?6)
 ) GROUP BY expected, given HAVING total > 0 ORDER BY total DESC, expected, given LIMIT ?5
 )sql";
 
@@ -157,7 +166,14 @@ bool HasAggregates(sqlite3* db) {
     }
     const bool all = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == 5;
     sqlite3_finalize(st);
-    return all;
+    if (!all) return false;
+    // An older file's sums have no student: a file opened only for reading
+    // keeps them, and they are not read.
+    const bool perStudent =
+        sqlite3_prepare_v2(db, "SELECT i.student, c.student FROM item_days i, confusion_days c LIMIT 0", -1, &st,
+                           nullptr) == SQLITE_OK;
+    sqlite3_finalize(st);
+    return perStudent;
 }
 
 bool PrepareAggregates(sqlite3* db) {
@@ -189,6 +205,7 @@ int AddRunToSums(sqlite3* db, const RunRecord& run) {
         }
     }
     const std::string day = run.startedAt.substr(0, 10);
+    const std::string student = StudentKey(run.student);
     int rc = WithStatement(db, kAddItem, [&](sqlite3_stmt* st) {
         for (const auto& [item, s] : items) {
             BindText(st, 1, run.drill);
@@ -198,6 +215,7 @@ int AddRunToSums(sqlite3* db, const RunRecord& run) {
             sqlite3_bind_int64(st, 5, s.wrong);
             sqlite3_bind_int64(st, 6, s.timed);
             sqlite3_bind_int64(st, 7, s.responseMs);
+            BindText(st, 8, student);
             if (const int r = sqlite3_step(st); r != SQLITE_DONE) return r;
             sqlite3_reset(st);
         }
@@ -211,6 +229,7 @@ int AddRunToSums(sqlite3* db, const RunRecord& run) {
             BindText(st, 3, pair.first);
             BindText(st, 4, pair.second);
             sqlite3_bind_int64(st, 5, count);
+            BindText(st, 6, student);
             if (const int r = sqlite3_step(st); r != SQLITE_DONE) return r;
             sqlite3_reset(st);
         }

@@ -26,7 +26,8 @@ bool HasAggregates(sqlite3* db);
 // The statements of the statistics over the sums. Their parameters: ?1 the
 // drill, ?2 the period's start, ?3 the day the period starts on (the sums of
 // the later days are taken whole), ?4 the end of that day (its runs are
-// counted one answer at a time); ?5 the limit of the confusions.
+// counted one answer at a time); ?5 the limit of the confusions; ?6 the
+// student (a StudentKey), null for every student.
 extern const char* const kItemStatsFromAggregates;
 extern const char* const kConfusionsFromAggregates;
 

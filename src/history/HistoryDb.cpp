@@ -63,8 +63,9 @@ constexpr const char* kRunColumns =
 constexpr const char* kAnswerColumns = "run_id, seq, item, expected, given, correct, response_ms, input";
 
 // Migration n takes a file from version n to n + 1; version 2 adds Learn
-// practice's item memories and the fluency tests.
-const char* const kMigrations[] = {kSchemaV1, kSchemaV2};
+// practice's item memories and the fluency tests, version 3 keeps the
+// memories and the per-day sums per student.
+const char* const kMigrations[] = {kSchemaV1, kSchemaV2, kSchemaV3};
 static_assert(std::size(kMigrations) == kHistorySchemaVersion);
 
 // A prepared statement that finalises itself.
@@ -124,13 +125,14 @@ private:
     int rc_ = SQLITE_OK;
 };
 
-// ?1 the drill, ?2 the period's start, ?3 and ?4 its days.
+// ?1 the drill, ?2 the period's start, ?3 and ?4 its days, ?6 its student.
 void bindPeriod(Stmt& st, const std::string& drill, const Period& period) {
     const PeriodDays days = DaysOfPeriod(period.since);
     st.bind(1, drill);
     st.bind(2, period.since);
     st.bind(3, days.firstWholeDayAfter);
     st.bind(4, days.partDayEnd);
+    st.bind(6, period.student);
 }
 
 bool IsDamage(int rc) {
@@ -708,10 +710,12 @@ std::vector<RunPoint> HistoryDb::runSeries(const std::string& drill, const Perio
         out.clear();
         Stmt st(db_,
                 "SELECT id, started_at, items, correct, seconds FROM runs "
-                "WHERE drill = ?1 AND started_at >= ?2 AND items > 0 ORDER BY started_at, id");
+                "WHERE drill = ?1 AND started_at >= ?2 AND items > 0 AND (?3 IS NULL OR IFNULL(student, '') = ?3) "
+                "ORDER BY started_at, id");
         if (!st) return failed(st.prepareResult());
         st.bind(1, drill);
         st.bind(2, period.since);
+        st.bind(3, period.student);
         int rc;
         while ((rc = st.step()) == SQLITE_ROW)
             out.push_back({st.int64(0), st.text(1), st.integer(2), st.integer(3), st.real(4)});
@@ -729,7 +733,8 @@ std::vector<ItemStat> HistoryDb::itemStats(const std::string& drill, const Perio
                          : "SELECT a.item, COUNT(*), SUM(a.correct = 0), "
                            "SUM(a.given IS NOT NULL), SUM(CASE WHEN a.given IS NOT NULL THEN a.response_ms END) "
                            "FROM runs r JOIN answers a ON a.run_id = r.id "
-                           "WHERE r.drill = ?1 AND r.started_at >= ?2 GROUP BY a.item ORDER BY a.item");
+                           "WHERE r.drill = ?1 AND r.started_at >= ?2 AND (?6 IS NULL OR IFNULL(r.student, '') = ?6) "
+                           "GROUP BY a.item ORDER BY a.item");
         if (!st) return failed(st.prepareResult());
         bindPeriod(st, drill, period);
         int rc;
@@ -752,7 +757,8 @@ std::vector<Confusion> HistoryDb::confusions(const std::string& drill, const Per
                          ? kConfusionsFromAggregates
                          : "SELECT a.expected, a.given, COUNT(*) AS n FROM runs r JOIN answers a ON a.run_id = r.id "
                            "WHERE r.drill = ?1 AND r.started_at >= ?2 AND a.correct = 0 AND a.given IS NOT NULL "
-                           "GROUP BY a.expected, a.given ORDER BY n DESC, a.expected, a.given LIMIT ?5");
+                           "AND (?6 IS NULL OR IFNULL(r.student, '') = ?6) GROUP BY a.expected, a.given ORDER BY n "
+                           "DESC, a.expected, a.given LIMIT ?5");
         if (!st) return failed(st.prepareResult());
         bindPeriod(st, drill, period);
         st.bind(5, limit);
@@ -763,11 +769,29 @@ std::vector<Confusion> HistoryDb::confusions(const std::string& drill, const Per
     return out;
 }
 
-std::vector<std::string> HistoryDb::drills() {
+std::vector<std::string> HistoryDb::drills(const std::optional<std::string>& student) {
     std::vector<std::string> out;
     withRecovery([&] {
         out.clear();
-        Stmt st(db_, "SELECT drill FROM runs GROUP BY drill ORDER BY MAX(started_at) DESC");
+        Stmt st(db_,
+                "SELECT drill FROM runs WHERE ?1 IS NULL OR IFNULL(student, '') = ?1 GROUP BY drill "
+                "ORDER BY MAX(started_at) DESC");
+        if (!st) return failed(st.prepareResult());
+        st.bind(1, student);
+        int rc;
+        while ((rc = st.step()) == SQLITE_ROW) out.push_back(st.text(0));
+        return rc == SQLITE_DONE || failed(rc);
+    });
+    return out;
+}
+
+std::vector<std::string> HistoryDb::students() {
+    std::vector<std::string> out;
+    withRecovery([&] {
+        out.clear();
+        Stmt st(db_,
+                "SELECT s FROM (SELECT IFNULL(student, '') AS s, started_at AS t FROM runs UNION ALL "
+                "SELECT IFNULL(student, ''), started_at FROM fluency_runs) GROUP BY s ORDER BY MAX(t) DESC, s");
         if (!st) return failed(st.prepareResult());
         int rc;
         while ((rc = st.step()) == SQLITE_ROW) out.push_back(st.text(0));

@@ -21,7 +21,7 @@ struct sqlite3;
 
 namespace tonalis {
 
-inline constexpr int kHistorySchemaVersion = 2;
+inline constexpr int kHistorySchemaVersion = 3;
 
 struct AnswerRecord {
     std::string item;
@@ -33,7 +33,7 @@ struct AnswerRecord {
 };
 
 struct RunRecord {
-    std::optional<std::string> student;  // UTF-8
+    std::optional<std::string> student;  // UTF-8; nothing for a run without a name
     std::string drill;                   // DrillKind name
     std::string startedAt;               // ISO 8601 UTC, "2026-05-01T14:03:09Z"
     bool testMode = false;
@@ -81,10 +81,18 @@ struct HistoryOptions {
 };
 
 // A period of the statistics: runs started at or after `since` (ISO 8601
-// UTC); empty: all.
+// UTC); empty: all. `student` narrows them to one student's runs, "" for
+// the runs without a name; nothing takes every student's.
 struct Period {
+    Period() = default;
+    Period(std::string from, std::optional<std::string> whose = std::nullopt)
+        : since(std::move(from)), student(std::move(whose)) {}
     std::string since;
+    std::optional<std::string> student;
 };
+
+// The key the history keeps a student under: the name, or "" for none.
+inline std::string StudentKey(const std::optional<std::string>& student) { return student.value_or(std::string()); }
 
 struct RunPoint {
     std::int64_t id = 0;
@@ -156,25 +164,31 @@ public:
     std::vector<RunPoint> runSeries(const std::string& drill, const Period& period);
     std::vector<ItemStat> itemStats(const std::string& drill, const Period& period);
     std::vector<Confusion> confusions(const std::string& drill, const Period& period, int limit);
-    // The drills that have runs, most recently practised first.
-    std::vector<std::string> drills();
+    // The drills that have runs, most recently practised first; of one
+    // student's runs when given.
+    std::vector<std::string> drills(const std::optional<std::string>& student = std::nullopt);
+    // Every student with runs or fluency tests, as StudentKey gives them,
+    // most recently practised first.
+    std::vector<std::string> students();
     // Every answer of every run, in the order they were given.
     void exportRows(const std::function<void(const ExportRow&)>& row);
     // Removes every run and answer, and with them the item memories and
     // fluency tests.
     bool clear();
 
-    // Learn practice's memory of each item of a drill; empty when there is
-    // none or it cannot be read.
-    std::vector<StoredItemMemory> itemMemories(const std::string& drill);
+    // Learn practice's memory of each item of a drill for a student (a
+    // StudentKey); empty when there is none or it cannot be read.
+    std::vector<StoredItemMemory> itemMemories(const std::string& drill, const std::string& student = {});
     // Stores these items' memories in one transaction; false with problem()
     // telling why.
-    bool saveItemMemories(const std::string& drill, const std::vector<StoredItemMemory>& items);
+    bool saveItemMemories(const std::string& drill, const std::vector<StoredItemMemory>& items,
+                          const std::string& student = {});
     bool addFluencyRun(const FluencyRunRecord& run);
     // A drill's fluency tests, oldest first.
     std::vector<FluencyRunRecord> fluencyRuns(const std::string& drill);
-    // The start and length of every run of every drill.
-    std::vector<PracticeSpan> practiceSpans();
+    // The start and length of every run of every drill; of one student's
+    // runs when given.
+    std::vector<PracticeSpan> practiceSpans(const std::optional<std::string>& student = std::nullopt);
 
 private:
     void open();

@@ -31,6 +31,36 @@ CREATE TABLE fluency_runs (
 CREATE INDEX fluency_runs_by_drill ON fluency_runs (drill, started_at);
 )sql";
 
+// Students on one computer: each item's memory is the student's. A file
+// whose runs are all one student's gives that student the memories it
+// holds; any other's go to the runs without a name. The per-day sums are
+// made again with the student in them when the file is next written.
+const char* const kSchemaV3 = R"sql(
+CREATE TABLE item_memory_by_student (
+    student TEXT NOT NULL,
+    drill TEXT NOT NULL,
+    item TEXT NOT NULL,
+    stability REAL NOT NULL,
+    difficulty REAL NOT NULL,
+    last_review TEXT NOT NULL,
+    due TEXT NOT NULL,
+    learning_step INTEGER NOT NULL,
+    PRIMARY KEY (student, drill, item)
+) WITHOUT ROWID;
+INSERT INTO item_memory_by_student
+    SELECT (SELECT CASE WHEN COUNT(DISTINCT IFNULL(student, '')) = 1 THEN MAX(IFNULL(student, '')) ELSE '' END
+            FROM runs),
+           drill, item, stability, difficulty, last_review, due, learning_step FROM item_memory;
+DROP TABLE item_memory;
+ALTER TABLE item_memory_by_student RENAME TO item_memory;
+DROP TRIGGER IF EXISTS answers_add_to_days;
+DROP TRIGGER IF EXISTS answers_leave_days;
+DROP TRIGGER IF EXISTS runs_leave_days;
+DROP TABLE IF EXISTS item_days;
+DROP TABLE IF EXISTS confusion_days;
+CREATE INDEX runs_by_student ON runs (student, started_at);
+)sql";
+
 namespace {
 
 class Statement {
@@ -75,12 +105,14 @@ std::optional<std::int64_t> ParseIsoUtc(const std::string& text) {
     return DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + s;
 }
 
-int LoadItemMemories(sqlite3* db, const std::string& drill, std::vector<StoredItemMemory>& out) {
+int LoadItemMemories(sqlite3* db, const std::string& student, const std::string& drill,
+                     std::vector<StoredItemMemory>& out) {
     Statement st(db,
                  "SELECT item, stability, difficulty, last_review, due, learning_step FROM item_memory "
-                 "WHERE drill = ?1");
+                 "WHERE drill = ?1 AND student = ?2");
     if (st.prepared() != SQLITE_OK) return st.prepared();
     st.text(1, drill);
+    st.text(2, student);
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
         const auto last = ParseIsoUtc(st.column(3));
@@ -101,10 +133,11 @@ int LoadItemMemories(sqlite3* db, const std::string& drill, std::vector<StoredIt
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-int SaveItemMemories(sqlite3* db, const std::string& drill, const std::vector<StoredItemMemory>& items) {
+int SaveItemMemories(sqlite3* db, const std::string& student, const std::string& drill,
+                     const std::vector<StoredItemMemory>& items) {
     Statement st(db,
                  "INSERT OR REPLACE INTO item_memory (drill, item, stability, difficulty, last_review, due, "
-                 "learning_step) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+                 "learning_step, student) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     if (st.prepared() != SQLITE_OK) return st.prepared();
     for (const StoredItemMemory& m : items) {
         sqlite3_reset(st.get());
@@ -115,6 +148,7 @@ int SaveItemMemories(sqlite3* db, const std::string& drill, const std::vector<St
         st.text(5, IsoUtc(m.memory.lastReview));
         st.text(6, IsoUtc(m.memory.due));
         sqlite3_bind_int(st.get(), 7, m.memory.step);
+        st.text(8, student);
         if (const int rc = sqlite3_step(st.get()); rc != SQLITE_DONE) return rc;
     }
     return SQLITE_OK;
@@ -176,14 +210,15 @@ bool HistoryDb::inTransaction(Step step) {
     return true;
 }
 
-std::vector<StoredItemMemory> HistoryDb::itemMemories(const std::string& drill) {
+std::vector<StoredItemMemory> HistoryDb::itemMemories(const std::string& drill, const std::string& student) {
     std::vector<StoredItemMemory> out;
-    if (db_ && LoadItemMemories(db_, drill, out) != SQLITE_OK) out.clear();
+    if (db_ && LoadItemMemories(db_, student, drill, out) != SQLITE_OK) out.clear();
     return out;
 }
 
-bool HistoryDb::saveItemMemories(const std::string& drill, const std::vector<StoredItemMemory>& items) {
-    return inTransaction([&] { return SaveItemMemories(db_, drill, items); });
+bool HistoryDb::saveItemMemories(const std::string& drill, const std::vector<StoredItemMemory>& items,
+                                 const std::string& student) {
+    return inTransaction([&] { return SaveItemMemories(db_, student, drill, items); });
 }
 
 bool HistoryDb::addFluencyRun(const FluencyRunRecord& run) {
@@ -196,11 +231,12 @@ std::vector<FluencyRunRecord> HistoryDb::fluencyRuns(const std::string& drill) {
     return out;
 }
 
-std::vector<PracticeSpan> HistoryDb::practiceSpans() {
+std::vector<PracticeSpan> HistoryDb::practiceSpans(const std::optional<std::string>& student) {
     std::vector<PracticeSpan> out;
     if (!db_) return out;
-    Statement st(db_, "SELECT started_at, seconds FROM runs");
+    Statement st(db_, "SELECT started_at, seconds FROM runs WHERE ?1 IS NULL OR IFNULL(student, '') = ?1");
     if (st.prepared() != SQLITE_OK) return out;
+    if (student) st.text(1, *student);
     while (sqlite3_step(st.get()) == SQLITE_ROW)
         if (const auto start = ParseIsoUtc(st.column(0))) out.push_back({*start, sqlite3_column_double(st.get(), 1)});
     return out;

@@ -15,8 +15,10 @@ struct sqlite3;
 
 namespace tonalis {
 
-// The statements that bring a version-1 file to version 2.
+// The statements that bring a version-1 file to version 2, and a version-2
+// file to version 3.
 extern const char* const kSchemaV2;
+extern const char* const kSchemaV3;
 
 struct StoredItemMemory {
     std::string item;
@@ -37,8 +39,11 @@ struct FluencyRunRecord {
 std::optional<std::int64_t> ParseIsoUtc(const std::string& text);
 
 // SQLite result codes. Rows whose times do not read are left out.
-int LoadItemMemories(sqlite3* db, const std::string& drill, std::vector<StoredItemMemory>& out);
-int SaveItemMemories(sqlite3* db, const std::string& drill, const std::vector<StoredItemMemory>& items);
+// `student` as StudentKey gives it.
+int LoadItemMemories(sqlite3* db, const std::string& student, const std::string& drill,
+                     std::vector<StoredItemMemory>& out);
+int SaveItemMemories(sqlite3* db, const std::string& student, const std::string& drill,
+                     const std::vector<StoredItemMemory>& items);
 int InsertFluencyRun(sqlite3* db, const FluencyRunRecord& run);
 // Oldest first.
 int LoadFluencyRuns(sqlite3* db, const std::string& drill, std::vector<FluencyRunRecord>& out);

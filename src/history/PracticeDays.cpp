@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <set>
 
 namespace tonalis {
@@ -38,9 +39,12 @@ PracticeSummary SummarisePractice(std::span<const PracticeSpan> runs, std::int64
     std::set<std::int64_t> days;
     double todaySeconds = 0;
     for (const PracticeSpan& run : runs) {
-        if (run.start > now || run.seconds < 0) continue;
-        // The part already played, for a run that is still going.
-        const std::int64_t end = std::min<std::int64_t>(now, run.start + static_cast<std::int64_t>(run.seconds));
+        // A length of no number (a hand-edited history) counts for nothing.
+        if (run.start > now || !(run.seconds >= 0)) continue;
+        // The part already played, for a run that is still going; bounded
+        // before it is made a whole number, however long the stored run.
+        const double played = std::min(run.seconds, static_cast<double>(now - run.start));
+        const std::int64_t end = run.start + static_cast<std::int64_t>(played);
         std::int64_t from = run.start;
         do {
             const std::int64_t day = LocalDay(from, offset);
@@ -50,7 +54,7 @@ PracticeSummary SummarisePractice(std::span<const PracticeSpan> runs, std::int64
             from = to;
         } while (from < end);
     }
-    out.todaySeconds = static_cast<int>(todaySeconds);
+    out.todaySeconds = static_cast<int>(std::min(todaySeconds, static_cast<double>(std::numeric_limits<int>::max())));
     std::int64_t day = days.count(today) ? today : today - 1;
     while (days.count(day)) {
         ++out.streakDays;

@@ -98,15 +98,15 @@ PracticeMode PracticeHistory::practiceMode(DrillKind kind) const {
     return v == 1 ? PracticeMode::WeakNotes : v == 2 ? PracticeMode::Learn : PracticeMode::Normal;
 }
 
-void PracticeHistory::setPracticeMode(DrillKind kind, PracticeMode mode) {
-    if (!env_.profile) return;
+std::string PracticeHistory::setPracticeMode(DrillKind kind, PracticeMode mode) {
+    if (!env_.profile) return {};
     env_.profile->writeInteger(kPracticeSection, DrillKindName(kind), static_cast<int>(mode));
-    env_.profile->flush();
+    return env_.profile->flush();
 }
 
 PracticeHistory::PracticeStatus PracticeHistory::practiceStatus() {
     HistoryDb* db = database();
-    const std::vector<PracticeSpan> runs = db ? db->practiceSpans() : std::vector<PracticeSpan>{};
+    const std::vector<PracticeSpan> runs = db ? db->practiceSpans(StudentKey(student())) : std::vector<PracticeSpan>{};
     const std::int64_t now = env_.now();
     const PracticeSummary summary = SummarisePractice(runs, now, offset_);
     // A goal beyond a day is no goal.
@@ -117,13 +117,15 @@ PracticeHistory::PracticeStatus PracticeHistory::practiceStatus() {
     return out;
 }
 
-std::map<std::string, ItemStatus> PracticeHistory::learnStatuses(const DrillKindHooks& kind, const Settings& s) {
+std::map<std::string, ItemStatus> PracticeHistory::learnStatuses(const DrillKindHooks& kind, const Settings& s,
+                                                                 const std::optional<std::string>& whose) {
     std::map<std::string, ItemStatus> out;
     HistoryDb* db = database();
     if (!db) return out;
     const PracticeHooks& hooks = PracticeOf(kind.kind());
     std::map<std::string, ItemMemory> memory;
-    for (StoredItemMemory& m : db->itemMemories(std::string(DrillKindName(kind.kind()))))
+    for (StoredItemMemory& m :
+         db->itemMemories(std::string(DrillKindName(kind.kind())), whose ? *whose : StudentKey(student())))
         memory.emplace(std::move(m.item), m.memory);
     const std::int64_t end = endOfToday();
     for (const DrawnItem& c : hooks.practiceCandidates(kind, s)) {
@@ -134,9 +136,10 @@ std::map<std::string, ItemStatus> PracticeHistory::learnStatuses(const DrillKind
     return out;
 }
 
-PracticeHistory::LearnCounts PracticeHistory::learnCounts(const DrillKindHooks& kind, const Settings& s) {
+PracticeHistory::LearnCounts PracticeHistory::learnCounts(const DrillKindHooks& kind, const Settings& s,
+                                                          const std::optional<std::string>& whose) {
     LearnCounts out;
-    for (const auto& [item, status] : learnStatuses(kind, s)) switch (status) {
+    for (const auto& [item, status] : learnStatuses(kind, s, whose)) switch (status) {
             case ItemStatus::New: ++out.fresh; break;
             case ItemStatus::Learning: ++out.learning; break;
             case ItemStatus::Due: ++out.due; break;
@@ -257,8 +260,9 @@ std::optional<std::vector<ItemCode>> PracticeHistory::planItems(const DrillKindH
     std::vector<std::string> texts;
     texts.reserve(candidates.size());
     for (const DrawnItem& c : candidates) texts.push_back(hooks.itemText(kind, c.code));
-    const std::vector<ItemStat> stats =
-        db->itemStats(std::string(DrillKindName(kind.kind())), LastDays(env_.now(), kWeakNoteDays));
+    Period period = LastDays(env_.now(), kWeakNoteDays);
+    period.student = StudentKey(student());
+    const std::vector<ItemStat> stats = db->itemStats(std::string(DrillKindName(kind.kind())), period);
     const std::vector<int> weights = PracticeWeights(texts, stats);
     return hooks.drawWeighted(kind, random, candidates, weights, s);
 }
@@ -270,7 +274,7 @@ std::optional<std::vector<ItemCode>> PracticeHistory::planLearnItems(const Drill
     HistoryDb* db = database();
     if (candidates.empty() || !db) return std::nullopt;
     std::map<std::string, ItemMemory> memory;
-    for (StoredItemMemory& m : db->itemMemories(std::string(DrillKindName(kind.kind()))))
+    for (StoredItemMemory& m : db->itemMemories(std::string(DrillKindName(kind.kind())), StudentKey(student())))
         memory.emplace(std::move(m.item), m.memory);
 
     // A working copy of each candidate's memory, moved on as if each item
@@ -305,14 +309,17 @@ std::optional<std::vector<ItemCode>> PracticeHistory::planLearnItems(const Drill
 void PracticeHistory::rememberAnswers(HistoryDb& db) {
     if (!db.writable()) return;
     const std::string drill = header_.drill;
+    const std::string whose = StudentKey(header_.student);
     const std::int64_t now = env_.now();
     std::vector<int> means;
-    for (const ItemStat& st : db.itemStats(drill, LastDays(now, kWeakNoteDays)))
+    Period period = LastDays(now, kWeakNoteDays);
+    period.student = whose;
+    for (const ItemStat& st : db.itemStats(drill, period))
         if (st.meanMs) means.push_back(static_cast<int>(*st.meanMs));
     const std::optional<int> fluent = FluentTime(means);
 
     std::map<std::string, ItemMemory> memory;
-    for (StoredItemMemory& m : db.itemMemories(drill)) memory.emplace(std::move(m.item), m.memory);
+    for (StoredItemMemory& m : db.itemMemories(drill, whose)) memory.emplace(std::move(m.item), m.memory);
     const PracticeHooks& hooks = PracticeOf(kind_->kind());
     std::map<std::string, ItemMemory> changed;
     for (const AnswerEvent& a : answers_) {
@@ -327,7 +334,7 @@ void PracticeHistory::rememberAnswers(HistoryDb& db) {
     std::vector<StoredItemMemory> rows;
     rows.reserve(changed.size());
     for (auto& [item, m] : changed) rows.push_back({item, m});
-    db.saveItemMemories(drill, rows);
+    db.saveItemMemories(drill, rows, whose);
 }
 
 }  // namespace tonalis

@@ -73,11 +73,12 @@ public:
     HistoryDb* database();
 
     // Practice/<DrillKind> of the profile; an unknown value is Normal.
+    // Setting it gives the profile's flush() answer: empty, or why it failed.
     PracticeMode practiceMode(DrillKind kind) const;
-    void setPracticeMode(DrillKind kind, PracticeMode mode);
+    std::string setPracticeMode(DrillKind kind, PracticeMode mode);
     bool practisesWeakNotes(DrillKind kind) const { return practiceMode(kind) == PracticeMode::WeakNotes; }
-    void setPractisesWeakNotes(DrillKind kind, bool on) {
-        setPracticeMode(kind, on ? PracticeMode::WeakNotes : PracticeMode::Normal);
+    std::string setPractisesWeakNotes(DrillKind kind, bool on) {
+        return setPracticeMode(kind, on ? PracticeMode::WeakNotes : PracticeMode::Normal);
     }
 
     // Told why runs are not being kept, in the words the status bar shows,
@@ -97,14 +98,17 @@ public:
     PracticeStatus practiceStatus();
 
     // How many of the drill's items under these settings are in each state
-    // of Learn, and how many are due today (learning or due).
+    // of Learn, and how many are due today (learning or due); of the student
+    // given (a StudentKey), else of the score document's.
     struct LearnCounts {
         int fresh = 0, learning = 0, due = 0, known = 0;
         int dueToday() const { return learning + due; }
     };
-    LearnCounts learnCounts(const DrillKindHooks& kind, const Settings& s);
+    LearnCounts learnCounts(const DrillKindHooks& kind, const Settings& s,
+                            const std::optional<std::string>& whose = std::nullopt);
     // Each item text of the drill under these settings with its Learn state.
-    std::map<std::string, ItemStatus> learnStatuses(const DrillKindHooks& kind, const Settings& s);
+    std::map<std::string, ItemStatus> learnStatuses(const DrillKindHooks& kind, const Settings& s,
+                                                    const std::optional<std::string>& whose = std::nullopt);
 
     // The student's time zone, for the end of today; by default the system's.
     void setTimeZone(UtcOffset offset) { offset_ = std::move(offset); }

@@ -84,19 +84,6 @@ double ChartCeiling(double largest, double minimum) {
     return 10 * magnitude;
 }
 
-std::string CsvField(const std::string& text) {
-    std::string t = text;
-    if (!t.empty() && (t[0] == '=' || t[0] == '+' || t[0] == '-' || t[0] == '@' || t[0] == '\t' || t[0] == '\r'))
-        t.insert(t.begin(), '\'');
-    if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
-    std::string q = "\"";
-    for (const char c : t) {
-        if (c == '"') q += '"';
-        q += c;
-    }
-    return q + '"';
-}
-
 std::string HistoryCsv(HistoryDb& db) {
     std::string out =
         "run_id,started_at,student,drill,test_mode,outcome,seq,item,expected,given,correct,response_ms,input\r\n";

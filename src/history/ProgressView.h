@@ -12,6 +12,7 @@
 
 #include "drill/Ports.h"
 #include "history/HistoryDb.h"
+#include "settings/CsvField.h"
 
 namespace tonalis {
 
@@ -47,8 +48,5 @@ double ChartCeiling(double largest, double minimum);
 
 // The whole history as CSV, one row per answer, under a header row.
 std::string HistoryCsv(HistoryDb& db);
-// One CSV field: quoted when it holds a comma, quote or line break; a text
-// a spreadsheet would take for a formula is led by an apostrophe.
-std::string CsvField(const std::string& text);
 
 }  // namespace tonalis

@@ -26,6 +26,7 @@ std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, OptionsPrompts& p
     pages.push_back(std::make_unique<SecurityPage>(live, prompts, std::move(hasher)));
     pages.push_back(std::make_unique<MidiInputPage>(live, midiSources ? midiSources() : std::vector<std::string>{}));
     pages.push_back(std::make_unique<MicrophonePage>(live, microphone, prompts));
+    pages.push_back(std::make_unique<InstrumentsPage>(live));
     pages.push_back(std::make_unique<ContentPage>(live, prompts));
     return std::make_unique<OptionsSheet>(std::move(pages));
 }
@@ -47,14 +48,17 @@ OptionsController::OptionsController(Settings& settings, OptionsPrompts& prompts
       midiSources_(std::move(midiSources)),
       microphone_(microphone) {}
 
-void OptionsController::runOptions() {
+bool OptionsController::unlock() {
     // With no stored hash the lock is off: deleting the SecurityCode line of
     // the profile is how a forgotten password is cleared. A stored text that
     // is not one of our hashes matches no password.
-    if (OptionsLockOn(settings_)) {
-        const auto typed = prompts_.enterPassword();
-        if (!typed || !PasswordHasher::verify(*typed, settings_.SecurityCode)) return;
-    }
+    if (!OptionsLockOn(settings_)) return true;
+    const auto typed = prompts_.enterPassword();
+    return typed && PasswordHasher::verify(*typed, settings_.SecurityCode);
+}
+
+void OptionsController::runOptions() {
+    if (!unlock()) return;
 
     const auto sheet =
         MakeOptionsSheet(settings_, prompts_, clearAllTopScores_, playFanfare_, hasher_, midiSources_, microphone_);
@@ -62,6 +66,7 @@ void OptionsController::runOptions() {
     sheet->closed();
     if (!ok) return;
 
+    const FretboardSetup fretboards = settings_.Fretboards;
     sheet->apply(settings_);
     ApplyDerivedSettings(settings_, true);
     if (SavesProfileAfterOptions(system_)) {
@@ -76,6 +81,8 @@ void OptionsController::runOptions() {
         store_.writeInteger("Practice", "DailyGoal", settings_.DailyGoal);
         warning_.report(store_.flush());
     }
+    // Kept in a section of its own, written only when it changed, as the goal.
+    if (settings_.Fretboards != fretboards) warning_.report(SaveFretboardSetup(store_, settings_.Fretboards));
     if (afterOk_) afterOk_();
 }
 

@@ -56,6 +56,9 @@ public:
     // ends it silently. Returns when the sheet has closed; Cancel copies
     // nothing back (the pages' immediate changes stay).
     void runOptions() override;
+    // Whether the options may be changed now: no lock, or the password
+    // typed at the question it asks.
+    bool unlock();
 
 private:
     Settings& settings_;

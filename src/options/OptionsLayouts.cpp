@@ -44,14 +44,14 @@ DialogTemplate ContentPageTemplate(const std::vector<std::string>& drills) {
                     {kBassLabel, K::LeftLabel, "Lower staff", 22, 74, 80, 8},
                     {kBassLowest, K::DropDownList, notes, 110, 72, 40, 80},
                     {kBassHighest, K::DropDownList, notes, 156, 72, 40, 80},
-                    {kStaticId, K::LeftLabel, "&Key", 10, 92, 60, 8},
+                    {kStaticId, K::LeftLabel, "&Key", 10, 90, 60, 8},
                     {kKey, K::DropDownList,
                      "Cb major (7 flats)\nGb major (6 flats)\nDb major (5 flats)\nAb major (4 flats)\n"
                      "Eb major (3 flats)\nBb major (2 flats)\nF major (1 flat)\nNone\nG major (1 sharp)\n"
                      "D major (2 sharps)\nA major (3 sharps)\nE major (4 sharps)\nB major (5 sharps)\n"
                      "F# major (6 sharps)\nC# major (7 sharps)",
-                     74, 90, 80, 80},
-                    {kChooseNotes, K::PushButton, "&Choose notes\u2026", 10, 104, 70, 14},
+                     74, 88, 110, 80},
+                    {kChooseNotes, K::PushButton, "&Choose notes\u2026", 10, 105, 70, 13},
                 });
 }
 
@@ -69,14 +69,14 @@ DialogTemplate GeneralPageTemplate() {
                     {kWallpaper, K::DropDownList,
                      "Tonalis Logo\nTonalis Logo (neg.)\nWhite\nBlack\nRed\nGreen\nBlue\nCyan\nMagenta\nOlive\n"
                      "BMP File",
-                     108, 22, 84, 48},
+                     108, 24, 84, 48},
                     {kStretchImage, K::CheckBox, "&Stretch BMP Image", 110, 44, 82, 10},
                     {kFileName, K::Label, "No BMP File Assigned", 110, 55, 82, 10},
                     {kShowNote, K::CheckBox, "&Display Notes", 24, 82, 76, 10},
                     {kLargeLetters, K::CheckBox, "Large &Key Letters", 24, 94, 76, 10},
                     {kConfirmExit, K::CheckBox, "&Confirm Exit", 110, 82, 76, 10},
-                    {kStaticId, K::LeftLabel, "Daily &goal (min.):", 110, 96, 52, 8},
-                    {kDailyGoal, K::DropDownList, "None\n10\n15\n20\n30\n45\n60\n90\n120", 162, 94, 34, 60},
+                    {kStaticId, K::LeftLabel, "Daily &goal (min.):", 110, 96, 56, 8},
+                    {kDailyGoal, K::DropDownList, "None\n10\n15\n20\n30\n45\n60\n90\n120", 166, 94, 38, 60},
                 });
 }
 
@@ -84,9 +84,9 @@ DialogTemplate DrillPageTemplate() {
     using namespace drill_page;
     return Page(kDialogId, "Drill",
                 {
-                    {kStaticId, K::GroupBox, "Clef Drill Range", 16, 14, 95, 45},
-                    {kFullRange, K::RadioButton, "Full Range - leger lines", 22, 28, 85, 10},
-                    {kInStaff, K::RadioButton, "In Staff - no leger lines", 22, 42, 85, 10},
+                    {kStaticId, K::GroupBox, "Clef Drill Range", 16, 14, 98, 45},
+                    {kFullRange, K::RadioButton, "Full Range - leger lines", 22, 28, 89, 10},
+                    {kInStaff, K::RadioButton, "In Staff - no leger lines", 22, 42, 89, 10},
                     {kShowNoteLetter, K::CheckBox, "Show Note Letter", 22, 70, 88, 10},
                     {kKeyboardInput, K::CheckBox, "Allow Keyboard Input", 22, 82, 88, 10},
                     {kDisableStop, K::CheckBox, "Disable Stop Button", 22, 94, 88, 10},
@@ -102,12 +102,12 @@ DialogTemplate TimerPageTemplate() {
     return Page(kDialogId, "Timer",
                 {
                     // Blank caption: the Time Drills box sits on its top edge as its title.
-                    {kStaticId, K::GroupBox, "", 12, 14, 86, 91},
+                    {kStaticId, K::GroupBox, "", 12, 14, 88, 91},
                     {kTimeDrills, K::CheckBox, "&Time Drills", 20, 14, 45, 10},
                     {kSetTimeLimit, K::CheckBox, "&Set Time Limit", 20, 28, 55, 10},
                     {kDrillTime, K::DropDownList,
                      "0:10\n0:15\n0:20\n0:30\n0:45\n1:00\n1:30\n2:00\n3:00\n4:00\n5:00\n6:00", 20, 40, 55, 50},
-                    {kShowTimeBar, K::CheckBox, "Show &Progress Bar", 20, 90, 75, 10},
+                    {kShowTimeBar, K::CheckBox, "Show &Progress Bar", 20, 90, 78, 10},
                     {kStaticId, K::LeftLabel, "Answer Pause Time", 126, 14, 80, 8},
                     {kAnswerPause, K::DropDownList, kPauseItems, 126, 22, 50, 50},
                     {kStaticId, K::LeftLabel, "Error Pause Time", 126, 48, 80, 8},
@@ -165,9 +165,10 @@ DialogTemplate KeySignaturePageTemplate() {
     return Page(kDialogId, "Key Signature",
                 {
                     {kStaticId, K::GroupBox, "Scope", 20, 24, 58, 56},
-                    {kSharps, K::RadioButton, "&Sharps", 28, 36, 48, 10},
-                    {kFlats, K::RadioButton, "&Flats", 28, 50, 48, 10},
-                    {kBoth, K::RadioButton, "&Both", 28, 64, 48, 10},
+                    // Below the group's top edge, not on it.
+                    {kSharps, K::RadioButton, "&Sharps", 28, 38, 48, 10},
+                    {kFlats, K::RadioButton, "&Flats", 28, 52, 48, 10},
+                    {kBoth, K::RadioButton, "&Both", 28, 66, 48, 10},
                     {kStaticId, K::LeftLabel, "Range Count", 146, 26, 48, 8},
                     {kRangeCount, K::DropDownList, "1\n2\n3\n4\n5\n6\n7", 146, 36, 40, 74},
                     {kSharpPreview, K::IconButton, "", 96, 28, 32, 26},
@@ -240,6 +241,26 @@ DialogTemplate MicrophonePageTemplate(const std::vector<std::string>& devices) {
                     {kProblem, K::LeftLabel, "", 26, 73, 172, 27},
                     {kMeasure, K::PushButton, "&Measure the room", 26, 102, 66, 12},
                     {kHeadphones, K::CheckBox, "I use &headphones", 100, 103, 98, 10},
+                });
+}
+
+DialogTemplate InstrumentsPageTemplate() {
+    using namespace instruments_page;
+    return Page(kDialogId, "Instruments",
+                {
+                    // The tuning's list under its label: its longest entry
+                    // needs the group's whole width.
+                    {kStaticId, K::GroupBox, "Guitar", 14, 10, 184, 54},
+                    {kStaticId, K::LeftLabel, "&Tuning", 24, 23, 40, 8},
+                    {kTuning, K::DropDownList,
+                     "Standard (E A D G B E)\nDrop D (D A D G B E)\nDADGAD (D A D G A D)\nOpen G (D G D G B D)\n"
+                     "Open D (D A D F# A D)\nHalf a step down (Eb Ab Db Gb Bb Eb)",
+                     24, 33, 166, 80},
+                    {kGuitarClef, K::CheckBox, "Guitar &clef (treble with 8 below)", 24, 50, 166, 10},
+                    {kStaticId, K::GroupBox, "Bass Guitar", 14, 68, 184, 30},
+                    {kStaticId, K::LeftLabel, "&Strings", 24, 83, 40, 8},
+                    {kBassStrings, K::DropDownList, "4\n5 (low B)", 66, 81, 60, 40},
+                    {kLeftHanded, K::CheckBox, "&Left-handed fretboards", 24, 105, 166, 10},
                 });
 }
 

@@ -136,7 +136,14 @@ inline constexpr const char* kDefaultDevice = "Default device";
 inline constexpr const char* kSensitivityItems = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10";
 }  // namespace microphone_page
 
-// The twelfth page: what each note drill asks.
+namespace instruments_page {
+inline constexpr int kDialogId = 272;
+inline constexpr int kTuning = 1190;
+inline constexpr int kGuitarClef = 1191;
+inline constexpr int kBassStrings = 1192;
+inline constexpr int kLeftHanded = 1193;
+}  // namespace instruments_page
+// The thirteenth page: what each note drill asks.
 namespace content_page {
 inline constexpr int kDialogId = 270;
 inline constexpr int kDrill = 1190;
@@ -180,6 +187,9 @@ DialogTemplate SecurityPageTemplate();
 DialogTemplate MidiInputPageTemplate(const std::vector<std::string>& sources);
 // Its device list: "Default device", then the devices given.
 DialogTemplate MicrophonePageTemplate(const std::vector<std::string>& devices);
+// The fretboard drills: the guitar's tuning and clef, the bass's strings,
+// left-handed fretboards.
+DialogTemplate InstrumentsPageTemplate();
 // Its drill list: the drills given, by their titles.
 DialogTemplate ContentPageTemplate(const std::vector<std::string>& drills);
 // "Options Password" (254), 160 x 75.

@@ -4,14 +4,14 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <dlfcn.h>
-
 #include <array>
 #include <charconv>
 #include <climits>
 #include <cstdio>
 #include <string_view>
 #include <vector>
+
+#include "settings/LazyLibrary.h"
 
 namespace tonalis {
 
@@ -31,21 +31,16 @@ struct Crypto {
     bool loaded() const { return pbkdf2 && sha256 && randomBytes && compare && cleanse; }
 };
 
-template <typename F>
-void Bind(void* library, const char* name, F& into) {
-    into = reinterpret_cast<F>(dlsym(library, name));
-}
-
 const Crypto& LoadedCrypto() {
     static const Crypto crypto = [] {
         Crypto c;
-        void* library = dlopen(TONALIS_CRYPTO_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        void* library = LoadLibraryNow(TONALIS_CRYPTO_LIBRARY);
         if (library) {
-            Bind(library, "PKCS5_PBKDF2_HMAC", c.pbkdf2);
-            Bind(library, "EVP_sha256", c.sha256);
-            Bind(library, "RAND_bytes", c.randomBytes);
-            Bind(library, "CRYPTO_memcmp", c.compare);
-            Bind(library, "OPENSSL_cleanse", c.cleanse);
+            BindSymbol(library, "PKCS5_PBKDF2_HMAC", c.pbkdf2);
+            BindSymbol(library, "EVP_sha256", c.sha256);
+            BindSymbol(library, "RAND_bytes", c.randomBytes);
+            BindSymbol(library, "CRYPTO_memcmp", c.compare);
+            BindSymbol(library, "OPENSSL_cleanse", c.cleanse);
         }
         if (!c.loaded())
             std::fprintf(stderr, "tonalis: %s cannot be loaded; no password can be set or checked\n",

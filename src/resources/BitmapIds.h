@@ -41,7 +41,6 @@ inline constexpr int kChartMarker = 149;        // 32 x 31 red ellipse
 inline constexpr int kGoIcon = 238;
 inline constexpr int kStopIcon = 240;
 inline constexpr int kTestModeBanner = 246;
-inline constexpr int kToolbar = 128;          // 576 x 30: eighteen 32 x 30 button images
 inline constexpr int kLogo = 176;             // 64 x 64 background tile
 inline constexpr int kLogoNegative = 174;     // 64 x 64, light on dark
 inline constexpr int kCursorLinkHand = 130;   // pointing hand over links

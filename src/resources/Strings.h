@@ -50,4 +50,44 @@ inline constexpr const char* kHistoryNotAHistory =
     "%1 is not a practice history. It was set aside as %2 and a new one begun.";
 inline constexpr const char* kHistorySavedAgain = "Practice history saved again";
 
+// Assignments and the class report. %1 and %2 are filled in whole.
+inline constexpr const char* kAssignmentBadValues =
+    "Some values of this assignment cannot be used, and the drill's defaults take their place:\n\n%1";
+inline constexpr const char* kAssignmentNotOpened = "%1 cannot be opened as an assignment:\n%2";
+inline constexpr const char* kAssignmentNoKey = "No random key could be made for the assignment.";
+inline constexpr const char* kAssignmentNoAttemptsLeft = "Every attempt this assignment allows (%1) has been made.";
+inline constexpr const char* kAssignmentPassed = "Pass mark of %1% reached.";
+inline constexpr const char* kAssignmentNotPassed = "Pass mark of %1% not reached.";
+inline constexpr const char* kAssignmentResultsNotSaved =
+    "The result of this attempt could not be added to %1:\n%2\n\nThe results already there are kept.";
+inline constexpr const char* kAssignmentLocked =
+    "Assignments are saved with the options unlocked. Open the options and enter the password first.";
+inline constexpr const char* kAssignmentNotSaved = "The assignment could not be saved to %1:\n%2";
+inline constexpr const char* kAssignmentFilter = "Tonalis Assignments (*.tlxa)";
+inline constexpr const char* kOpenAssignmentTitle = "Open Assignment";
+inline constexpr const char* kSaveAssignmentTitle = "Save Assignment";
+inline constexpr const char* kClassReportTitle = "Class Report";
+inline constexpr const char* kAssignmentDefaultTitle = "Assignment";
+inline constexpr const char* kNoStudentName = "(no name)";
+// The values of an assignment, as the message of bad values names them.
+inline constexpr const char* kAssignmentValueTitle = "title";
+inline constexpr const char* kAssignmentValueAccidentals = "sharps and flats";
+inline constexpr const char* kAssignmentValueRange = "range";
+inline constexpr const char* kAssignmentValueBassRange = "lower staff's range";
+inline constexpr const char* kAssignmentValueNotes = "chosen notes";
+inline constexpr const char* kAssignmentValueKey = "key";
+inline constexpr const char* kAssignmentValueItems = "number of items";
+inline constexpr const char* kAssignmentValueTime = "time limit";
+inline constexpr const char* kAssignmentValuePass = "pass mark";
+inline constexpr const char* kAssignmentValueDue = "due date";
+inline constexpr const char* kAssignmentValueAttempts = "attempts allowed";
+inline constexpr const char* kAssignmentValueResultsKey = "results key";
+// Why the class report could not use a file.
+inline constexpr const char* kReportUnreadable = "cannot be read";
+inline constexpr const char* kReportTooLarge = "too large to be a results or score file";
+inline constexpr const char* kReportNotResults = "not a results file";
+inline constexpr const char* kReportDamagedLine = "line %1 is damaged";
+inline constexpr const char* kReportNotScores = "not a score file";
+inline constexpr const char* kReportOutside = "a link to a place outside the folder";
+
 }  // namespace tonalis

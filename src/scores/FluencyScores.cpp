@@ -1,8 +1,8 @@
 #include "scores/FluencyScores.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "settings/ProfileStore.h"
 
@@ -24,6 +24,25 @@ std::string OneDecimal(double v) {
     return buf;
 }
 
+// The profile's rates are written with a point whatever the C library's
+// locale, which the toolkit sets from the environment: a table written under
+// one locale is read under another. A comma, as a comma locale wrote them
+// before, still reads.
+std::string StoredRate(double v) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+std::optional<double> ReadRate(std::string text) {
+    if (const auto comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+    double v = 0;
+    const char* const last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(text.data(), last, v, std::chars_format::fixed);
+    if (text.empty() || ec != std::errc() || end != last) return std::nullopt;
+    return v;
+}
+
 bool Better(const FluencyScore& a, const FluencyEntry& b) {
     return b.empty() || a.perMinute > b.perMinute || (a.perMinute == b.perMinute && a.percent > b.percent);
 }
@@ -43,15 +62,11 @@ void LoadFluency(const ProfileStore& store, DrillKind drill, FluencyTable& table
     table = FluencyTable{};
     int filled = 0;
     for (int k = 0; k < kFluencyRows; ++k) {
-        const std::string rate = store.readText(section, Key("PerMinute", k), "");
-        char* end = nullptr;
-        const double perMinute = std::strtod(rate.c_str(), &end);
+        const std::optional<double> perMinute = ReadRate(store.readText(section, Key("PerMinute", k), ""));
         const int percent = store.readInteger(section, Key("Percent", k), 0);
-        if (rate.empty() || *end != '\0' || !(perMinute > 0 && perMinute <= kMaxPerMinute) || percent < 0 ||
-            percent > 100)
-            continue;
+        if (!perMinute || !(*perMinute > 0 && *perMinute <= kMaxPerMinute) || percent < 0 || percent > 100) continue;
         FluencyEntry& e = table.rows[static_cast<std::size_t>(filled++)];
-        e.perMinute = perMinute;
+        e.perMinute = *perMinute;
         e.percent = percent;
         e.name = store.readText(section, Key("Name", k), "");
         e.date = store.readText(section, Key("Date", k), "");
@@ -63,7 +78,7 @@ std::string SaveFluency(ProfileStore& store, DrillKind drill, const FluencyTable
     for (int k = 0; k < kFluencyRows; ++k) {
         const FluencyEntry& e = table.rows[static_cast<std::size_t>(k)];
         store.writeText(section, Key("Name", k), e.name);
-        store.writeText(section, Key("PerMinute", k), e.empty() ? std::string() : OneDecimal(e.perMinute));
+        store.writeText(section, Key("PerMinute", k), e.empty() ? std::string() : StoredRate(e.perMinute));
         store.writeInteger(section, Key("Percent", k), e.percent);
         store.writeText(section, Key("Date", k), e.date);
     }

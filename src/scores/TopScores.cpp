@@ -1,6 +1,9 @@
 #include "scores/TopScores.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "scores/TonalisDoc.h"
 
@@ -22,6 +25,19 @@ void LoadTopScores(const ProfileStore& store, DrillKind drill, TopScoreTable& ta
     const std::string section = TopScoreSection(drill);
     for (int k = 0; k < kTopScoreRows; ++k) table.time[k] = store.readInteger(section, Key("TopTime", k), 0);
     for (int k = 0; k < kTopScoreRows; ++k) table.name[k] = store.readText(section, Key("TopName", k), "");
+    // The table as this program writes it: filled rows lowest first, then the
+    // empty ones. A hand-edited row whose time is no time (below one second)
+    // is left out, so it neither heads the table for good nor puts a new run
+    // out of its place.
+    std::vector<std::pair<int, std::string>> rows;
+    for (int k = 0; k < kTopScoreRows; ++k)
+        if (table.time[k] > 0) rows.emplace_back(table.time[k], std::move(table.name[k]));
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    table = TopScoreTable{};
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        table.time[k] = rows[k].first;
+        table.name[k] = std::move(rows[k].second);
+    }
 }
 
 void WriteTopScores(ProfileStore& store, DrillKind drill, const TopScoreTable& table) {

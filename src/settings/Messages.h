@@ -27,7 +27,8 @@ struct FileFilter {
     std::string pattern;      // "*.tlx"
 };
 
-enum class FileDialogMode { Open, Save };
+// Folder chooses an existing folder.
+enum class FileDialogMode { Open, Save, Folder };
 
 struct FileDialogRequest {
     FileDialogMode mode = FileDialogMode::Open;

@@ -48,7 +48,7 @@ void WalkProfile(Settings& s, TextFn text, IntFn integer) {
     integer("Settings", "KeyboardAccelerator", s.KeyboardAccelerator, 1);
 
     integer("Sound", "PlaySounds", s.PlaySounds, 0);
-    integer("Sound", "SoundType", s.SoundType, 0);
+    integer("Sound", "SoundType", s.SoundType, kSoundTypeWave);
     integer("Sound", "MidiVolume", s.MidiVolume, 2);
     integer("Sound", "MidiBonk", s.MidiBonk, 0);
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "settings/DrillContent.h"
+#include "settings/FretboardSetup.h"
 
 namespace tonalis {
 
@@ -111,6 +112,10 @@ struct Settings {
         std::int32_t Headphones = 0;
     };
     MicrophoneSection Microphone;
+
+    // Section Fretboards: how the fretboard drills are strung and drawn
+    // (see LoadFretboardSetup).
+    FretboardSetup Fretboards;
 
     // Content\<kind>: what each note drill asks, by the kind's profile
     // name; a kind not in it asks as it always did.

@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include "app/BackgroundView.h"
+#include "app/Fonts.h"
 #include "resources/BitmapIds.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/QtProfileStore.h"
@@ -67,6 +70,38 @@ TEST(Background, ColoursWithTheTitleCentredOnOneLine) {
             EXPECT_GT(textPixels, 200) << c.value;
         }
     }
+}
+
+// The title's face is named by what is installed, and draws exactly as the
+// face it stands for.
+TEST(Background, TheTitlesInstalledFamilyDrawsAsTheFamilyItStandsFor) {
+    InstallFonts();
+    const QString installed = QFontDatabase::families().value(0);
+    ASSERT_FALSE(installed.isEmpty());
+    QFont::insertSubstitution(QStringLiteral("Tonalis Missing Face"), QStringLiteral("Tonalis Other Missing Face"));
+    QFont::insertSubstitution(QStringLiteral("Tonalis Missing Face"), installed);
+    const struct {
+        QString family;
+        QString drawnIn;
+    } cases[] = {
+        {installed, installed},
+        {QStringLiteral("Tonalis Missing Face"), installed},
+        {QStringLiteral("Tonalis Unknown Face"), QStringLiteral("Tonalis Unknown Face")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(InstalledFamily(c.family), c.drawnIn) << c.family.toStdString();
+
+    const auto draw = [](const QString& family) {
+        QImage image(400, 60, QImage::Format_RGB32);
+        image.fill(qRgb(0, 0, 128));
+        QPainter p(&image);
+        QFont font(family);
+        font.setPixelSize(32);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Tonalis Music Drills"));
+        return image;
+    };
+    EXPECT_EQ(draw(InstalledFamily(QStringLiteral("Arial"))), draw(QStringLiteral("Arial")));
 }
 
 TEST(Background, LogoTilesRepeatFromTheTopLeftAndClipAtTheEdge) {

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +16,8 @@
 
 #include "../support/Fakes.h"
 #include "app/Application.h"
+#include "app/Classroom.h"
+#include "app/ClassroomDialogs.h"
 #include "app/FluencyTest.h"
 #include "app/MainWindow.h"
 #include "drill/ui/DrillDialog.h"
@@ -21,7 +25,10 @@
 #include "drills/clef/ClefDrill.h"
 #include "history/ui/ProgressWindow.h"
 #include "options/OptionsSheet.h"
+#include "options/PasswordHash.h"
 #include "resources/Strings.h"
+#include "scores/Assignment.h"
+#include "scores/ClassReport.h"
 #include "scores/FluencyScores.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreTables.h"
@@ -80,7 +87,8 @@ TEST(MainWindow, MenusFollowTheCommandTable) {
     const QList<QAction*> menus = w.menuBar()->actions();
     ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(MenuTexts(menus[0]->menu()), (Strings{"&New...\tCtrl+N", "&Open...\tCtrl+O", "-", "&Save\tCtrl+S",
-                                                    "Save &As...", "-", "Recent File", "-", "E&xit\tAlt+F4"}));
+                                                    "Save &As...", "-", "Open Ass&ignment...", "Save Assignm&ent...",
+                                                    "Class &Report...", "-", "Recent File", "-", "E&xit\tAlt+F4"}));
     EXPECT_EQ(MenuTexts(menus[1]->menu()), (Strings{"&Treble Clef\t1",
                                                     "&Bass Clef\t2",
                                                     "&Grand Staff\t3",
@@ -309,7 +317,7 @@ TEST(Startup, TheCommandLinesScoreFileOpensAsFileOpenWould) {
     EXPECT_TRUE(shell.prompts->messages.empty());
     QMenu* file = w.menuBar()->actions()[0]->menu();
     emit file->aboutToShow();
-    EXPECT_EQ(MenuTexts(file)[6], "&1 /scores/ann.tlx");
+    EXPECT_EQ(MenuTexts(file)[10], "&1 /scores/ann.tlx");
 
     w.openFile("/scores/bad.tlx");
     EXPECT_EQ(shell.prompts->messages, Strings{"Unexpected file format."});
@@ -325,6 +333,7 @@ TEST(Startup, RecentFilesShowInTheFileMenu) {
     emit file->aboutToShow();
     const Strings texts = MenuTexts(file);
     EXPECT_EQ(texts, (Strings{"&New...\tCtrl+N", "&Open...\tCtrl+O", "-", "&Save\tCtrl+S", "Save &As...", "-",
+                              "Open Ass&ignment...", "Save Assignm&ent...", "Class &Report...", "-",
                               "&1 /home/ann/ann.tlx", "&2 /home/.../this-term/bob.tlx", "-", "E&xit\tAlt+F4"}));
 }
 
@@ -421,6 +430,20 @@ struct ScopedDataHome {
     QByteArray saved;
 };
 
+// Runs the drill's engine under the context, on a fake clock and timers
+// that `body` moves on.
+template <class Body>
+void InVirtualTime(const DrillKindHooks& hooks, DrillContext& ctx, Body body) {
+    testing::FakeTime time;
+    testing::RecordingSurface surface;
+    DrillContext c{ctx.settings, ctx.shared,  time,         ctx.sound,  ctx.prompts,
+                   ctx.recorder, ctx.options, ctx.observer, ctx.planner};
+    DrillEngine engine(hooks, c, surface, time);
+    time.setSink([&](int id) { engine.onTimer(id); });
+    engine.initDialog();
+    body(engine, time);
+}
+
 // Two fluency minutes of the Treble Clef in virtual time, through the
 // program's own set-up: one answer a second, every `wrongEvery`th wrong.
 TEST(FluencyFlow, AMinuteUnderFixedSettingsIsScoredComparedAndKeptWithTheUsersSettingsUntouched) {
@@ -435,6 +458,10 @@ TEST(FluencyFlow, AMinuteUnderFixedSettingsIsScoredComparedAndKeptWithTheUsersSe
     const Settings before = user;
     shell.app->doc.StudentName() = "Bea";
     shell.prompts->names = {std::string("Bea")};
+    // A profile that cannot be written: the place is kept in memory and the
+    // user told once.
+    shell.store->flushFailure = "The disk is full.";
+    const std::size_t messagesBefore = shell.prompts->messages.size();
 
     struct Minute {
         int wrongEvery;
@@ -451,21 +478,16 @@ TEST(FluencyFlow, AMinuteUnderFixedSettingsIsScoredComparedAndKeptWithTheUsersSe
             EXPECT_EQ(ctx.settings.ErrorPauseSeconds, 0);
             EXPECT_EQ(ctx.settings.FlashPauseSeconds, 0);
             EXPECT_EQ(ctx.settings.DrillTimeSeconds, 60);
-            testing::FakeTime time;
-            testing::RecordingSurface surface;
-            DrillContext c{ctx.settings, ctx.shared,  time,         ctx.sound,  ctx.prompts,
-                           ctx.recorder, ctx.options, ctx.observer, ctx.planner};
-            DrillEngine engine(hooks, c, surface, time);
-            time.setSink([&](int id) { engine.onTimer(id); });
-            engine.initDialog();
-            engine.start(7);
-            for (int k = 1; engine.state() != DrillState::Idle && k < 1000; ++k) {
-                time.advance(1000);
-                if (engine.state() == DrillState::Idle) break;
-                const int slot = engine.expectedAnswer() - 'A';
-                engine.submit(Answer::Slot(k % m.wrongEvery == 0 ? (slot + 1) % 7 : slot));
-                ++answered;
-            }
+            InVirtualTime(hooks, ctx, [&](DrillEngine& engine, testing::FakeTime& time) {
+                engine.start(7);
+                for (int k = 1; engine.state() != DrillState::Idle && k < 1000; ++k) {
+                    time.advance(1000);
+                    if (engine.state() == DrillState::Idle) break;
+                    const int slot = engine.expectedAnswer() - 'A';
+                    engine.submit(Answer::Slot(k % m.wrongEvery == 0 ? (slot + 1) % 7 : slot));
+                    ++answered;
+                }
+            });
         });
         EXPECT_NEAR(answered, 60, 1);
         ASSERT_FALSE(shell.prompts->results.empty());
@@ -474,6 +496,9 @@ TEST(FluencyFlow, AMinuteUnderFixedSettingsIsScoredComparedAndKeptWithTheUsersSe
             << shell.prompts->results.back().second;
         EXPECT_EQ(shell.prompts->nameInitials.size(), names + (m.ranked ? 1 : 0));
     }
+    ASSERT_EQ(shell.prompts->messages.size(), messagesBefore + 1);
+    EXPECT_NE(shell.prompts->messages.back().find("The disk is full."), std::string::npos);
+    shell.store->flushFailure.clear();
     FluencyTable table;
     LoadFluency(*shell.store, DrillKind::TrebleClef, table);
     EXPECT_EQ(table.rows[0].name, "Bea");
@@ -542,7 +567,7 @@ TEST(OptionsFlow, OkStoresTheSettingsAndRedocksTheToolbar) {
     // The sheet takes its copies when it opens; OK hands them back.
     shell.app->settings.ToolbarAlign = 2;
     shell.prompts->onSheet = [](OptionsSheet& sheet) {
-        EXPECT_EQ(sheet.size(), 12u);  // the nine, then MIDI Input, Microphone and Content
+        EXPECT_EQ(sheet.size(), 13u);  // the nine, then MIDI Input, Microphone, Instruments and Content
         return true;
     };
     shell.store->writes.clear();
@@ -575,6 +600,194 @@ TEST(OptionsFlow, CancelWritesNothing) {
     w.runCommand(kCmdOptions);
     EXPECT_EQ(shell.prompts->sheetRuns, 1);
     EXPECT_TRUE(shell.store->writes.empty());
+}
+
+// The classroom in virtual time, through the program's own set-up: the
+// teacher saves an assignment behind the options lock, a student opens it
+// and makes two attempts, a third is refused, a hand-edited line shows in
+// the teacher's report, and the profile's settings never change.
+TEST(ClassroomFlow, SaveAnAssignmentAttemptItTwiceAndReportTheClass) {
+    ScopedDataHome data;
+    QTemporaryDir classDir;
+    const std::string folder = classDir.path().toStdString();
+    Shell shell;
+    shell.start();
+    AppServices& app = *shell.app;
+    ScriptedPrompts& prompts = *shell.prompts;
+    app.settings.SecurityCheck = 1;
+    app.settings.SecurityCode = *PasswordHasher(1000).hash("clef");
+    app.settings.Content["TrebleClef"].Key = 10;
+    app.settings.DrillItemCount = 20;
+    const Settings before = app.settings;
+
+    // The teacher: a wrong password saves nothing; the right one opens the dialog.
+    prompts.passwords = {std::string("treble")};
+    SaveAssignmentCommand(app, DrillKind::TrebleClef);
+    EXPECT_TRUE(prompts.assignmentInitials.empty());
+    prompts.passwords = {std::string("clef")};
+    prompts.onAssignment = [](Assignment a) {
+        a.title = "Week 3";
+        a.items = 6;
+        a.passPercent = 70;
+        a.attempts = 2;
+        return std::optional(a);
+    };
+    const std::string assignmentPath = folder + "/Week 3.tlxa";
+    prompts.files = {assignmentPath};
+    SaveAssignmentCommand(app, DrillKind::TrebleClef);
+    ASSERT_EQ(prompts.assignmentInitials.size(), 1u);
+    EXPECT_EQ(prompts.fileRequests.back().initialName, "Week 3.tlxa");
+    const auto saved = ReadAssignment(*ReadSmallFile(assignmentPath, 1 << 16));
+    ASSERT_TRUE(saved.assignment);
+    EXPECT_EQ(saved.assignment->content.Key, 10);
+    EXPECT_EQ(saved.assignment->items, 6);
+
+    // Ann, with her score file in the class folder; Bob has not started.
+    app.doc.StudentName() = "Ann";
+    app.doc.path = folder + "/ann.tlx";
+    ScoreRecord bob;
+    bob.StudentName = "Bob";
+    const std::vector<std::uint8_t> bobBytes = EncodeScoreFile(bob);
+    ASSERT_TRUE(ReplaceFile(folder + "/bob.tlx", std::string(bobBytes.begin(), bobBytes.end())).ok());
+
+    std::vector<std::optional<std::string>> titles;
+    int runs = 0;
+    const AssignmentRunner runner{
+        [&](const DrillKindHooks& hooks, DrillContext& ctx) {
+            ++runs;
+            EXPECT_EQ(ctx.settings.DrillItemCount, 6);
+            EXPECT_EQ(ContentOf(ctx.settings, "TrebleClef").Key, 10);
+            EXPECT_EQ(ctx.planner, nullptr);
+            // Two attempts in the one dialog: all right, then every other one wrong.
+            InVirtualTime(hooks, ctx, [&](DrillEngine& engine, testing::FakeTime& time) {
+                for (const int wrongEvery : {0, 2}) {
+                    engine.start(11);
+                    for (int k = 1; engine.state() != DrillState::Idle && k < 100; ++k) {
+                        time.advance(700);
+                        const int slot = engine.expectedAnswer() - 'A';
+                        engine.submit(Answer::Slot(wrongEvery && k % wrongEvery == 0 ? (slot + 1) % 7 : slot));
+                    }
+                }
+            });
+        },
+        [&](const std::optional<std::string>& title) { titles.push_back(title); }};
+    OpenAssignment(app, assignmentPath, runner);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(titles, (std::vector<std::optional<std::string>>{"Week 3", std::nullopt}));
+    ASSERT_EQ(prompts.results.size(), 2u);
+    EXPECT_NE(prompts.results[0].second.find("Pass mark of 70% reached."), std::string::npos);
+    EXPECT_NE(prompts.results[1].second.find("Pass mark of 70% not reached."), std::string::npos);
+    EXPECT_EQ(app.settings.DrillItemCount, before.DrillItemCount);
+    EXPECT_EQ(app.settings.Content, before.Content);
+    ASSERT_NE(app.history.database(), nullptr);
+    EXPECT_EQ(app.history.database()->students(), Strings{"Ann"}) << "the runs are kept under their student";
+
+    // Every attempt used: a third is refused before the drill.
+    const std::string resultsPath = folder + "/Ann - Week 3.tlxr";
+    OpenAssignment(app, assignmentPath, runner);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(prompts.messages.back(), "Every attempt this assignment allows (2) has been made.");
+
+    // Ann makes her failed attempt a pass by hand.
+    std::string results = *ReadSmallFile(resultsPath, 1 << 20);
+    const auto at = results.rfind("\"passed\":false");
+    ASSERT_NE(at, std::string::npos);
+    results.replace(at, 14, "\"passed\":true ");
+    ASSERT_TRUE(ReplaceFile(resultsPath, results).ok());
+
+    prompts.files = {folder};
+    ClassReportCommand(app);
+    ASSERT_EQ(prompts.reports.size(), 1u);
+    const ClassReport& report = prompts.reports[0];
+    EXPECT_EQ(prompts.fileRequests.back().mode, FileDialogMode::Folder);
+    EXPECT_TRUE(report.problems.empty());
+    ASSERT_EQ(report.rows.size(), 2u);
+    const ReportRow& ann = report.rows[0];
+    EXPECT_EQ(ann.student, "Ann");
+    EXPECT_EQ(ann.assignment, "Week 3");
+    EXPECT_EQ(ann.attempts, 2);
+    EXPECT_EQ(ann.bestPercent, 100);
+    EXPECT_TRUE(ann.passed);
+    EXPECT_TRUE(ann.altered);
+    EXPECT_FALSE(ann.unchecked);
+    EXPECT_EQ(report.rows[1].student, "Bob");
+    EXPECT_EQ(report.rows[1].attempts, 0);
+    EXPECT_EQ(report.busiestDrill(), "TrebleClef");
+    int answers = 0;
+    for (const ItemTally& t : report.items.at("TrebleClef")) answers += t.answers;
+    EXPECT_EQ(answers, 12);
+}
+
+// The report window offscreen: its table, the files it could not use, and
+// the CSV and PDF it saves through the file dialog.
+TEST(ClassroomFlow, TheReportWindowShowsTheTableAndSavesCsvAndPdf) {
+    QTemporaryDir out;
+    ClassReport report;
+    report.rows = {{"Ann", "Week 3", "0123456789abcdef", 2, 90, "2027-01-21T10:00:00Z", true, true, false},
+                   {"", "Week 3", "0123456789abcdef", 0, 0, "", false, false, false}};
+    report.problems = {{"photo.tlxr", "not a results file"}};
+    report.items["TrebleClef"] = {{"E4 treble", 10, 4}, {"F4 treble", 6, 0}};
+    ScriptedPrompts prompts;
+    const std::string csv = out.filePath(QStringLiteral("class.csv")).toStdString();
+    const std::string pdf = out.filePath(QStringLiteral("class.pdf")).toStdString();
+    prompts.files = {csv, pdf};
+    QStringList cells, problems;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        auto* table = d->findChild<QTableWidget*>(QStringLiteral("reportTable"));
+        ASSERT_NE(table, nullptr);
+        for (int c = 0; c < table->columnCount(); ++c) cells << table->item(0, c)->text();
+        cells << table->item(1, 0)->text();
+        auto* list = d->findChild<QListWidget*>(QStringLiteral("reportProblems"));
+        for (int i = 0; list && i < list->count(); ++i) problems << list->item(i)->text();
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (const QString t = b->text().remove(QLatin1Char('&'));
+                t.contains(QLatin1String("CSV")) || t.contains(QLatin1String("PDF")))
+                b->click();
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Close")) b->click();
+    });
+    Settings settings;
+    ApplyStartupSettings(settings);
+    RunClassReportDialog(report, settings, prompts, nullptr);
+    EXPECT_EQ(cells, (QStringList{"Ann", "Week 3", "90%", "2", "2027-01-21", "yes", "altered", "(no name)"}));
+    EXPECT_EQ(problems, QStringList{"photo.tlxr: not a results file"});
+    EXPECT_EQ(ReadSmallFile(csv, 1 << 16), ClassReportCsv(report));
+    const auto pdfBytes = ReadSmallFile(pdf, 1 << 24);
+    ASSERT_TRUE(pdfBytes);
+    EXPECT_EQ(pdfBytes->substr(0, 5), "%PDF-");
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// An assignment handed over by a file manager opens its drill's dialog
+// under the assignment's title, which goes when the dialog closes.
+TEST(ClassroomFlow, AnAssignmentFileOpenedByNameRunsItsDrillUnderItsTitle) {
+    ScopedDataHome data;
+    QTemporaryDir dir;
+    Assignment a;
+    a.id = "0123456789abcdef";
+    a.title = "Week 4";
+    a.drill = DrillKind::BassClef;
+    a.key = std::string(64, 'd');
+    const std::string path = dir.filePath(QStringLiteral("week4.tlxa")).toStdString();
+    ASSERT_TRUE(ReplaceFile(path, WriteAssignment(a)).ok());
+    Shell shell;
+    MainWindow& w = shell.start();
+    QString titleWhileOpen;
+    std::optional<DrillKind> opened;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<DrillDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        opened = d->engine().kind().kind();
+        titleWhileOpen = w.windowTitle();
+        static_cast<QPushButton*>(d->control(kDoneButton))->click();
+    });
+    w.openFile(path);
+    EXPECT_EQ(opened, DrillKind::BassClef);
+    EXPECT_EQ(titleWhileOpen, QStringLiteral("Week 4 - Tonalis Music Drills"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tonalis Music Drills"));
+    EXPECT_TRUE(shell.prompts->messages.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "HistoryFixture.h"
 #include "history/HistoryDb.h"
+#include "history/LearnTables.h"
 
 namespace tonalis {
 namespace {
@@ -34,7 +35,7 @@ TEST(HistoryMigration, AVersionOneFileGainsLearnsTablesAndKeepsEverything) {
     {
         HistoryDb db(path);
         ASSERT_TRUE(db.writable());
-        EXPECT_EQ(db.schemaVersion(), 2);
+        EXPECT_EQ(db.schemaVersion(), kHistorySchemaVersion);
         const auto stats = db.itemStats("BassClef", {});
         ASSERT_EQ(stats.size(), 1u);
         EXPECT_EQ(stats[0].answers, 5);
@@ -57,7 +58,7 @@ TEST(HistoryMigration, AVersionOneFileGainsLearnsTablesAndKeepsEverything) {
     EXPECT_EQ(Query(path, "SELECT group_concat(item || given || response_ms) FROM answers"),
               answersBefore + ",E4 trebleE1000,E4 trebleE1001,E4 trebleE1002");
     EXPECT_EQ(Query(path, "SELECT group_concat(name, ',') FROM pragma_table_info('item_memory')"),
-              "drill,item,stability,difficulty,last_review,due,learning_step");
+              "student,drill,item,stability,difficulty,last_review,due,learning_step");
     EXPECT_EQ(Query(path, "SELECT last_review || ' ' || due FROM item_memory"),
               "2026-05-10T08:00:00Z 2026-05-10T08:10:00Z");
     {
@@ -79,6 +80,57 @@ TEST(HistoryMigration, AVersionOneFileGainsLearnsTablesAndKeepsEverything) {
         ASSERT_TRUE(db.clear());
     }
     EXPECT_EQ(Query(path, "SELECT (SELECT COUNT(*) FROM item_memory) || (SELECT COUNT(*) FROM fluency_runs)"), "00");
+}
+
+// The file as the program wrote it before students: version 2, with one
+// item memory of Learn practice.
+std::string CopyOfVersionTwo(const TempFolder& dir, const char* runsSql) {
+    const std::string path = CopyOfVersionOne(dir);
+    Exec(path, kSchemaV2);
+    Exec(path,
+         "INSERT INTO item_memory VALUES ('BassClef', 'G2 bass', 2, 5, '2026-05-10T08:00:00Z', "
+         "'2026-05-11T08:00:00Z', -1); PRAGMA user_version = 2;");
+    Exec(path, runsSql);
+    return path;
+}
+
+TEST(HistoryMigration, AVersionTwoFileKeepsEachStudentsRunsAndGivesTheMemoriesToItsOneStudent) {
+    struct Case {
+        const char* runsSql;
+        const char* memoriesGoTo;
+    } cases[] = {
+        {"SELECT 1", ""},                            // two students: the runs without a name
+        {"UPDATE runs SET student = 'Zoë'", "Zoë"},  // one student: theirs
+        {"UPDATE runs SET student = NULL", ""},      // nobody named
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        const std::string path = CopyOfVersionTwo(dir, c.runsSql);
+        HistoryDb db(path);
+        ASSERT_TRUE(db.writable()) << c.runsSql;
+        EXPECT_EQ(db.schemaVersion(), kHistorySchemaVersion);
+        EXPECT_EQ(db.itemMemories("BassClef", c.memoriesGoTo).size(), 1u) << c.runsSql;
+        EXPECT_EQ(Query(path, "SELECT COUNT(*) FROM item_memory"), "1") << c.runsSql;
+    }
+    // Each student's figures are theirs alone; nothing given: everyone's.
+    TempFolder dir;
+    HistoryDb db(CopyOfVersionTwo(dir, "SELECT 1"));
+    EXPECT_EQ(db.students(), (std::vector<std::string>{"Zoë", ""}));
+    EXPECT_EQ(db.itemStats("BassClef", {"", "Zoë"}).size(), 1u);
+    EXPECT_TRUE(db.itemStats("BassClef", {"", ""}).empty());
+    EXPECT_TRUE(db.runSeries("BassClef", {"", ""}).empty());
+    EXPECT_EQ(db.runSeries("TrebleClef", {"", ""}).size(), 1u);
+    EXPECT_EQ(db.drills(""), (std::vector<std::string>{"TrebleClef"}));
+    EXPECT_EQ(db.drills().size(), 2u);
+    RunRecord ben = testing::MakeRun("BassClef", "2026-05-12T09:00:00Z", 4, 2);
+    ben.student = "Ben";
+    ASSERT_TRUE(db.write(std::vector{ben}));
+    EXPECT_EQ(db.itemStats("BassClef", {"", "Ben"})[0].wrong, 2);
+    EXPECT_EQ(db.itemStats("BassClef", {"", "Zoë"})[0].wrong, 1);
+    EXPECT_EQ(db.confusions("BassClef", {"", "Ben"}, 10).size(), 1u);
+    EXPECT_EQ(db.confusions("BassClef", {"", "Zoë"}, 10)[0].count, 1);
+    EXPECT_EQ(db.practiceSpans("Ben").size(), 1u);
+    EXPECT_EQ(db.students().front(), "Ben");
 }
 
 TEST(HistoryMigration, AMigrationThatFailsPartWayChangesNothing) {
@@ -107,10 +159,10 @@ TEST(HistoryMigration, StoredTimesAndStatesThatDoNotReadAreLeftOut) {
     const std::string path = dir.file("history.sqlite");
     { HistoryDb db(path); }
     Exec(path,
-         "INSERT INTO item_memory VALUES ('TrebleClef', 'A', 2, 5, 'soon', '2026-05-10T08:10:00Z', 0), "
-         "('TrebleClef', 'B', -1, 5, '2026-05-10T08:10:00Z', '2026-05-10T08:10:00Z', 0), "
-         "('TrebleClef', 'C', 2, 11, '2026-05-10T08:10:00Z', '2026-05-10T08:10:00Z', 0), "
-         "('TrebleClef', 'D', 2, 5, '2026-05-10T08:10:00Z', '2026-05-10T08:10:00Z', 99)");
+         "INSERT INTO item_memory VALUES ('', 'TrebleClef', 'A', 2, 5, 'soon', '2026-05-10T08:10:00Z', 0), "
+         "('', 'TrebleClef', 'B', -1, 5, '2026-05-10T08:10:00Z', '2026-05-10T08:10:00Z', 0), "
+         "('', 'TrebleClef', 'C', 2, 11, '2026-05-10T08:10:00Z', '2026-05-10T08:10:00Z', 0), "
+         "('', 'TrebleClef', 'D', 2, 5, '2026-05-10T08:10:00Z', '2026-05-10T08:10:00Z', 99)");
     HistoryDb db(path);
     const auto memories = db.itemMemories("TrebleClef");
     ASSERT_EQ(memories.size(), 1u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "history/LearnChoice.h"
@@ -172,6 +174,19 @@ TEST(PracticeDays, StreakAndTodayAcrossMidnightAndZoneChanges) {
          120,
          2},
         {"a run in the future counts for nothing", {{d0 + kDay, 60}}, d0, plusOne, 0, 0},
+        // Lengths only a hand-edited history holds: a run counts up to now,
+        // one of no length at all counts for nothing, and today is at most
+        // what a number of seconds holds.
+        {"a run longer than time", {{d0 + 3600, 1e300}}, d0 + 4 * 3600, plusOne, 3 * 3600, 1},
+        {"a run without end",
+         {{d0 + 3600, std::numeric_limits<double>::infinity()}},
+         d0 + 4 * 3600,
+         plusOne,
+         3 * 3600,
+         1},
+        {"a run of no number", {{d0 + 3600, std::nan("")}}, d0 + 4 * 3600, plusOne, 0, 0},
+        {"more runs today than seconds hold", std::vector<PracticeSpan>(30000, {d0 - 3600, 86400}), d0 + 20 * 3600,
+         plusOne, std::numeric_limits<int>::max(), 1},
     };
     for (const Case& c : cases) {
         const PracticeSummary s = SummarisePractice(c.runs, c.now, c.offset);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
+#include <tuple>
 
 #include "../support/Fakes.h"
 #include "HistoryFixture.h"
@@ -192,6 +194,7 @@ TEST(WeakNotePractice, WeightsNormalRunsOnlyAndNeverTestRuns) {
     RunRecord r = testing::MakeRun("TrebleClef", IsoUtc(kNow - 86400), 0);
     for (int i = 0; i < 20; ++i) r.answers.push_back({"F5 treble", "F5", "E", false, 3000, "button"});
     r.items = 20;
+    r.student = rig.student;
     ASSERT_TRUE(rig.history.database()->write(std::span(&r, 1)));
 
     Settings s = rig.s;
@@ -313,6 +316,7 @@ TEST(PracticeStatus, TodaysTimeTheStreakAndTheGoalToldOnce) {
                                    testing::MakeRun("BassClef", IsoUtc(kNow - 86400), 4),
                                    testing::MakeRun("TrebleClef", IsoUtc(kNow - 3600), 4)};
     runs[2].seconds = 330;
+    for (RunRecord& r : runs) r.student = rig.student;
     ASSERT_TRUE(rig.history.database()->write(runs));
     rig.profile.writeInteger("Practice", "DailyGoal", 5);
     const auto first = rig.history.practiceStatus();
@@ -329,6 +333,29 @@ TEST(PracticeStatus, TodaysTimeTheStreakAndTheGoalToldOnce) {
 
 namespace tonalis {
 namespace {
+
+// Whatever the student has chosen, a fluency test draws its items from the
+// same content, so that tests compare across students.
+TEST(FluencyTestRun, EveryStudentsTestDrawsFromTheSameContent) {
+    const auto content = [](const Settings& s) {
+        return std::tuple(s.Range, s.KeySignatureScope, s.KeySignatureRangeCount, s.DrillItemCount, s.DrillTimeSeconds,
+                          s.SetTimeLimit, s.TestMode);
+    };
+    Settings usual;
+    ApplyStartupSettings(usual);
+    const auto fixed = content(FluencySettings(usual));
+    const std::function<void(Settings&)> choices[] = {
+        [](Settings& s) { s.Range = 1; },
+        [](Settings& s) { s.KeySignatureScope = 1; },       // sharps only
+        [](Settings& s) { s.KeySignatureRangeCount = 0; },  // one accidental
+        [](Settings& s) { s.TestMode = 1; },
+    };
+    for (const auto& choose : choices) {
+        Settings s = usual;
+        choose(s);
+        EXPECT_EQ(content(FluencySettings(s)), fixed);
+    }
+}
 
 TEST(FluencyTestRun, AMinuteInVirtualTimeScoresKeepsAndComparesTheRun) {
     Rig rig([](Settings& s) {

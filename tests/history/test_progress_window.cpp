@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -8,6 +10,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QTest>
 
 #include <cerrno>
 #include <climits>
@@ -26,6 +29,7 @@
 #include "drills/keyboard/Keyboard.h"
 #include "history/PracticeHistory.h"
 #include "history/ui/ProgressWindow.h"
+#include "settings/ProfileStore.h"
 
 namespace tonalis {
 namespace {
@@ -203,6 +207,36 @@ TEST(ProgressWindow, OpensCentredOnItsOwnerThenKeepsItsPlace) {
     EXPECT_EQ(w.geometry(), moved);
 }
 
+// Escape closes it, as it closes every dialog, wherever the focus is in it.
+TEST(ProgressWindow, EscapeClosesItWhereverTheFocusIs) {
+    Seeded h;
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    for (const char* name : {"QComboBox", "QListWidget", "QPushButton"}) {
+        SCOPED_TRACE(name);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QWidget* focus = w.findChild<QWidget*>();
+        for (QWidget* c : w.findChildren<QWidget*>())
+            if (c->inherits(name) && c->focusPolicy() != Qt::NoFocus) {
+                focus = c;
+                break;
+            }
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    }
+    // An open list takes the key for itself and closes alone.
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* list = w.findChild<QComboBox*>();
+    list->setFocus();
+    list->showPopup();
+    ASSERT_TRUE(list->view()->isVisible());
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    EXPECT_FALSE(list->view()->isVisible());
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST(ProgressWindow, RefreshesAfterARecordedRun) {
     Seeded h;
     ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
@@ -272,6 +306,16 @@ TEST(ProgressWindow, ThePracticeModeIsStoredPerDrillInTheProfile) {
     EXPECT_EQ(box->currentText(), "Weak notes");
     choose("Normal");
     EXPECT_EQ(h.profile.readInteger("Practice", "BassClef", -1), 0);
+    EXPECT_TRUE(h.prompts.messages.empty());
+
+    // A choice the profile cannot keep is told, as settings are, once.
+    ProfileSaveWarning warning(h.prompts);
+    w.setProfileWarning([&](const std::string& reason) { warning.report(reason); });
+    h.profile.flushFailure = "the profile cannot be written.";
+    choose("Learn");
+    choose("Weak notes");
+    ASSERT_EQ(h.prompts.messages.size(), 1u);
+    EXPECT_EQ(h.prompts.messages[0], std::string(kSettingsNotSaved) + "\nthe profile cannot be written.");
 }
 
 TEST(ProgressWindow, LearnCountsTheDrillsItemsByStateAndTheDueToday) {
@@ -371,6 +415,40 @@ TEST(ProgressWindow, AFailedExportKeepsTheEarlierFile) {
         ASSERT_EQ(h.prompts.messages.size(), 1u);
         EXPECT_EQ(contents(), "earlier\n");
     }
+}
+
+}  // namespace
+}  // namespace tonalis
+
+namespace tonalis {
+namespace {
+
+TEST(ProgressWindow, TheStudentListAppearsWithASecondStudentAndNarrowsEveryFigure) {
+    Seeded h;
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    w.show();
+    EXPECT_FALSE(w.studentChooser()->isVisible()) << "one student: the window as it was";
+    EXPECT_EQ(w.student(), "");
+
+    RunRecord ann = MakeRun("BassClef", IsoUtc(kNow - 3600), 0);
+    ann.student = "Ann";
+    ann.answers.push_back({"C3 bass", "C3", "C", true, 700, "key"});
+    ann.items = ann.correct = 1;
+    ASSERT_TRUE(h.history.database()->write(std::vector{ann}));
+    ASSERT_TRUE(h.history.database()->addFluencyRun({"Ann", "BassClef", IsoUtc(kNow - 60), 30, 30, 60}));
+    w.refresh();
+    ASSERT_TRUE(w.studentChooser()->isVisible());
+    EXPECT_EQ(w.studentChooser()->count(), 2);
+    EXPECT_EQ(w.studentChooser()->itemText(w.studentChooser()->findData(QString())), QStringLiteral("(no name)"));
+    EXPECT_EQ(w.data().runs.size(), 3u) << "the runs without a name stay shown";
+    EXPECT_TRUE(w.fluencyChart()->values().empty());
+
+    w.selectStudent("Ann");
+    ASSERT_EQ(w.data().runs.size(), 1u);
+    ASSERT_EQ(w.data().items.size(), 1u);
+    EXPECT_EQ(w.data().items[0].wrong, 0);
+    EXPECT_TRUE(w.data().confusions.empty());
+    EXPECT_EQ(w.fluencyChart()->values(), std::vector<double>{30});
 }
 
 }  // namespace

@@ -65,11 +65,12 @@ if command -v file >/dev/null 2>&1; then
   done
 fi
 
-# One id throughout, and the score files' type claimed by the entry.
+# One id throughout, and the score files' and assignments' types claimed by the entry.
 entry=$root/share/applications/$app_id.desktop
-mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$root/share/mime/packages/$app_id.xml")
+mime_types=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1;/p' "$root/share/mime/packages/$app_id.xml" | tr -d '\n')
 grep -q '<glob pattern="\*\.tlx"/>' "$root/share/mime/packages/$app_id.xml" || fail "the MIME type does not match *.tlx"
-grep -qx "MimeType=$mime_type;" "$entry" || fail "the desktop entry does not claim $mime_type"
+grep -q '<glob pattern="\*\.tlxa"/>' "$root/share/mime/packages/$app_id.xml" || fail "no MIME type matches *.tlxa"
+grep -qx "MimeType=$mime_types" "$entry" || fail "the desktop entry does not claim $mime_types"
 grep -qx "Icon=$app_id" "$entry" || fail "the desktop entry's icon is not $app_id"
 grep -qx "Exec=tonalis %f" "$entry" || fail "the desktop entry does not hand the file to the program"
 grep -qx "Categories=Education;Music;" "$entry" || fail "the desktop entry's categories"

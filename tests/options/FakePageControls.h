@@ -168,6 +168,7 @@ enum Tab : std::size_t {
     kSecurity,
     kMidiInput,
     kMicrophone,
+    kInstruments,
     kContent
 };
 

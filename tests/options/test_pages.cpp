@@ -696,6 +696,36 @@ TEST_F(MidiInputPageTest, InputOffGreysTheRestAndAPageNeverShownKeepsItsValues) 
     EXPECT_EQ(applied().MidiInput.Enabled, 1);
 }
 
+// ---- Instruments -------------------------------------------------------------
+
+using InstrumentsPageTest = SheetFixture;
+
+// The page shows the fretboards' setup and OK hands back what was chosen:
+// the tuning by its place in the list, the bass's strings as a count.
+TEST_F(InstrumentsPageTest, ShowsTheSetupAndHandsBackTheChoices) {
+    using namespace instruments_page;
+    openSheet(kInstruments);
+    EXPECT_EQ(sheet->page(kInstruments).layout().caption, "Instruments");
+    EXPECT_EQ(page().text(kTuning), "Standard (E A D G B E)");
+    EXPECT_EQ(page().text(kBassStrings), "4");
+    EXPECT_FALSE(page().checked(kGuitarClef));
+    EXPECT_FALSE(page().checked(kLeftHanded));
+    ui->choose(kTuning, "Open G (D G D G B D)");
+    ui->choose(kBassStrings, "5 (low B)");
+    ui->click(kGuitarClef);
+    ui->click(kLeftHanded);
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().Fretboards, (FretboardSetup{.Tuning = 3, .BassStrings = 5, .LeftHanded = 1, .GuitarClef = 1}));
+
+    s.Fretboards = {.Tuning = 5, .BassStrings = 5};
+    openSheet(kInstruments);
+    EXPECT_EQ(page().text(kTuning), "Half a step down (Eb Ab Db Gb Bb Eb)");
+    EXPECT_EQ(page().text(kBassStrings), "5 (low B)");
+    ui->choose(kBassStrings, "4");
+    ASSERT_TRUE(ui->ok());
+    EXPECT_EQ(applied().Fretboards, (FretboardSetup{.Tuning = 5}));
+}
+
 // ---- Microphone --------------------------------------------------------------
 
 using MicrophonePageTest = SheetFixture;
@@ -921,9 +951,10 @@ TEST_F(ContentPageTest, SwitchingOffTheRangeAndCancellingThePickerKeepWhatWasThe
     ui->click(kChooseNotes);  // Cancel
     ui->click(kCustomRange);
     ASSERT_TRUE(ui->ok());
-    const DrillContent& out = ContentOf(applied(), "BassClef");
-    EXPECT_TRUE(out.Lowest.empty() && out.Highest.empty());
-    EXPECT_EQ(out.Notes, "E2");
+    const Settings out = applied();
+    const DrillContent& bassClef = ContentOf(out, "BassClef");
+    EXPECT_TRUE(bassClef.Lowest.empty() && bassClef.Highest.empty());
+    EXPECT_EQ(bassClef.Notes, "E2");
 }
 
 }  // namespace

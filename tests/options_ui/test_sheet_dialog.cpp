@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 
 #include <QLabel>
@@ -215,11 +216,12 @@ struct RealSheet : ::testing::Test {
 
 constexpr std::size_t kMessages = 4, kFanfares = 5, kKeySignature = 6, kSecurity = 8;
 
-TEST_F(RealSheet, TwelveTabsInOrderEachShowingItsPage) {
-    const char* names[] = {"General",       "Drill",      "Timer",    "Sound",      "Messages",   "Fanfares",
-                           "Key Signature", "Note Names", "Security", "MIDI Input", "Microphone", "Content"};
-    ASSERT_EQ(dialog->tabs()->count(), 12);
-    for (int i = 0; i < 12; ++i) {
+TEST_F(RealSheet, ThirteenTabsInOrderEachShowingItsPage) {
+    const char* names[] = {"General",    "Drill",         "Timer",      "Sound",    "Messages",
+                           "Fanfares",   "Key Signature", "Note Names", "Security", "MIDI Input",
+                           "Microphone", "Instruments",   "Content"};
+    ASSERT_EQ(dialog->tabs()->count(), 13);
+    for (int i = 0; i < 13; ++i) {
         EXPECT_EQ(dialog->tabs()->tabText(i), QString::fromLatin1(names[i]));
         // Messages is left last: its over-long message would hold the sheet.
         if (i == static_cast<int>(kMessages)) continue;
@@ -227,7 +229,7 @@ TEST_F(RealSheet, TwelveTabsInOrderEachShowingItsPage) {
         EXPECT_EQ(dialog->tabs()->currentIndex(), i);
     }
     EXPECT_TRUE(prompts.messages.empty());
-    // With twelve tabs in one row the sheet still fits a 1024 x 768 screen,
+    // With thirteen tabs in one row the sheet still fits a 1024 x 768 screen,
     // with room for a window frame; at twice the ratio (run so too) 1920 x 1080.
     const double ratio = dialog->devicePixelRatioF();
     const QSize screen = ratio > 1.5 ? QSize(1920, 1080) : QSize(1024, 768);
@@ -271,6 +273,68 @@ TEST_F(RealSheet, ControlsKeepClearOfFramesAndNeighbours) {
         // Both texts centred on one line, within a pixel or two.
         const int labelLine = label->geometry().top() + label->fontMetrics().height() / 2;
         EXPECT_LE(std::abs(labelLine - list->geometry().center().y()), 2) << label->text().toStdString();
+    }
+}
+
+// On every page each text shows whole: a label's in its width, a box's
+// beside its mark, every entry of a list beside its arrow; no control lies
+// over another; and nothing sits on the title or top edge of a group.
+TEST_F(RealSheet, EveryPageShowsItsTextsWholeAndApart) {
+    const auto shown = [](const QString& text) {
+        return QString(text)
+            .replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+            .remove(QLatin1Char('&'))
+            .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    };
+    for (int i = 0; i < dialog->tabs()->count(); ++i) {
+        dialog->tabs()->setCurrentIndex(i);
+        SCOPED_TRACE(dialog->tabs()->tabText(i).toStdString());
+        std::vector<QWidget*> controls;
+        std::vector<const QGroupBox*> groups;
+        for (const BuiltControl& c : dialog->page(static_cast<std::size_t>(i)).controls) {
+            QWidget* w = c.widget;
+            if (w->isHidden()) continue;
+            if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+                groups.push_back(g);
+                continue;
+            }
+            const QFontMetrics fm = w->fontMetrics();
+            if (const auto* l = qobject_cast<QLabel*>(w)) {
+                if (l->text().isEmpty()) continue;
+                if (l->wordWrap())
+                    EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+                else
+                    for (const QString& line : shown(l->text()).split(QLatin1Char('\n')))
+                        EXPECT_LE(fm.horizontalAdvance(line), l->contentsRect().width()) << line.toStdString();
+            } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QPushButton*>(w)) {
+                EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+            } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+                QStyleOptionComboBox option;
+                option.initFrom(list);
+                const QRect field =
+                    list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+                // The style draws the text a pixel in from each side of the field.
+                for (int k = 0; k < list->count(); ++k)
+                    EXPECT_LE(fm.horizontalAdvance(list->itemText(k)), field.width() - 2)
+                        << list->itemText(k).toStdString();
+            }
+            controls.push_back(w);
+        }
+        for (std::size_t a = 0; a < controls.size(); ++a)
+            for (std::size_t b = a + 1; b < controls.size(); ++b)
+                EXPECT_FALSE(controls[a]->geometry().intersects(controls[b]->geometry()))
+                    << controls[a]->metaObject()->className() << " " << controls[a]->objectName().toStdString()
+                    << " and " << controls[b]->metaObject()->className() << " "
+                    << controls[b]->objectName().toStdString();
+        // The frame's top line is drawn along the top of the group's contents.
+        for (const QGroupBox* g : groups) {
+            if (g->title().isEmpty()) continue;
+            for (const QWidget* w : controls) {
+                if (!g->geometry().contains(w->geometry().center())) continue;
+                EXPECT_GT(w->geometry().top(), g->geometry().top() + g->contentsRect().top() + 1)
+                    << g->title().toStdString() << ": " << w->objectName().toStdString();
+            }
+        }
     }
 }
 

@@ -100,14 +100,21 @@ TEST(DrillBitmaps, HaveTheirFixedSizeFormatAndGreyGround) {
         bool greyCorners;  // false where lines run along the edge rows
     };
     const Case cases[] = {
-        {BitmapId::Staff, 288, 300, true},         {BitmapId::GClef, 80, 227, true},
-        {BitmapId::FClef, 86, 97, true},           {BitmapId::CClef, 81, 121, true},
-        {BitmapId::NoteHead, 64, 30, true},        {BitmapId::NoteHeadLeger, 64, 30, true},
-        {BitmapId::SpaceLines, 64, 30, false},     {BitmapId::LineCell, 64, 30, true},
-        {BitmapId::Blank, 64, 30, true},           {BitmapId::TopHalfLine, 64, 30, false},
-        {BitmapId::BottomHalfLine, 64, 30, false}, {BitmapId::GoIcon, 32, 32, true},
-        {BitmapId::StopIcon, 32, 32, true},        {BitmapId::TestModeBanner, 116, 15, true},
-        {BitmapId::Toolbar, 576, 30, true},        {BitmapId::Logo, 64, 64, true},
+        {BitmapId::Staff, 288, 300, true},
+        {BitmapId::GClef, 80, 227, true},
+        {BitmapId::FClef, 86, 97, true},
+        {BitmapId::CClef, 81, 121, true},
+        {BitmapId::NoteHead, 64, 30, true},
+        {BitmapId::NoteHeadLeger, 64, 30, true},
+        {BitmapId::SpaceLines, 64, 30, false},
+        {BitmapId::LineCell, 64, 30, true},
+        {BitmapId::Blank, 64, 30, true},
+        {BitmapId::TopHalfLine, 64, 30, false},
+        {BitmapId::BottomHalfLine, 64, 30, false},
+        {BitmapId::GoIcon, 32, 32, true},
+        {BitmapId::StopIcon, 32, 32, true},
+        {BitmapId::TestModeBanner, 116, 15, true},
+        {BitmapId::Logo, 64, 64, true},
         {BitmapId::LogoNegative, 64, 64, false},  // dark ground
     };
     for (const Case& c : cases) {
@@ -380,7 +387,7 @@ TEST(Icons, CarryTheirWordsInTheirColour) {
 
 namespace {
 
-const int kAllIds[] = {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246, 128, 176, 174};
+const int kAllIds[] = {175, 132, 133, 200, 134, 135, 140, 141, 142, 152, 153, 238, 240, 246, 176, 174};
 
 // Logical rows -> the device rows they cover at whole ratio r.
 std::set<int> scaledRows(const std::set<int>& logicalRows, int r) {

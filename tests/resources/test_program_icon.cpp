@@ -22,7 +22,7 @@ TEST(PrerenderedArt, IsTheDrawingItselfAtRatiosOneAndTwo) {
     for (const detail::Prerendered& p : detail::PrerenderedArt()) kept.insert({p.id, p.scale});
     for (const int scale : {1, 2}) {
         SCOPED_TRACE(scale);
-        for (const BitmapId id : {BitmapId::Toolbar, BitmapId::Logo, BitmapId::LogoNegative}) {
+        for (const BitmapId id : {BitmapId::Logo, BitmapId::LogoNegative}) {
             SCOPED_TRACE(static_cast<int>(id));
             EXPECT_TRUE(kept.count({static_cast<int>(id), scale}));
             const QImage shown = DrillBitmap(id, scale);

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "../support/Fakes.h"
 #include "scores/FluencyScores.h"
@@ -7,6 +13,37 @@ namespace tonalis {
 namespace {
 
 using testing::MemoryProfileStore;
+
+// The C library's numbers written with a decimal comma, as the toolkit sets
+// them from a German or French environment. The locale is made here, from a
+// definition of its numbers alone, so no installed locale is needed.
+class CommaLocale {
+public:
+    CommaLocale() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "tonalis-locale-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) return;
+        folder_ = tmpl;
+        std::ofstream(folder_ / "comma.src") << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\n"
+                                                "grouping 3;3\nEND LC_NUMERIC\n";
+        const std::string make = "localedef -c -i '" + (folder_ / "comma.src").string() + "' '" +
+                                 (folder_ / "xx_COMMA").string() + "' >/dev/null 2>&1";
+        // Its warnings of categories left undefined make a failing status; setlocale tells.
+        [[maybe_unused]] const int status = std::system(make.c_str());
+        ::setenv("LOCPATH", folder_.c_str(), 1);
+        active_ = std::setlocale(LC_NUMERIC, "xx_COMMA") != nullptr;
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_NUMERIC, "C");
+        ::unsetenv("LOCPATH");
+        std::error_code ec;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+    }
+    bool active() const { return active_; }
+
+private:
+    std::filesystem::path folder_;
+    bool active_ = false;
+};
 
 TEST(FluencyScores, ScoreIsRightAnswersPerMinuteWithTheAccuracy) {
     EXPECT_DOUBLE_EQ(ScoreFluency(30, 40, 60).perMinute, 30);
@@ -66,6 +103,35 @@ TEST(FluencyScores, RowsThatDoNotReadAsScoresAreLeftOut) {
     EXPECT_EQ(t.rows[0].name, "N06");
     EXPECT_DOUBLE_EQ(t.rows[0].perMinute, 22.5);
     for (int k = 1; k < kFluencyRows; ++k) EXPECT_TRUE(t.rows[k].empty()) << k;
+}
+
+// The table is the profile's, read back under whatever locale the next
+// session has: its rates are written one way only.
+TEST(FluencyScores, RatesAreStoredWithAPointWhateverTheLocale) {
+    FluencyTable t;
+    InsertFluency(t, 0, {"Ann", 12.5, 90, "2026-05-10"});
+    InsertFluency(t, 1, {"Bob", 9.3, 80, "2026-05-11"});
+    MemoryProfileStore store;
+    const std::string s = FluencySection(DrillKind::TrebleClef);
+    {
+        CommaLocale comma;
+        if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma could be made";
+        EXPECT_EQ(SaveFluency(store, DrillKind::TrebleClef, t), "");
+        EXPECT_EQ(store.readText(s, "PerMinute01", ""), "12.5");
+        EXPECT_EQ(store.readText(s, "PerMinute02", ""), "9.3");
+        FluencyTable here;
+        LoadFluency(store, DrillKind::TrebleClef, here);
+        EXPECT_DOUBLE_EQ(here.rows[0].perMinute, 12.5);
+        EXPECT_DOUBLE_EQ(here.rows[1].perMinute, 9.3);
+    }
+    // A rate a comma locale wrote before still reads, under the C locale.
+    store.writeText(s, "PerMinute02", "9,3");
+    FluencyTable back;
+    LoadFluency(store, DrillKind::TrebleClef, back);
+    EXPECT_EQ(back.rows[0].name, "Ann");
+    EXPECT_DOUBLE_EQ(back.rows[0].perMinute, 12.5);
+    EXPECT_EQ(back.rows[1].name, "Bob");
+    EXPECT_DOUBLE_EQ(back.rows[1].perMinute, 9.3);
 }
 
 TEST(FluencyScores, TheResultComparesWithTheBestAndTheLastRun) {

@@ -58,6 +58,43 @@ TEST(TopScores, SectionsHoldAllTwentyKeysTimesFirst) {
     EXPECT_EQ(back.time[1], 0);
 }
 
+// A hand-edited section: a time that is no time leaves its row out, and the
+// rows read lowest first, as the table always holds them, so a new run
+// still takes its right place.
+TEST(TopScores, RowsThatAreNoTimeAreLeftOutAndTheRestReadInOrder) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> stored;  // time, name
+        std::vector<std::pair<int, std::string>> read;
+    };
+    const Case cases[] = {
+        {"a negative time", {{"-5", "Eve"}, {"40", "Bob"}}, {{40, "Bob"}}},
+        {"a time that is not a number", {{"20", "Ann"}, {"abc", "Cy"}, {"30", "Di"}}, {{20, "Ann"}, {30, "Di"}}},
+        {"a name on an empty row", {{"0", "Ghost"}, {"25", "Fay"}}, {{25, "Fay"}}},
+        {"rows out of order", {{"50", "Gus"}, {"10", "Hal"}, {"50", "Ida"}}, {{10, "Hal"}, {50, "Gus"}, {50, "Ida"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryProfileStore store;
+        const std::string section = TopScoreSection(DrillKind::AltoClef);
+        for (std::size_t k = 0; k < c.stored.size(); ++k) {
+            const std::string n = "0" + std::to_string(k + 1);
+            const std::string& time = c.stored[k].first;
+            // A number is stored as the profile holds one; other text as text.
+            if (time.find_first_not_of("-0123456789") == std::string::npos)
+                store.writeInteger(section, "TopTime" + n, std::stoi(time));
+            else
+                store.writeText(section, "TopTime" + n, time);
+            store.writeText(section, "TopName" + n, c.stored[k].second);
+        }
+        TopScoreTable t;
+        LoadTopScores(store, DrillKind::AltoClef, t);
+        const TopScoreTable want = TableOf(c.read);
+        EXPECT_EQ(t.time, want.time);
+        EXPECT_EQ(t.name, want.name);
+    }
+}
+
 TEST(TopScores, ClearAllWritesEveryDrillEmptyInItsOrder) {
     MemoryProfileStore store;
     TopScoreTable table = TableOf({{30, "Ann"}});

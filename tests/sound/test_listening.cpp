@@ -22,6 +22,29 @@ namespace {
 using testing::MakeSignal;
 using testing::Source;
 
+// The capture through the canceller in capture-sized buffers, as the
+// listener feeds it.
+std::vector<std::int16_t> Cancel(EchoCanceller& canceller, const std::vector<std::int16_t>& capture,
+                                 const std::vector<std::int16_t>& played) {
+    std::vector<std::int16_t> cleaned;
+    for (std::size_t at = 0; at < capture.size(); at += 512) {
+        const std::size_t n = std::min<std::size_t>(512, capture.size() - at);
+        canceller.process(std::span(capture).subspan(at, n), std::span(played).subspan(at, n), cleaned);
+    }
+    return cleaned;
+}
+
+// The mean power of v[from, to), less another signal if given, in dB.
+double PowerDb(const std::vector<std::int16_t>& v, std::size_t from, std::size_t to,
+               const std::vector<std::int16_t>* less = nullptr) {
+    double e = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const double x = v[i] - (less ? (*less)[i] : 0);
+        e += x * x;
+    }
+    return 10 * std::log10(e / static_cast<double>(to - from) + 1e-9);
+}
+
 std::vector<HeardNote> Listen(const std::vector<std::int16_t>& samples, int sensitivity = 5) {
     PitchDetector detector;
     NoteTracker tracker(sensitivity);
@@ -247,12 +270,17 @@ TEST(RecordedNotes, AnswerOnceWithTheirSemitoneInQuietAndInNoise) {
         Source source;
         std::vector<int> notes;  // low, middle and high in its range
     };
-    const Case cases[] = {
-        {Source::RecordedPiano, {36, 43, 57, 64, 72, 79, 88}},
+    std::vector<Case> cases = {
+        {Source::RecordedPiano, {36, 40, 43, 57, 64, 72, 79, 88}},
         {Source::RecordedGuitar, {40, 45, 52, 59, 67, 76}},
         {Source::RecordedBass, {31, 36, 43, 50, 55}},
-        {Source::RecordedAcousticBass, {40, 45, 50, 55}},
+        {Source::RecordedAcousticBass, {30, 40, 45, 50, 55}},
     };
+    // Another maker's piano and guitar, where their patches are installed.
+    if (testing::PatchesInstalled()) {
+        cases.push_back({Source::PatchPiano, {33, 40, 57, 64, 72, 79, 88}});
+        cases.push_back({Source::PatchGuitar, {40, 45, 52, 59, 67, 76}});
+    }
     std::vector<std::string> wrong;
     for (const Case& c : cases)
         for (const int note : c.notes)
@@ -334,17 +362,22 @@ TEST(ItemsEndToEnd, AnsweringWhileTheProgramSounds) {
     struct Case {
         const char* what;
         bool known, headphones;
+        double noiseDb;
         int leastRightPercent, mostRightPercent;
     };
     for (const Case c :
-         {Case{"the built-in synthesiser", true, false, 85, 100}, Case{"headphones", false, true, 100, 100},
-          Case{"an external synthesiser", false, false, 0, 0}}) {
+         {Case{"the built-in synthesiser", true, false, -200, 100, 100},
+          // In the noise a pitch the filter has not met yet may still come
+          // through on one item of a run.
+          Case{"the built-in synthesiser in a noisy room", true, false, -30, 94, 100},
+          Case{"headphones", false, true, -200, 100, 100}, Case{"an external synthesiser", false, false, -200, 0, 0}}) {
         testing::RunOptions o;
         o.source = Source::RecordedPiano;
         o.programSounds = true;
         o.answerAfterMs = 200;
         o.synthOutputKnown = c.known;
         o.headphones = c.headphones;
+        o.noiseDb = c.noiseDb;
         if (c.headphones) o.echoDb = -200;  // nothing comes back
         const auto r = testing::RunItems(testing::TrebleClefNotes(), o);
         EXPECT_GE(r.right * 100, r.items * c.leastRightPercent) << c.what << ": " << r.right << " of " << r.items;
@@ -369,21 +402,44 @@ TEST(EchoCanceller, TakesTheProgramsOwnSoundOutOfTheCapture) {
     testing::AddPinkNoise(capture, -70);
 
     EchoCanceller canceller;
-    std::vector<std::int16_t> cleaned;
-    for (std::size_t at = 0; at < capture.size(); at += 512) {
-        const std::size_t n = std::min<std::size_t>(512, capture.size() - at);
-        canceller.process(std::span(capture).subspan(at, n), std::span(played).subspan(at, n), cleaned);
-    }
+    const std::vector<std::int16_t> cleaned = Cancel(canceller, capture, played);
     ASSERT_GE(cleaned.size() + canceller.pending(), capture.size());
     ASSERT_LT(canceller.pending(), static_cast<std::size_t>(EchoCanceller::kFrameSamples));
     // The last two seconds: before and after.
-    auto power = [](const std::vector<std::int16_t>& v, std::size_t from, std::size_t to) {
-        double e = 0;
-        for (std::size_t i = from; i < to; ++i) e += static_cast<double>(v[i]) * v[i];
-        return 10 * std::log10(e / static_cast<double>(to - from) + 1e-9);
-    };
     const std::size_t from = cleaned.size() - 2 * 44100;
-    EXPECT_LT(power(cleaned, from, cleaned.size()), power(capture, from, cleaned.size()) - 15);
+    EXPECT_LT(PowerDb(cleaned, from, cleaned.size()), PowerDb(capture, from, cleaned.size()) - 15);
+}
+
+// The student plays each of the program's notes along with it for two
+// seconds: the filter must not learn the student's note as echo. During the
+// double talk the note passes with little of the echo left on it, and
+// afterwards the echo is still cancelled.
+TEST(EchoCanceller, LearnsNothingFromTheStudentPlayingOverIt) {
+    if (testing::RecordingsSoundFont().empty() || testing::TestSoundFont().empty())
+        GTEST_SKIP() << "no soundfonts installed";
+    const int notes[] = {60, 64, 67, 72, 65, 69, 62, 71, 60, 64, 67, 72, 65, 69, 62, 71, 60, 64, 67, 72};
+    std::vector<std::int16_t> played;
+    for (const int note : notes) {
+        const auto s = MakeSignal(Source::Piano, note, 500, 0, -12);
+        played.insert(played.end(), s->samples.begin(), s->samples.end());
+    }
+    std::vector<std::int16_t> echo(played.size(), 0), student(played.size(), 0);
+    const std::size_t delay = 882;  // 20 ms
+    testing::MixInto(echo, std::vector<std::int16_t>(played.begin(), played.end() - static_cast<std::ptrdiff_t>(delay)),
+                     delay, std::pow(10.0, -10 / 20.0));
+    // From 6 s to 8 s, each note 100 ms after the program's.
+    for (std::size_t k = 12; k < 16; ++k)
+        testing::MixInto(student, MakeSignal(Source::RecordedPiano, notes[k], 350, 0, -12)->samples, k * 22050 + 4410);
+    std::vector<std::int16_t> capture = echo;
+    testing::MixInto(capture, student, 0);
+    testing::AddPinkNoise(capture, -70);
+
+    EchoCanceller canceller;
+    const std::vector<std::int16_t> cleaned = Cancel(canceller, capture, played);
+    EXPECT_GT(canceller.doubleTalkFrames(), 0);
+    const std::size_t talkFrom = 6 * 44100, talkTo = 8 * 44100;
+    EXPECT_LT(PowerDb(cleaned, talkFrom, talkTo, &student), PowerDb(student, talkFrom, talkTo) - 10);
+    EXPECT_LT(PowerDb(cleaned, talkTo, cleaned.size()), PowerDb(echo, talkTo, cleaned.size()) - 15);
 }
 
 // "Measure the room" in the listener: three seconds of the room, its floor

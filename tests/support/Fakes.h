@@ -207,6 +207,12 @@ public:
         ++sheetRuns;
         return onSheet ? onSheet(sheet) : false;
     }
+    // The Save Assignment dialog is answered by onAssignment; none: Cancel.
+    std::optional<Assignment> editAssignment(const Assignment& initial) override {
+        assignmentInitials.push_back(initial);
+        return onAssignment ? onAssignment(initial) : std::nullopt;
+    }
+    void showClassReport(const ClassReport& report) override { reports.push_back(report); }
 
     struct Result {
         std::string message, second;
@@ -225,6 +231,9 @@ public:
     std::deque<std::optional<std::string>> passwords;  // nullopt: Cancel
     int passwordPrompts = 0;
     std::function<bool(OptionsSheet&)> onSheet;
+    std::function<std::optional<Assignment>(const Assignment&)> onAssignment;
+    std::vector<Assignment> assignmentInitials;
+    std::vector<ClassReport> reports;
     int sheetRuns = 0;
 };
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -130,7 +133,102 @@ std::vector<double> Noise(bool pink, int ms, unsigned seed = 0) {
     return out;
 }
 
+// One sample of a sound patch (the GF1 patch format): its samples as
+// floats, its loop and the pitch it was recorded at.
+struct PatchSample {
+    std::vector<float> data;
+    std::size_t loopStart = 0, loopEnd = 0;
+    bool looped = false;
+    int rate = 0;
+    double lowHz = 0, highHz = 0, rootHz = 0;
+};
+
+std::uint32_t Le(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + static_cast<std::size_t>(i)];
+    return v;
+}
+
+// The samples of the first layer of a patch file, or none if it does not
+// read as one.
+std::vector<PatchSample> ReadPatch(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    constexpr std::size_t kHeader = 129, kInstrument = 63, kLayer = 47, kSampleHeader = 96;
+    if (b.size() < kHeader + kInstrument + kLayer || std::memcmp(b.data(), "GF1PATCH1", 9) != 0) return {};
+    const std::uint32_t count = b[kHeader + kInstrument + 6];
+    std::vector<PatchSample> samples;
+    std::size_t at = kHeader + kInstrument + kLayer;
+    for (std::uint32_t k = 0; k < count && at + kSampleHeader <= b.size(); ++k) {
+        PatchSample s;
+        const std::uint32_t bytes = Le(b, at + 8, 4);
+        const unsigned modes = b[at + 55];
+        const bool wide = modes & 1, unsignedData = modes & 2;
+        s.looped = modes & 4;
+        const std::size_t width = wide ? 2 : 1;
+        s.loopStart = Le(b, at + 12, 4) / width;
+        s.loopEnd = Le(b, at + 16, 4) / width;
+        s.rate = static_cast<int>(Le(b, at + 20, 2));
+        s.lowHz = Le(b, at + 22, 4) / 1000.0;
+        s.highHz = Le(b, at + 26, 4) / 1000.0;
+        s.rootHz = Le(b, at + 30, 4) / 1000.0;
+        at += kSampleHeader;
+        if (at + bytes > b.size() || s.rate <= 0 || s.rootHz <= 0) return {};
+        for (std::size_t i = 0; i + width <= bytes; i += width) {
+            double v = wide ? static_cast<double>(Le(b, at + i, 2)) : static_cast<double>(b[at + i]);
+            const double full = wide ? 65536.0 : 256.0;
+            if (unsignedData)
+                v -= full / 2;
+            else if (v >= full / 2)
+                v -= full;
+            s.data.push_back(static_cast<float>(v / (full / 2)));
+        }
+        if (s.loopEnd > s.data.size() || s.loopStart >= s.loopEnd) s.looped = false;
+        samples.push_back(std::move(s));
+        at += bytes;
+    }
+    return samples;
+}
+
+std::string PatchPath(Source s) {
+    return std::string(TONALIS_FREEPATS_DIR) +
+           (s == Source::PatchPiano ? "/Tone_000/000_Acoustic_Grand_Piano.pat" : "/Tone_000/025_Steel_Guitar.pat");
+}
+
+// A note played from a patch: the sample whose range holds it, resampled to
+// its pitch, looped if the sample loops, released over the last 80 ms.
+std::vector<double> Patched(Source source, int note, int ms) {
+    static std::map<Source, std::vector<PatchSample>> patches;
+    auto& samples = patches[source];
+    if (samples.empty()) samples = ReadPatch(PatchPath(source));
+    if (samples.empty()) return {};
+    const double hz = Hz(note);
+    const PatchSample* best = &samples.front();
+    for (const PatchSample& s : samples)
+        if (std::abs(std::log(s.rootHz / hz)) < std::abs(std::log(best->rootHz / hz))) best = &s;
+    for (const PatchSample& s : samples)
+        if (hz >= s.lowHz && hz <= s.highHz) best = &s;
+    const PatchSample& s = *best;
+    const double step = hz / s.rootHz * s.rate / kRate;
+    const int frames = Frames(ms), release = Frames(80);
+    std::vector<double> v(static_cast<std::size_t>(frames), 0.0);
+    double pos = 0;
+    for (int i = 0; i < frames; ++i) {
+        if (s.looped)
+            while (pos >= static_cast<double>(s.loopEnd)) pos -= static_cast<double>(s.loopEnd - s.loopStart);
+        const auto at = static_cast<std::size_t>(pos);
+        if (at + 1 >= s.data.size()) break;
+        const double frac = pos - static_cast<double>(at);
+        const double fade = i < frames - release ? 1.0 : static_cast<double>(frames - i) / release;
+        v[static_cast<std::size_t>(i)] = fade * (s.data[at] * (1 - frac) + s.data[at + 1] * frac);
+        pos += step;
+    }
+    return v;
+}
+
 }  // namespace
+
+bool PatchesInstalled() { return !ReadPatch(PatchPath(Source::PatchPiano)).empty(); }
 
 const char* SourceName(Source s) {
     switch (s) {
@@ -147,6 +245,8 @@ const char* SourceName(Source s) {
         case Source::RecordedGuitar: return "recorded guitar";
         case Source::RecordedBass: return "recorded electric bass";
         case Source::RecordedAcousticBass: return "recorded acoustic bass";
+        case Source::PatchPiano: return "patch piano";
+        case Source::PatchGuitar: return "patch guitar";
     }
     return "";
 }
@@ -154,8 +254,10 @@ const char* SourceName(Source s) {
 std::vector<int> SourceNotes(Source s) {
     switch (s) {
         case Source::Piano:
-        case Source::RecordedPiano: return Range(28, 96);   // E1 to C7
-        case Source::RecordedGuitar: return Range(40, 84);  // E2 to C6
+        case Source::RecordedPiano:
+        case Source::PatchPiano: return Range(28, 96);  // E1 to C7
+        case Source::RecordedGuitar:
+        case Source::PatchGuitar: return Range(40, 84);  // E2 to C6
         case Source::RecordedBass:
         case Source::RecordedAcousticBass: return Range(28, 60);  // E1 to C4
         case Source::Guitar: return Range(40, 88);                // E2 to E6
@@ -203,6 +305,8 @@ std::optional<Signal> MakeSignal(Source s, int note, int noteMs, int leadMs, dou
         case Source::RecordedGuitar: v = Rendered(25, note, noteMs, true); break;
         case Source::RecordedBass: v = Rendered(33, note, noteMs, true); break;
         case Source::RecordedAcousticBass: v = Rendered(32, note, noteMs, true); break;
+        case Source::PatchPiano:
+        case Source::PatchGuitar: v = Patched(s, note, noteMs); break;
     }
     if (v.empty()) return std::nullopt;
     return Place(v, leadMs, peakDb);

@@ -27,9 +27,13 @@ enum class Source {
     RecordedGuitar,
     RecordedBass,
     RecordedAcousticBass,
+    PatchPiano,
+    PatchGuitar,
 };
 inline constexpr Source kRecordedSources[] = {Source::RecordedPiano, Source::RecordedGuitar, Source::RecordedBass,
                                               Source::RecordedAcousticBass};
+// Recordings of another maker's piano and guitar, as sample patches.
+inline constexpr Source kPatchSources[] = {Source::PatchPiano, Source::PatchGuitar};
 
 const char* SourceName(Source s);
 // The notes each source is tried on: its instrument's range, E1 to C7 in all.
@@ -49,6 +53,8 @@ std::optional<Signal> MakeSignal(Source s, int noteNumber, int noteMs = 600, int
 std::string TestSoundFont();
 // The soundfont of recorded instruments; empty if it is not installed.
 std::string RecordingsSoundFont();
+// True when the patches of the second set of recordings are installed.
+bool PatchesInstalled();
 
 // Pink noise at levelDb RMS below full scale, mixed under the whole of a.
 void AddPinkNoise(std::vector<std::int16_t>& a, double levelDb, unsigned seed = 7);

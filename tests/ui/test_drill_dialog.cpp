@@ -575,6 +575,52 @@ TEST(DrillDialog, AFinishedRunShowsTheResultDialog) {
     EXPECT_EQ(dialog.engine().state(), DrillState::Idle);
 }
 
+// A second line longer than the box, as a fluency test's comparison is,
+// shows whole on as many lines as it needs, and a teacher's message of the
+// most letters the options take shows whole on its line; lines that fit are
+// drawn and laid out as before.
+TEST(DrillDialog, TheResultsLinesShowWholeHoweverLong) {
+    const QString longLine =
+        QStringLiteral("24.0 notes per minute, 96% right. A new best: before it, 22.0. 2.0 more than last time.");
+    for (const DrillMetrics& metrics : {kStandardMetrics, kEnlargedMetrics}) {
+        ResultDialog usual(QStringLiteral("Excellent Job!"), QStringLiteral("Percent Correct: 95%"), metrics);
+        ResultDialog fluency(QStringLiteral("EXCELLENT WORK EVERYBODY!"), longLine, metrics);
+        usual.show();
+        fluency.show();
+        // The ink's columns and rows on a line's canvas.
+        const auto ink = [](const CanvasWidget* line) {
+            const QImage& img = line->canvas();
+            QRect box;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qGray(img.pixel(x, y)) < 100) box |= QRect(x, y, 1, 1);
+            return std::pair(box, img.size());
+        };
+        const auto [messageInk, messageSize] = ink(fluency.messageLine());
+        EXPECT_GT(messageInk.left(), 1) << "message cut on the left";
+        EXPECT_LT(messageInk.right(), messageSize.width() - 2) << "message cut on the right";
+        const auto [usualInk, usualSize] = ink(usual.messageLine());
+        EXPECT_GT(usualInk.height(), messageInk.height() * 2 / 3) << "no smaller than it must be";
+        const auto [shortInk, shortSize] = ink(usual.secondLine());
+        const auto [longInk, longSize] = ink(fluency.secondLine());
+        EXPECT_GT(shortInk.left(), 2);
+        EXPECT_GT(longInk.left(), 2) << "cut on the left";
+        EXPECT_LT(longInk.right(), longSize.width() - 3) << "cut on the right";
+        EXPECT_LT(longInk.bottom(), longSize.height() - 2) << "cut at the foot";
+        EXPECT_GT(longInk.height(), 2 * shortInk.height()) << "on more than one line";
+        // The OK button stays below the text and inside the dialog.
+        const QWidget* ok = fluency.findChild<QPushButton*>();
+        ASSERT_TRUE(ok);
+        EXPECT_GT(ok->geometry().top(), fluency.secondLine()->geometry().bottom());
+        EXPECT_TRUE(fluency.rect().contains(ok->geometry()));
+        // A line that fits keeps the layout's own places.
+        const DialogTemplate layout = ResultDialogTemplate();
+        const QSize base = DialogBaseUnits(TemplateFont(layout));
+        EXPECT_EQ(usual.size(), DialogUnitsToPixels(QRect(0, 0, layout.width, layout.height), base).size());
+        EXPECT_EQ(usual.secondLine()->geometry(), DialogUnitsToPixels(QRect(6, 42, 188, 15), base));
+    }
+}
+
 TEST(MainWindow, DigitKeysOpenTheDrillsWithTheirMidiBrackets) {
     struct Case {
         Qt::Key key;

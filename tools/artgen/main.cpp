@@ -1,7 +1,7 @@
 // Build tool: draws the artwork that start-up shows, and the program's icons.
 //
 //   tonalis_artgen prerender OUT.cpp
-//       draws the toolbar strip, the two logo tiles and the program icon at
+//       draws every toolbar button, the two logo tiles and the program icon at
 //       device pixel ratios 1 and 2 and writes their pixels as a C++ source
 //       that defines PrerenderedArt(), so the program shows them without
 //       drawing and without loading the music font.
@@ -24,6 +24,7 @@
 
 #include "resources/artwork/Artwork.h"
 #include "resources/artwork/ArtworkDetail.h"
+#include "resources/artwork/ToolbarIcons.h"
 #include "settings/ReplaceFile.h"
 
 namespace {
@@ -53,7 +54,10 @@ std::string FormatName(QImage::Format f) {
 int Prerender(const QString& out) {
     std::vector<Drawn> drawn;
     for (const int scale : {1, 2}) {
-        for (const BitmapId id : {BitmapId::Toolbar, BitmapId::Logo, BitmapId::LogoNegative})
+        for (const ToolbarImage& image : RegisteredToolbarImages())
+            drawn.push_back({detail::PrerenderedToolbarNumber(image.key), scale,
+                             ToolbarButton(DrawToolbarStrip({&image, 1}, MusicFontFamily(), scale), 0)});
+        for (const BitmapId id : {BitmapId::Logo, BitmapId::LogoNegative})
             drawn.push_back(
                 {static_cast<int>(id), scale, RenderDrillBitmap(static_cast<int>(id), MusicFontFamily(), scale)});
         drawn.push_back({detail::kProgramIconId, scale, ProgramIcon(detail::kProgramIconLogical * scale)});

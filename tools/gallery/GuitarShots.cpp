@@ -40,4 +40,28 @@ void ShootGuitarDrills(Gallery& g) {
         Shoot(g, k);
 }
 
+void ShootFretboardSetups(Gallery& g) {
+    const struct {
+        const char* name;
+        FretboardSetup setup;
+    } setups[] = {
+        {"open-d", {.Tuning = static_cast<std::int32_t>(GuitarTuning::OpenD)}},
+        {"half-step-down", {.Tuning = static_cast<std::int32_t>(GuitarTuning::HalfStepDown)}},
+        {"guitar-clef", {.GuitarClef = 1}},
+        {"five-strings", {.BassStrings = 5}},
+        {"left-handed", {.LeftHanded = 1}},
+        {"left-handed-open-d", {.Tuning = static_cast<std::int32_t>(GuitarTuning::OpenD), .LeftHanded = 1}},
+    };
+    for (const auto& c : setups)
+        for (DrillKind k : {DrillKind::GuitarToNote, DrillKind::NoteToGuitar, DrillKind::BassGuitarToNote,
+                            DrillKind::NoteToBassGuitar}) {
+            KindScene run(
+                k, [](Settings& s) { s.ErrorPause = "0:00"; },
+                [&](DrillKindHooks& hooks) { dynamic_cast<Fretted&>(hooks).setSetup(c.setup); });
+            run.engine().start(5);
+            g.save(*run.dialog,
+                   QString::fromLatin1(DrillKindName(k).data()) + QStringLiteral("-") + QString::fromLatin1(c.name));
+        }
+}
+
 }  // namespace tonalis

@@ -4,11 +4,13 @@
 
 namespace tonalis {
 
-KindScene::KindScene(DrillKind k, const std::function<void(Settings&)>& configure) {
+KindScene::KindScene(DrillKind k, const std::function<void(Settings&)>& configure,
+                     const std::function<void(DrillKindHooks&)>& prepare) {
     if (configure) configure(s);
     ApplyStartupSettings(s);
     const KindEntry* entry = FindKind(k);
     hooks = entry->makeHooks();
+    if (prepare) prepare(*hooks);
     dialog = std::make_unique<DrillDialog>(*hooks, entry->layout(), ctx);
     dialog->show();
 }

@@ -16,7 +16,9 @@
 namespace tonalis {
 
 struct KindScene : testing::FakePorts {
-    KindScene(DrillKind k, const std::function<void(Settings&)>& configure);
+    // prepare, if given, sees the hooks before the dialog is made.
+    KindScene(DrillKind k, const std::function<void(Settings&)>& configure,
+              const std::function<void(DrillKindHooks&)>& prepare = {});
     DrillEngine& engine() { return dialog->engine(); }
     bool pointing() const { return hooks->pointingControl() != 0; }
     // A right or wrong answer by button, or by a press on a place of the

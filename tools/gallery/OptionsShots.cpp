@@ -43,8 +43,9 @@ QImage PictureSheet(int zoom) {
     return sheet;
 }
 
-const char* const kShotNames[12] = {"general",       "drill",      "timer",    "sound",      "messages",   "fanfares",
-                                    "key-signature", "note-names", "security", "midi-input", "microphone", "content"};
+constexpr const char* kShotNames[] = {"general",    "drill",         "timer",      "sound",    "messages",
+                                      "fanfares",   "key-signature", "note-names", "security", "midi-input",
+                                      "microphone", "instruments",   "content"};
 
 // The Microphone page's meter, reading what it is given.
 class StillMicrophone final : public MicrophoneProbe {
@@ -88,7 +89,7 @@ void ShootOptionsSheet(Gallery& g) {
             &microphone);
         OptionsSheetDialog dialog(*sheet);
         dialog.show();
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < static_cast<int>(std::size(kShotNames)); ++i) {
             dialog.tabs()->setCurrentIndex(i);
             g.save(dialog, QStringLiteral("options-%1").arg(QString::fromLatin1(kShotNames[i])));
         }

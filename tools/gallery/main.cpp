@@ -17,6 +17,7 @@
 
 #include "../../tests/support/Fakes.h"
 #include "Gallery.h"
+#include "KindShots.h"
 #include "app/AccessKeyStyle.h"
 #include "app/Application.h"
 #include "app/Fonts.h"
@@ -25,20 +26,25 @@
 #include "drill/Result.h"
 #include "drill/ui/DrillDialog.h"
 #include "drill/ui/ResultDialog.h"
+#include "drills/CommandTable.h"
+#include "drills/ToolbarStrip.h"
+#include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
 #include "resources/DialogLayouts.h"
 #include "resources/artwork/Artwork.h"
+#include "scores/TonalisDoc.h"
 #include "settings/NoteNames.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
 
-void ShootScoreDialogs(Gallery& g);    // ScoreShots.cpp
-void ShootOptionsSheet(Gallery& g);    // OptionsShots.cpp
-void ShootProgressWindow(Gallery& g);  // ProgressShots.cpp
-void ShootKeyboardDrills(Gallery& g);  // KeyboardShots.cpp
-void ShootKeySignature(Gallery& g);    // KeySignatureShots.cpp
-void ShootGuitarDrills(Gallery& g);    // GuitarShots.cpp
+void ShootScoreDialogs(Gallery& g);     // ScoreShots.cpp
+void ShootOptionsSheet(Gallery& g);     // OptionsShots.cpp
+void ShootProgressWindow(Gallery& g);   // ProgressShots.cpp
+void ShootKeyboardDrills(Gallery& g);   // KeyboardShots.cpp
+void ShootKeySignature(Gallery& g);     // KeySignatureShots.cpp
+void ShootGuitarDrills(Gallery& g);     // GuitarShots.cpp
+void ShootFretboardSetups(Gallery& g);  // GuitarShots.cpp
 
 namespace {
 
@@ -127,42 +133,25 @@ QImage Tiled(const QImage& tile, QSize size) {
 constexpr int kToolbarWidth = 1000;
 
 void ShootShellArt(Gallery& g) {
-    const QImage strip = art::DrillBitmap(art::BitmapId::Toolbar);
+    const QImage strip = ToolbarStrip();
     g.save(strip, QStringLiteral("toolbar"));
     g.save(Enlarged(strip, 4), QStringLiteral("toolbar-x4"));
-    g.save(art::DrillBitmap(art::BitmapId::Toolbar, 2), QStringLiteral("toolbar-ratio2"));
+    g.save(ToolbarStrip(2), QStringLiteral("toolbar-ratio2"));
 
     // The buttons as icons on a toolbar, grouped as in the main window.
     {
         QToolBar bar;
         bar.setIconSize(art::kToolbarButtonSize);
-        const char* const names[art::kToolbarButtonCount] = {"New",
-                                                             "Open",
-                                                             "Save",
-                                                             "Treble Clef",
-                                                             "Bass Clef",
-                                                             "Grand Staff",
-                                                             "Alto Clef",
-                                                             "Tenor Clef",
-                                                             "Keyboard to Note",
-                                                             "Note to Keyboard",
-                                                             "Guitar to Note",
-                                                             "Note to Guitar",
-                                                             "Bass Guitar to Note",
-                                                             "Note to Bass Guitar",
-                                                             "Key Signature",
-                                                             "Options",
-                                                             "Help Contents",
-                                                             "Exit"};
-        const int groups[] = {3, 3, 2, 2, 2, 2, 1, 2, 1};
         int index = 0;
-        for (int n : groups) {
-            if (index > 0) bar.addSeparator();
-            for (int i = 0; i < n; ++i, ++index) {
-                QIcon icon(QPixmap::fromImage(art::ToolbarButton(index)));
-                icon.addPixmap(QPixmap::fromImage(art::ToolbarButton(index, 2)));
-                bar.addAction(icon, QString::fromLatin1(names[index]));
+        for (const MenuEntry& entry : ToolbarButtons()) {
+            if (entry.id == 0) {
+                bar.addSeparator();
+                continue;
             }
+            QIcon icon(QPixmap::fromImage(ToolbarButtonImage(index)));
+            icon.addPixmap(QPixmap::fromImage(ToolbarButtonImage(index, 2)));
+            bar.addAction(icon, QString::fromStdString(CommandTip(entry.id)));
+            ++index;
         }
         // Wide enough for every button: no overflow menu.
         bar.resize(bar.sizeHint().expandedTo(QSize(kToolbarWidth, 0)));
@@ -252,6 +241,13 @@ int main(int argc, char* argv[]) {
     ShootOptionsSheet(g);
     ShootProgressWindow(g);
     ShootGuitarDrills(g);
+    // The fretboards under other settings, and the drills beyond the twelve,
+    // added last so that every picture above
+    // stays as the twelve alone show it.
+    ShootFretboardSetups(g);
+    RegisterMoreKinds();
+    for (const KindEntry& k : Kinds())
+        if (!InScoreFile(k.kind)) ShootKindStates(g, k.kind, 7);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     // Everything again at twice the scale, as a high-density screen shows it.
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {

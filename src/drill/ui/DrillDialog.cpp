@@ -81,7 +81,7 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
     // No close box: Done is the only way out of a drill.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       kind_(kind),
-      layout_(std::move(layout)),
+      layout_(kind.fitLayout(std::move(layout))),
       ctx_(context),
       timers_([this](int id) { engine_->onTimer(id); }) {
     UseDrillPalette(this);

@@ -1,6 +1,7 @@
 #include "drill/ui/ResultDialog.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 
@@ -34,16 +35,52 @@ ResultDialog::ResultDialog(const QString& message, const QString& second, const 
     UseDrillPalette(this);
     setWindowTitle(QString());
     built_ = BuildDialog(this, layout_);
-    setFixedSize(size());
     message_ = qobject_cast<CanvasWidget*>(built_.find(kResultMessageLine));
     second_ = qobject_cast<CanvasWidget*>(built_.find(kResultPercentLine));
+    // A second line wider than its box (a fluency test's comparison) is
+    // wrapped onto the lines it needs, and the box, OK and the dialog move
+    // down by as much; a line that fits is drawn as it always was.
+    const auto arial = [this](int points, bool bold) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(std::max(1, points * logicalDpiY() / 72));
+        f.setBold(bold);
+        return f;
+    };
+    // The band's message, a teacher's own of up to 25 letters, is drawn as
+    // much smaller as it must be to show whole on its one line.
+    int messagePoints = metrics.resultMessagePoints;
+    const int messageRoom = message_->contentsRect().width() - 2;
+    while (messagePoints > 6 && QFontMetrics(arial(messagePoints, true)).horizontalAdvance(message) > messageRoom)
+        --messagePoints;
+    const QFont secondFont = arial(metrics.resultPercentPoints, false);
+    const QFontMetrics fm(secondFont);
+    const int room = second_->contentsRect().width() - 2;
+    const bool wraps = fm.horizontalAdvance(second) > room;
+    if (wraps) {
+        const int needed =
+            fm.boundingRect(QRect(0, 0, room - 8, 0), Qt::AlignHCenter | Qt::TextWordWrap, second).height() + 4;
+        const int extra = std::max(0, needed - second_->contentsRect().height());
+        second_->resize(second_->width(), second_->height() + extra);
+        if (QWidget* ok = built_.find(kDoneButton)) ok->move(ok->x(), ok->y() + extra);
+        resize(width(), height() + extra);
+    }
+    setFixedSize(size());
     const QColor grey = ToQColor(kGrey);
     message_->resetCanvas(grey);
     second_->resetCanvas(grey);
-    DrawTextBox(message_->canvas(), logicalDpiY(), metrics.resultMessagePoints, 700, false, false, ToQColor(kBlue),
-                grey, QStringLiteral("Arial"), message);
-    DrawTextBox(second_->canvas(), logicalDpiY(), metrics.resultPercentPoints, 400, false, false, Qt::black, grey,
-                QStringLiteral("Arial"), second);
+    DrawTextBox(message_->canvas(), logicalDpiY(), messagePoints, 700, false, false, ToQColor(kBlue), grey,
+                QStringLiteral("Arial"), message);
+    if (wraps) {
+        QPainter p(&second_->canvas());
+        p.setFont(secondFont);
+        p.setPen(Qt::black);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.drawText(LogicalRect(second_->canvas()).adjusted(5, 1, -5, -1),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, second);
+    } else {
+        DrawTextBox(second_->canvas(), logicalDpiY(), metrics.resultPercentPoints, 400, false, false, Qt::black, grey,
+                    QStringLiteral("Arial"), second);
+    }
     message_->setAccessibleName(message);
     second_->setAccessibleName(second);
     setAccessibleDescription(message + QStringLiteral(" ") + second);

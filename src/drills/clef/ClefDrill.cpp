@@ -19,6 +19,12 @@ const ClefTraits kTreble{
 const ClefTraits kBass{DrillKind::BassClef, 132, "Bass Clef", 1010, kFClef, 48, 105, -10, {0, 17}, {4, 9}};
 const ClefTraits kAlto{DrillKind::AltoClef, 175, "Alto Clef", 1061, kCClef, 48, 105, -4, {6, 17}, {10, 9}};
 const ClefTraits kTenor{DrillKind::TenorClef, 176, "Tenor Clef", 1062, kCClef, 48, 74, -6, {4, 17}, {8, 9}};
+// The alto's dialog and picture, its C clef moved a line (30 pixels) for
+// each line that middle C moves; two leger lines each way, as the alto's.
+const ClefTraits kSoprano{kSopranoClef, 175, "Soprano Clef", 1061, kCClef, 48, 165, 0, {10, 17}, {14, 9}};
+const ClefTraits kMezzoSoprano{kMezzoSopranoClef, 175,    "Mezzo-Soprano Clef", 1061, kCClef, 48, 135, -2,
+                               {8, 17},           {12, 9}};
+const ClefTraits kBaritone{kBaritoneClef, 175, "Baritone Clef", 1061, kCClef, 48, 45, -8, {2, 17}, {6, 9}};
 
 const StaffCellArt kClefCells{kNoteHead,       kNoteHeadLeger, kLineCell,        kSpaceLines,      kTopHalfLine,
                               kBottomHalfLine, kBlank,         kLowestStaffStep, kHighestStaffStep};
@@ -53,9 +59,12 @@ const ClefTraits& TrebleClefTraits() { return kTreble; }
 const ClefTraits& BassClefTraits() { return kBass; }
 const ClefTraits& AltoClefTraits() { return kAlto; }
 const ClefTraits& TenorClefTraits() { return kTenor; }
+const ClefTraits& SopranoClefTraits() { return kSoprano; }
+const ClefTraits& MezzoSopranoClefTraits() { return kMezzoSoprano; }
+const ClefTraits& BaritoneClefTraits() { return kBaritone; }
 
 const ClefTraits* ClefTraitsOf(DrillKind kind) {
-    for (const ClefTraits* t : {&kTreble, &kBass, &kAlto, &kTenor})
+    for (const ClefTraits* t : {&kTreble, &kBass, &kAlto, &kTenor, &kSoprano, &kMezzoSoprano, &kBaritone})
         if (t->kind == kind) return t;
     return nullptr;
 }

@@ -27,10 +27,17 @@ const ClefTraits& TrebleClefTraits();
 const ClefTraits& BassClefTraits();
 const ClefTraits& AltoClefTraits();
 const ClefTraits& TenorClefTraits();
+// The C clef on the first, second and fifth line, beyond the twelve kinds.
+inline constexpr DrillKind kSopranoClef = static_cast<DrillKind>(kDrillKindCount);
+inline constexpr DrillKind kMezzoSopranoClef = static_cast<DrillKind>(kDrillKindCount + 1);
+inline constexpr DrillKind kBaritoneClef = static_cast<DrillKind>(kDrillKindCount + 2);
+const ClefTraits& SopranoClefTraits();
+const ClefTraits& MezzoSopranoClefTraits();
+const ClefTraits& BaritoneClefTraits();
 // The traits of a clef drill kind, or nullptr for any other kind.
 const ClefTraits* ClefTraitsOf(DrillKind kind);
 
-// The shared layout of the four clef dialogs (131, 132, 175, 176); a kind
+// The shared layout of the clef dialogs (131, 132, 175, 176); a kind
 // that is no clef drill gets the treble one.
 DialogTemplate ClefDialogTemplate(const ClefTraits& traits);
 DialogTemplate ClefDialogTemplate(DrillKind kind);

@@ -57,11 +57,17 @@ const ClefPractice kTreble(TrebleClefTraits());
 const ClefPractice kBass(BassClefTraits());
 const ClefPractice kAlto(AltoClefTraits());
 const ClefPractice kTenor(TenorClefTraits());
+const ClefPractice kSoprano(SopranoClefTraits());
+const ClefPractice kMezzoSoprano(MezzoSopranoClefTraits());
+const ClefPractice kBaritone(BaritoneClefTraits());
 }  // namespace
 
 const PracticeHooks& TrebleClefPractice() { return kTreble; }
 const PracticeHooks& BassClefPractice() { return kBass; }
 const PracticeHooks& AltoClefPractice() { return kAlto; }
 const PracticeHooks& TenorClefPractice() { return kTenor; }
+const PracticeHooks& SopranoClefPractice() { return kSoprano; }
+const PracticeHooks& MezzoSopranoClefPractice() { return kMezzoSoprano; }
+const PracticeHooks& BaritoneClefPractice() { return kBaritone; }
 
 }  // namespace tonalis

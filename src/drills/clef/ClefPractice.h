@@ -18,7 +18,7 @@ public:
     PixelSize mapSize() const override;
     std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s) const override;
 
-    // "treble", "bass", "alto", "tenor".
+    // "treble", "bass", "alto", "tenor", "mezzo-soprano" ...
     std::string clefWord() const;
 
 private:
@@ -36,5 +36,8 @@ const PracticeHooks& TrebleClefPractice();
 const PracticeHooks& BassClefPractice();
 const PracticeHooks& AltoClefPractice();
 const PracticeHooks& TenorClefPractice();
+const PracticeHooks& SopranoClefPractice();
+const PracticeHooks& MezzoSopranoClefPractice();
+const PracticeHooks& BaritoneClefPractice();
 
 }  // namespace tonalis

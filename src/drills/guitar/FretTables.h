@@ -20,6 +20,8 @@ inline constexpr int kStrings = 6;
 inline constexpr int kFrets = 13;  // 0 (open) to 12
 // Frets the fingering charts show: open and the first four.
 inline constexpr int kChartFrets = 5;
+// Frets of the first position: open and the first three.
+inline constexpr int kFirstPositionFrets = 4;
 
 constexpr FretCode MakeFretCode(int string, int fret) { return string * 100 + fret; }
 constexpr int StringOf(FretCode c) { return c / 100; }
@@ -44,6 +46,18 @@ constexpr StaffPosition FretPosition(FretCode c) {
     const int s = StringOf(c), f = FretOf(c);
     if (c < 0 || s < 1 || s > kStrings || f >= kFrets) return kNone;
     return kFretPositionTable[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(f)];
+}
+
+// The open strings of the table above, string 1 first, as MIDI notes: E5
+// B4 G4 D4 A3 E3, the guitar written an octave above its sound.
+inline constexpr std::array<int, kStrings> kStandardTuning = {76, 71, 67, 62, 57, 52};
+
+// The table position of a MIDI note, kNoItem for a sharp or flat.
+constexpr StaffPosition NaturalPosition(int noteNumber) {
+    constexpr int kStep[12] = {0, -1, 1, -1, 2, 3, -1, 4, -1, 5, -1, 6};
+    const int octave = noteNumber / 12 - 5;
+    const int step = kStep[noteNumber % 12];
+    return noteNumber < 0 || step < 0 ? kNone : octave * 7 + step;
 }
 
 // Every natural note on frets 0 to 12, from string 6 up; the bass's list is

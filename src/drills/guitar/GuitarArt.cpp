@@ -10,7 +10,11 @@
 #include <QFont>
 #include <QPainter>
 
+#include <array>
+#include <utility>
 #include <vector>
+
+#include "drills/guitar/GuitarBitmaps.h"
 
 namespace tonalis::art::detail {
 
@@ -20,18 +24,46 @@ constexpr QRgb kFretGrey = qRgb(128, 128, 128);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
-// The string numbers beside the right end of the strings.
-void StringNumbers(QImage& img, int x1, int x2, const std::vector<int>& centreRows) {
-    if (!FontsAvailable()) return;
-    QPainter p(&img);
+// A painter writing in ink, smoothly, in the face given.
+void WriteInInk(QPainter& p, const QString& face, int pixels, bool bold, bool italic) {
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(13);
+    QFont font(face);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setPixelSize(pixels);
     p.setFont(font);
     p.setPen(QColor(kInk));
+}
+
+// The labels beside the right end of the strings: their numbers, or a
+// retuned string's open note.
+void StringLabels(QImage& img, int x1, int x2, const std::vector<int>& centreRows, const std::vector<QString>& texts) {
+    if (!FontsAvailable()) return;
+    QPainter p(&img);
+    WriteInInk(p, QStringLiteral("Arial"), 13, true, false);
     for (std::size_t i = 0; i < centreRows.size(); ++i)
-        p.drawText(QRect(x1, centreRows[i] - 8, x2 - x1, 16), Qt::AlignCenter, QString::number(i + 1));
+        p.drawText(QRect(x1, centreRows[i] - 8, x2 - x1, 16), Qt::AlignCenter, texts[i]);
+}
+
+void StringNumbers(QImage& img, int x1, int x2, const std::vector<int>& centreRows) {
+    std::vector<QString> numbers;
+    for (std::size_t i = 0; i < centreRows.size(); ++i) numbers.push_back(QString::number(i + 1));
+    StringLabels(img, x1, x2, centreRows, numbers);
+}
+
+constexpr QSize kLabel(22, 16);
+
+template <std::size_t I>
+QImage LabelGlyph(const QString&, qreal dpr) {
+    QImage img = GreyCanvas(kLabel, dpr);
+    const std::string_view name = bmp::kStringLabelNames[I];
+    StringLabels(img, 0, kLabel.width(), {8}, {QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))});
+    return img;
+}
+
+template <std::size_t... I>
+constexpr std::array<FamilyBitmap, sizeof...(I)> LabelGlyphs(std::index_sequence<I...>) {
+    return {FamilyBitmap{bmp::kStringLabelFirst + static_cast<int>(I), kLabel, LabelGlyph<I>}...};
 }
 
 struct Fretboard {
@@ -40,7 +72,14 @@ struct Fretboard {
     int nutBottom;   // last row of the nut
     int wireBottom;  // last row of the fret wires
     std::vector<QRect> dots;
+    bool mirrored = false;
 };
+
+// The picture turned left for right, its labels written afresh so they read.
+void Mirror(QImage& img, qreal dpr) {
+    img = img.mirrored(true, false);
+    img.setDevicePixelRatio(dpr);
+}
 
 // Columns of the twelve fret wires, two pixels wide.
 constexpr int kWireX[12] = {111, 179, 243, 303, 359, 411, 459, 503, 543, 579, 611, 639};
@@ -58,7 +97,9 @@ QImage DrawFretboard(const Fretboard& f, qreal dpr) {
         FillBlock(img, kBoardLeft, row, kBoardRight, row + 2, kInk);
         centres.push_back(row + 1);
     }
-    StringNumbers(img, 645, 667, centres);
+    if (f.mirrored) Mirror(img, dpr);
+    const int w = f.size.width();
+    StringNumbers(img, f.mirrored ? w - 667 : 645, f.mirrored ? w - 645 : 667, centres);
     return img;
 }
 
@@ -77,6 +118,7 @@ struct Chart {
     int strings;
     int nutBottom;
     int fretBottom;
+    bool mirrored = false;
 };
 
 constexpr int kChartLeft = 40;
@@ -93,8 +135,34 @@ QImage DrawChart(const Chart& c, qreal dpr) {
         FillBlock(img, kChartLeft, row, kChartRight, row + 3, kInk);
         centres.push_back(row + 1);
     }
-    StringNumbers(img, 454, 476, centres);
+    if (c.mirrored) Mirror(img, dpr);
+    const int w = c.size.width();
+    StringNumbers(img, c.mirrored ? w - 476 : 454, c.mirrored ? w - 454 : 476, centres);
     return img;
+}
+
+// The fretboard and the chart of six, four and five strings; the five
+// strings' dots centred across the taller neck.
+Fretboard BoardOf(int strings, bool mirrored) {
+    if (strings == 6) return {{672, 152}, 6, 139, 138, Inlays(72, 48, 96), mirrored};
+    if (strings == 5) return {{672, 128}, 5, 115, 114, Inlays(60, 48, 72), mirrored};
+    return {{672, 104}, 4, 91, 90, Inlays(48, 24, 72), mirrored};
+}
+
+Chart ChartOf(int strings, bool mirrored) {
+    if (strings == 6) return {{480, 255}, 6, 245, 243, mirrored};
+    if (strings == 5) return {{480, 213}, 5, 200, 198, mirrored};
+    return {{480, 168}, 4, 155, 153, mirrored};
+}
+
+template <int Strings, bool Mirrored>
+QImage PaintBoard(const QString&, qreal dpr) {
+    return DrawFretboard(BoardOf(Strings, Mirrored), dpr);
+}
+
+template <int Strings, bool Mirrored>
+QImage PaintChart(const QString&, qreal dpr) {
+    return DrawChart(ChartOf(Strings, Mirrored), dpr);
 }
 
 // A five-line staff, lines one pixel thick 16 apart from row 32, with its
@@ -109,6 +177,21 @@ QImage SmallStaff(const QString& family, int clefId, qreal clefLineRow, qreal st
     QPainter p(&img);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(QPointF(14, staffLineRow - clefLineRow * k), size), ink);
+    return img;
+}
+
+// The guitar staff with a small 8 under its clef's tail: the treble clef
+// an octave down, as guitar music is written.
+QImage OctaveStaff(const QString& family, qreal dpr) {
+    constexpr qreal kClefLine = 150, kStaffLine = 80;
+    QImage img = SmallStaff(family, bmp::kGClef, kClefLine, kStaffLine, dpr);
+    if (!FontsAvailable()) return img;
+    const qreal k = 16.0 / kStaffSpace;
+    const QSizeF clef = QSizeF(DrillBitmapSize(bmp::kGClef)) * k;
+    const qreal bottom = kStaffLine - kClefLine * k + clef.height();
+    QPainter p(&img);
+    WriteInInk(p, QStringLiteral("Times New Roman"), 14, false, true);
+    p.drawText(QRectF(14, bottom - 4, clef.width(), 16), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("8"));
     return img;
 }
 
@@ -141,31 +224,18 @@ constexpr QSize kMarker(16, 16);
 constexpr QSize kCell(32, 31);
 
 const FamilyBitmap kBitmaps[] = {
-    {bmp::kGuitarFretboard,
-     {672, 152},
-     [](const QString&, qreal dpr) {
-         return DrawFretboard({{672, 152}, 6, 139, 138, Inlays(72, 48, 96)}, dpr);
-     }},
-    {bmp::kBassFretboard,
-     {672, 104},
-     [](const QString&, qreal dpr) {
-         return DrawFretboard({{672, 104}, 4, 91, 90, Inlays(48, 24, 72)}, dpr);
-     }},
-    {bmp::kGuitarChart,
-     {480, 255},
-     [](const QString&, qreal dpr) {
-         return DrawChart({{480, 255}, 6, 245, 243}, dpr);
-     }},
-    {bmp::kBassChart,
-     {480, 168},
-     [](const QString&, qreal dpr) {
-         return DrawChart({{480, 168}, 4, 155, 153}, dpr);
-     }},
+    {bmp::kGuitarFretboard, {672, 152}, PaintBoard<6, false>},
+    {bmp::kBassFretboard, {672, 104}, PaintBoard<4, false>},
+    {bmp::kBass5Fretboard, {672, 128}, PaintBoard<5, false>},
+    {bmp::kGuitarChart, {480, 255}, PaintChart<6, false>},
+    {bmp::kBassChart, {480, 168}, PaintChart<4, false>},
+    {bmp::kBass5Chart, {480, 213}, PaintChart<5, false>},
     // The G clef's line (clef row 150) on the staff's G line, row 80; the F
     // clef's (row 30) on the F line, row 48.
     {bmp::kGuitarStaff,
      {280, 176},
      [](const QString& family, qreal dpr) { return SmallStaff(family, bmp::kGClef, 150, 80, dpr); }},
+    {bmp::kGuitarOctaveStaff, {280, 176}, OctaveStaff},
     {bmp::kBassGuitarStaff,
      {280, 176},
      [](const QString& family, qreal dpr) { return SmallStaff(family, bmp::kFClef, 30, 48, dpr); }},
@@ -190,8 +260,22 @@ const FamilyBitmap kBitmaps[] = {
      }},
 };
 
+const auto kLabels = LabelGlyphs(std::make_index_sequence<bmp::kStringLabelNames.size()>());
+
+// The left-handed pictures, in the order of bmp::kMirrorable.
+const FamilyBitmap kMirrored[] = {
+    {bmp::MirroredBitmap(bmp::kGuitarFretboard), {672, 152}, PaintBoard<6, true>},
+    {bmp::MirroredBitmap(bmp::kBassFretboard), {672, 104}, PaintBoard<4, true>},
+    {bmp::MirroredBitmap(bmp::kBass5Fretboard), {672, 128}, PaintBoard<5, true>},
+    {bmp::MirroredBitmap(bmp::kGuitarChart), {480, 255}, PaintChart<6, true>},
+    {bmp::MirroredBitmap(bmp::kBassChart), {480, 168}, PaintChart<4, true>},
+    {bmp::MirroredBitmap(bmp::kBass5Chart), {480, 213}, PaintChart<5, true>},
+};
+
 // The family's pictures join the lookup as the program starts.
 [[maybe_unused]] const bool kJoined = AddFamilyBitmaps(kBitmaps);
+[[maybe_unused]] const bool kLabelsJoined = AddFamilyBitmaps(kLabels);
+[[maybe_unused]] const bool kMirroredJoined = AddFamilyBitmaps(kMirrored);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // (note-to). One pair of hook classes serves both instruments; what differs
 // is a row of FretboardTraits.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,8 +14,11 @@
 #include "drills/clef/StaffCells.h"
 #include "drills/guitar/FretTables.h"
 #include "resources/DialogLayouts.h"
+#include "settings/FretboardSetup.h"
 
 namespace tonalis {
+
+struct ChoiceStore;
 
 struct FretboardTraits {
     const char* instrument;  // "guitar", "bass guitar"
@@ -41,10 +45,40 @@ struct FretboardTraits {
     int noteCandidates;        // written positions -5 on
     StaffPosition bottomLine;  // written position of the staff's bottom line
     fret::Rect pointerArea;    // where the ring cursor shows, on the chart
+
+    // The tuning: the open notes of FretCode strings 1, 2 ... as MIDI notes
+    // counted as the table positions count (the guitar's written pitch).
+    std::span<const int> openNotes = fret::kStandardTuning;
+    // The lowest note of the first position, a table position.
+    StaffPosition firstLow = fret::kFirstPositionLow;
+    // The written note sounds this many semitones above the sounding pitch.
+    int writtenAboveSounding = 12;
+    // Whether the guitar recording plays its notes; the synthesiser if not.
+    bool recorded = true;
+    // Whether the guitar's Tuning setting retunes it.
+    bool tunable = true;
+    // The staff drawn with the guitar clef (treble with 8 below) when the
+    // setting asks for it; 0: none.
+    int octaveStaffBitmap = 0;
+    // Whether the Strings setting can add a low string below the others.
+    bool fiveStrings = false;
 };
 
 const FretboardTraits& GuitarTraits();
 const FretboardTraits& BassGuitarTraits();
+
+// Re-entrant G4 C4 E4 A4, written as it sounds on the treble staff, on the
+// bass's four-string pictures; beyond the twelve kinds.
+inline constexpr DrillKind kUkuleleToNote = static_cast<DrillKind>(kDrillKindCount + 3);
+inline constexpr DrillKind kNoteToUkulele = static_cast<DrillKind>(kDrillKindCount + 4);
+const FretboardTraits& UkuleleTraits();
+
+// A place's table position under the instrument's tuning; kNoItem for a
+// sharp or flat fret and for any code off its fretboard.
+StaffPosition PlacePosition(const FretboardTraits& t, fret::FretCode code);
+// The first-position fingering of table position p: the lowest of frets 0
+// to 3 that plays it, on the instrument's strings.
+std::optional<fret::FretCode> Fingering(const FretboardTraits& t, StaffPosition p);
 
 // The sounding pitch of written position p: MIDI note and its slot of the
 // guitar recording (one slot per written position from -5, 250 ms apart).
@@ -56,16 +90,67 @@ Pitch FretPitch(StaffPosition p, int semitonesBelowWritten);
 fret::Rect StaffCell(int step);
 StaffCellArt StaffArt(int lowestStep);
 
-class GuitarToNoteDrill final : public DrillKindHooks {
+// The instrument as the Fretboards settings string it: the row's traits,
+// retuned, and the places they give. Made at the row's traits, as the
+// drills always were.
+class Fretted {
+public:
+    explicit Fretted(const FretboardTraits& t) : base_(t), t_(t) {}
+    Fretted(const Fretted&) = delete;
+    Fretted& operator=(const Fretted&) = delete;
+    virtual ~Fretted() = default;
+
+    const FretboardTraits& traits() const { return t_; }
+    void setSetup(const FretboardSetup& setup);
+    // The strings' labels beside a picture's strings at (x, y of the first
+    // string's label, rows apart): the open notes of a retuned instrument;
+    // the picture's own numbers otherwise.
+    void labelStrings(Picture& picture, int x, int y, int rows) const;
+    // A box on the fretboard or the chart control, where the picture as set
+    // up shows it: turned left for right for a left-handed player.
+    fret::Rect onBoard(fret::Rect r) const;
+    fret::Rect onChart(fret::Rect r) const;
+    bool leftHanded() const { return leftHanded_; }
+
+protected:
+    const FretboardTraits& base_;
+    FretboardTraits t_;
+
+private:
+    void restring(const FretboardSetup& setup, bool fifth);
+
+    bool leftHanded_ = false;
+    bool retuned_ = false;
+    bool flatNames_ = false;
+    std::vector<int> open_;
+    std::vector<fret::FretCode> all_, first_;
+};
+
+// The dialog grown by rows dialog units under the picture control frameId,
+// for a picture that many units taller.
+DialogTemplate Heightened(DialogTemplate layout, int frameId, int rows);
+// Dialog units of one more string on the fretboard (24 pixels) and on the
+// chart (45 pixels).
+inline constexpr int kFretboardStringUnits = 12;
+inline constexpr int kChartStringUnits = 22;
+
+// Gives the hooks the profile's Fretboards settings before the dialog runs.
+void LaunchWithFretboardSetup(DrillKindHooks& hooks, ChoiceStore& store, const std::function<void()>& run);
+
+// The open notes of a guitar tuning, strings 1 to 6 and a five-string
+// bass's low string, as kStandardTuning counts them.
+std::span<const int, 7> TuningOpenNotes(GuitarTuning tuning);
+
+class GuitarToNoteDrill final : public DrillKindHooks, public Fretted {
 public:
     // The kind is the row's: one instrument's traits serve both directions.
-    GuitarToNoteDrill(const FretboardTraits& t, DrillKind kind) : t_(t), kind_(kind) {}
-    const FretboardTraits& traits() const { return t_; }
+    GuitarToNoteDrill(const FretboardTraits& t, DrillKind kind) : Fretted(t), kind_(kind) {}
 
     DrillKind kind() const override { return kind_; }
     int pictureId() const override { return t_.fretboardControl; }
     PixelSize pictureSize() const override { return t_.fretboardSize; }
-    std::string pictureName(int) const override { return "Fretboard"; }
+    DialogTemplate fitLayout(DialogTemplate layout) const override;
+    std::string pictureName(int) const override { return leftHanded() ? "Fretboard, left-handed" : "Fretboard"; }
     Instrument instrument() const override { return {.program = kGuitarProgram}; }
     int pitchWaveStringId() const override;
     ItemRange range(int rangeSetting) const override;
@@ -73,7 +158,7 @@ public:
     void paintBackground(PictureSet& pictures) const override;
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override;
-    StaffPosition positionOf(ItemCode item) const override { return fret::FretPosition(item); }
+    StaffPosition positionOf(ItemCode item) const override { return PlacePosition(t_, item); }
     Pitch pitchOf(ItemCode item) const override;
     ResultLineRules resultLine() const override { return {true, true, false}; }
 
@@ -85,24 +170,26 @@ public:
     static constexpr int kGuitarProgram = 24;
 
 private:
-    const FretboardTraits& t_;
     DrillKind kind_;
 };
 
-class NoteToGuitarDrill final : public DrillKindHooks {
+class NoteToGuitarDrill final : public DrillKindHooks, public Fretted {
 public:
-    NoteToGuitarDrill(const FretboardTraits& t, DrillKind kind) : t_(t), kind_(kind) {}
-    const FretboardTraits& traits() const { return t_; }
+    NoteToGuitarDrill(const FretboardTraits& t, DrillKind kind) : Fretted(t), kind_(kind) {}
 
     DrillKind kind() const override { return kind_; }
     int pictureId() const override { return t_.chartControl; }
     PixelSize pictureSize() const override { return t_.chartSize; }
+    DialogTemplate fitLayout(DialogTemplate layout) const override;
     std::vector<int> pictureIds() const override { return {t_.chartControl, t_.staffControl}; }
     int describedPicture() const override { return t_.staffControl; }
     std::string pictureName(int controlId) const override;
     Instrument instrument() const override { return {.program = GuitarToNoteDrill::kGuitarProgram}; }
     int pitchWaveStringId() const override;
-    ItemRange range(int) const override { return {kMiddleC + fret::kFirstPositionLow, t_.noteCandidates}; }
+    ItemRange range(int) const override { return {kMiddleC + t_.firstLow, t_.noteCandidates}; }
+    // The range's notes that the first position plays: a tuning may leave
+    // one out.
+    std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
     void paintBackground(PictureSet& pictures) const override;
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override;
@@ -132,10 +219,9 @@ public:
     int staffStep(StaffPosition p) const { return p - t_.bottomLine; }
     // The lowest note's step: E3 below the treble staff's third leger line,
     // E2 on the bass staff's first.
-    int lowestStep() const { return staffStep(fret::kFirstPositionLow); }
+    int lowestStep() const { return staffStep(t_.firstLow); }
 
 private:
-    const FretboardTraits& t_;
     DrillKind kind_;
 };
 
@@ -143,5 +229,7 @@ DialogTemplate GuitarToNoteTemplate();
 DialogTemplate BassGuitarToNoteTemplate();
 DialogTemplate NoteToGuitarTemplate();
 DialogTemplate NoteToBassGuitarTemplate();
+DialogTemplate UkuleleToNoteTemplate();
+DialogTemplate NoteToUkuleleTemplate();
 
 }  // namespace tonalis

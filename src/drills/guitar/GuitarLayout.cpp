@@ -166,4 +166,18 @@ DialogTemplate BassGuitarToNoteTemplate() { return ToNoteTemplate(kBassGuitarToN
 DialogTemplate NoteToGuitarTemplate() { return NoteToTemplate(kNoteToGuitar); }
 DialogTemplate NoteToBassGuitarTemplate() { return NoteToTemplate(kNoteToBassGuitar); }
 
+// The ukulele's four strings on the bass's dialogs.
+DialogTemplate UkuleleToNoteTemplate() {
+    ToNoteGeometry g = kBassGuitarToNote;
+    g.id = 270;
+    g.caption = "Ukulele";
+    return ToNoteTemplate(g);
+}
+DialogTemplate NoteToUkuleleTemplate() {
+    NoteToGeometry g = kNoteToBassGuitar;
+    g.id = 271;
+    g.caption = "Ukulele Fingering";
+    return NoteToTemplate(g);
+}
+
 }  // namespace tonalis

@@ -28,19 +28,20 @@ private:
 };
 
 std::optional<std::string> WrittenGiven(const FretboardTraits& t, const AnswerEvent& a) {
-    // A key sounds its own pitch, written an octave higher.
-    if (a.input == AnswerInput::Midi || a.input == AnswerInput::Microphone) return MidiPitchName(a.given + 12);
-    if (a.input == AnswerInput::Click || a.input == AnswerInput::Outline) return PitchName(WrittenIndex(t, a.given));
+    // A key sounds its own pitch, written as the instrument is (the guitar's
+    // an octave higher).
+    if (a.input == AnswerInput::Midi || a.input == AnswerInput::Microphone)
+        return MidiPitchName(a.given + t.writtenAboveSounding);
+    if (a.input == AnswerInput::Click || a.input == AnswerInput::Outline) return WrittenName(t, a.given);
     return std::nullopt;
 }
 
 }  // namespace
 
-NaturalIndex WrittenIndex(const FretboardTraits& t, StaffPosition p) {
+std::string WrittenName(const FretboardTraits& t, StaffPosition p) {
     // The tables give the guitar's written notes; an instrument that sounds
     // further below them is written as many octaves lower.
-    const int octavesLower = (t.semitonesBelowWritten - 12) / 12;
-    return static_cast<NaturalIndex>(p + kMiddleC - 7 * octavesLower);
+    return MidiPitchName(FretPitch(p, t.semitonesBelowWritten).noteNumber + t.writtenAboveSounding);
 }
 
 // ---- To-note ------------------------------------------------------------------
@@ -49,8 +50,9 @@ std::string GuitarToNotePractice::itemText(const DrillKindHooks&, ItemCode item)
     return "string " + std::to_string(StringOf(item) - t_.firstString + 1) + " fret " + std::to_string(FretOf(item));
 }
 
-std::string GuitarToNotePractice::expectedText(const DrillKindHooks&, ItemCode item) const {
-    return PitchName(WrittenIndex(t_, FretPosition(item)));
+std::string GuitarToNotePractice::expectedText(const DrillKindHooks& kind, ItemCode item) const {
+    // The place's note under the drill's own tuning.
+    return WrittenName(t_, kind.positionOf(item));
 }
 
 std::optional<std::string> GuitarToNotePractice::givenText(const DrillKindHooks& kind, const AnswerEvent& answer,
@@ -99,7 +101,7 @@ std::vector<PracticeCell> GuitarToNotePractice::drawMap(Picture& picture, const 
 // ---- Note-to ------------------------------------------------------------------
 
 std::string NoteToGuitarPractice::expectedText(const DrillKindHooks&, ItemCode item) const {
-    return PitchName(WrittenIndex(t_, ToStaffPosition(static_cast<NaturalIndex>(item))));
+    return WrittenName(t_, ToStaffPosition(static_cast<NaturalIndex>(item)));
 }
 
 std::optional<std::string> NoteToGuitarPractice::givenText(const DrillKindHooks& kind, const AnswerEvent& answer,
@@ -125,7 +127,7 @@ std::vector<PracticeCell> NoteToGuitarPractice::drawMap(Picture& picture, const 
     const ItemRange r = drill.range(0);
     for (int i = 0; i < r.candidates; ++i) {
         const ItemCode item = r.first + i;
-        const auto fingering = FirstPositionFingering(ToStaffPosition(static_cast<NaturalIndex>(item)));
+        const auto fingering = Fingering(t_, ToStaffPosition(static_cast<NaturalIndex>(item)));
         if (!fingering) continue;
         const int row = StringOf(*fingering) - t_.firstString;
         if (row < 0 || row >= t_.stringCount) continue;
@@ -146,6 +148,15 @@ const NoteToGuitarPractice kNoteToGuitar(GuitarTraits(), DrillKind::NoteToGuitar
 const GuitarToNotePractice kBassToNote(BassGuitarTraits(), DrillKind::BassGuitarToNote);
 const NoteToGuitarPractice kNoteToBass(BassGuitarTraits(), DrillKind::NoteToBassGuitar);
 }  // namespace
+
+const PracticeHooks& UkuleleToNotePracticeHooks() {
+    static const GuitarToNotePractice hooks(UkuleleTraits(), kUkuleleToNote);
+    return hooks;
+}
+const PracticeHooks& NoteToUkulelePracticeHooks() {
+    static const NoteToGuitarPractice hooks(UkuleleTraits(), kNoteToUkulele);
+    return hooks;
+}
 
 const PracticeHooks& GuitarToNotePracticeHooks() { return kGuitarToNote; }
 const PracticeHooks& NoteToGuitarPracticeHooks() { return kNoteToGuitar; }

@@ -14,8 +14,9 @@
 
 namespace tonalis {
 
-// The written note of a place's table position for an instrument.
-NaturalIndex WrittenIndex(const FretboardTraits& t, StaffPosition tablePosition);
+// The name of the written note of a table position for an instrument; a
+// five-string bass writes its low B below C2.
+std::string WrittenName(const FretboardTraits& t, StaffPosition tablePosition);
 
 class GuitarToNotePractice final : public PracticeHooks {
 public:
@@ -57,5 +58,7 @@ const PracticeHooks& GuitarToNotePracticeHooks();
 const PracticeHooks& NoteToGuitarPracticeHooks();
 const PracticeHooks& BassGuitarToNotePracticeHooks();
 const PracticeHooks& NoteToBassGuitarPracticeHooks();
+const PracticeHooks& UkuleleToNotePracticeHooks();
+const PracticeHooks& NoteToUkulelePracticeHooks();
 
 }  // namespace tonalis

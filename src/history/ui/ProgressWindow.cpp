@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -344,7 +346,13 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, c
     periodLabel->setBuddy(periods_);
     auto* practiceLabel = new QLabel(tr("P&ractice:"), this);
     practiceLabel->setBuddy(practice_);
+    // Shown once the history holds more than one student.
+    students_ = new QComboBox(this);
+    studentLabel_ = new QLabel(tr("&Student:"), this);
+    studentLabel_->setBuddy(students_);
     auto* top = new QHBoxLayout;
+    top->addWidget(studentLabel_);
+    top->addWidget(students_);
     top->addWidget(drillLabel);
     top->addWidget(drills_);
     top->addSpacing(12);
@@ -395,9 +403,10 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, c
     layout->addWidget(confusions_);
     layout->addLayout(buttons);
 
+    fillStudents();
     // The drill practised last comes first.
     if (HistoryDb* db = history_.database()) {
-        const std::vector<std::string> recent = db->drills();
+        const std::vector<std::string> recent = db->drills(student());
         for (const std::string& name : recent)
             if (const auto kind = KindNamed(name); kind && drills_->findData(int(*kind)) >= 0) {
                 drills_->setCurrentIndex(drills_->findData(int(*kind)));
@@ -406,6 +415,7 @@ ProgressWindow::ProgressWindow(PracticeHistory& history, FilePrompts& prompts, c
     }
 
     connect(drills_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    connect(students_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(periods_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(practice_, &QComboBox::activated, this, [this](int index) { practiceChosen(index); });
     connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
@@ -439,6 +449,15 @@ void ProgressWindow::place(const QWidget& owner) {
     setGeometry(r);
 }
 
+// Escape closes it as it closes a dialog: only once no control inside, an
+// open list say, has taken the key.
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel))
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 void ProgressWindow::hideEvent(QHideEvent* event) {
     lastPlace_ = geometry();
     QWidget::hideEvent(event);
@@ -458,10 +477,38 @@ void ProgressWindow::selectPeriod(ProgressPeriod period) {
     if (i >= 0) periods_->setCurrentIndex(i);
 }
 
-void ProgressWindow::refresh() {
-    const DrillKind kind = drill();
+std::string ProgressWindow::student() const { return students_->currentData().toString().toStdString(); }
+
+void ProgressWindow::selectStudent(const std::string& key) {
+    const int i = students_->findData(QString::fromStdString(key));
+    if (i >= 0) students_->setCurrentIndex(i);
+}
+
+void ProgressWindow::fillStudents() {
     HistoryDb* db = history_.database();
-    data_ = db ? LoadProgress(*db, std::string(DrillKindName(kind)), PeriodOf(period(), now_())) : ProgressData{};
+    std::vector<std::string> keys = db ? db->students() : std::vector<std::string>{};
+    // The score document's student is listed even before a run of theirs.
+    const std::string current = StudentKey(history_.student());
+    if (std::find(keys.begin(), keys.end(), current) == keys.end()) keys.insert(keys.begin(), current);
+    const std::string chosen = students_->count() > 0 ? student() : current;
+    const QSignalBlocker block(students_);
+    students_->clear();
+    for (const std::string& key : keys)
+        students_->addItem(key.empty() ? tr("(no name)") : QString::fromStdString(key), QString::fromStdString(key));
+    const int at = students_->findData(QString::fromStdString(chosen));
+    students_->setCurrentIndex(at >= 0 ? at : 0);
+    studentLabel_->setVisible(keys.size() > 1);
+    students_->setVisible(keys.size() > 1);
+}
+
+void ProgressWindow::refresh() {
+    fillStudents();
+    const DrillKind kind = drill();
+    const std::string whose = student();
+    HistoryDb* db = history_.database();
+    Period shown = PeriodOf(period(), now_());
+    shown.student = whose;
+    data_ = db ? LoadProgress(*db, std::string(DrillKindName(kind)), shown) : ProgressData{};
 
     std::vector<double> percents, seconds;
     for (const RunPoint& r : data_.runs) {
@@ -475,9 +522,8 @@ void ProgressWindow::refresh() {
     std::vector<double> fluency;
     std::optional<double> best;
     if (db) {
-        const std::optional<std::string> student = history_.student();
         for (const FluencyRunRecord& run : db->fluencyRuns(std::string(DrillKindName(kind)))) {
-            if (student && run.student != student) continue;
+            if (StudentKey(run.student) != whose) continue;
             if (run.seconds <= 0) continue;
             const double perMinute = std::round(run.right * 600.0 / run.seconds) / 10;
             fluency.push_back(perMinute);
@@ -488,7 +534,8 @@ void ProgressWindow::refresh() {
     fluencyChart_->setBest(best);
     std::map<std::string, ItemStatus> learn;
     if (db && history_.practiceMode(kind) == PracticeMode::Learn)
-        if (const KindEntry* entry = FindKind(kind)) learn = history_.learnStatuses(*entry->makeHooks(), settings_);
+        if (const KindEntry* entry = FindKind(kind))
+            learn = history_.learnStatuses(*entry->makeHooks(), settings_, whose);
     map_->show(kind, data_, settings_, learn);
     mapArea_->fit();
 
@@ -517,7 +564,7 @@ void ProgressWindow::refresh() {
     learn_->setVisible(weightable && db);
     if (weightable && db) {
         const std::unique_ptr<DrillKindHooks> hooks = FindKind(kind)->makeHooks();
-        const PracticeHistory::LearnCounts n = history_.learnCounts(*hooks, settings_);
+        const PracticeHistory::LearnCounts n = history_.learnCounts(*hooks, settings_, whose);
         learn_->setText(tr("Learn: %1 due today; %2 new, %3 learning, %4 due, %5 known.")
                             .arg(n.dueToday())
                             .arg(n.fresh)
@@ -535,7 +582,9 @@ void ProgressWindow::refresh() {
 QString ProgressWindow::learnText() const { return learn_->isHidden() ? QString() : learn_->text(); }
 
 void ProgressWindow::practiceChosen(int index) {
-    history_.setPracticeMode(drill(), static_cast<PracticeMode>(practice_->itemData(index).toInt()));
+    const std::string failure =
+        history_.setPracticeMode(drill(), static_cast<PracticeMode>(practice_->itemData(index).toInt()));
+    if (profileWarning_) profileWarning_(failure);
     refresh();  // the map marks the Learn states, or stops marking them
 }
 

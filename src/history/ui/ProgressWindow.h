@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "drill/DrillTypes.h"
 #include "history/LearnChoice.h"
@@ -47,6 +48,10 @@ public:
     void selectPeriod(ProgressPeriod period);
     DrillKind drill() const;
     ProgressPeriod period() const;
+    // The student shown, as StudentKey gives it; the score document's at first.
+    std::string student() const;
+    void selectStudent(const std::string& key);
+    QComboBox* studentChooser() const { return students_; }
     const ProgressData& data() const { return data_; }
 
     QComboBox* drillChooser() const { return drills_; }
@@ -61,6 +66,8 @@ public:
     QPushButton* fluencyButton() const { return fluency_; }
     // What the "Fluency test" button runs for the drill shown.
     void setFluencyTest(std::function<void(DrillKind)> run) { fluencyTest_ = std::move(run); }
+    // Told why a practice mode chosen here could not be kept in the profile.
+    void setProfileWarning(std::function<void(const std::string&)> report) { profileWarning_ = std::move(report); }
     InstrumentMap* instrument() const { return map_; }
     RunChart* percentChart() const { return percentChart_; }
     RunChart* timeChart() const { return timeChart_; }
@@ -75,9 +82,12 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void practiceChosen(int index);
+    // The history's students and the score document's, the choice kept.
+    void fillStudents();
 
     PracticeHistory& history_;
     FilePrompts& prompts_;
@@ -86,6 +96,8 @@ private:
     FileSteps* fileSteps_;
     QRect lastPlace_;
     ProgressData data_;
+    QComboBox* students_ = nullptr;
+    QLabel* studentLabel_ = nullptr;
     QComboBox* drills_ = nullptr;
     QComboBox* periods_ = nullptr;
     QComboBox* practice_ = nullptr;
@@ -101,6 +113,7 @@ private:
     QPushButton* clear_ = nullptr;
     QPushButton* fluency_ = nullptr;
     std::function<void(DrillKind)> fluencyTest_;
+    std::function<void(const std::string&)> profileWarning_;
 };
 
 // A line chart of one value per run, drawn with QPainter.

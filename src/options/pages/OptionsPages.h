@@ -17,6 +17,7 @@
 #include "options/OptionsPrompts.h"
 #include "options/PasswordHash.h"
 #include "options/pages/PageSupport.h"
+#include "settings/FretboardSetup.h"
 #include "settings/DrillContent.h"
 
 namespace tonalis {
@@ -311,6 +312,24 @@ private:
     bool measuring_ = false;
     std::string device_;
     bool metering_ = false;
+};
+
+// How the fretboard drills are strung and drawn.
+class InstrumentsPage final : public OptionsPage {
+public:
+    explicit InstrumentsPage(const Settings& s);
+    const DialogTemplate& layout() const override { return layout_; }
+    void open(PageControls& c) override { exchange(page::Exchange::toControls(c, layout_)); }
+    void handle(PageControls&, int, ControlEvent) override {}
+    bool leave(PageControls& c) override;
+    void apply(Settings& s) const override;
+
+private:
+    void exchange(const page::Exchange& x);
+
+    DialogTemplate layout_;
+    FretboardSetup setup_;
+    std::int32_t bassStrings_;  // the list's index: 0 for four strings
 };
 
 // The heard note of the meter: "A4 +12 cents".

@@ -77,13 +77,13 @@ void FillBlock(QImage& img, int x1, int y1, int x2, int y2, QRgb colour) {
 
 }  // namespace detail
 
-namespace {
-
 // Ratios from a screen are modest; anything else draws as 1. So do ratios
 // below 1 (a shrinking scale factor): QPainter does not scale its drawing down
 // to such an image but crops it, and a painter showing a ratio-1 bitmap on
 // that screen shrinks it properly.
-qreal UsableRatio(qreal dpr) { return std::isfinite(dpr) && dpr >= 1 && dpr <= 16 ? dpr : 1; }
+qreal detail::UsableRatio(qreal dpr) { return std::isfinite(dpr) && dpr >= 1 && dpr <= 16 ? dpr : 1; }
+
+namespace {
 
 QImage StaffBitmap(qreal dpr) {
     QImage img = detail::GreyCanvas({288, 300}, dpr);
@@ -130,7 +130,6 @@ QSize DrillBitmapSize(int id) {
         case BitmapId::GoIcon:
         case BitmapId::StopIcon: return {32, 32};
         case BitmapId::TestModeBanner: return {116, 15};
-        case BitmapId::Toolbar: return {kToolbarButtonCount * kToolbarButtonSize.width(), kToolbarButtonSize.height()};
         case BitmapId::Logo:
         case BitmapId::LogoNegative: return {64, 64};
         case BitmapId::FanfareTestIcon: return kFanfareTestIconSize;
@@ -141,7 +140,7 @@ QSize DrillBitmapSize(int id) {
 }
 
 QImage RenderDrillBitmap(int id, const QString& musicFamily, qreal dpr) {
-    dpr = UsableRatio(dpr);
+    dpr = detail::UsableRatio(dpr);
     const bool words = detail::FontsAvailable();
     bool sharps = false;
     if (const int count = PreviewAccidentals(id, sharps); count > 0)
@@ -161,7 +160,6 @@ QImage RenderDrillBitmap(int id, const QString& musicFamily, qreal dpr) {
         case BitmapId::GoIcon: return detail::GoIcon(words, dpr);
         case BitmapId::StopIcon: return detail::StopIcon(words, dpr);
         case BitmapId::TestModeBanner: return detail::TestModeBanner(words, dpr);
-        case BitmapId::Toolbar: return detail::ToolbarStrip(musicFamily, dpr);
         case BitmapId::Logo: return detail::LogoTile(musicFamily, false, dpr);
         case BitmapId::LogoNegative: return detail::LogoTile(musicFamily, true, dpr);
         case BitmapId::FanfareTestIcon: return detail::FanfareTestIcon(dpr);
@@ -172,7 +170,7 @@ QImage RenderDrillBitmap(int id, const QString& musicFamily, qreal dpr) {
 }
 
 QImage ButtonIcon(BitmapId id, qreal dpr) {
-    dpr = UsableRatio(dpr);
+    dpr = detail::UsableRatio(dpr);
     const bool words = detail::FontsAvailable();
     if (id == BitmapId::GoIcon) return detail::GoIcon(words, dpr, true);
     if (id == BitmapId::StopIcon) return detail::StopIcon(words, dpr, true);
@@ -181,7 +179,7 @@ QImage ButtonIcon(BitmapId id, qreal dpr) {
 
 QImage DrillBitmap(int id, qreal dpr) {
     if (!DrillBitmapSize(id).isValid()) return {};
-    dpr = UsableRatio(dpr);
+    dpr = detail::UsableRatio(dpr);
     // What start-up shows was drawn by the build; it needs no font.
     if (QImage pre = detail::PrerenderedImage(id, dpr); !pre.isNull()) return pre;
 

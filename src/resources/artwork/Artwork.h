@@ -36,7 +36,6 @@ enum class BitmapId : int {
     GoIcon = bmp::kGoIcon,                    // 32 x 32
     StopIcon = bmp::kStopIcon,                // 32 x 32
     TestModeBanner = bmp::kTestModeBanner,    // 116 x 15
-    Toolbar = bmp::kToolbar,                  // 576 x 30, the eighteen toolbar images side by side
     Logo = bmp::kLogo,                        // 64 x 64 background tile, black notes on grey
     LogoNegative = bmp::kLogoNegative,        // 64 x 64, its negative: light notes on dark grey
     FanfareTestIcon = bmp::kFanfareTestIcon,  // 12 x 12, a speaker and "!"
@@ -64,12 +63,8 @@ inline constexpr std::array<QRgb, 16> kVgaColours = {
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
-// The toolbar strip holds this many button images of kToolbarButtonSize, left
-// to right: New, Open, Save, Treble Clef, Bass Clef, Grand Staff, Alto Clef,
-// Tenor Clef, Keyboard-to-Note, Note-to-Keyboard, Guitar-to-Note,
-// Note-to-Guitar, Bass Guitar-to-Note, Note-to-Bass Guitar, Key Signature,
-// Options, Help contents, Exit.
-inline constexpr int kToolbarButtonCount = 18;
+// A toolbar button's picture (see ToolbarIcons.h); the toolbar's strip holds
+// one for each of its buttons, left to right.
 inline constexpr QSize kToolbarButtonSize(32, 30);
 
 // The options sheet's pictures. The previews fill a 32 x 26 dialog-unit
@@ -124,14 +119,6 @@ QImage RenderDrillBitmap(int id, const QString& musicFamily, qreal dpr = 1);
 // Loads NotoMusic-Regular.ttf once and returns its family name, or an empty
 // string when the font is missing or no QGuiApplication exists yet.
 QString MusicFontFamily();
-
-// Button `index` (0 .. kToolbarButtonCount - 1) of the toolbar strip for an
-// icon: QImage::Format_ARGB32, the grey ground around the picture made fully
-// transparent and every other pixel opaque, as in the strip. Grey enclosed by
-// the picture's outline stays. Drawn for `dpr` like DrillBitmap(): its share
-// of the strip's device pixels (kToolbarButtonSize * dpr, rounded) with that
-// ratio set. A null QImage for an index out of range.
-QImage ToolbarButton(int index, qreal dpr = 1);
 
 // The program's icon, drawn from the logo tile: its notes and clef on a
 // rounded grey square, transparent outside it; `px` x `px` pixels,

@@ -65,11 +65,8 @@ QImage GoIcon(bool withWords, qreal dpr, bool clear = false);
 QImage StopIcon(bool withWords, qreal dpr, bool clear = false);
 QImage TestModeBanner(bool withWords, qreal dpr);
 
-// The toolbar strip: the eighteen button images drawn on a grey ground in the
-// sixteen VGA colours only. Button i covers device columns
-// [DeviceEdge(32 i, dpr), DeviceEdge(32 (i + 1), dpr)), the last one to the
-// strip's right edge.
-QImage ToolbarStrip(const QString& musicFamily, qreal dpr);
+// A ratio below 1, not finite, or beyond 16, is taken as 1.
+qreal UsableRatio(qreal dpr);
 
 // The background tile: black notes on grey, or its negative.
 QImage LogoTile(const QString& musicFamily, bool negative, qreal dpr);
@@ -92,6 +89,10 @@ struct Prerendered {
 // The program icon's number among the prerendered pictures: 64 logical pixels.
 inline constexpr int kProgramIconId = -1;
 inline constexpr int kProgramIconLogical = 64;
+// A toolbar picture's number among them, from its key: its button (see
+// ToolbarButton), 32 x 30 logical pixels.
+inline constexpr int kToolbarImageNumbers = -100;
+int PrerenderedToolbarNumber(int key);
 std::span<const Prerendered> PrerenderedArt();
 // The prerendered picture of (id, dpr), with that ratio set; null when the
 // build drew none.

@@ -3,6 +3,7 @@
 
 #include "resources/artwork/Artwork.h"
 #include "resources/artwork/ArtworkDetail.h"
+#include "resources/artwork/ToolbarIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -120,13 +121,14 @@ QImage LogoTile(const QString& musicFamily, bool negative, qreal dpr) {
 
 // ---- Toolbar buttons --------------------------------------------------------------
 
-QImage ToolbarButton(int index, qreal dpr) {
-    if (index < 0 || index >= kToolbarButtonCount) return {};
-    const QImage strip = DrillBitmap(BitmapId::Toolbar, dpr);
+QImage ToolbarButton(const QImage& strip, int index) {
     const qreal r = strip.devicePixelRatio();
     const int w = kToolbarButtonSize.width();
+    // The strip is rounded up to less than one device pixel over its buttons.
+    const int count = static_cast<int>(std::lround(strip.width() / (w * r)));
+    if (index < 0 || index >= count) return {};
     const int x0 = detail::DeviceEdge(index * w, r);
-    const int x1 = index + 1 == kToolbarButtonCount ? strip.width() : detail::DeviceEdge((index + 1) * w, r);
+    const int x1 = index + 1 == count ? strip.width() : detail::DeviceEdge((index + 1) * w, r);
     QImage img = strip.copy(x0, 0, x1 - x0, strip.height()).convertToFormat(QImage::Format_ARGB32);
     img.setDevicePixelRatio(r);
 

@@ -4,8 +4,17 @@
 // adaptive filter learns the path from what was played to what comes back
 // (speakers, room, microphone) and subtracts its estimate. It works in whole
 // frames, so the cleaned samples lag the capture by less than one frame.
+//
+// While the student plays over the program's sound (double talk) the filter
+// must not learn: the student's note, often the very pitch the program
+// plays, would be learnt as echo, cancelled, and the path lost for the next
+// item. A frame is double talk when the capture is well over what the echo
+// and the room's noise would make of the played sound; then the filter
+// stands still and its strongest taps, copied as the double talk began,
+// cancel the echo in its place.
 
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <vector>
 
@@ -21,6 +30,9 @@ public:
     // The longest echo path learnt: 186 ms, for the output's and the
     // capture's buffers and a room's first reflections.
     static constexpr int kTailSamples = 8192;
+    // The taps that cancel during double talk: the strongest 46 ms of the
+    // path, which hold the direct sound and the first reflections.
+    static constexpr int kFrozenTaps = 2048;
 
     EchoCanceller();
     ~EchoCanceller();
@@ -33,11 +45,32 @@ public:
                  std::vector<std::int16_t>& out);
     // Capture samples taken in and not yet given out.
     std::size_t pending() const { return capture_.size(); }
+    // Frames taken as double talk since the start.
+    std::int64_t doubleTalkFrames() const { return doubleTalkFrames_; }
     void reset();
 
 private:
+    bool doubleTalk(const std::int16_t* near);
+    void freeze();
+    void cancelFrozen(const std::int16_t* near, std::int16_t* out);
+
     SpeexEchoState_* state_ = nullptr;
-    std::vector<std::int16_t> capture_, played_, frame_;
+    std::vector<std::int16_t> capture_, played_, frame_, silence_, ignored_;
+    // The played sound of the last tail and the current frame, oldest first.
+    std::vector<float> history_;
+    std::vector<float> frozen_;      // the copied taps, from the shortest delay
+    std::vector<float> echo_;        // their estimate of the frame's echo
+    int frozenFrom_ = 0;             // the delay of the first copied tap
+    std::deque<double> farPowers_;   // the played sound's power per frame, newest last
+    double noise_ = 0;               // the capture's power when nothing else sounds
+    double echoGain_ = 1;            // capture power over played power in echo alone
+    std::deque<double> nearPowers_;  // the capture's, likewise
+    int hangover_ = 0;
+    std::size_t sinceTalk_ = 0;  // frames since the last of double talk
+    bool frozenNow_ = false;
+    int sinceFrozen_ = 0;  // frames since the double talk ended
+    int RecoveryFrames() const { return (frozenFrom_ + kFrozenTaps + kFrameSamples - 1) / kFrameSamples; }
+    std::int64_t doubleTalkFrames_ = 0;
 };
 
 }  // namespace tonalis

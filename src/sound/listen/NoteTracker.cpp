@@ -156,9 +156,18 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
         return std::nullopt;
     }
     const double pitch = NoteNumberOf(f.hz);
+    // A frame an octave or a twelfth under the note held, whose own half or
+    // third period is nearly as periodic, is that note read too low: it
+    // neither counts nor breaks the hold.
+    if (!held_.empty() && f.shorterDip < kClearShorterDip) {
+        const double below = held_.back().pitch - pitch;
+        if (std::abs(below - 12) < kHoldCents / 100.0 || std::abs(below - 19.02) < kHoldCents / 100.0)
+            return std::nullopt;
+    }
     lastPitch_ = pitch;
-    held_.push_back({f.endSample, pitch});
-    const std::int64_t hold = Samples(pitch < kLowNoteBelow - 0.5 ? kLowHoldMs : kHoldMs);
+    held_.push_back({f.endSample, pitch, f.shorterDip >= kClearShorterDip});
+    const bool low = pitch < kLowNoteBelow - 0.5;
+    std::int64_t hold = Samples(low ? kLowHoldMs : kHoldMs);
     // Keep the frames that agree with the newest one, back to the hold time.
     while (held_.size() > 1 && held_[1].sample <= f.endSample - hold) held_.pop_front();
     const double limit = kHoldCents / 100.0;
@@ -173,6 +182,8 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
         if (hi - mean <= limit && mean - lo <= limit) break;
         held_.pop_front();
     }
+    if (low && std::all_of(held_.begin(), held_.end(), [](const Held& h) { return h.higherClear; }))
+        hold = Samples(kHoldMs);
     // Not while the attack still swells: a flute's or a voice's first
     // periods are often an octave off the note it settles on.
     const bool settled = levels_.size() < 3 || f.levelDb - levels_.front() < kSettledRiseDb;
@@ -181,6 +192,9 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
     double sum = 0;
     for (const Held& h : held_) sum += h.pitch;
     const double mean = sum / static_cast<double>(held_.size());
+    // A pitch that glides into the note (a plucked string's attack) may hold
+    // within the limit and still average a semitone off where it settles.
+    if (std::lround(mean) != std::lround(pitch)) return std::nullopt;
     armed_ = false;
     return HeardNote{static_cast<int>(std::lround(mean)), mean, onset_, f.endSample};
 }

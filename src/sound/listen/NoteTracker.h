@@ -38,10 +38,14 @@ public:
     static constexpr int kMaxSensitivity = tonalis::kMaxSensitivity;
     static constexpr int kDefaultSensitivity = tonalis::kDefaultSensitivity;
     // How long the pitch must hold: from A2 up the detector is sure within
-    // a few frames; lower notes, with fewer periods in a window, take longer.
+    // a few frames, and so below it while no higher note could be what
+    // sounds. A low reading whose half or third period is also periodic
+    // enough (a bass's body under a higher note, a piano's strong second
+    // partial) waits longer, until the higher note would have shown.
     static constexpr double kHoldMs = 23;
-    static constexpr double kLowHoldMs = 35;
+    static constexpr double kLowHoldMs = 52;
     static constexpr int kLowNoteBelow = 45;  // A2
+    static constexpr double kClearShorterDip = 0.6;
     static constexpr double kHoldCents = 40;
     // An onset rises this far above the noise floor; a note is heard while
     // it stays kHeardAboveFloorDb above it.
@@ -78,6 +82,7 @@ private:
     struct Held {
         std::int64_t sample;
         double pitch;
+        bool higherClear;  // no higher note in its shorter periods
     };
     bool onsetAt(const PitchFrame& f);
     void trackFloor(double levelDb);

@@ -25,6 +25,9 @@ constexpr int kTaps = 33;
 constexpr float kNearDeepest = 1.25f;
 constexpr float kSubPeriodLimit = 0.225f;
 constexpr float kNearDeepestSlack = 0.02f;
+// How far a ripple in a dip may rise over its deepest point so far.
+constexpr float kRippleRatio = 1.5f;
+constexpr float kRippleSlack = 0.05f;
 
 // A windowed-sinc low-pass at 4 kHz for the decimation by four.
 std::vector<float> LowPassTaps() {
@@ -58,6 +61,21 @@ double ParabolaOffset(double a, double b, double c) {
     const double den = a - 2 * b + c;
     if (den <= 0) return 0;
     return std::clamp(0.5 * (a - c) / den, -0.5, 0.5);
+}
+
+// The bottom of the first run of lags whose difference is under limit, or
+// -1. The whole run, not its first local minimum: a low string's stretched
+// partials ripple the dip, and its first ripple lies short of the period, a
+// semitone sharp or more.
+int FirstDip(const float* dp, float limit) {
+    for (int tau = kMinLag; tau <= kMaxLag; ++tau) {
+        if (dp[tau] >= limit) continue;
+        int best = tau;
+        for (; tau + 1 <= kMaxLag && dp[tau + 1] < std::max(limit, dp[best] * kRippleRatio + kRippleSlack); ++tau)
+            if (dp[tau + 1] < dp[best]) best = tau + 1;
+        return best;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -127,25 +145,13 @@ PitchFrame PitchDetector::analyse() {
         dp[tau] = running > 0 ? static_cast<float>(acc * static_cast<float>(tau) / running) : 1.0f;
     }
 
-    int best = -1;
-    for (int tau = kMinLag; tau <= kMaxLag; ++tau)
-        if (dp[tau] < kThreshold) {
-            while (tau + 1 <= kMaxLag && dp[tau + 1] < dp[tau]) ++tau;
-            best = tau;
-            break;
-        }
+    int best = FirstDip(dp, static_cast<float>(kThreshold));
     if (best < 0) {
         // No dip under the threshold, as in a noisy room: the shortest lag
         // whose dip comes near the deepest, since the deepest is as often a
         // multiple of the period, an octave or a twelfth too low.
         const float deepest = *std::min_element(dp + kMinLag, dp + kMaxLag + 1);
-        const float nearDeepest = deepest * kNearDeepest + kNearDeepestSlack;
-        for (int tau = kMinLag; tau <= kMaxLag; ++tau)
-            if (dp[tau] <= nearDeepest) {
-                while (tau + 1 <= kMaxLag && dp[tau + 1] < dp[tau]) ++tau;
-                best = tau;
-                break;
-            }
+        best = FirstDip(dp, deepest * kNearDeepest + kNearDeepestSlack);
     }
     // A note whose period is also a dip a third or half as long is that
     // shorter note: its own period repeats at twice and three times the lag,
@@ -160,6 +166,7 @@ PitchFrame PitchDetector::analyse() {
             best = at;
             break;
         }
+        f.shorterDip = std::min(f.shorterDip, static_cast<double>(dp[at]));
     }
     f.aperiodicity = dp[best];
     double coarse = best;

@@ -19,6 +19,9 @@ struct PitchFrame {
     double aperiodicity = 1;     // the normalised difference at the period: 0 is a pure tone
     double levelDb = -120;       // RMS over the last kLevelSamples, dB below full scale
     double hopLevelDb = -120;    // RMS over the last kHopSamples alone, to date an attack by
+    // The normalised difference at a half or a third of the period, at the
+    // lower: how much a higher note could be what sounds.
+    double shorterDip = 2;
 };
 
 class PitchDetector {
