@@ -352,7 +352,7 @@ namespace {
 TEST(FluencyTestRun, EveryStudentsTestDrawsFromTheSameContent) {
     const auto content = [](const Settings& s) {
         return std::tuple(s.Range, s.KeySignatureScope, s.KeySignatureRangeCount, s.DrillItemCount, s.DrillTimeSeconds,
-                          s.SetTimeLimit, s.TestMode);
+                          s.SetTimeLimit, s.TestMode, s.Content);
     };
     Settings usual;
     ApplyStartupSettings(usual);
@@ -362,6 +362,7 @@ TEST(FluencyTestRun, EveryStudentsTestDrawsFromTheSameContent) {
         [](Settings& s) { s.KeySignatureScope = 1; },       // sharps only
         [](Settings& s) { s.KeySignatureRangeCount = 0; },  // one accidental
         [](Settings& s) { s.TestMode = 1; },
+        [](Settings& s) { s.Content["TrebleClef"].Accidentals = 3; },  // sharps and flats
     };
     for (const auto& choose : choices) {
         Settings s = usual;

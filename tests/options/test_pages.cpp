@@ -966,9 +966,10 @@ TEST_F(ContentPageTest, SwitchingOffTheRangeAndCancellingThePickerKeepWhatWasThe
     ui->click(kChooseNotes);  // Cancel
     ui->click(kCustomRange);
     ASSERT_TRUE(ui->ok());
-    const DrillContent& out = ContentOf(applied(), "BassClef");
-    EXPECT_TRUE(out.Lowest.empty() && out.Highest.empty());
-    EXPECT_EQ(out.Notes, "E2");
+    const Settings out = applied();
+    const DrillContent& bassClef = ContentOf(out, "BassClef");
+    EXPECT_TRUE(bassClef.Lowest.empty() && bassClef.Highest.empty());
+    EXPECT_EQ(bassClef.Notes, "E2");
 }
 
 }  // namespace

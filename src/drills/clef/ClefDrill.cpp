@@ -69,6 +69,11 @@ const ClefTraits* ClefTraitsOf(DrillKind kind) {
     return nullptr;
 }
 
+bool ClefDrill::readsInKey() const {
+    return t_.kind == DrillKind::TrebleClef || t_.kind == DrillKind::BassClef || t_.kind == DrillKind::AltoClef ||
+           t_.kind == DrillKind::TenorClef;
+}
+
 void ClefDrill::useSettings(const Settings& s) const {
     place_ = {};
     const DrillContent& c = ContentOf(s, DrillKindName(kind()));
@@ -87,7 +92,7 @@ void ClefDrill::useSettings(const Settings& s) const {
     }
     place_.top = kEdge - top;
     place_.bottom = bottom - (330 - kEdge);
-    if (KeyHasAccidentals(c.Key)) {
+    if (readsInKey() && KeyHasAccidentals(c.Key)) {
         place_.key = c.Key;
         place_.width = StaffKeySignatureWidth(kClefBand, c.Key);
     }

@@ -60,7 +60,8 @@ public:
     ItemRange range(int rangeSetting) const override { return rangeSetting == 0 ? t_.fullRange : t_.inStaffRange; }
     // Five leger lines below and above the staff.
     ItemRange customLimits(int) const override { return {t_.bottomLinePosition + kMiddleC - 10, 29}; }
-    bool readsInKey() const override { return true; }
+    // The four clefs whose signatures the key-signature drill writes.
+    bool readsInKey() const override;
     void paintPicture(Picture& picture) const override;
     std::string describePosition(StaffPosition p) const override;
     void drawItem(Picture& picture, StaffPosition p, StaffPosition previous, bool erasePrevious) const override;
