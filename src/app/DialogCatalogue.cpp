@@ -13,8 +13,8 @@ std::vector<DialogTemplate> EveryDialogLayout() {
         if (k.layout) out.push_back(k.layout());
     for (auto* page : {GeneralPageTemplate, DrillPageTemplate, TimerPageTemplate, SoundPageTemplate,
                        MessagesPageTemplate, FanfaresPageTemplate, KeySignaturePageTemplate, NoteNamesPageTemplate,
-                       SecurityPageTemplate, PasswordDialogTemplate, NameEntryDialogTemplate, StatisticsDialogTemplate,
-                       TopTenPageTemplate, ResultDialogTemplate})
+                       SecurityPageTemplate, InstrumentsPageTemplate, PasswordDialogTemplate, NameEntryDialogTemplate,
+                       StatisticsDialogTemplate, TopTenPageTemplate, ResultDialogTemplate})
         out.push_back(page());
     out.push_back(MidiInputPageTemplate({}));
     out.push_back(MicrophonePageTemplate({}));
