@@ -133,11 +133,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText(const std::string& program) {
-    std::string out = "Usage: " + program + " [OPTION...] [FILE.tlx]\n\n";
+    std::string out = "Usage: " + program + " [OPTION...] [FILE.tlx | FILE.tlxa]\n\n";
     out +=
         "Timed music-reading drills. FILE.tlx, a student's score file, is opened\n"
-        "once the program has started, as File > Open opens it. When the program\n"
-        "runs already, its window opens the file instead.\n";
+        "once the program has started, as File > Open opens it; FILE.tlxa, an\n"
+        "assignment, as File > Open Assignment opens it. When the program runs\n"
+        "already, its window opens the file instead.\n";
     for (const Owner section : {Owner::Program, Owner::Qt}) {
         out += section == Owner::Program ? "\nOptions:\n" : "\nQt's options, among others:\n";
         for (const OptionRow& row : kOptions) {

@@ -83,7 +83,7 @@ TEST(CommandLine, RefusesWhatItCannotReadWithAReason) {
 
 TEST(CommandLine, TheHelpListsTheOptionsAndTheVersionNamesTheProgram) {
     const std::string usage = UsageText("tonalis");
-    EXPECT_EQ(usage.rfind("Usage: tonalis [OPTION...] [FILE.tlx]\n", 0), 0u);
+    EXPECT_EQ(usage.rfind("Usage: tonalis [OPTION...] [FILE.tlx | FILE.tlxa]\n", 0), 0u);
     for (const char* option :
          {"--help", "--version", "--midi-port PORT", "--midi-in SOURCE", "-platform NAME", "-style STYLE"})
         EXPECT_NE(usage.find(std::string("  ") + option), std::string::npos) << option;

@@ -271,6 +271,11 @@ TEST(MainWindow, CloseRunsTheExitSequence) {
         }
         w.hide();
     }
+    // Exit asked the application to quit, and every event loop started after
+    // would end at once: the later cases of this binary run their dialogs in
+    // such loops. A loop of the application's own takes the request.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
 }
 
 TEST(MainWindow, HelpCommandsOpenTheHelpWindow) {

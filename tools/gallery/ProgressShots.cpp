@@ -33,6 +33,7 @@ void Seed(HistoryDb& db, DrillKind kind, const Settings& settings, int count = 1
     for (int run = 12 - count; run < 12; ++run) {
         RunRecord r;
         r.drill = std::string(DrillKindName(kind));
+        r.student = "Ann";  // the window opens at the history's student
         r.startedAt = IsoUtc(kNow - (24 - 2 * run) * 86400);
         r.outcome = "finished";
         r.naming = "letters";
