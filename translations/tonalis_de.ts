@@ -1512,7 +1512,7 @@ Die bisherigen Ergebnisse bleiben erhalten.</translation>
     </message>
     <message>
         <source>sharps and flats</source>
-        <translation>Kreuze und Bs</translation>
+        <translation>Kreuze und Bes</translation>
     </message>
     <message>
         <source>range</source>
@@ -1736,7 +1736,7 @@ Die bisherigen Ergebnisse bleiben erhalten.</translation>
     </message>
     <message>
         <source>The drill&apos;s sharps and flats, range, chosen notes and key are those set in the options now.</source>
-        <translation>Kreuze und Bs, Tonumfang, ausgewählte Noten und Tonart der Übung sind die, die jetzt in den Optionen eingestellt sind.</translation>
+        <translation>Kreuze und Bes, Tonumfang, ausgewählte Noten und Tonart der Übung sind die, die jetzt in den Optionen eingestellt sind.</translation>
     </message>
     <message>
         <source>Class Report</source>
