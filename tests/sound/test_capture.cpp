@@ -15,6 +15,7 @@
 #include "SoundTestSupport.h"
 #include "WaitFor.h"
 #include "sound/listen/Listener.h"
+#include "sound/listen/NoteTracker.h"
 #include "sound/sdl/SdlCapture.h"
 #include "support/TestSignals.h"
 
@@ -103,9 +104,11 @@ TEST(Capture, TheDiskDriverIsHeardThroughTheListener) {
     EXPECT_EQ(heard[0].noteNumber, 57);
     EXPECT_EQ(notified.load(), 1);
     EXPECT_TRUE(onOtherThread.load());
-    // Stamped on the clock: the onset near 100 ms after the start, heard later.
+    // Stamped on the clock: the onset near 100 ms after the start, heard
+    // later by at least the time the pitch must hold.
     EXPECT_LT(static_cast<std::int32_t>(heard[0].onsetTick - opened), 400);
-    EXPECT_GT(static_cast<std::int32_t>(heard[0].heardTick - heard[0].onsetTick), 50);
+    EXPECT_GE(static_cast<std::int32_t>(heard[0].heardTick - heard[0].onsetTick),
+              static_cast<std::int32_t>(NoteTracker::kHoldMs));
 }
 
 // The disk driver opens its input file as a device would open itself, and a

@@ -261,6 +261,62 @@ TEST_F(Gate, EverySoundOfTheProgramClosesIt) {
     }
 }
 
+// A plucked string's attack as the tracker sees it: rough frames first,
+// some read an octave off. Each case runs after silence and must answer
+// once, with its semitone, at the frame given (-1: never).
+TEST(Listening, RoughAttackFramesStartTheHoldButNeverAnswer) {
+    struct Run {
+        double note;
+        double aperiodicity;
+        double shorterDip;
+        int frames;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Run> runs;
+        int note;
+        int answerFrame;
+    };
+    const Case cases[] = {
+        // The first sure frame answers: the rough ones before it held.
+        {"rough then sure", {{45, 0.4, 2, 5}, {45, 0.1, 2, 10}}, 45, 5},
+        // A bass's attack, whose body shows an octave low for a few frames.
+        {"octave low within", {{45, 0.4, 2, 5}, {33, 0.05, 0.3, 3}, {45, 0.1, 2, 10}}, 45, 8},
+        // A guitar's low string read an octave high while it is rough: the
+        // long run under it is the note.
+        {"octave high while rough", {{57, 0.3, 2, 5}, {45, 0.08, 0.4, 8}, {45, 0.05, 2, 10}}, 45, 9},
+        {"rough alone", {{45, 0.4, 2, 20}}, 0, -1},
+        // Below A2 a rough frame counts for nothing.
+        {"rough below A2", {{40, 0.4, 2, 5}, {40, 0.1, 2, 10}}, 40, 9},
+    };
+    for (const Case& c : cases) {
+        NoteTracker tracker;
+        PitchFrame f;
+        for (int i = 0; i < 20; ++i) {
+            f.endSample += PitchDetector::kHopSamples;
+            tracker.push(f);
+        }
+        std::vector<std::pair<int, int>> heard;  // frame, note
+        int frame = 0;
+        for (const Run& r : c.runs)
+            for (int i = 0; i < r.frames; ++i, ++frame) {
+                f.endSample += PitchDetector::kHopSamples;
+                f.hz = 440 * std::pow(2, (r.note - 69) / 12);
+                f.aperiodicity = r.aperiodicity;
+                f.shorterDip = r.shorterDip;
+                f.levelDb = f.hopLevelDb = -20;
+                if (auto h = tracker.push(f)) heard.emplace_back(frame, h->noteNumber);
+            }
+        if (c.answerFrame < 0) {
+            EXPECT_TRUE(heard.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(heard.size(), 1u) << c.what;
+        EXPECT_EQ(heard[0].second, c.note) << c.what;
+        EXPECT_EQ(heard[0].first, c.answerFrame) << c.what;
+    }
+}
+
 // Recorded instruments, over the registers each reaches, in a quiet room and
 // under pink noise at -30 dBFS, at a low, the default and a high
 // sensitivity: exactly one answer, of the note's own semitone.
@@ -272,9 +328,9 @@ TEST(RecordedNotes, AnswerOnceWithTheirSemitoneInQuietAndInNoise) {
     };
     std::vector<Case> cases = {
         {Source::RecordedPiano, {36, 40, 43, 57, 64, 72, 79, 88}},
-        {Source::RecordedGuitar, {40, 45, 52, 59, 67, 76}},
+        {Source::RecordedGuitar, {40, 45, 47, 52, 59, 67, 76}},
         {Source::RecordedBass, {31, 36, 43, 50, 55}},
-        {Source::RecordedAcousticBass, {30, 40, 45, 50, 55}},
+        {Source::RecordedAcousticBass, {30, 40, 45, 49, 50, 55}},
     };
     // Another maker's piano and guitar, where their patches are installed.
     if (testing::PatchesInstalled()) {

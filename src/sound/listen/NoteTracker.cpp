@@ -48,6 +48,7 @@ void NoteTracker::reset() {
     peakBefore_ = -120;
     recent_.clear();
     held_.clear();
+    under_.clear();
     lastPitch_.reset();
     peak_ = -120;
     floorBlocks_.clear();
@@ -140,6 +141,7 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
         onset_ = attackStart(f);
         peak_ = -120;
         held_.clear();
+        under_.clear();
     }
     if (!sounding_) armed_ = false;
     peak_ = std::max(peak_, f.levelDb);
@@ -148,24 +150,45 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
     // the period: a note in a noisy room is as sure at a higher reading.
     const double noiseShare = std::pow(10.0, (floor_ - f.levelDb) / 10.0);
     const double aperiodicityLimit = std::min(kMaxAperiodicity + noiseShare, kMaxNoisyAperiodicity);
-    const bool voiced =
-        sounding_ && f.levelDb >= floor_ + kHeardAboveFloorDb && f.hz > 0 && f.aperiodicity <= aperiodicityLimit;
-    if (!voiced) {
+    const bool heard = sounding_ && f.levelDb >= floor_ + kHeardAboveFloorDb && f.hz > 0;
+    const bool sure = heard && f.aperiodicity <= aperiodicityLimit;
+    // An attack's first periods, still rough, already show the pitch from
+    // A2 up: they may start the hold, but only a sure frame answers.
+    const bool rough = heard && f.aperiodicity <= kMaxRoughAperiodicity && NoteNumberOf(f.hz) >= kLowNoteBelow - 0.5;
+    if (!sure && !rough) {
         held_.clear();
+        under_.clear();
         lastPitch_.reset();
         return std::nullopt;
     }
     const double pitch = NoteNumberOf(f.hz);
+    const Held frame{f.endSample, pitch, f.shorterDip >= kClearShorterDip, sure};
     // A frame an octave or a twelfth under the note held, whose own half or
     // third period is nearly as periodic, is that note read too low: it
-    // neither counts nor breaks the hold.
+    // neither counts nor breaks the hold. Under a note held only by rough
+    // frames, a longer run of such frames is the note and the rough ones
+    // were read too high.
+    bool under = false;
     if (!held_.empty() && f.shorterDip < kClearShorterDip) {
         const double below = held_.back().pitch - pitch;
-        if (std::abs(below - 12) < kHoldCents / 100.0 || std::abs(below - 19.02) < kHoldCents / 100.0)
-            return std::nullopt;
+        under = std::abs(below - 12) < kHoldCents / 100.0 || std::abs(below - 19.02) < kHoldCents / 100.0;
     }
-    lastPitch_ = pitch;
-    held_.push_back({f.endSample, pitch, f.shorterDip >= kClearShorterDip});
+    if (under && std::any_of(held_.begin(), held_.end(), [](const Held& h) { return h.sure; })) return std::nullopt;
+    if (under) {
+        under_.push_back(frame);
+        if (under_.size() <= kMostFramesUnder) return std::nullopt;
+        held_.swap(under_);
+        under_.clear();
+    } else {
+        // The run under goes on past its clearest frames: it is the note.
+        if (!under_.empty() && std::abs(pitch - under_.back().pitch) < kHoldCents / 100.0) held_.swap(under_);
+        under_.clear();
+        held_.push_back(frame);
+    }
+    if (sure)
+        lastPitch_ = pitch;
+    else
+        lastPitch_.reset();
     const bool low = pitch < kLowNoteBelow - 0.5;
     std::int64_t hold = Samples(low ? kLowHoldMs : kHoldMs);
     // Keep the frames that agree with the newest one, back to the hold time.
@@ -187,7 +210,8 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
     // Not while the attack still swells: a flute's or a voice's first
     // periods are often an octave off the note it settles on.
     const bool settled = levels_.size() < 3 || f.levelDb - levels_.front() < kSettledRiseDb;
-    if (!armed_ || !settled || peak_ < threshold_ || f.endSample - held_.front().sample < hold) return std::nullopt;
+    if (!sure || !armed_ || !settled || peak_ < threshold_ || f.endSample - held_.front().sample < hold)
+        return std::nullopt;
 
     double sum = 0;
     for (const Held& h : held_) sum += h.pitch;

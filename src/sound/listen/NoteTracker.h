@@ -57,6 +57,12 @@ public:
     // The normalised difference at the period must be under this.
     static constexpr double kMaxAperiodicity = 0.2;
     static constexpr double kMaxNoisyAperiodicity = 0.3;
+    // A rough frame, from A2 up, may start the hold under this.
+    static constexpr double kMaxRoughAperiodicity = 0.5;
+    // The longest run of frames an octave or a twelfth under a note held
+    // by rough frames alone that still counts as that note read too low:
+    // a plucked bass's attack has up to four.
+    static constexpr std::size_t kMostFramesUnder = 4;
 
     explicit NoteTracker(int sensitivity = kDefaultSensitivity) { setSensitivity(sensitivity); }
 
@@ -83,6 +89,7 @@ private:
         std::int64_t sample;
         double pitch;
         bool higherClear;  // no higher note in its shorter periods
+        bool sure;         // periodic enough to answer by
     };
     bool onsetAt(const PitchFrame& f);
     void trackFloor(double levelDb);
@@ -95,6 +102,7 @@ private:
     std::int64_t onset_ = 0;
     std::int64_t lastOnsetFrame_ = 0;
     std::deque<Held> held_;
+    std::deque<Held> under_;  // frames read as the held note an octave or a twelfth low
     double peakBefore_ = -120;
     std::deque<std::pair<std::int64_t, double>> recent_;
     std::optional<double> lastPitch_;
