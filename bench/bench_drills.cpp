@@ -20,9 +20,11 @@
 #include "drill/TestRecorder.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
+#include "drills/NotePicker.h"
 #include "drills/clef/ClefDrill.h"
 #include "drills/keyboard/Keyboard.h"
 #include "drills/keysignature/KeySignatureDrill.h"
+#include "options/ui/NotePickerDialog.h"
 #include "resources/DialogLayouts.h"
 #include "settings/Settings.h"
 
@@ -87,6 +89,34 @@ void AnswerToNextItem(benchmark::State& state) {
             state.ResumeTiming();
         }
         const int slot = engine.expectedAnswer() - 'A';
+        dialog.answerButton(slot)->click();
+        if (engine.incorrect() != 0) ++wrong;
+    }
+    if (wrong != 0) state.SkipWithError("an answer was judged wrong");
+}
+
+// The same with sharps and flats on: the items carry accidentals, drawn
+// before the note head, and the answer is a sharp or flat button.
+void AnswerToNextItemWithAccidentals(benchmark::State& state) {
+    Ports ports;
+    ports.s.Content["TrebleClef"].Accidentals = static_cast<std::int32_t>(AccidentalChoice::Both);
+    ClefDrill kind(TrebleClefTraits());
+    DrillDialog dialog(kind, ClefDialogTemplate(DrillKind::TrebleClef), ports.ctx);
+    dialog.show();
+    QApplication::processEvents();
+    DrillEngine& engine = dialog.engine();
+    std::uint32_t seed = 1;
+    engine.start(seed++);
+    int wrong = 0;
+    for (auto _ : state) {
+        if (engine.remaining() < kRestartBelow) {
+            state.PauseTiming();
+            Restart(engine, seed);
+            state.ResumeTiming();
+        }
+        const AnswerCode expected = engine.expectedAnswer();
+        const int alter = (expected & kSharpBit) ? 1 : (expected & kFlatBit) ? -1 : 0;
+        const int slot = (expected & 0xFF) - 'A' + (alter > 0 ? 7 : alter < 0 ? 14 : 0);
         dialog.answerButton(slot)->click();
         if (engine.incorrect() != 0) ++wrong;
     }
@@ -277,6 +307,25 @@ void OpenKindDialog(benchmark::State& state, DrillKind kindId) {
     if (unpainted != 0) state.SkipWithError("a dialog opened without painting its pictures");
 }
 
+// The note picker of a drill page opening with sharps and flats asked: its
+// notes gathered, the dialog built and its picture painted once on screen.
+// The budget is 50 ms.
+void OpenNotePicker(benchmark::State& state, DrillKind kind) {
+    Settings s;
+    DrillContent content;
+    content.Accidentals = static_cast<int>(AccidentalChoice::Both);
+    for (auto _ : state) {
+        NotePicker picker(kind, s, content, {"C4", "F#4"});
+        auto dialog = std::make_unique<NotePickerDialog>(picker);
+        dialog->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        dialog.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 // Medians of nine repetitions, in microseconds.
 void Configure(benchmark::internal::Benchmark* b) {
     b->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
@@ -285,6 +334,7 @@ void Configure(benchmark::internal::Benchmark* b) {
 BENCHMARK(GenerateItems300)->Apply(Configure);
 BENCHMARK(AnswerToNextItem)->Apply(Configure);
 BENCHMARK(AnswerToNextItemPainted)->Apply(Configure);
+BENCHMARK(AnswerToNextItemWithAccidentals)->Apply(Configure);
 BENCHMARK(OpenClefDialog)->Apply(Configure);
 BENCHMARK(ClickKeyToNextItem)->Apply(Configure);
 BENCHMARK_CAPTURE(OpenKindDialog, GrandStaff, DrillKind::GrandStaff)->Apply(Configure);
@@ -298,6 +348,12 @@ BENCHMARK_CAPTURE(OpenKindDialog, NoteToGuitar, DrillKind::NoteToGuitar)->Apply(
 BENCHMARK_CAPTURE(OpenKindDialog, BassGuitarToNote, DrillKind::BassGuitarToNote)->Apply(Configure);
 BENCHMARK_CAPTURE(OpenKindDialog, NoteToBassGuitar, DrillKind::NoteToBassGuitar)->Apply(Configure);
 BENCHMARK_CAPTURE(OpenKindDialog, KeySignature, DrillKind::KeySignature)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, TrebleClef, DrillKind::TrebleClef)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, GrandStaff, DrillKind::GrandStaff)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, KeyboardToNote, DrillKind::KeyboardToNote)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, NoteToKeyboard, DrillKind::NoteToKeyboard)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, GuitarToNote, DrillKind::GuitarToNote)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, NoteToBassGuitar, DrillKind::NoteToBassGuitar)->Apply(Configure);
 
 }  // namespace
 }  // namespace tonalis

@@ -6,6 +6,7 @@
 
 #include "app/Shell.h"
 #include "drill/ui/DrillDialog.h"
+#include "drills/KindContent.h"
 #include "drills/KindTable.h"
 #include "resources/BitmapIds.h"
 #include "resources/DialogLayouts.h"
@@ -67,6 +68,7 @@ void LoadStartupState(AppServices& app) {
     LoadMidiInputProfile(*app.store, app.settings);
     LoadMicrophoneProfile(*app.store, app.settings);
     LoadFretboardSetup(*app.store, app.settings.Fretboards);
+    LoadKindContents(*app.store, app.settings);
     app.settings.DailyGoal = app.store->readInteger("Practice", "DailyGoal", 0);
     ApplyStartupSettings(app.settings);
 }

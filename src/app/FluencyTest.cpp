@@ -17,6 +17,8 @@ Settings FluencySettings(Settings s) {
     const Settings defaults;
     s.KeySignatureScope = defaults.KeySignatureScope;
     s.KeySignatureRangeCount = defaults.KeySignatureRangeCount;
+    // Every note drill's own notes: no sharps and flats, own range, key or choice.
+    s.Content.clear();
     s.SetTimeLimit = 1;
     s.TimeDrills = 1;
     s.DrillTimeSeconds = kFluencySeconds;

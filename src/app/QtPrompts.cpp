@@ -10,12 +10,14 @@
 
 #include "drill/ui/DrillDialog.h"
 #include "drill/ui/ResultDialog.h"
+#include "options/ui/NotePickerDialog.h"
 #include "options/ui/OptionsDialogs.h"
 #include "resources/DialogBuilder.h"
 #include "resources/Strings.h"
 #include "scores/ui/ScoreDialogs.h"
 #include "settings/ProfileText.h"
 #include "settings/QtProfileStore.h"
+#include "settings/Settings.h"
 #include "settings/Translate.h"
 
 namespace tonalis {
@@ -84,6 +86,13 @@ void QtPrompts::showResult(const std::string& message, const std::string& second
     dialog.exec();
 }
 
+void QtPrompts::showResultWithNote(const std::string& message, const std::string& second, const std::string& note) {
+    QWidget* owner = Owner();
+    ResultDialog dialog(FromProfileText(message), FromProfileText(second), MetricsOfDrillOwning(owner), owner,
+                        QString::fromStdString(note));
+    dialog.exec();
+}
+
 }  // namespace tonalis
 
 namespace tonalis {
@@ -135,6 +144,16 @@ std::optional<Assignment> QtPrompts::editAssignment(const Assignment& initial) {
 void QtPrompts::showClassReport(const ClassReport& report) {
     static const Settings kDefaults;
     RunClassReportDialog(report, settings_ ? *settings_ : kDefaults, *this, Owner());
+}
+
+std::optional<std::string> QtPrompts::chooseNotes(DrillKind kind, const DrillContent& content, int rangeSetting) {
+    // The instruments as the student has set them up (a tuning moves the
+    // fretboard's notes), with the range the page shows.
+    Settings s = settings_ ? *settings_ : Settings{};
+    s.Range = rangeSetting;
+    NotePicker picker(kind, s, content, weak_ ? weak_(kind, s) : std::vector<std::string>{});
+    if (!picker.available() || !RunNotePickerDialog(picker, Owner()) || !picker.acceptable()) return std::nullopt;
+    return picker.notesText();
 }
 
 }  // namespace tonalis

@@ -102,6 +102,11 @@ int main(int argc, char* argv[]) {
     parts.store = std::move(store);
     tonalis::AppServices app(std::move(parts));
     shownPrompts->useSettings(&app.settings);
+    shownPrompts->setWeakNotes([&app](tonalis::DrillKind kind, const tonalis::Settings& s) {
+        const tonalis::KindEntry* entry = tonalis::FindKind(kind);
+        if (!entry || !entry->makeHooks) return std::vector<std::string>{};
+        return app.history.weakNotes(*entry->makeHooks(), s);
+    });
     app.midiIn = std::make_unique<tonalis::DeferredMidiInput>(
         [&soundConfig] { return tonalis::LoadMidiInputModule(tonalis::SoundModuleCandidates(), soundConfig); });
     // The microphone's capture comes from the sound module too, when listening starts.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drill/ItemPool.h"
 #include "drill/OptionsCommand.h"
 #include "drill/Prompts.h"
 #include "drill/Result.h"
@@ -29,6 +30,7 @@ DrillState DrillEngine::state() const {
 }
 
 void DrillEngine::initDialog() {
+    kind_.useSettings(s_);
     surface_.showTestMode(s_.TestMode != 0);
     if (kind_.answerButtonCount() > 0) surface_.setUpAnswerButtons(kind_.answerAccessKeys(s_));
     currentPosition_ = kind_.initialPosition();
@@ -156,8 +158,9 @@ void DrillEngine::nextItem() {
     }
     if (s_.PlaySounds && kind_.instrument().sounds) {
         const Pitch pitch = kind_.pitchOf(item);
-        // A kind with no recording plays on the synthesiser whatever the type.
-        if (s_.SoundType == kSoundTypeWave && kind_.pitchWaveStringId())
+        // A kind with no recording plays on the synthesiser whatever the type,
+        // and so does a note the recording does not hold.
+        if (s_.SoundType == kSoundTypeWave && kind_.pitchWaveStringId() && pitch.segmentEnd > pitch.segmentStart)
             pitchWave_->play(pitch.segmentStart, pitch.segmentEnd);
         else
             ctx_.sound.playPitchMidi(pitch.noteNumber);
@@ -242,6 +245,7 @@ void DrillEngine::openOptions() {
     if (running_) return;
     closePitchWave();
     ctx_.options.runOptions();
+    kind_.useSettings(s_);
     // The sheet may have changed what the picture shows (display, clef
     // choice); start the next run from a clean background.
     surface_.restorePicture();
@@ -256,7 +260,9 @@ std::optional<DrillEngine::Judged> DrillEngine::judgeOf(const Answer& a) const {
         case G::Slot: {
             if (a.value < 0 || a.value >= kind_.answerButtonCount()) return std::nullopt;
             const AnswerCode code = kind_.buttonAnswer(a.value);
-            j.verdict = kind_.answerMatches(code, expectedAnswer_, currentItem_, s_) ? Verdict::Right : Verdict::Wrong;
+            j.verdict = kind_.answerMatches(code, expectedAnswer_, currentItem_, s_) ? Verdict::Right
+                        : SameKey(code, expectedAnswer_, s_.NoteNameStyle)           ? Verdict::WrongName
+                                                                                     : Verdict::Wrong;
             j.given = code;
             j.slot = a.value;
             j.asButton = true;
@@ -265,7 +271,7 @@ std::optional<DrillEngine::Judged> DrillEngine::judgeOf(const Answer& a) const {
         case G::Point:
         case G::Place: {
             if (!clickOpen_ || kind_.pointingControl() == 0) return std::nullopt;
-            const std::optional<PointedAnswer> place = a.given == G::Point ? kind_.answerAt(a.x, a.y) : a.value;
+            const std::optional<PointedAnswer> place = a.given == G::Point ? kind_.answerAt(a.x, a.y, s_) : a.value;
             if (!place) return std::nullopt;
             j.verdict = kind_.judgePointed(*place, currentItem_);
             j.given = *place;
@@ -328,6 +334,7 @@ void DrillEngine::showVerdict(Verdict verdict) {
     if (!kind_.resultLine().present) return;
     const int text = verdict == Verdict::Right         ? kIdsCorrect
                      : verdict == Verdict::WrongOctave ? kIdsWrongOctave
+                     : verdict == Verdict::WrongName   ? kIdsWrongName
                                                        : kIdsIncorrect;
     surface_.setText(kResultLine, LoadText(text));
 }
@@ -457,7 +464,17 @@ void DrillEngine::finishDrill() {
     ctx_.sound.playFanfare(correct_, items);
     const int percent = PercentCorrect(correct_, items);
     const auto tier = TierOfPercent(percent);
-    ctx_.prompts.showResult(tier ? s_.Score[static_cast<std::size_t>(*tier)] : std::string(), PercentLine(percent));
+    const std::string message = tier ? s_.Score[static_cast<std::size_t>(*tier)] : std::string();
+    // Only runs of the drill's own notes compare in the top ten and the
+    // score file; a test of other content is kept in the practice history.
+    const std::string content = ContentWords(ContentOf(s_, DrillKindName(kind_.kind())));
+    if (s_.TestMode && !content.empty()) {
+        std::string note = LoadString(kIdsContentHistoryOnly);
+        note.replace(note.find("%1"), 2, content);
+        ctx_.prompts.showResultWithNote(message, PercentLine(percent), note);
+        return;
+    }
+    ctx_.prompts.showResult(message, PercentLine(percent));
     if (s_.TestMode) ctx_.recorder.recordTestResult(kind_.kind(), correct_, ctx_.shared.elapsedSeconds);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "drill/ItemPool.h"
 #include "resources/Strings.h"
 #include "settings/Settings.h"
 
@@ -12,9 +13,47 @@ namespace tonalis {
 int ItemRules::pitchWaveStringId() const { return kIdsPianoWave; }
 
 std::vector<ItemCode> ItemRules::generateItems(DrillRandom& random, const Settings& s) const {
+    if (!ContentOf(s, DrillKindName(kind())).isDefault())
+        return GeneratePoolItems(random, itemPool(s), s.DrillItemCount);
     const ItemRange r = range(s.Range);
     const std::vector<NaturalIndex> v = GenerateItems(random, r.first, r.candidates, s.DrillItemCount);
     return {v.begin(), v.end()};
+}
+
+std::vector<DrawnItem> ItemRules::itemPool(const Settings& s) const {
+    const DrillContent& c = ContentOf(s, DrillKindName(kind()));
+    if (c.isDefault()) {
+        const ItemRange r = range(s.Range);
+        std::vector<DrawnItem> out;
+        for (int i = 0; i < r.candidates; ++i) out.push_back({r.first + i, naturalItem(r.first + i)});
+        return out;
+    }
+    const ItemRange r = ContentRange(c.Lowest, c.Highest, range(s.Range), customLimits(0));
+    const auto code = [this](int natural) { return naturalItem(natural); };
+    std::vector<DrawnItem> pool = ContentPool(r, c, readsInKey(), code);
+    // Chosen notes none of which the range holds choose nothing.
+    if (pool.empty()) pool = ContentPool(r, WithoutChoice(c), readsInKey(), code);
+    return pool;
+}
+
+int AccidentalAnswerButtonId(int slot) {
+    if (slot < kAnswerButtonCount) return kFirstAnswerButton + slot;
+    if (slot < 2 * kAnswerButtonCount) return kFirstSharpAnswerButton + slot - kAnswerButtonCount;
+    return kFirstFlatAnswerButton + slot - 2 * kAnswerButtonCount;
+}
+
+AnswerCode AccidentalButtonAnswer(int slot) { return WithAccidental('A' + slot % kAnswerButtonCount, SlotAlter(slot)); }
+
+std::string AccidentalButtonName(int slot, const Settings& s) {
+    if (slot < 0 || slot >= kAccidentalSlotCount) return {};
+    const std::string& label = s.Label[static_cast<std::size_t>(slot % kAnswerButtonCount)];
+    const int alter = SlotAlter(slot);
+    return alter == 0 ? label : label + (alter > 0 ? " sharp" : " flat");
+}
+
+bool AccidentalsAsked(const Settings& s, DrillKind kind) {
+    const DrillContent& c = ContentOf(s, DrillKindName(kind));
+    return c.accidentals() != AccidentalChoice::None || KeyHasAccidentals(c.Key);
 }
 
 bool ItemRules::itemShown(const Settings& s) const { return s.ShowNote != 0; }
@@ -36,7 +75,7 @@ void DrillKindHooks::showItem(PictureSet& pictures, ItemCode item, ItemCode prev
 std::string DrillKindHooks::describeItem(ItemCode item) const { return describePosition(positionOf(item)); }
 
 AnswerCode ItemRules::expectedAnswer(ItemCode item, const Settings& s) const {
-    return 'A' + LetterToSlot(NoteLetter(positionOf(item)), s.NoteNameStyle);
+    return WithAccidental('A' + LetterToSlot(NoteLetter(positionOf(item)), s.NoteNameStyle), ItemAlter(item));
 }
 
 std::optional<PointedAnswer> ItemRules::placeOfPitch(int noteNumber) const {
@@ -80,9 +119,15 @@ std::optional<std::size_t> MoveTarget(const std::vector<PointingTarget>& targets
 }
 
 Pitch ItemRules::pitchOf(ItemCode item) const {
-    const auto v = static_cast<NaturalIndex>(item);
+    const int natural = ItemNatural(item);
+    const int alter = ItemAlter(item);
+    const int note = NaturalNoteNumber(natural) + alter;
+    // The recording holds the naturals from C2 on; any other note sounds
+    // over MIDI.
+    if (alter != 0 || natural < 0) return {note, 0, 0};
+    const auto v = static_cast<NaturalIndex>(natural);
     const int start = PianoSlotStart(v);
-    return {NoteNumber(v), start, start + kPianoSlotLength};
+    return {note, start, start + kPianoSlotLength};
 }
 
 }  // namespace tonalis

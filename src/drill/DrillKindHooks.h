@@ -3,6 +3,7 @@
 // What one drill family adds to the shared run cycle.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,7 +31,7 @@ struct PixelSize {
 struct Pitch {
     int noteNumber = 0;    // MIDI note
     int segmentStart = 0;  // excerpt of the pitch recording, ms
-    int segmentEnd = 0;
+    int segmentEnd = 0;    // no later than the start: none, sound it over MIDI
 };
 
 // One entry of a run's item list. Most kinds hold a NaturalIndex; a kind
@@ -39,13 +40,66 @@ struct Pitch {
 using ItemCode = int;
 inline constexpr ItemCode kNoItemCode = -1;
 
+// A note item may carry a sharp or a flat above the kind's own code; without
+// one the code is the kind's as it always was. kItemFromKey: the accidental
+// is the key signature's, and the note is written plain.
+inline constexpr ItemCode kItemSharp = 1 << 16;
+inline constexpr ItemCode kItemFlat = 1 << 17;
+inline constexpr ItemCode kItemFromKey = 1 << 18;
+inline constexpr ItemCode kItemAccidentals = kItemSharp | kItemFlat | kItemFromKey;
+
+// +1 for a sharp, -1 for a flat, 0 for none.
+constexpr int ItemAlter(ItemCode item) {
+    if (item < 0) return 0;
+    return (item & kItemSharp) ? 1 : (item & kItemFlat) ? -1 : 0;
+}
+// The accidental is written before the note head.
+constexpr bool ItemWritesAccidental(ItemCode item) { return ItemAlter(item) != 0 && !(item & kItemFromKey); }
+// The kind's code without the accidental.
+constexpr ItemCode ItemBase(ItemCode item) { return item < 0 ? item : item & ~kItemAccidentals; }
+constexpr ItemCode WithAlter(ItemCode base, int alter, bool fromKey = false) {
+    if (alter == 0) return base;
+    return base | (alter > 0 ? kItemSharp : kItemFlat) | (fromKey ? kItemFromKey : 0);
+}
+// The natural note of a note item's low byte, C2 = 0, read as a signed byte
+// so that a custom range may reach below C2.
+constexpr int ItemNatural(ItemCode item) { return static_cast<std::int8_t>(item & 0xFF); }
+constexpr ItemCode NaturalItem(int natural) { return natural & 0xFF; }
+
+// A naming kind with sharps and flats has 21 answer slots: 0 to 6 the
+// letters, 7 to 13 the sharps above them and 14 to 20 the flats below, as
+// the key-signature drill has them.
+inline constexpr int kFirstSharpAnswerButton = 1134;  // to 1140
+inline constexpr int kFirstFlatAnswerButton = 1025;   // to 1031
+inline constexpr int kAccidentalSlotCount = 3 * 7;
+int AccidentalAnswerButtonId(int slot);
+// The code of a slot: a sharp or flat slot gives its letter slot with the
+// accidental, as WithAccidental makes it.
+AnswerCode AccidentalButtonAnswer(int slot);
+// What a screen reader says for a slot: the label, "C sharp", "C flat".
+std::string AccidentalButtonName(int slot, const Settings& s);
+// Whether a naming kind's answers take sharps and flats: its accidentals are
+// on, or it reads in a key that has some.
+bool AccidentalsAsked(const Settings& s, DrillKind kind);
+// +1 for a sharp slot, -1 for a flat slot, 0 for a letter.
+constexpr int SlotAlter(int slot) { return slot < 7 ? 0 : slot < 14 ? 1 : -1; }
+
+// The answer code of a letter slot with the item's accidental: the slot's
+// label then shows with it in the Note box.
+constexpr AnswerCode WithAccidental(AnswerCode slotCode, int alter) {
+    if (alter == 0) return slotCode;
+    return slotCode | kLabelSlotBit | (alter > 0 ? kSharpBit : kFlatBit);
+}
+
 // What a press on a pointing kind's picture answers: a key position, a
 // fretboard cell, as the kind defines. kNoPointedAnswer is what the
 // flash-card time-out judges: it matches no item.
 using PointedAnswer = int;
 inline constexpr PointedAnswer kNoPointedAnswer = 2048;
 
-enum class Verdict { Right, Wrong, WrongOctave };
+// WrongName: the other spelling of the right key, F# for a written Gb;
+// counted wrong.
+enum class Verdict { Right, Wrong, WrongOctave, WrongName };
 
 // One answer that a student without a mouse can pick on a pointing kind's
 // picture: the rectangle a focus outline frames (left and top inclusive,
@@ -58,6 +112,7 @@ struct PointingTarget {
     // Its row for Up and Down, 0 at the top: a chart's string. Targets that
     // all share one row leave Up and Down alone.
     int row = 0;
+    friend bool operator==(const PointingTarget&, const PointingTarget&) = default;
 };
 
 enum class TargetMove { Left, Right, Home, End, Up, Down };
@@ -110,13 +165,33 @@ public:
 
     // Range 0 is the full range; every other value is the in-staff range.
     virtual ItemRange range(int rangeSetting) const = 0;
+    // By default: with the kind's content at its defaults, GenerateItems
+    // over range(); with other content, GeneratePoolItems over itemPool().
     virtual std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const;
+    // The items a run draws from under the kind's content (range, custom
+    // range, accidentals, chosen notes, key), each with the number the
+    // no-repeat rules compare: at the defaults the naturals of range() by
+    // their NaturalIndex, else by their sounding MIDI note, so that an
+    // enharmonic pair counts as one note. Never empty for a note kind.
+    virtual std::vector<DrawnItem> itemPool(const Settings& s) const;
+    // The lowest and highest natural a custom range may reach on a staff (0:
+    // the only or upper one, 1: the lower); by default the full range.
+    virtual ItemRange customLimits(int /*staff*/) const { return range(0); }
+    // How many staves have a range of their own: 2 on the grand staff.
+    virtual int contentStaves() const { return 1; }
+    // The Range choice's notes on one of them.
+    virtual ItemRange staffRange(int /*staff*/, int rangeSetting) const { return range(rangeSetting); }
+    // The kind's code of a natural note (a staff's bit, a fret), before its
+    // accidental; by default the natural itself.
+    virtual ItemCode naturalItem(int natural) const { return NaturalItem(natural); }
+    // Whether the kind reads its Key setting.
+    virtual bool readsInKey() const { return false; }
     // Whether an item is drawn when it is presented; by default ShowNote
     // decides, and with it off the item is only heard.
     virtual bool itemShown(const Settings& s) const;
     // currentPosition after the dialog's opening steps.
     virtual StaffPosition initialPosition() const { return kNoItem; }
-    virtual StaffPosition positionOf(ItemCode item) const { return ToStaffPosition(static_cast<NaturalIndex>(item)); }
+    virtual StaffPosition positionOf(ItemCode item) const { return ItemNatural(item) - kMiddleC; }
     virtual AnswerCode expectedAnswer(ItemCode item, const Settings& s) const;
     virtual Pitch pitchOf(ItemCode item) const;
 
@@ -149,6 +224,11 @@ class KindPicture {
 public:
     virtual ~KindPicture() = default;
 
+    // The settings the dialog opens with, and again after Options: a kind
+    // whose picture follows its content (a custom range that needs more
+    // room, a key signature) places it here, before pictureSize() and any
+    // drawing.
+    virtual void useSettings(const Settings&) const {}
     // The picture control the dialog scaling sizes, and its pixel size.
     virtual int pictureId() const = 0;
     virtual PixelSize pictureSize() const = 0;
@@ -176,6 +256,9 @@ public:
     virtual std::string pictureName(int /*controlId*/) const { return "Staff"; }
     virtual std::string describePosition(StaffPosition) const { return {}; }
 
+    // Whether answer slot `slot` shows under these settings: the sharp and
+    // flat slots of a naming kind only while its accidentals are on.
+    virtual bool answerSlotShown(int /*slot*/, const Settings&) const { return true; }
     // The control id of answer slot `slot`.
     virtual int answerButtonId(int slot) const { return kFirstAnswerButton + slot; }
     // What a screen reader says for answer button `slot`: by default its label.
@@ -201,6 +284,10 @@ public:
     virtual int pointingControl() const { return 0; }
     virtual std::optional<PointedAnswer> answerAt(int /*x*/, int /*y*/) const { return std::nullopt; }
     virtual bool overTarget(int /*x*/, int /*y*/) const { return false; }
+    // The same under the content in force: places that answer only while
+    // a drill asks sharps and flats (a black key, a chart's sharp cell).
+    virtual std::optional<PointedAnswer> answerAt(int x, int y, const Settings&) const { return answerAt(x, y); }
+    virtual bool overTarget(int x, int y, const Settings&) const { return overTarget(x, y); }
     virtual int pointingCursor() const { return 0; }
     // Marks the right answer of item during an error pause, or takes the
     // mark away again.
@@ -209,6 +296,7 @@ public:
     // order from the first to the last (row by row, left to right, on a
     // picture of several rows); none: the control takes no focus.
     virtual std::vector<PointingTarget> pointingTargets() const { return {}; }
+    virtual std::vector<PointingTarget> pointingTargets(const Settings&) const { return pointingTargets(); }
     // The focus with DisableStop on, until an answer button is pressed.
     virtual int disableStopFocus() const { return kFirstAnswerButton; }
 };

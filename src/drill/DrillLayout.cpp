@@ -1,5 +1,6 @@
 #include "drill/DrillLayout.h"
 
+#include "drill/DrillKindHooks.h"
 #include "drill/Ports.h"
 
 namespace tonalis {
@@ -53,6 +54,15 @@ void AddLetterButtons(DialogTemplate& d, DialogPoint first, int height) {
     for (int k = 0; k < kAnswerButtonCount; ++k)
         d.controls.push_back({kFirstAnswerButton + k, K::PushButton, letters[k], first.x + kLetterPitch * k, first.y,
                               kLetterWidth, height});
+}
+
+void AddAccidentalButtons(DialogTemplate& d, DialogPoint first, int sharpY, int flatY, int height) {
+    for (int k = 0; k < kAnswerButtonCount; ++k)
+        d.controls.push_back({kFirstSharpAnswerButton + k, K::PushButton, "#", first.x + kLetterPitch * k, sharpY,
+                              kLetterWidth, height});
+    for (int k = 0; k < kAnswerButtonCount; ++k)
+        d.controls.push_back(
+            {kFirstFlatAnswerButton + k, K::PushButton, "b", first.x + kLetterPitch * k, flatY, kLetterWidth, height});
 }
 
 }  // namespace tonalis

@@ -35,4 +35,9 @@ void AddStartAndStop(DialogTemplate& d, DialogPoint start, DialogPoint stop, int
 // first at (x, y).
 void AddLetterButtons(DialogTemplate& d, DialogPoint first, int height);
 
+// The sharp buttons at sharpY and the flat buttons at flatY, `height` units
+// high, each over and under its letter button from the first at first.x.
+// Shown only while the kind's accidentals are on.
+void AddAccidentalButtons(DialogTemplate& d, DialogPoint first, int sharpY, int flatY, int height);
+
 }  // namespace tonalis

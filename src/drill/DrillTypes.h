@@ -64,6 +64,12 @@ constexpr int NoteNumber(NaturalIndex v) {
     return i < static_cast<int>(kNoteNumbers.size()) ? kNoteNumbers[static_cast<std::size_t>(i)] : 0;
 }
 
+// The MIDI note of a natural counted from C2 = 0, also below C2: C1 is -7.
+constexpr int NaturalNoteNumber(int natural) {
+    const int i = natural + 7;
+    return i >= 0 && i < static_cast<int>(kNoteNumbers.size()) ? kNoteNumbers[static_cast<std::size_t>(i)] : 0;
+}
+
 // Start of a natural note's excerpt in the piano recording, in milliseconds.
 constexpr int PianoSlotStart(NaturalIndex v) { return static_cast<int>(v) * 400; }
 inline constexpr int kPianoSlotLength = 375;

@@ -8,6 +8,26 @@ char WhiteKeyLetter(int noteNumber) {
     return kLetters[noteNumber % 12];
 }
 
+namespace {
+// The pitch class of a slot answer, or -1 for a code that names none.
+int PitchClassOf(AnswerCode code, int noteNameStyle) {
+    if (code == kNoAnswer) return -1;
+    const int slot = (code & 0xFF) - 'A';
+    if (slot < 0 || slot > 6) return -1;
+    constexpr int kSteps[7] = {9, 11, 0, 2, 4, 5, 7};  // A to G
+    const int alter = (code & kSharpBit) ? 1 : (code & kFlatBit) ? -1 : 0;
+    return (kSteps[SlotToLetter(slot, noteNameStyle) - 'A'] + alter + 12) % 12;
+}
+}  // namespace
+
+bool SameKey(AnswerCode given, AnswerCode expected, int noteNameStyle) {
+    // Only the naming drills' spelled answers: a key signature's name is
+    // no key.
+    if (given == expected || !((given | expected) & kLabelSlotBit)) return false;
+    const int a = PitchClassOf(given, noteNameStyle);
+    return a >= 0 && a == PitchClassOf(expected, noteNameStyle);
+}
+
 KeyAnswer JudgeKey(KeyAnswering mode, int noteNumber, int soundingNote, AnswerCode expected, int noteNameStyle,
                    bool exactOctave) {
     KeyAnswer a;
@@ -16,6 +36,14 @@ KeyAnswer JudgeKey(KeyAnswering mode, int noteNumber, int soundingNote, AnswerCo
         case KeyAnswering::None: break;
         case KeyAnswering::ByLetter: {
             const char letter = WhiteKeyLetter(noteNumber);
+            if (expected & (kFlatBit | kSharpBit)) {
+                // An item with a sharp or flat answers by its sounding pitch:
+                // either spelling's key is right.
+                if (letter) a.slot = LetterToSlot(letter, noteNameStyle);
+                if (samePitchClass)
+                    a.verdict = !exactOctave || noteNumber == soundingNote ? Verdict::Right : Verdict::WrongOctave;
+                break;
+            }
             if (!letter) break;
             a.slot = LetterToSlot(letter, noteNameStyle);
             if ('A' + *a.slot != expected) break;

@@ -17,6 +17,11 @@ struct KeyAnswer {
     std::optional<int> slot;
 };
 
+// Whether two letter-slot answers with their sharps or flats name one key
+// in two spellings (C# and Db): the wrong name of the right key. Only codes
+// of the naming drills' sharp and flat buttons (kLabelSlotBit) take part.
+bool SameKey(AnswerCode given, AnswerCode expected, int noteNameStyle);
+
 // The letter of a white key's note, or 0 for a black key.
 char WhiteKeyLetter(int noteNumber);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "drill/ItemPool.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -54,6 +55,7 @@ std::vector<ItemCode> GenerateWeightedItems(DrillRandom& random, std::span<const
 }
 
 std::vector<DrawnItem> PracticeHooks::practiceCandidates(const DrillKindHooks& kind, const Settings& s) const {
+    if (!ContentOf(s, DrillKindName(kind.kind())).isDefault()) return kind.itemPool(s);
     const ItemRange r = kind.range(s.Range);
     std::vector<DrawnItem> out;
     for (int i = 0; i < r.candidates; ++i) out.push_back({r.first + i, r.first + i});
@@ -72,9 +74,7 @@ std::string PracticeHooks::itemText(const DrillKindHooks& kind, ItemCode item) c
     return expectedText(kind, item);
 }
 
-std::string PracticeHooks::expectedText(const DrillKindHooks&, ItemCode item) const {
-    return PitchName(static_cast<NaturalIndex>(item));
-}
+std::string PracticeHooks::expectedText(const DrillKindHooks&, ItemCode item) const { return ItemNoteName(item); }
 
 std::optional<std::string> PracticeHooks::givenText(const DrillKindHooks&, const AnswerEvent& answer,
                                                     const Settings& s) const {

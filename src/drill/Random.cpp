@@ -1,6 +1,8 @@
 #include "drill/Random.h"
 
+#include <algorithm>
 #include <limits>
+#include <set>
 
 namespace tonalis {
 
@@ -20,6 +22,29 @@ std::vector<int> GenerateItemsBy(DrillRandom& random, int count, const std::func
         third = second;
         second = last;
         last = v;
+    }
+    return items;
+}
+
+std::vector<int> GeneratePoolItems(DrillRandom& random, const std::vector<DrawnItem>& pool, int count) {
+    std::vector<int> items;
+    if (pool.empty() || count <= 0) return items;
+    const auto draw = [&](int r) { return pool[static_cast<std::size_t>(r) % pool.size()]; };
+    std::set<int> indices;
+    for (const DrawnItem& d : pool) indices.insert(d.index);
+    const std::size_t distinct = indices.size();
+    if (distinct >= 6) return GenerateItemsBy(random, count, draw);
+    items.reserve(static_cast<std::size_t>(count));
+    // How many of the last indices a new one must differ from.
+    const std::size_t kept = std::min<std::size_t>(distinct - 1, 3);
+    std::vector<int> recent;
+    while (static_cast<int>(items.size()) < count) {
+        const DrawnItem d = draw(random.next());
+        if (std::find(recent.begin(), recent.end(), d.index) != recent.end()) continue;
+        items.push_back(d.code);
+        if (kept == 0) continue;
+        recent.insert(recent.begin(), d.index);
+        if (recent.size() > kept) recent.pop_back();
     }
     return items;
 }

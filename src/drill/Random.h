@@ -43,4 +43,12 @@ struct DrawnItem {
 // into a candidate. Only the indices are compared, as numbers.
 std::vector<int> GenerateItemsBy(DrillRandom& random, int count, const std::function<DrawnItem(int)>& draw);
 
+// count items drawn evenly from pool (NextRandom() mod its size). With six
+// or more different indices, the rules of GenerateItemsBy; with fewer, as
+// many of them as can always be kept: no index repeats the one before it
+// (two or more), nor the one before that (three or more), nor the third
+// before (four or more). A pool of one index repeats it; an empty pool
+// gives nothing.
+std::vector<int> GeneratePoolItems(DrillRandom& random, const std::vector<DrawnItem>& pool, int count);
+
 }  // namespace tonalis

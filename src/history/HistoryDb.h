@@ -47,6 +47,8 @@ struct RunRecord {
     int flashS = 0;
     bool showNote = true;
     std::optional<std::string> clef;  // key signatures only
+    // The key signature drill's mode; a note drill's content beyond its own
+    // notes ("sharps and flats, custom range").
     std::optional<std::string> mode;
     std::vector<AnswerRecord> answers;
 };

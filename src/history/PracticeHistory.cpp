@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "drill/ItemPool.h"
 #include "drills/KindTable.h"
 #include "history/LearnChoice.h"
 #include "resources/Strings.h"
@@ -176,6 +177,10 @@ void PracticeHistory::runStarted(const DrillKindHooks& kind, const Settings& s) 
         r.clef = cm->first;
         r.mode = cm->second;
     }
+    // A note drill has no mode of its own: the column names what it asked
+    // beyond its own notes, so that the file's columns stay as they are.
+    const std::string content = ContentWords(ContentOf(s, r.drill));
+    if (!r.mode && !content.empty()) r.mode = content;
 }
 
 void PracticeHistory::itemAnswered(const AnswerEvent& answer) {
@@ -243,6 +248,24 @@ std::optional<std::vector<ItemCode>> PracticeHistory::planItems(const DrillKindH
     const std::vector<ItemStat> stats = db->itemStats(std::string(DrillKindName(kind.kind())), period);
     const std::vector<int> weights = PracticeWeights(texts, stats);
     return hooks.drawWeighted(kind, random, candidates, weights, s);
+}
+
+std::vector<std::string> PracticeHistory::weakNotes(const DrillKindHooks& kind, const Settings& s) {
+    const PracticeHooks& hooks = PracticeOf(kind.kind());
+    const std::vector<DrawnItem> candidates = hooks.practiceCandidates(kind, s);
+    HistoryDb* db = database();
+    if (candidates.empty() || !db) return {};
+    std::vector<std::string> texts;
+    for (const DrawnItem& c : candidates) texts.push_back(hooks.itemText(kind, c.code));
+    const std::vector<int> weights = PracticeWeights(
+        texts, db->itemStats(std::string(DrillKindName(kind.kind())), LastDays(env_.now(), kWeakNoteDays)));
+    std::vector<std::string> weak;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (weights[i] < kWeakNoteWeight) continue;
+        std::string name = hooks.expectedText(kind, candidates[i].code);
+        if (std::find(weak.begin(), weak.end(), name) == weak.end()) weak.push_back(std::move(name));
+    }
+    return weak;
 }
 
 std::optional<std::vector<ItemCode>> PracticeHistory::planLearnItems(const DrillKindHooks& kind, DrillRandom& random,

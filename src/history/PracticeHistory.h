@@ -37,6 +37,9 @@ std::vector<int> PracticeWeights(std::span<const std::string> items, std::span<c
 Period LastDays(std::int64_t now, int days);
 
 inline constexpr int kWeakNoteDays = 30;
+// An item is one of the student's weak notes from this weight on: half as
+// heavy again as an item answered well, by its errors or its slowness.
+inline constexpr int kWeakNoteWeight = 150;
 
 // How a normal run's items are drawn: by the drill's generator, weighted
 // to the weak notes, or by each item's memory. Kept in Practice/<DrillKind>
@@ -125,6 +128,12 @@ public:
     // weak notes, or the items Learn chooses; never in test mode.
     std::optional<std::vector<ItemCode>> planItems(const DrillKindHooks& kind, DrillRandom& random,
                                                    const Settings& settings) override;
+
+    // The student's weak notes in a drill under these settings, as the note
+    // picker names them ("F#4"): the candidates of weak-note practice whose
+    // weight over the last kWeakNoteDays reaches kWeakNoteWeight. Empty
+    // without a history.
+    std::vector<std::string> weakNotes(const DrillKindHooks& kind, const Settings& s);
 
     // The runs waiting for a write that succeeds.
     std::size_t pendingRuns() const { return pending_.size(); }

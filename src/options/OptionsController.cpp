@@ -1,5 +1,6 @@
 #include "options/OptionsController.h"
 
+#include "drills/KindContent.h"
 #include "options/OptionsPrompts.h"
 #include "options/pages/OptionsPages.h"
 #include "settings/MicrophoneProfile.h"
@@ -26,6 +27,7 @@ std::unique_ptr<OptionsSheet> MakeOptionsSheet(Settings& live, OptionsPrompts& p
     pages.push_back(std::make_unique<MidiInputPage>(live, midiSources ? midiSources() : std::vector<std::string>{}));
     pages.push_back(std::make_unique<MicrophonePage>(live, microphone, prompts));
     pages.push_back(std::make_unique<InstrumentsPage>(live));
+    pages.push_back(std::make_unique<ContentPage>(live, prompts));
     return std::make_unique<OptionsSheet>(std::move(pages));
 }
 
@@ -71,6 +73,7 @@ void OptionsController::runOptions() {
         warning_.report(SaveProfile(store_, settings_));
         warning_.report(SaveMidiInputProfile(store_, settings_));
         warning_.report(SaveMicrophoneProfile(store_, settings_));
+        warning_.report(SaveKindContents(store_, settings_));
     }
     // The status bar reads the goal from the profile; written only when it
     // changed, so the other values' saving stays as it was.

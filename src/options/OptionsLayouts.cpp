@@ -1,5 +1,7 @@
 #include "options/OptionsLayouts.h"
 
+#include "drill/ItemPool.h"
+
 namespace tonalis {
 
 namespace {
@@ -19,6 +21,39 @@ const char* const kPauseItems = "0:00\n0:01\n0:02\n0:03\n0:04\n0:05\n0:06\n0:07\
 const char* const kBandLabels[6] = {"100%", "90 - 99%", "80 - 89%", "70 - 79%", "60 - 69%", "0 - 59%"};
 
 }  // namespace
+
+DialogTemplate ContentPageTemplate(const std::vector<std::string>& drills) {
+    using namespace content_page;
+    std::string items;
+    for (const std::string& name : drills) items += (items.empty() ? "" : "\n") + name;
+    std::string notes;
+    for (int i = 0; i < kListNaturals; ++i)
+        notes += (i ? "\n" : "") + SpelledNoteText(SpellingOf(kFirstListNatural + i));
+    return Page(kDialogId, "Content",
+                {
+                    {kStaticId, K::LeftLabel, "D&rill", 10, 12, 60, 8},
+                    {kDrill, K::DropDownList, items, 74, 10, 126, 80},
+                    {kStaticId, K::LeftLabel, "&Sharps and flats", 10, 28, 60, 8},
+                    {kAccidentals, K::DropDownList, "None\nSharps\nFlats\nSharps and flats", 74, 26, 80, 60},
+                    {kCustomRange, K::CheckBox, "C&ustom range", 10, 44, 60, 10},
+                    {kStaticId, K::LeftLabel, "&Lowest", 110, 44, 40, 8},
+                    {kStaticId, K::LeftLabel, "&Highest", 156, 44, 40, 8},
+                    {kRangeLabel, K::LeftLabel, kOneStaffLabel, 22, 58, 80, 8},
+                    {kLowest, K::DropDownList, notes, 110, 56, 40, 80},
+                    {kHighest, K::DropDownList, notes, 156, 56, 40, 80},
+                    {kBassLabel, K::LeftLabel, "Lower staff", 22, 74, 80, 8},
+                    {kBassLowest, K::DropDownList, notes, 110, 72, 40, 80},
+                    {kBassHighest, K::DropDownList, notes, 156, 72, 40, 80},
+                    {kStaticId, K::LeftLabel, "&Key", 10, 90, 60, 8},
+                    {kKey, K::DropDownList,
+                     "Cb major (7 flats)\nGb major (6 flats)\nDb major (5 flats)\nAb major (4 flats)\n"
+                     "Eb major (3 flats)\nBb major (2 flats)\nF major (1 flat)\nNone\nG major (1 sharp)\n"
+                     "D major (2 sharps)\nA major (3 sharps)\nE major (4 sharps)\nB major (5 sharps)\n"
+                     "F# major (6 sharps)\nC# major (7 sharps)",
+                     74, 88, 110, 80},
+                    {kChooseNotes, K::PushButton, "&Choose notes…", 10, 105, 70, 13},
+                });
+}
 
 DialogTemplate GeneralPageTemplate() {
     using namespace general_page;
@@ -244,6 +279,32 @@ DialogTemplate PasswordDialogTemplate() {
                 {kOk, K::DefaultPushButton, "OK", 28, 48, 50, 14},
                 {kCancel, K::PushButton, "Cancel", 82, 48, 50, 14},
             }};
+}
+
+DialogTemplate NotePickerTemplate() {
+    using namespace note_picker;
+    return {kDialogId,
+            "Choose Notes",
+            330,
+            58,
+            kFont,
+            kFontPoints,
+            {
+                {kHint, K::LeftLabel, "Click a note to take it in or out of the drill.", 7, 4, 200, 8},
+                {kCount, K::RightLabel, "", 210, 4, 113, 8},
+                {kAll, K::PushButton, "&All", 7, 18, 44, 14},
+                {kNone, K::PushButton, "&None", 55, 18, 44, 14},
+                {kLines, K::PushButton, "&Lines only", 103, 18, 50, 14},
+                {kSpaces, K::PushButton, "&Spaces only", 157, 18, 50, 14},
+                {kLegerLines, K::PushButton, "L&eger lines only", 211, 18, 60, 14},
+                {kWeakNotes, K::PushButton, "&Weak notes", 275, 18, 48, 14},
+                {kOk, K::DefaultPushButton, "OK", 219, 38, 50, 14},
+                {kCancel, K::PushButton, "Cancel", 273, 38, 50, 14},
+            }};
+}
+
+std::string NotePickerCountText(int ticked, int all) {
+    return FillArgs(Tr("Layouts", "%1 of %2 notes chosen"), {std::to_string(ticked), std::to_string(all)});
 }
 
 std::vector<std::string> DropDownItems(const ControlRow& row) {

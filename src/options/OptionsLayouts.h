@@ -146,6 +146,26 @@ inline constexpr int kGuitarClef = 1191;
 inline constexpr int kBassStrings = 1192;
 inline constexpr int kLeftHanded = 1193;
 }  // namespace instruments_page
+// The thirteenth page: what each note drill asks.
+namespace content_page {
+inline constexpr int kDialogId = 270;
+inline constexpr int kDrill = 1190;
+inline constexpr int kAccidentals = 1191;  // AccidentalChoice 0..3
+inline constexpr int kCustomRange = 1192;
+inline constexpr int kLowest = 1193;
+inline constexpr int kHighest = 1194;
+inline constexpr int kBassLowest = 1195;
+inline constexpr int kBassHighest = 1196;
+inline constexpr int kKey = 1197;  // a KeySignatureIndex less one
+inline constexpr int kChooseNotes = 1198;
+inline constexpr int kRangeLabel = 1199;  // over the first pair: "Notes" or "Upper staff"
+inline constexpr int kBassLabel = 1200;
+inline constexpr const char* kOneStaffLabel = "";
+inline constexpr const char* kUpperStaffLabel = TONALIS_TEXT("Layouts", "Upper staff");
+// The notes the range lists offer, lowest first: C1 to C8.
+inline constexpr int kFirstListNatural = -7;
+inline constexpr int kListNaturals = 50;
+}  // namespace content_page
 
 namespace password_dialog {
 inline constexpr int kDialogId = 254;
@@ -153,6 +173,22 @@ inline constexpr int kPassword = 1152;
 inline constexpr int kOk = 1;
 inline constexpr int kCancel = 2;
 }  // namespace password_dialog
+
+// The note picker of the drill pages: the quick sets and OK under the
+// instrument's picture, which the dialog places above them in pixels.
+namespace note_picker {
+inline constexpr int kDialogId = 255;
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kAll = 1301;
+inline constexpr int kNone = 1302;
+inline constexpr int kLines = 1303;
+inline constexpr int kSpaces = 1304;
+inline constexpr int kLegerLines = 1305;
+inline constexpr int kWeakNotes = 1306;
+inline constexpr int kCount = 1307;  // "12 of 23 notes"
+inline constexpr int kHint = 1308;
+}  // namespace note_picker
 
 inline constexpr const char* kOptionsSheetCaption = TONALIS_TEXT("Layouts", "Tonalis Options");
 
@@ -173,8 +209,14 @@ DialogTemplate MicrophonePageTemplate(const std::vector<std::string>& devices);
 // The fretboard drills: the guitar's tuning and clef, the bass's strings,
 // left-handed fretboards.
 DialogTemplate InstrumentsPageTemplate();
+// Its drill list: the drills given, by their titles.
+DialogTemplate ContentPageTemplate(const std::vector<std::string>& drills);
 // "Options Password" (254), 160 x 75.
 DialogTemplate PasswordDialogTemplate();
+// "Choose Notes" (255): the rows under the picture.
+DialogTemplate NotePickerTemplate();
+// The count line of the note picker: "12 of 23 notes chosen".
+std::string NotePickerCountText(int ticked, int all);
 
 // The items of a drop-down list row, in order (its text's lines).
 std::vector<std::string> DropDownItems(const ControlRow& row);

@@ -21,6 +21,16 @@ enum StringIds : int {
     kIdsCorrect = 61211,
     kIdsIncorrect = 61212,
     kIdsWrongOctave = 61213,
+    kIdsWrongName = 61214,
+    // What a note drill asks beyond its own notes, as the result dialog and
+    // the practice history name it.
+    kIdsContentSharps = 61215,
+    kIdsContentFlats = 61216,
+    kIdsContentSharpsAndFlats = 61217,
+    kIdsContentCustomRange = 61218,
+    kIdsContentChosenNotes = 61219,
+    kIdsContentKey = 61220,
+    kIdsContentHistoryOnly = 61221,  // %1: the content's names
     kIdsHelpFailed = 61703,
     kIdsUntitled = 61443,
 };

@@ -24,6 +24,11 @@ char SlotToLetter(int slot, int noteNameStyle) {
 std::string NoteBoxText(AnswerCode code, const Settings& s) {
     if (code == kNoAnswer) return {};
     const char letter = static_cast<char>(code & 0xFF);
+    if ((code & kLabelSlotBit) && (code & (kFlatBit | kSharpBit))) {
+        const int slot = letter - 'A';
+        if (slot < 0 || slot > 6) return {};
+        return s.Label[static_cast<std::size_t>(slot)] + ((code & kFlatBit) ? "b" : "#");
+    }
     if (code & kFlatBit) return std::string(1, letter) + "b";
     if (code & kSharpBit) return std::string(1, letter) + "#";
     const int slot = code - 'A';

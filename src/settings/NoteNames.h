@@ -13,6 +13,10 @@ struct Settings;
 using AnswerCode = int;
 inline constexpr AnswerCode kFlatBit = 0x100;
 inline constexpr AnswerCode kSharpBit = 0x200;
+// With a sharp or flat: the low byte is a label slot ('A' + slot), and the
+// Note box shows the slot's label with the accidental; without it the low
+// byte is the letter itself, as the key signatures give it.
+inline constexpr AnswerCode kLabelSlotBit = 0x400;
 inline constexpr AnswerCode kNoAnswer = 0x800;
 
 enum class NoteNameStyle { Letters = 0, DoReMi = 1, Numbers = 2 };

@@ -572,7 +572,7 @@ TEST(OptionsFlow, OkStoresTheSettingsAndRedocksTheToolbar) {
     // The sheet takes its copies when it opens; OK hands them back.
     shell.app->settings.ToolbarAlign = 2;
     shell.prompts->onSheet = [](OptionsSheet& sheet) {
-        EXPECT_EQ(sheet.size(), 12u);  // the nine, then MIDI Input, Microphone and Instruments
+        EXPECT_EQ(sheet.size(), 13u);  // the nine, then MIDI Input, Microphone, Instruments and Content
         return true;
     };
     shell.store->writes.clear();

@@ -9,6 +9,7 @@
 #include "drill/DrillEngine.h"
 #include "drills/KindTable.h"
 #include "drills/guitar/GuitarDrills.h"
+#include "drills/guitar/GuitarPractice.h"
 #include "resources/Strings.h"
 #include "settings/Settings.h"
 
@@ -613,6 +614,191 @@ TEST(GuitarDialogs, LayoutsAndRows) {
         EXPECT_EQ(has(kFirstAnswerButton), kind->answerButtonCount() > 0);
         EXPECT_TRUE(has(kResultLine));
     }
+}
+
+// ---- Sharps and flats: any fret, and the charts' sharp and flat cells ----------
+
+void AskAccidentals(Settings& s, DrillKind kind, AccidentalChoice choice) {
+    s.Content[std::string(DrillKindName(kind))].Accidentals = static_cast<int>(choice);
+}
+
+TEST(GuitarAccidentals, ToNoteDrawsEveryFretOfTheRangesStrings) {
+    struct Case {
+        DrillKind kind;
+        int range;
+        int lowString, lastFret;
+    } cases[] = {
+        {DrillKind::GuitarToNote, 0, 1, 12},
+        {DrillKind::GuitarToNote, 1, 1, 3},
+        {DrillKind::BassGuitarToNote, 0, 3, 12},
+        {DrillKind::BassGuitarToNote, 2, 3, 3},
+    };
+    for (const Case& c : cases) {
+        const auto kind = FindKind(c.kind)->makeHooks();
+        Settings s;
+        AskAccidentals(s, c.kind, AccidentalChoice::Sharps);
+        s.Range = c.range;
+        s.DrillItemCount = 300;
+        std::set<int> seen, every;
+        for (int string = c.lowString; string <= 6; ++string)
+            for (int f = 0; f <= c.lastFret; ++f) every.insert(MakeFretCode(string, f));
+        for (std::uint32_t seed = 0; seed < 40; ++seed) {
+            DrillRandom r;
+            r.seed(seed);
+            const std::vector<ItemCode> items = kind->generateItems(r, s);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                seen.insert(items[i]);
+                if (i > 0) {
+                    ASSERT_NE(std::abs(items[i] - items[i - 1]), 1) << "neighbouring fret";
+                }
+            }
+        }
+        EXPECT_EQ(seen, every) << DrillKindName(c.kind) << " range " << c.range;
+    }
+}
+
+TEST(GuitarAccidentals, ASharpFretAnswersToBothNamesAndSoundsOverMidiOnly) {
+    const auto guitar = FindKind(DrillKind::GuitarToNote)->makeHooks();
+    const auto bass = FindKind(DrillKind::BassGuitarToNote)->makeHooks();
+    struct Case {
+        const DrillKindHooks& kind;
+        FretCode place;
+        AccidentalChoice choice;
+        AnswerCode expected;
+        std::vector<AnswerCode> right, wrong;
+        int sounding;
+        const char* written;
+    } cases[] = {
+        {*guitar,
+         602,
+         AccidentalChoice::Sharps,
+         WithAccidental('F', 1),
+         {WithAccidental('F', 1), WithAccidental('G', -1)},
+         {'F', 'G'},
+         42,
+         "F#3"},
+        {*guitar,
+         111,
+         AccidentalChoice::Flats,
+         WithAccidental('E', -1),
+         {WithAccidental('D', 1), WithAccidental('E', -1)},
+         {'D', 'E'},
+         75,
+         "D#6"},
+        {*guitar,
+         601,
+         AccidentalChoice::Both,
+         'F',
+         {'F'},
+         {WithAccidental('F', 1), WithAccidental('E', 1), WithAccidental('G', -1)},
+         41,
+         "F3"},
+        {*bass,
+         301,
+         AccidentalChoice::Both,
+         WithAccidental('G', 1),
+         {WithAccidental('G', 1), WithAccidental('A', -1)},
+         {'G', 'A'},
+         44,
+         "G#3"},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        AskAccidentals(s, c.kind.kind(), c.choice);
+        SCOPED_TRACE(std::to_string(c.place));
+        EXPECT_EQ(c.kind.expectedAnswer(c.place, s), c.expected);
+        for (AnswerCode a : c.right) EXPECT_TRUE(c.kind.answerMatches(a, c.expected, c.place, s)) << a;
+        for (AnswerCode a : c.wrong) EXPECT_FALSE(c.kind.answerMatches(a, c.expected, c.place, s)) << a;
+        const Pitch pitch = c.kind.pitchOf(c.place);
+        EXPECT_EQ(pitch.noteNumber, c.sounding);
+        EXPECT_EQ(pitch.segmentStart == pitch.segmentEnd,
+                  IsSharpFret(dynamic_cast<const Fretted&>(c.kind).traits(), c.place))
+            << "no recorded slot for a sharp";
+        EXPECT_EQ(PracticeOf(c.kind.kind()).expectedText(c.kind, c.place), c.written);
+    }
+}
+
+TEST(GuitarAccidentals, TheChartsSharpAndFlatCellsComeAlive) {
+    for (const DrillKind k : {DrillKind::NoteToGuitar, DrillKind::NoteToBassGuitar}) {
+        const auto kind = FindKind(k)->makeHooks();
+        const auto& chart = static_cast<const NoteToGuitarDrill&>(*kind);
+        Settings s;
+        AskAccidentals(s, k, AccidentalChoice::Flats);
+        std::set<std::pair<int, int>> cells;
+        for (const PointingTarget& t : kind->pointingTargets(s)) cells.insert(CellOf(chart, t));
+        EXPECT_EQ(cells.size(), std::size_t(chart.traits().stringCount * kChartFrets)) << DrillKindName(k);
+    }
+    // A sharp cell answers, judged by its written note against the item's.
+    struct Case {
+        DrillKind kind;
+        ItemCode shown;
+        int string, fret;
+        AccidentalChoice choice;
+        int line;  // 0: the press does nothing at all
+    } cases[] = {
+        {DrillKind::NoteToGuitar, 9, 6, 2, AccidentalChoice::None, 0},
+        {DrillKind::NoteToGuitar, 9, 6, 2, AccidentalChoice::Sharps, kIdsIncorrect},
+        {DrillKind::NoteToGuitar, 9, 6, 0, AccidentalChoice::Sharps, kIdsCorrect},
+        {DrillKind::NoteToGuitar, 9, 4, 2, AccidentalChoice::Both, kIdsWrongOctave},
+        {DrillKind::NoteToBassGuitar, 9, 1, 1, AccidentalChoice::Flats, kIdsIncorrect},
+    };
+    for (const Case& c : cases) {
+        Rig rig(c.kind, [&](Settings& s) { AskAccidentals(s, c.kind, c.choice); });
+        rig.startWith(c.shown);
+        SCOPED_TRACE(std::string(DrillKindName(c.kind)) + " string " + std::to_string(c.string) + " fret " +
+                     std::to_string(c.fret));
+        EXPECT_EQ(rig.press(c.string, c.fret), c.line != 0);
+        EXPECT_EQ(rig.line(), c.line ? LoadString(c.line) : "");
+    }
+    // A written sharp against the cells: right on its own, wrong an octave off.
+    const NoteToGuitarDrill guitar(GuitarTraits(), DrillKind::NoteToGuitar);
+    EXPECT_EQ(ChartAnswerNote(kSharpCellBase + 54), 54);
+    EXPECT_EQ(ChartAnswerNote(-5), 52);
+    EXPECT_EQ(guitar.placeOfPitch(42), kSharpCellBase + 54) << "a MIDI F#2 is the written F#3";
+    EXPECT_EQ(guitar.placeOfPitch(40), -5);
+}
+
+TEST(GuitarAccidentals, NoteToItemsCarrySharpsAndFlatsTheChartPlays) {
+    for (const DrillKind k : {DrillKind::NoteToGuitar, DrillKind::NoteToBassGuitar}) {
+        const auto kind = FindKind(k)->makeHooks();
+        const auto& chart = static_cast<const NoteToGuitarDrill&>(*kind);
+        Settings s;
+        AskAccidentals(s, k, AccidentalChoice::Both);
+        std::set<int> notes;
+        for (const DrawnItem& d : kind->itemPool(s)) {
+            const auto fingering = chart.fingeringOf(d.code);
+            ASSERT_TRUE(fingering) << DrillKindName(k) << " " << d.code;
+            EXPECT_EQ(PlaceNote(chart.traits(), *fingering), chart.writtenNote(d.code));
+            notes.insert(*chart.writtenNote(d.code));
+        }
+        // Every note of the chart from its open low string to its top cell.
+        const int low = *PlaceNote(chart.traits(), MakeFretCode(6, 0));
+        // The range's top natural with its sharp: G#5, and the bass's A#3
+        // (the tables' A#4).
+        const int high = k == DrillKind::NoteToGuitar ? 80 : 70;
+        EXPECT_EQ(notes.size(), std::size_t(high - low + 1)) << DrillKindName(k);
+        EXPECT_EQ(*notes.begin(), low) << "no E flat below the open string";
+    }
+    // F#3 shown: its own cell is right, the natural beside it wrong; heard over MIDI.
+    const ItemCode fSharp3 = WithAlter(10, 1, false);
+    Rig rig(DrillKind::NoteToGuitar,
+            [](Settings& s) { AskAccidentals(s, DrillKind::NoteToGuitar, AccidentalChoice::Sharps); });
+    EXPECT_EQ(rig.kind->pitchOf(fSharp3).noteNumber, 42);
+    rig.startWith(fSharp3);
+    EXPECT_TRUE(rig.press(6, 2));
+    EXPECT_EQ(rig.line(), LoadString(kIdsCorrect));
+    // Kept in the history as written, the bass's an octave lower.
+    EXPECT_EQ(PracticeOf(DrillKind::NoteToGuitar).itemText(*rig.kind, fSharp3), "F#3");
+    const auto bassHooks = FindKind(DrillKind::NoteToBassGuitar)->makeHooks();
+    EXPECT_EQ(PracticeOf(DrillKind::NoteToBassGuitar).itemText(*bassHooks, WithAlter(12, -1, false)), "Ab2");
+    // A custom range of the bass reads its written names.
+    Settings bass;
+    bass.Content["NoteToBassGuitar"].Lowest = "G2";
+    bass.Content["NoteToBassGuitar"].Highest = "A2";
+    const auto bassKind = FindKind(DrillKind::NoteToBassGuitar)->makeHooks();
+    std::set<ItemCode> codes;
+    for (const DrawnItem& d : bassKind->itemPool(bass)) codes.insert(d.code);
+    EXPECT_EQ(codes, (std::set<ItemCode>{11, 12})) << "G2 and A2: the tables' G3 and A3";
 }
 
 }  // namespace

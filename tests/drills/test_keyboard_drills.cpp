@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "../support/Fakes.h"
 #include "drill/DrillEngine.h"
 #include "drills/grandstaff/GrandStaff.h"
 #include "drills/keyboard/Keyboard.h"
+#include "drills/keyboard/KeyboardPractice.h"
 #include "resources/Strings.h"
 #include "settings/Settings.h"
 
@@ -358,6 +360,226 @@ TEST(KeyboardToNote, TheDiscMovesFromKeyToKey) {
     EXPECT_EQ(rig.surface.pictureText,
               "Red dot on white key " + std::to_string(second + 15) + " of 29, counted from the left");
     EXPECT_EQ(rig.resultLine(), LoadString(kIdsCorrect));
+}
+
+// ---- Sharps and flats: the black keys join the drills -------------------------
+
+void AskAccidentals(Settings& s, DrillKind kind, AccidentalChoice choice) {
+    s.Content[std::string(DrillKindName(kind))].Accidentals = static_cast<int>(choice);
+}
+
+TEST(KeyboardBlackKeys, KeyboardToNoteDrawsEveryKeyAndComparesThemByPitch) {
+    KindRig rig(KeyboardToNote(), [](Settings& s) {
+        AskAccidentals(s, DrillKind::KeyboardToNote, AccidentalChoice::Both);
+        s.DrillItems = "300";
+    });
+    std::set<ItemCode> seen;
+    for (std::uint32_t seed : {3u, 4u, 5u}) {
+        rig.engine->start(seed);
+        const auto& items = rig.engine->items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            seen.insert(items[i]);
+            const int note = KeyNoteNumber(items[i]);
+            for (std::size_t back = 1; back <= 3 && back <= i; ++back) ASSERT_NE(KeyNoteNumber(items[i - back]), note);
+            if (i > 0) {
+                ASSERT_NE(std::abs(KeyNoteNumber(items[i - 1]) - note), 1) << "a semitone is a neighbour";
+            }
+        }
+        rig.engine->stop();
+    }
+    EXPECT_EQ(seen.size(), std::size_t(kWhiteKeys + kBlackKeys));
+    EXPECT_TRUE(seen.count(BlackKeyRightOf(0)));   // C#2
+    EXPECT_TRUE(seen.count(BlackKeyRightOf(26)));  // A#5, the last whole black key
+    EXPECT_EQ(KeyOfNoteNumber(85), std::nullopt);  // the cut one at the right edge is none
+}
+
+TEST(KeyboardBlackKeys, ABlackKeyAnswersToBothNamesAWhiteKeyToItsLetter) {
+    const KeyboardToNoteDrill drill;
+    struct Case {
+        ItemCode item;
+        AccidentalChoice choice;
+        AnswerCode expected;
+        std::vector<AnswerCode> right, wrong;
+    } cases[] = {
+        {BlackKeyRightOf(14),
+         AccidentalChoice::Sharps,
+         WithAccidental('C', 1),
+         {WithAccidental('C', 1), WithAccidental('D', -1)},
+         {'C', 'D', WithAccidental('D', 1)}},
+        {BlackKeyRightOf(14),
+         AccidentalChoice::Flats,
+         WithAccidental('D', -1),
+         {WithAccidental('C', 1), WithAccidental('D', -1)},
+         {WithAccidental('C', -1), WithAccidental('B', 1)}},
+        {BlackKeyRightOf(19),
+         AccidentalChoice::Both,
+         WithAccidental('A', 1),
+         {WithAccidental('A', 1), WithAccidental('B', -1)},
+         {'A', 'B'}},
+        {16,
+         AccidentalChoice::Both,
+         'E',
+         {'E'},
+         {WithAccidental('F', -1), WithAccidental('D', 1), WithAccidental('E', 1)}},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        AskAccidentals(s, DrillKind::KeyboardToNote, c.choice);
+        EXPECT_EQ(drill.expectedAnswer(c.item, s), c.expected) << c.item;
+        for (AnswerCode a : c.right) EXPECT_TRUE(drill.answerMatches(a, c.expected, c.item, s)) << c.item << " " << a;
+        for (AnswerCode a : c.wrong) EXPECT_FALSE(drill.answerMatches(a, c.expected, c.item, s)) << c.item << " " << a;
+    }
+    // Heard over MIDI only, and kept in the history by its sharp.
+    EXPECT_EQ(drill.pitchOf(BlackKeyRightOf(14)).noteNumber, 61);
+    EXPECT_EQ(drill.pitchOf(BlackKeyRightOf(14)).segmentEnd, drill.pitchOf(BlackKeyRightOf(14)).segmentStart);
+    EXPECT_EQ(KeyboardToNotePracticeHooks().itemText(drill, BlackKeyRightOf(17)), "F#4 key");
+    EXPECT_EQ(drill.describeItem(BlackKeyRightOf(0)), "Red dot on black key 1 of 20, counted from the left");
+}
+
+TEST(KeyboardBlackKeys, PressesOnTheUpperKeysAnswerOnlyWithSharpsAndFlats) {
+    struct Case {
+        int x, y;
+        std::optional<PointedAnswer> answer;
+    } cases[] = {
+        {27, 40, BlackKeyPlace(0)},
+        {41, 16, BlackKeyPlace(0)},
+        {41, 96, BlackKeyPlace(0)},  // C#2's edges
+        {26, 40, -14},
+        {42, 40, -13},
+        {47, 40, -13},                           // the white keys beside it
+        {12 + 336 + 87, 60, BlackKeyPlace(17)},  // F#4
+        {702, 40, 14},
+        {100, 15, {}},
+        {5, 40, {}},  // the cut key is C6's; above; margin
+        {30, 97, -14},
+        {30, 143, -14},  // the white band answers as ever
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeyboardAnswerAt(c.x, c.y, true), c.answer) << c.x << "," << c.y;
+    EXPECT_TRUE(OverKeyboard(30, 16, true));
+    EXPECT_FALSE(OverKeyboard(30, 15, true));
+
+    struct Judged {
+        PointedAnswer clicked;
+        int itemNote;
+        Verdict verdict;
+    } verdicts[] = {
+        {BlackKeyPlace(14), 61, Verdict::Right},
+        {BlackKeyPlace(21), 61, Verdict::WrongOctave},
+        {0, 60, Verdict::Right},
+        {7, 60, Verdict::WrongOctave},
+        {1, 61, Verdict::Wrong},
+        {BlackKeyPlace(14), 62, Verdict::Wrong},
+        {15, 84 + 12, Verdict::Wrong},
+        {kNoPointedAnswer, 60, Verdict::Wrong},
+    };
+    for (const Judged& j : verdicts)
+        EXPECT_EQ(JudgeKeyByPitch(j.clicked, j.itemNote), j.verdict) << j.clicked << " " << j.itemNote;
+}
+
+TEST(KeyboardBlackKeys, NoteToKeyboardTakesBlackKeysByClickOutlineAndMidi) {
+    const auto run = [](AccidentalChoice choice) {
+        auto rig = std::make_unique<KindRig>(NoteToKeyboard(), [&](Settings& s) {
+            AskAccidentals(s, DrillKind::NoteToKeyboard, choice);
+            s.ErrorPause = "0:00";
+        });
+        rig->engine->start(5);
+        return rig;
+    };
+    // Off: a press on a black key is no answer at all, and the outline
+    // steps over white keys only.
+    auto off = run(AccidentalChoice::None);
+    EXPECT_FALSE(off->engine->submit(Answer::Click(30, 40)));
+    EXPECT_EQ(off->kind->pointingTargets(off->s).size(), std::size_t(kWhiteKeys));
+    // On: it answers, judged by pitch against the note shown.
+    auto on = run(AccidentalChoice::Sharps);
+    const auto pitchShown = [&] { return on->kind->pitchOf(on->engine->currentItem()).noteNumber; };
+    const bool rightKey = pitchShown() == 37;  // C#2
+    EXPECT_TRUE(on->engine->submit(Answer::Click(30, 40)));
+    EXPECT_EQ(on->resultLine(), LoadString(rightKey ? kIdsCorrect : kIdsIncorrect));
+    EXPECT_TRUE(on->engine->submit(Answer::Pitch(pitchShown())));
+    EXPECT_EQ(on->engine->correct(), rightKey ? 2 : 1);
+    // The keyboard's own keys: all 49 in the order of their pitches.
+    const auto targets = on->kind->pointingTargets(on->s);
+    ASSERT_EQ(targets.size(), std::size_t(kWhiteKeys + kBlackKeys));
+    EXPECT_EQ(targets[1].answer, BlackKeyPlace(0));
+    EXPECT_EQ(targets[1].place, "black key 1 of 20, counted from the left");
+    for (std::size_t i = 1; i < targets.size(); ++i)
+        EXPECT_EQ(*KeyPlaceNoteNumber(targets[i].answer), *KeyPlaceNoteNumber(targets[i - 1].answer) + 1) << i;
+    const int before = on->engine->correct();
+    EXPECT_TRUE(on->engine->submit(Answer::Outline(*on->kind->placeOfPitch(pitchShown()))));
+    EXPECT_EQ(on->engine->correct(), before + 1);
+}
+
+TEST(KeyboardBlackKeys, ChosenNotesAndAnOwnRangeNarrowTheKeysAndBothButtonsName) {
+    struct Case {
+        AccidentalChoice choice;
+        const char *notes, *lowest, *highest;
+        std::set<ItemCode> keys;
+    } cases[] = {
+        {AccidentalChoice::Sharps, "Db4", "", "", {BlackKeyRightOf(14)}},
+        {AccidentalChoice::None, "C4 D4", "", "", {14, 15}},
+        {AccidentalChoice::Both, "", "A3", "C4", {12, BlackKeyRightOf(12), 13, 14}},
+        {AccidentalChoice::None, "", "C7", "D7", {}},  // beyond the keys: all of them
+    };
+    for (const Case& c : cases) {
+        KindRig rig(KeyboardToNote(), [&](Settings& s) {
+            DrillContent& content = s.Content[std::string(DrillKindName(DrillKind::KeyboardToNote))];
+            content.Accidentals = static_cast<int>(c.choice);
+            content.Notes = c.notes;
+            content.Lowest = c.lowest;
+            content.Highest = c.highest;
+            s.DrillItems = "300";
+            s.ErrorPause = "0:00";
+        });
+        rig.engine->start(8);
+        const auto& items = rig.engine->items();
+        ASSERT_EQ(items.size(), 300u) << c.notes;
+        const std::set<ItemCode> seen(items.begin(), items.end());
+        if (c.keys.empty()) {
+            EXPECT_EQ(seen.size(), std::size_t(kWhiteKeys));
+            continue;
+        }
+        EXPECT_EQ(seen, c.keys) << c.notes << c.lowest;
+        for (std::size_t i = 1; i < items.size() && c.keys.size() > 1; ++i) EXPECT_NE(items[i], items[i - 1]) << i;
+    }
+    // C#4 alone: the sharp button over C and the flat button under D both answer.
+    KindRig rig(KeyboardToNote(), [](Settings& s) {
+        AskAccidentals(s, DrillKind::KeyboardToNote, AccidentalChoice::Sharps);
+        s.Content[std::string(DrillKindName(DrillKind::KeyboardToNote))].Notes = "C#4";
+        s.ErrorPause = "0:00";
+    });
+    rig.engine->start(2);
+    EXPECT_TRUE(rig.kind->answerSlotShown(9, rig.s));
+    EXPECT_TRUE(rig.engine->submit(Answer::Slot(7 + 2)));   // C sharp
+    EXPECT_TRUE(rig.engine->submit(Answer::Slot(14 + 3)));  // D flat
+    EXPECT_TRUE(rig.engine->submit(Answer::Slot(2)));       // C
+    EXPECT_EQ(rig.engine->correct(), 2);
+    EXPECT_EQ(rig.engine->incorrect(), 1);
+}
+
+TEST(KeyboardBlackKeys, NoteToKeyboardAsksSharpsAndFlatsThatAKeyPlays) {
+    Settings s;
+    AskAccidentals(s, DrillKind::NoteToKeyboard, AccidentalChoice::Both);
+    s.Content["NoteToKeyboard"].Lowest = "A5";
+    s.Content["NoteToKeyboard"].Highest = "E6";  // beyond C6: no keys there
+    const NoteToKeyboardDrill drill;
+    bool sharps = false, flats = false;
+    for (const DrawnItem& d : drill.itemPool(s)) {
+        const int note = drill.pitchOf(d.code).noteNumber;
+        EXPECT_TRUE(KeyOfNoteNumber(note)) << note;
+        EXPECT_LE(note, 84);
+        sharps |= ItemAlter(d.code) > 0;
+        flats |= ItemAlter(d.code) < 0;
+    }
+    EXPECT_TRUE(sharps && flats);
+    // F#4 on the treble staff: its black key is right, the one an octave up
+    // the wrong octave, the white key beside it wrong.
+    const ItemCode fSharp4 = WithAlter(GrandStaffItem(Staff::Treble, 17), 1, false);
+    EXPECT_EQ(drill.pitchOf(fSharp4).noteNumber, 66);
+    EXPECT_EQ(drill.judgePointed(BlackKeyPlace(17), fSharp4), Verdict::Right);
+    EXPECT_EQ(drill.judgePointed(BlackKeyPlace(24), fSharp4), Verdict::WrongOctave);
+    EXPECT_EQ(drill.judgePointed(3, fSharp4), Verdict::Wrong);
+    EXPECT_EQ(drill.placeOfPitch(66), BlackKeyPlace(17));
 }
 
 }  // namespace

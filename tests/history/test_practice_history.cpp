@@ -222,6 +222,19 @@ TEST(WeakNotePractice, WeightsNormalRunsOnlyAndNeverTestRuns) {
     EXPECT_EQ(rig.engine->items(), rig.kind.generateItems(own, rig.s));
 }
 
+TEST(WeakNotePractice, TheWeakNotesAreTheHeavyCandidatesByName) {
+    Rig rig([](Settings& s) { s.Range = 1; });
+    EXPECT_TRUE(rig.history.weakNotes(rig.kind, rig.s).empty()) << "no runs yet";
+    // F5 always missed, G4 missed once in eight (weight 150), E4 always right.
+    RunRecord r = testing::MakeRun("TrebleClef", IsoUtc(kNow - 86400), 0);
+    for (int i = 0; i < 4; ++i) r.answers.push_back({"F5 treble", "F5", "E", false, 1000, "button"});
+    for (int i = 0; i < 8; ++i) r.answers.push_back({"G4 treble", "G4", i == 0 ? "A" : "G", i != 0, 1000, "button"});
+    for (int i = 0; i < 8; ++i) r.answers.push_back({"E4 treble", "E4", "E", true, 1000, "button"});
+    r.items = 20;
+    ASSERT_TRUE(rig.history.database()->write(std::span(&r, 1)));
+    EXPECT_EQ(rig.history.weakNotes(rig.kind, rig.s), (std::vector<std::string>{"G4", "F5"}));
+}
+
 TEST(ClefPracticeMap, EveryNoteOfTheFullRangeHasItsColumnAndCell) {
     const auto& hooks = static_cast<const ClefPractice&>(BassClefPractice());
     testing::RecordingPicture picture;
@@ -339,7 +352,7 @@ namespace {
 TEST(FluencyTestRun, EveryStudentsTestDrawsFromTheSameContent) {
     const auto content = [](const Settings& s) {
         return std::tuple(s.Range, s.KeySignatureScope, s.KeySignatureRangeCount, s.DrillItemCount, s.DrillTimeSeconds,
-                          s.SetTimeLimit, s.TestMode);
+                          s.SetTimeLimit, s.TestMode, s.Content);
     };
     Settings usual;
     ApplyStartupSettings(usual);
@@ -349,6 +362,7 @@ TEST(FluencyTestRun, EveryStudentsTestDrawsFromTheSameContent) {
         [](Settings& s) { s.KeySignatureScope = 1; },       // sharps only
         [](Settings& s) { s.KeySignatureRangeCount = 0; },  // one accidental
         [](Settings& s) { s.TestMode = 1; },
+        [](Settings& s) { s.Content["TrebleClef"].Accidentals = 3; },  // sharps and flats
     };
     for (const auto& choose : choices) {
         Settings s = usual;

@@ -168,7 +168,8 @@ enum Tab : std::size_t {
     kSecurity,
     kMidiInput,
     kMicrophone,
-    kInstruments
+    kInstruments,
+    kContent
 };
 
 }  // namespace tonalis::testing

@@ -37,6 +37,9 @@ public:
     void showTopTen(const std::vector<FieldTexts>& p) override { inner_.showTopTen(p); }
     std::optional<std::string> enterPassword() override { return inner_.enterPassword(); }
     bool runOptionsSheet(OptionsSheet& sheet) override { return inner_.runOptionsSheet(sheet); }
+    std::optional<std::string> chooseNotes(DrillKind kind, const DrillContent& content, int range) override {
+        return inner_.chooseNotes(kind, content, range);
+    }
 
     std::vector<std::string> texts() const {
         std::vector<std::string> out;

@@ -885,3 +885,92 @@ TEST(MicrophoneMeter, NotesAndLevels) {
 
 }  // namespace
 }  // namespace tonalis::testing
+
+// ---- Content -------------------------------------------------------------------
+
+namespace tonalis::testing {
+namespace {
+
+using ContentPageTest = SheetFixture;
+
+TEST_F(ContentPageTest, EachDrillKeepsItsOwnContentUntilOk) {
+    using namespace content_page;
+    openSheet(kContent);
+    EXPECT_EQ(sheet->page(kContent).layout().caption, "Content");
+    // The note drills in menu order; no key-signature drill.
+    const std::vector<std::string> drills =
+        DropDownItems(*FindControl(sheet->page(kContent).layout(), content_page::kDrill));
+    ASSERT_GE(drills.size(), 11u);
+    EXPECT_EQ(drills.front(), "Treble Clef");
+    EXPECT_EQ(std::count(drills.begin(), drills.end(), "Key Signature"), 0);
+    EXPECT_EQ(page().text(kAccidentals), "None");
+    for (int id : {kLowest, kHighest, kBassLowest, kBassHighest}) EXPECT_FALSE(page().enabled(id)) << id;
+
+    ui->choose(kAccidentals, "Sharps and flats");
+    ui->click(kCustomRange);
+    // Switched on, the range starts at the drill's own: the full treble range.
+    EXPECT_EQ(page().text(kLowest), "A3");
+    EXPECT_EQ(page().text(kHighest), "C6");
+    ui->choose(kHighest, "B6");
+    ui->choose(kKey, "D major (2 sharps)");
+    scripted.pickedNotes.push_back("C5 F#4");
+    ui->click(kChooseNotes);
+    ASSERT_EQ(scripted.pickerCalls.size(), 1u);
+    EXPECT_EQ(scripted.pickerCalls[0].content.Highest, "B6");
+
+    // Grand Staff: both staves' ranges; the treble's choice stays aside.
+    ui->choose(content_page::kDrill, "Grand Staff");
+    EXPECT_EQ(page().text(kAccidentals), "None");
+    EXPECT_EQ(page().text(kRangeLabel), kUpperStaffLabel);
+    ui->click(kCustomRange);
+    EXPECT_TRUE(page().enabled(kBassLowest));
+    EXPECT_EQ(page().text(kBassLowest), "C2");
+    ui->choose(kBassLowest, "D2");
+    // A range given upside down is turned round.
+    ui->choose(kLowest, "G5");
+    ui->choose(kHighest, "C4");
+    // The keyboard reads no key.
+    ui->choose(content_page::kDrill, "Keyboard-to-Note");
+    EXPECT_FALSE(page().enabled(kKey));
+    ui->choose(content_page::kDrill, "Treble Clef");
+    EXPECT_EQ(page().text(kAccidentals), "Sharps and flats");
+    ASSERT_TRUE(ui->ok());
+
+    const Settings out = applied();
+    const DrillContent& treble = ContentOf(out, "TrebleClef");
+    EXPECT_EQ(treble.Accidentals, 3);
+    EXPECT_EQ(treble.Lowest, "A3");
+    EXPECT_EQ(treble.Highest, "B6");
+    EXPECT_EQ(treble.Key, 10);
+    EXPECT_EQ(treble.Notes, "C5 F#4");
+    const DrillContent& grand = ContentOf(out, "GrandStaff");
+    EXPECT_EQ(grand.Lowest, "C4");
+    EXPECT_EQ(grand.Highest, "G5");
+    EXPECT_EQ(grand.BassLowest, "D2");
+    EXPECT_EQ(grand.BassHighest, "E4");
+    // A drill left at the defaults keeps no record.
+    EXPECT_EQ(out.Content.count("KeyboardToNote"), 0u);
+}
+
+TEST_F(ContentPageTest, SwitchingOffTheRangeAndCancellingThePickerKeepWhatWasThere) {
+    using namespace content_page;
+    DrillContent bass;
+    bass.Lowest = "D1";
+    bass.Highest = "D5";
+    bass.Notes = "E2";
+    s.Content["BassClef"] = bass;
+    openSheet(kContent);
+    ui->choose(content_page::kDrill, "Bass Clef");
+    EXPECT_TRUE(page().checked(kCustomRange));
+    EXPECT_EQ(page().text(kLowest), "D1");
+    ui->click(kChooseNotes);  // Cancel
+    ui->click(kCustomRange);
+    ASSERT_TRUE(ui->ok());
+    const Settings out = applied();
+    const DrillContent& bassClef = ContentOf(out, "BassClef");
+    EXPECT_TRUE(bassClef.Lowest.empty() && bassClef.Highest.empty());
+    EXPECT_EQ(bassClef.Notes, "E2");
+}
+
+}  // namespace
+}  // namespace tonalis::testing

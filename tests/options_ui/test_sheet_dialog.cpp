@@ -216,11 +216,12 @@ struct RealSheet : ::testing::Test {
 
 constexpr std::size_t kMessages = 4, kFanfares = 5, kKeySignature = 6, kSecurity = 8;
 
-TEST_F(RealSheet, ElevenTabsInOrderEachShowingItsPage) {
-    const char* names[] = {"General",       "Drill",      "Timer",    "Sound",      "Messages",  "Fanfares",
-                           "Key Signature", "Note Names", "Security", "MIDI Input", "Microphone", "Instruments"};
-    ASSERT_EQ(dialog->tabs()->count(), 12);
-    for (int i = 0; i < 12; ++i) {
+TEST_F(RealSheet, ThirteenTabsInOrderEachShowingItsPage) {
+    const char* names[] = {"General",    "Drill",         "Timer",      "Sound",    "Messages",
+                           "Fanfares",   "Key Signature", "Note Names", "Security", "MIDI Input",
+                           "Microphone", "Instruments",   "Content"};
+    ASSERT_EQ(dialog->tabs()->count(), 13);
+    for (int i = 0; i < 13; ++i) {
         EXPECT_EQ(dialog->tabs()->tabText(i), QString::fromLatin1(names[i]));
         // Messages is left last: its over-long message would hold the sheet.
         if (i == static_cast<int>(kMessages)) continue;
@@ -228,7 +229,7 @@ TEST_F(RealSheet, ElevenTabsInOrderEachShowingItsPage) {
         EXPECT_EQ(dialog->tabs()->currentIndex(), i);
     }
     EXPECT_TRUE(prompts.messages.empty());
-    // With eleven tabs in one row the sheet still fits a 1024 x 768 screen,
+    // With thirteen tabs in one row the sheet still fits a 1024 x 768 screen,
     // with room for a window frame; at twice the ratio (run so too) 1920 x 1080.
     const double ratio = dialog->devicePixelRatioF();
     const QSize screen = ratio > 1.5 ? QSize(1920, 1080) : QSize(1024, 768);

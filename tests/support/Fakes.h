@@ -157,6 +157,10 @@ public:
         results.push_back({message, second});
         if (onResult) onResult();
     }
+    void showResultWithNote(const std::string& message, const std::string& second, const std::string& note) override {
+        results.push_back({message, second, note});
+        if (onResult) onResult();
+    }
     // Each file dialog takes the next scripted path; none left means Cancel.
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override {
         fileRequests.push_back(request);
@@ -183,6 +187,21 @@ public:
         passwords.pop_front();
         return p;
     }
+    // The note picker gives the next scripted list, or Cancel when none is left.
+    std::optional<std::string> chooseNotes(DrillKind kind, const DrillContent& content, int range) override {
+        pickerCalls.push_back({kind, content, range});
+        if (pickedNotes.empty()) return std::nullopt;
+        auto n = pickedNotes.front();
+        pickedNotes.pop_front();
+        return n;
+    }
+    struct PickerCall {
+        DrillKind kind;
+        DrillContent content;
+        int range;
+    };
+    std::deque<std::optional<std::string>> pickedNotes;
+    std::vector<PickerCall> pickerCalls;
     // The sheet is driven by onSheet, which returns OK (true) or Cancel.
     bool runOptionsSheet(OptionsSheet& sheet) override {
         ++sheetRuns;
@@ -197,6 +216,7 @@ public:
 
     struct Result {
         std::string message, second;
+        std::string note = {};
     };
     std::deque<MessageResult> answers;
     std::vector<std::string> messages;

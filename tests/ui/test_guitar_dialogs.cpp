@@ -246,5 +246,39 @@ TEST(GuitarDialogs, OpensTheGuitarRecording) {
     EXPECT_EQ(rig.soundLog.log, std::vector<std::string>{"wave open GUITAR.WAV"});
 }
 
+TEST(GuitarDialogs, ASharpAndAFlatOnEitherStaffAndTheirErasing) {
+    for (const DrillKind k : {DrillKind::NoteToGuitar, DrillKind::NoteToBassGuitar}) {
+        GuitarRig rig(k, [&](Settings& s) {
+            s.Content[std::string(DrillKindName(k))].Accidentals = static_cast<int>(AccidentalChoice::Both);
+        });
+        const int staff = rig.kind->describedPicture();
+        const QImage clean = rig.canvas(staff).copy();
+        const QRect band(130, 16, 16, 120);
+        const auto inkIn = [&](const QImage& img) {
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x <= band.right(); ++x)
+                    if (img.pixel(x, y) == kInk && clean.pixel(x, y) != kInk) return true;
+            return false;
+        };
+        for (const int alter : {1, -1}) {
+            SCOPED_TRACE(std::string(DrillKindName(k)) + (alter > 0 ? " sharp" : " flat"));
+            const ItemCode item = WithAlter(kMiddleC + 4, alter, false);  // G sharp or G flat
+            rig.kind->showItem(*rig.dialog, item, kNoItemCode, rig.s);
+            EXPECT_TRUE(inkIn(rig.canvas(staff))) << "the accidental left of the head";
+            EXPECT_EQ(rig.pixel(staff, 120, 40), kInk) << "the top line runs on";
+            rig.kind->showItem(*rig.dialog, kMiddleC + 4, item, rig.s);
+            EXPECT_FALSE(inkIn(rig.canvas(staff))) << "erased with the note";
+            rig.kind->showItem(*rig.dialog, kMiddleC + 5, kMiddleC + 4, rig.s);
+            const auto hooks = static_cast<const NoteToGuitarDrill*>(rig.kind.get());
+            CanvasPicture port(*rig.widget(staff));
+            for (const CellOp& op : EraseStep(hooks->staffStep(5), StaffArt(hooks->lowestStep()))) {
+                const Rect r = StaffCell(op.step);
+                port.blitToRect(op.bitmap, r.x1, r.y1, r.x2, r.y2, op.op);
+            }
+            EXPECT_EQ(rig.canvas(staff), clean);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tonalis

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "../support/Fakes.h"
+#include "drill/ui/CanvasPicture.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/KindTable.h"
 #include "drills/grandstaff/GrandStaff.h"
@@ -287,6 +288,30 @@ TEST(KeyboardDialogs, GrandStaffDescriptionsByPlace) {
     off.engine().start(2);
     EXPECT_TRUE(off.canvas(kGrandStaffPicture)->accessibleDescription().isEmpty());
     EXPECT_TRUE(RowIs(off.image(kGrandStaffPicture), 130, 140, 190, kFace));
+}
+
+TEST(KeyboardDialogs, ADiscOnEachBlackKeyStaysInsideItsBorderAndGoesAgainInBlack) {
+    KindDialog d(DrillKind::KeyboardToNote);
+    CanvasPicture port(*d.canvas(kKeyboardPicture));
+    const QImage before = d.image(kKeyboardPicture);
+    const QRgb shade = qRgb(128, 128, 128);
+    for (int white = 0; white < 28; ++white) {
+        if (!HasBlackKeyRight(white)) continue;
+        const KeySpan span = BlackKeySpan(white);
+        const DiscBox disc = BlackKeyDisc(white);
+        MarkAnyKey(port, BlackKeyRightOf(white), true);
+        const QImage& img = d.image(kKeyboardPicture);
+        EXPECT_EQ(img.pixel((disc.x1 + disc.x2) / 2, (disc.y1 + disc.y2) / 2), kRedDisc) << white;
+        // The key's grey border and its lower outline keep their colours.
+        for (int y = disc.y1; y < disc.y2; ++y) {
+            EXPECT_EQ(img.pixel(span.x1 + 2, y), shade) << white << "," << y;
+            EXPECT_EQ(img.pixel(span.x2 - 3, y), shade) << white << "," << y;
+            EXPECT_EQ(img.pixel(span.x1, y), kInk) << white << "," << y;
+        }
+        EXPECT_TRUE(RowIs(img, kBlackKeysBottom - 1, span.x1, span.x2, kInk)) << white;
+        MarkAnyKey(port, BlackKeyRightOf(white), false);
+        EXPECT_EQ(d.image(kKeyboardPicture), before) << white;
+    }
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ QImage PictureSheet(int zoom) {
     return sheet;
 }
 
-constexpr const char* kShotNames[] = {"general",  "drill",      "timer",         "sound",
-                                      "messages", "fanfares",   "key-signature", "note-names",
-                                      "security", "midi-input", "microphone",    "instruments"};
+constexpr const char* kShotNames[] = {"general",    "drill",         "timer",      "sound",    "messages",
+                                      "fanfares",   "key-signature", "note-names", "security", "midi-input",
+                                      "microphone", "instruments",   "content"};
 
 // The Microphone page's meter, reading what it is given.
 class StillMicrophone final : public MicrophoneProbe {
@@ -72,6 +72,12 @@ void ShootOptionsSheet(Gallery& g) {
         s.MidiInput.Source = "Keystation 49";
         s.Microphone.Listen = 1;
         s.Microphone.Device = "USB Audio Mic";
+        // The first drill of the Content page, with sharps, flats and its own range.
+        DrillContent treble;
+        treble.Accidentals = 3;
+        treble.Lowest = "G3";
+        treble.Highest = "E6";
+        s.Content["TrebleClef"] = treble;
         // A guitar's A string, a little sharp, well above the sensitivity,
         // in a room with a computer's fan.
         StillMicrophone microphone({-24, 45.08, "", -58});

@@ -27,8 +27,8 @@
 #include "drill/ui/DrillDialog.h"
 #include "drill/ui/ResultDialog.h"
 #include "drills/CommandTable.h"
-#include "drills/ToolbarStrip.h"
 #include "drills/KindTable.h"
+#include "drills/ToolbarStrip.h"
 #include "drills/clef/ClefDrill.h"
 #include "resources/DialogLayouts.h"
 #include "resources/artwork/Artwork.h"
@@ -45,6 +45,7 @@ void ShootKeyboardDrills(Gallery& g);   // KeyboardShots.cpp
 void ShootKeySignature(Gallery& g);     // KeySignatureShots.cpp
 void ShootGuitarDrills(Gallery& g);     // GuitarShots.cpp
 void ShootFretboardSetups(Gallery& g);  // GuitarShots.cpp
+void ShootSharpsAndFlats(Gallery& g);   // SharpShots.cpp
 
 namespace {
 
@@ -241,6 +242,7 @@ int main(int argc, char* argv[]) {
     ShootOptionsSheet(g);
     ShootProgressWindow(g);
     ShootGuitarDrills(g);
+    ShootSharpsAndFlats(g);
     // The fretboards under other settings, and the drills beyond the twelve,
     // added last so that every picture above
     // stays as the twelve alone show it.

@@ -104,6 +104,7 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
     }
 
     dialogFont_ = CreateDialogFont(this, QString::fromStdString(layout_.fontFace), 0);
+    kind_.useSettings(ctx_.settings);
     const PixelSize target = kind_.pictureSize();
     metrics_ = ScaleDrillDialog(this, picture_, dialogFont_, target.width, target.height);
     setFixedSize(size());
@@ -129,7 +130,7 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
         // The cursor follows the pointer in every state, not only with a button down.
         setMouseTracking(true);
         for (const auto& c : built_.controls) c.widget->setMouseTracking(true);
-        targets_ = kind_.pointingTargets();
+        targets_ = kind_.pointingTargets(ctx_.settings);
     }
     if (pointing_ && !targets_.empty()) {
         // Tab reaches it; a click does not take the focus, so mouse answers
@@ -233,6 +234,7 @@ void DrillDialog::setUpAnswerButtons(bool accessKeys) {
             b->setText(FromProfileText(AnswerCaption(k, ctx_.settings, accessKeys)));
         }
         b->setAccessibleName(FromProfileText(kind_.answerButtonName(k, ctx_.settings)));
+        b->setVisible(kind_.answerSlotShown(k, ctx_.settings));
     }
 }
 
@@ -260,6 +262,18 @@ void DrillDialog::drawProgressBar(double total, double value, bool clear) {
 }
 
 void DrillDialog::restorePicture() {
+    // Options may have changed what the picture must hold: the dialog grows
+    // or shrinks with it, as it was scaled at the opening.
+    const PixelSize target = kind_.pictureSize();
+    if (picture_->contentsRect().size() != QSize(target.width, target.height)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The metrics stay those of the opening: the letters keep their size.
+        ScaleDrillDialog(this, picture_, dialogFont_, target.width, target.height);
+        setFixedSize(size());
+        prepareCanvases();
+        banner_ = placeBanner();
+    }
     picture_->resetCanvas(ToQColor(kGrey));
     DrawEtchedFrame(picture_->canvas());
     for (auto& [id, p] : pictures_) {
@@ -271,6 +285,11 @@ void DrillDialog::restorePicture() {
     // frame's bottom edge.
     DrawEtchedFrame(picture_->canvas());
     for (auto& [id, p] : pictures_) DrawEtchedFrame(p.first->canvas());
+    // The options may have changed which places answer.
+    if (pointing_ && targets_ != kind_.pointingTargets(ctx_.settings)) {
+        targets_ = kind_.pointingTargets(ctx_.settings);
+        outlined_ = targets_.size() / 2;
+    }
     descriptions_.clear();
     updateDescription(kind_.pictureId());
     for (const auto& [id, p] : pictures_) updateDescription(id);
@@ -385,8 +404,13 @@ void DrillDialog::closeEvent(QCloseEvent* event) {
 
 int DrillDialog::answerSlotForKey(const QKeyEvent& event) const {
     if (!accessKeys_) return -1;
+    // While the sharp and flat buttons show, Shift with a letter answers its
+    // sharp and Ctrl with a letter its flat.
+    const bool accidentals =
+        kind_.answerButtonCount() >= kAccidentalSlotCount && kind_.answerSlotShown(kAnswerButtonCount, ctx_.settings);
     const auto mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (mods != Qt::NoModifier && mods != Qt::AltModifier) return -1;
+    const bool flat = accidentals && mods == Qt::ControlModifier;
+    if (mods != Qt::NoModifier && mods != Qt::AltModifier && !flat) return -1;
     QString text = event.text();
     if (text.isEmpty() || !text.at(0).isPrint()) {
         // With Alt held some platforms send no text; fall back to the key.
@@ -394,7 +418,10 @@ int DrillDialog::answerSlotForKey(const QKeyEvent& event) const {
         if (key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis) text = QChar(key);
     }
     if (text.isEmpty() || text.at(0).unicode() > 0xFF) return -1;
-    return AnswerSlotForTypedChar(static_cast<unsigned char>(text.at(0).unicode()), ctx_.settings);
+    const int slot = AnswerSlotForTypedChar(static_cast<unsigned char>(text.at(0).unicode()), ctx_.settings);
+    if (slot < 0 || !accidentals) return slot;
+    if (flat) return slot + 2 * kAnswerButtonCount;
+    return (event.modifiers() & Qt::ShiftModifier) ? slot + kAnswerButtonCount : slot;
 }
 
 void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
@@ -404,7 +431,7 @@ void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
         watched == this ? event.position().toPoint() : watched->mapTo(this, event.position().toPoint());
     const QPoint at = pointing_->mapFrom(this, inDialog) - pointing_->contentsRect().topLeft();
     if (event.type() == QEvent::MouseMove) {
-        pointerOverTarget_ = kind_.overTarget(at.x(), at.y());
+        pointerOverTarget_ = kind_.overTarget(at.x(), at.y(), ctx_.settings);
         if (pointerOverTarget_)
             watched->setCursor(pointingCursor_);
         else

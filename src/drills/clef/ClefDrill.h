@@ -54,17 +54,40 @@ public:
 
     DrillKind kind() const override { return t_.kind; }
     int pictureId() const override { return t_.pictureId; }
-    PixelSize pictureSize() const override { return {320, 330}; }
+    // 320 x 330, grown by the placement of the content in force.
+    PixelSize pictureSize() const override { return {320 + place_.width, 330 + place_.top + place_.bottom}; }
+    void useSettings(const Settings& s) const override;
     ItemRange range(int rangeSetting) const override { return rangeSetting == 0 ? t_.fullRange : t_.inStaffRange; }
+    // Five leger lines below and above the staff.
+    ItemRange customLimits(int) const override { return {t_.bottomLinePosition + kMiddleC - 10, 29}; }
+    // The four clefs whose signatures the key-signature drill writes.
+    bool readsInKey() const override;
     void paintPicture(Picture& picture) const override;
     std::string describePosition(StaffPosition p) const override;
     void drawItem(Picture& picture, StaffPosition p, StaffPosition previous, bool erasePrevious) const override;
+    // The note with its leger lines, and its sharp or flat before it.
+    void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
+    // The sharp and flat buttons above and below the letters, shown only
+    // while the kind's accidentals are on.
+    int answerButtonCount() const override { return kAccidentalSlotCount; }
+    int answerButtonId(int slot) const override { return AccidentalAnswerButtonId(slot); }
+    AnswerCode buttonAnswer(int slot) const override { return AccidentalButtonAnswer(slot); }
+    bool answerSlotShown(int slot, const Settings& s) const override;
+    std::string answerButtonName(int slot, const Settings& s) const override;
 
     // Staff step of a position: 0, 2 ... 8 are the lines from the bottom.
     int stepOf(StaffPosition p) const { return p - t_.bottomLinePosition; }
 
 private:
+    // Where the content in force puts the staff in the picture: rows added
+    // above and below for a custom range's leger lines and accidentals, and
+    // columns for a key signature, which moves the notes right.
+    struct Placement {
+        int top = 0, bottom = 0, width = 0;
+        int key = 8;
+    };
     const ClefTraits& t_;
+    mutable Placement place_;
 };
 
 // The note cell of staff step s in the 320 x 330 picture.
@@ -75,5 +98,7 @@ constexpr CellRect NoteCell(int step) {
     const int top = (14 - step) * 15;
     return {160, top, 224, top + 30};
 }
+// The middle row of step s's line or space: the rows 14 and 15 of its cell.
+constexpr int StepRow(int step) { return NoteCell(step).y1 + 15; }
 
 }  // namespace tonalis

@@ -21,6 +21,7 @@ DialogTemplate ClefDialogTemplate(const ClefTraits& traits) {
     d.controls.push_back({kProgressBar, K::EtchedFrame, "", 50, 182, 142, 14});
     d.controls.push_back({kStatusLine, K::Label, "", t->statusLineX, 185, t->statusLineWidth, 10});
     AddLetterButtons(d, {52, 206}, 25);
+    AddAccidentalButtons(d, {52, 206}, 197, 231, 9);
     return d;
 }
 

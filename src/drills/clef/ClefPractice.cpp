@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "drill/ItemPool.h"
 #include "resources/BitmapIds.h"
 #include "settings/Settings.h"
 
@@ -18,7 +19,7 @@ std::string ClefPractice::clefWord() const {
 }
 
 std::string ClefPractice::itemText(const DrillKindHooks&, ItemCode item) const {
-    return PitchName(static_cast<NaturalIndex>(item)) + " " + clefWord();
+    return ItemNoteName(item) + " " + clefWord();
 }
 
 PixelSize ClefPractice::mapSize() const {

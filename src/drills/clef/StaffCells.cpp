@@ -1,6 +1,10 @@
 #include "drills/clef/StaffCells.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "drills/keysignature/KeySignatureDrill.h"
+#include "resources/BitmapIds.h"
 
 namespace tonalis {
 
@@ -9,21 +13,26 @@ constexpr auto Copy = RasterOp::Copy;
 constexpr auto And = RasterOp::And;
 
 CellOps One(int bitmap, int step, RasterOp op) { return {{{bitmap, step, op}}, 1}; }
-CellOps Two(CellOp a, CellOp b) { return {{a, b}, 2}; }
 
 void Add(CellOps& ops, CellOp op) { ops.ops[ops.count++] = op; }
 
 int Lowest(int lowestStep) { return std::clamp(lowestStep, kLowestStaffStep, -2); }
+int Highest(int highestStep) { return std::clamp(highestStep, 12, kHighestStaffStep); }
 
 const char* Ordinal(int n) {
-    constexpr const char* kOrdinals[] = {"first", "second", "third"};
-    return n >= 1 && n <= 3 ? kOrdinals[n - 1] : nullptr;
+    constexpr const char* kOrdinals[] = {"first", "second", "third", "fourth", "fifth"};
+    return n >= 1 && n <= 5 ? kOrdinals[n - 1] : nullptr;
 }
 }  // namespace
 
 CellOps EraseStep(int s, const StaffCellArt& a) {
-    if (s >= 12) return Two({a.blank, 12, Copy}, {a.blank, 10, Copy});
-    if (s == 11) return Two({a.blank, 11, Copy}, {a.blank, 10, Copy});
+    if (s >= 11) {
+        // Above: the note's cell, then every leger line between it and the staff.
+        s = std::min(s, Highest(a.highestStep));
+        CellOps ops = One(a.blank, s, Copy);
+        for (int leger = 10; leger < s; leger += 2) Add(ops, {a.blank, leger, Copy});
+        return ops;
+    }
     if (s == 10) return One(a.blank, 10, Copy);
     if (s == 9) return One(a.aboveTop, 9, Copy);
     if (s >= 0) return One(s % 2 ? a.emptySpace : a.emptyLine, s, Copy);
@@ -36,8 +45,17 @@ CellOps EraseStep(int s, const StaffCellArt& a) {
 }
 
 CellOps DrawStep(int s, const StaffCellArt& a) {
-    if (s >= 12) return Two({a.headLeger, 12, Copy}, {a.emptyLine, 10, Copy});
-    if (s == 11) return Two({a.emptyLine, 10, Copy}, {a.head, 11, And});
+    if (s >= 11) {
+        // Above, as below: a note on a leger line brings its own, copied
+        // first, then the leger lines between it and the staff.
+        s = std::min(s, Highest(a.highestStep));
+        const bool onLine = s % 2 == 0;
+        CellOps ops;
+        if (onLine) Add(ops, {a.headLeger, s, Copy});
+        for (int leger = 10; leger < s; leger += 2) Add(ops, {a.emptyLine, leger, Copy});
+        if (!onLine) Add(ops, {a.head, s, And});
+        return ops;
+    }
     if (s == 10) return One(a.headLeger, 10, And);
     if (s >= -1) return One(a.head, s, And);
     if (s == -2) return One(a.headLeger, -2, And);
@@ -52,7 +70,7 @@ CellOps DrawStep(int s, const StaffCellArt& a) {
     return ops;
 }
 
-std::string DescribeStep(int s, const std::string& staff, int lowestStep) {
+std::string DescribeStep(int s, const std::string& staff, int lowestStep, int highestStep) {
     const std::string note = "Whole note ";
     if (s >= 0 && s <= 8) {
         if (s % 2 == 0) return note + "on line " + std::to_string(s / 2 + 1) + " of the " + staff;
@@ -62,12 +80,84 @@ std::string DescribeStep(int s, const std::string& staff, int lowestStep) {
     if (s == -1) return note + "in the space below the " + staff;
     // Leger lines: above the staff at steps 10 and 12; below at -2, -4 ...
     const bool above = s > 8;
-    if (above ? s > 12 : s < Lowest(lowestStep)) return note + (above ? "high above the " : "far below the ") + staff;
+    if (above ? s > Highest(highestStep) : s < Lowest(lowestStep))
+        return note + (above ? "high above the " : "far below the ") + staff;
     const int beyond = above ? s - 8 : -s;
     const char* ordinal = Ordinal(beyond / 2);
     const std::string line = std::string(ordinal) + " leger line" + (above ? " above the " : " below the ") + staff;
     if (beyond % 2 == 0) return note + "on the " + line;
     return note + (above ? "above the " : "below the ") + line;
+}
+
+namespace {
+// The accidental bitmaps at their own spacing of 30: 24 x 80, the sharp
+// centred on its row 40, the flat's bowl on its row 55.
+constexpr int kArtSpace = 30;
+constexpr int kArtWidth = 24;
+constexpr int kArtHeight = 80;
+constexpr int kSharpMiddle = 40;
+constexpr int kFlatMiddle = 55;
+
+int Scaled(const AccidentalBand& b, int v) { return (v * b.lineSpace + kArtSpace / 2) / kArtSpace; }
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+}  // namespace
+
+RowSpan AccidentalRows(const AccidentalBand& b, int y) {
+    // The union of where a sharp and a flat would lie.
+    return {y - Scaled(b, kFlatMiddle), y - Scaled(b, kSharpMiddle) + Scaled(b, kArtHeight)};
+}
+
+void DrawAccidental(Picture& pic, const AccidentalBand& b, int y, int alter) {
+    if (alter == 0) return;
+    const int bitmap = alter > 0 ? bmp::kSharp : bmp::kFlat;
+    const int top = y - Scaled(b, alter > 0 ? kSharpMiddle : kFlatMiddle);
+    if (b.lineSpace == kArtSpace) {
+        pic.blitAtOffset(bitmap, b.x1, top, RasterOp::And);
+        return;
+    }
+    const int width = std::min(Scaled(b, kArtWidth), b.x2 - b.x1);
+    pic.stretchToRect(bitmap, b.x1, top, b.x1 + width, top + Scaled(b, kArtHeight), RasterOp::And);
+}
+
+void EraseAccidental(Picture& pic, const AccidentalBand& b, int y) {
+    if (b.lineRows.empty()) return;
+    const RowSpan rows = AccidentalRows(b, y);
+    // Tiles a line space high whose middles fall on the staff lines' rows.
+    const int half = b.lineSpace / 2;
+    const int origin = b.lineRows.front() - half;
+    for (int top = origin + b.lineSpace * FloorDiv(rows.top - origin, b.lineSpace); top < rows.bottom;
+         top += b.lineSpace) {
+        const bool line = std::find(b.lineRows.begin(), b.lineRows.end(), top + half) != b.lineRows.end();
+        if (line)
+            pic.blitToRect(b.lineCell, b.x1, top, b.x2, top + b.lineSpace, RasterOp::Copy);
+        else
+            pic.blitToRect(b.blank, b.x1, std::max(top, rows.top), b.x2, std::min(top + b.lineSpace, rows.bottom),
+                           RasterOp::Copy);
+    }
+}
+
+namespace {
+int KeyCount(int key) { return key >= 1 && key <= 15 ? std::abs(key - 8) : 0; }
+int Advance(const AccidentalBand& b) { return Scaled(b, kArtWidth); }
+}  // namespace
+
+int StaffKeySignatureWidth(const AccidentalBand& b, int key) {
+    const int n = KeyCount(key);
+    return n == 0 ? 0 : n * Advance(b) + Scaled(b, 8);
+}
+
+void DrawStaffKeySignature(Picture& pic, const AccidentalBand& b, int x, int key, int clef, int (*rowOf)(int, int),
+                           int staff) {
+    const int n = KeyCount(key);
+    const bool sharps = key > 8;
+    AccidentalBand at = b;
+    for (int k = 0; k < n; ++k) {
+        at.x1 = x + k * Advance(b);
+        at.x2 = at.x1 + Advance(b);
+        // The drill's tables count down from above the top line.
+        const int position = sharps ? SharpPositions[UsableClef(clef)][k] : FlatPositions[UsableClef(clef)][k];
+        DrawAccidental(pic, at, rowOf(10 - position, staff), sharps ? 1 : -1);
+    }
 }
 
 }  // namespace tonalis

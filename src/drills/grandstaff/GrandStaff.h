@@ -5,6 +5,7 @@
 // and a note, both chosen from one random value.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drill/DrillKindHooks.h"
@@ -22,7 +23,16 @@ constexpr ItemCode GrandStaffItem(Staff staff, NaturalIndex v) { return static_c
 constexpr NaturalIndex IndexOf(ItemCode item) { return static_cast<NaturalIndex>(item & 0xFF); }
 // The staff of the note on display: treble while none is (kNoItemCode), as
 // the dialog starts.
-constexpr Staff StaffOf(ItemCode item) { return item != kNoItemCode && (item >> 8) == 1 ? Staff::Bass : Staff::Treble; }
+constexpr Staff StaffOf(ItemCode item) {
+    return item != kNoItemCode && ((item >> 8) & 0xFF) == 1 ? Staff::Bass : Staff::Treble;
+}
+// The naturals a custom range may reach on a staff: five leger lines away
+// from the other staff, two towards it, as the space between them allows.
+ItemRange GrandStaffLimits(Staff staff);
+// The candidates of both staves under the kind's content: each staff's own
+// range (Lowest and Highest the treble's, BassLowest and BassHighest the
+// bass's), the accidentals and the chosen notes.
+std::vector<DrawnItem> GrandStaffPool(const Settings& s, std::string_view kindName);
 
 // The candidates of one staff: Range 0 is the full range, every other value
 // the in-staff one.
@@ -60,15 +70,46 @@ class GrandStaffDrill final : public DrillKindHooks {
 public:
     DrillKind kind() const override { return DrillKind::GrandStaff; }
     int pictureId() const override { return kGrandStaffPicture; }
-    PixelSize pictureSize() const override { return kGrandStaffPictureSize; }
+    // 296 x 304, grown by the placement of the content in force.
+    PixelSize pictureSize() const override {
+        return {kGrandStaffPictureSize.width + place_.width,
+                kGrandStaffPictureSize.height + place_.top + place_.bottom};
+    }
+    void useSettings(const Settings& s) const override;
     ItemRange range(int rangeSetting) const override { return GrandStaffRange(Staff::Treble, rangeSetting); }
     std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
-    void paintPicture(Picture& picture) const override { PaintGrandStaff(picture); }
+    std::vector<DrawnItem> itemPool(const Settings& s) const override;
+    bool readsInKey() const override { return true; }
+    ItemRange customLimits(int staff) const override {
+        return GrandStaffLimits(staff == 1 ? Staff::Bass : Staff::Treble);
+    }
+    int contentStaves() const override { return 2; }
+    ItemRange staffRange(int staff, int rangeSetting) const override {
+        return GrandStaffRange(staff == 1 ? Staff::Bass : Staff::Treble, rangeSetting);
+    }
+    void paintPicture(Picture& picture) const override;
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override { return DescribeGrandStaffItem(item); }
-    StaffPosition positionOf(ItemCode item) const override { return ToStaffPosition(IndexOf(item)); }
-    Pitch pitchOf(ItemCode item) const override { return DrillKindHooks::pitchOf(IndexOf(item)); }
+    // The staff's bits left out; the note and its accidental kept.
+    Pitch pitchOf(ItemCode item) const override { return DrillKindHooks::pitchOf(item & ~0xFF00); }
     std::string pictureName(int) const override { return "Grand staff"; }
+    // The sharp and flat buttons, as in the clef drills.
+    int answerButtonCount() const override { return kAccidentalSlotCount; }
+    int answerButtonId(int slot) const override { return AccidentalAnswerButtonId(slot); }
+    AnswerCode buttonAnswer(int slot) const override { return AccidentalButtonAnswer(slot); }
+    bool answerSlotShown(int slot, const Settings& s) const override {
+        return slot < kAnswerButtonCount || AccidentalsAsked(s, kind());
+    }
+    std::string answerButtonName(int slot, const Settings& s) const override { return AccidentalButtonName(slot, s); }
+
+private:
+    // Rows added above and below for a custom range, columns for a key
+    // signature, which moves the notes right.
+    struct Placement {
+        int top = 0, bottom = 0, width = 0;
+        int key = 8;
+    };
+    mutable Placement place_;
 };
 
 // Dialog 133.

@@ -20,6 +20,7 @@ DialogTemplate GrandStaffDialogTemplate() {
     AddDoneAndOptions(d, {205, 10}, {205, 30});
     AddStartAndStop(d, {205, 67}, {205, 117}, 45);
     AddLetterButtons(d, {53, 194}, 25);
+    AddAccidentalButtons(d, {53, 194}, 184, 220, 9);
     return d;
 }
 

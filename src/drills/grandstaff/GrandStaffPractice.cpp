@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drill/ItemPool.h"
 #include "drills/grandstaff/GrandStaff.h"
 #include "drills/keyboard/Keyboard.h"
 #include "drills/keyboard/KeyboardPractice.h"
@@ -17,7 +18,7 @@ constexpr Staff kStaves[] = {Staff::Treble, Staff::Bass};
 }  // namespace
 
 std::string GrandStaffItemText(ItemCode item) {
-    return PitchName(IndexOf(item)) + (StaffOf(item) == Staff::Bass ? " bass" : " treble");
+    return ItemNoteName(item & ~0xFF00) + (StaffOf(item) == Staff::Bass ? " bass" : " treble");
 }
 
 std::string GrandStaffPractice::itemText(const DrillKindHooks&, ItemCode item) const {
@@ -25,7 +26,7 @@ std::string GrandStaffPractice::itemText(const DrillKindHooks&, ItemCode item) c
 }
 
 std::string GrandStaffPractice::expectedText(const DrillKindHooks&, ItemCode item) const {
-    return PitchName(IndexOf(item));
+    return ItemNoteName(item & ~0xFF00);
 }
 
 std::optional<std::string> GrandStaffPractice::givenText(const DrillKindHooks& kind, const AnswerEvent& answer,
@@ -33,13 +34,15 @@ std::optional<std::string> GrandStaffPractice::givenText(const DrillKindHooks& k
     // A key of the drill's keyboard is given as its position; the margins
     // beside the keys are no key at all.
     if (answer.input == AnswerInput::Click || answer.input == AnswerInput::Outline) {
-        if (answer.given < -kMiddleC || answer.given > kMiddleC) return "no key";
-        return PitchName(static_cast<NaturalIndex>(answer.given + kMiddleC));
+        const std::optional<int> note = KeyPlaceNoteNumber(answer.given);
+        if (!note) return "no key";
+        return MidiPitchName(*note);
     }
     return PracticeHooks::givenText(kind, answer, s);
 }
 
-std::vector<DrawnItem> GrandStaffPractice::practiceCandidates(const DrillKindHooks&, const Settings& s) const {
+std::vector<DrawnItem> GrandStaffPractice::practiceCandidates(const DrillKindHooks& kind, const Settings& s) const {
+    if (!ContentOf(s, DrillKindName(kind.kind())).isDefault()) return kind.itemPool(s);
     // Both staves, each note compared by itself as the drill compares it.
     std::vector<DrawnItem> out;
     for (const Staff staff : kStaves) {

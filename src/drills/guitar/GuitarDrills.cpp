@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drills/Enharmonics.h"
 #include "drills/KindTable.h"
 #include "drills/clef/StaffCells.h"
 #include "drills/guitar/GuitarBitmaps.h"
@@ -239,11 +240,23 @@ void LaunchWithFretboardSetup(DrillKindHooks& hooks, ChoiceStore& store, const s
     run();
 }
 
-StaffPosition PlacePosition(const FretboardTraits& t, FretCode code) {
+std::optional<int> PlaceNote(const FretboardTraits& t, FretCode code) {
     const int s = StringOf(code), f = FretOf(code);
-    if (code < 0 || s < 1 || s > static_cast<int>(t.openNotes.size()) || f >= kFrets) return kNone;
-    return NaturalPosition(t.openNotes[static_cast<std::size_t>(s - 1)] + f);
+    if (code < 0 || s < 1 || s > static_cast<int>(t.openNotes.size()) || f >= kFrets) return std::nullopt;
+    return t.openNotes[static_cast<std::size_t>(s - 1)] + f;
 }
+
+StaffPosition PlacePosition(const FretboardTraits& t, FretCode code) {
+    const std::optional<int> note = PlaceNote(t, code);
+    return note ? NaturalPosition(*note) : kNone;
+}
+
+bool IsSharpFret(const FretboardTraits& t, FretCode code) {
+    const std::optional<int> note = PlaceNote(t, code);
+    return note && NaturalPosition(*note) == kNone;
+}
+
+int WrittenShift(const FretboardTraits& t) { return t.writtenAboveSounding - t.semitonesBelowWritten; }
 
 std::optional<FretCode> Fingering(const FretboardTraits& t, StaffPosition p) {
     std::optional<FretCode> best;
@@ -256,6 +269,18 @@ std::optional<FretCode> Fingering(const FretboardTraits& t, StaffPosition p) {
 Pitch FretPitch(StaffPosition p, int semitonesBelowWritten) {
     const int start = (p - kSlotLow) * kSlotMs;
     return {NoteNumber(static_cast<NaturalIndex>(p + kMiddleC)) - semitonesBelowWritten, start, start + kSlotLength};
+}
+
+Pitch PlacePitch(const FretboardTraits& t, FretCode c) {
+    if (!IsSharpFret(t, c)) return FretPitch(PlacePosition(t, c), t.semitonesBelowWritten);
+    return {*PlaceNote(t, c) - t.semitonesBelowWritten, 0, 0};
+}
+
+std::optional<int> ChartAnswerNote(PointedAnswer answer) {
+    if (answer >= kSharpCellBase) return answer - kSharpCellBase;
+    if (answer < -kMiddleC) return std::nullopt;
+    const int note = NoteNumber(static_cast<NaturalIndex>(answer + kMiddleC));
+    return note > 0 ? std::optional(note) : std::nullopt;
 }
 
 // ---- The staff of the note-to drills ---------------------------------------
@@ -272,6 +297,11 @@ StaffCellArt StaffArt(int lowestStep) {
 }
 
 namespace {
+// The sharp or flat of the note-to drills' staff, left of its note cells;
+// the staff's lines at rows 40 to 104 of the control.
+constexpr int kStaffLineRows[] = {40, 56, 72, 88, 104};
+const AccidentalBand kStaffBand{130, 146, 16, bmp::kGrandLineCell, bmp::kGrandBlank, kStaffLineRows};
+
 void Apply(Picture& pic, const CellOps& ops) {
     for (const CellOp& op : ops) Put(pic, op.bitmap, StaffCell(op.step), op.op);
 }
@@ -289,8 +319,30 @@ ItemRange GuitarToNoteDrill::range(int rangeSetting) const {
     return {0, static_cast<int>(places(rangeSetting).size())};
 }
 
+std::vector<FretCode> GuitarToNoteDrill::places(const Settings& s) const {
+    const std::span<const FretCode> naturals = places(s.Range);
+    if (!AsksAccidentals(s, kind_)) return {naturals.begin(), naturals.end()};
+    // Every fret of every string up to the range's last: a tuning may leave
+    // that fret without a natural (fret 12 tuned half a step down).
+    const int last = s.Range == 0 ? kFrets - 1 : kFirstPositionFrets - 1;
+    std::vector<FretCode> every;
+    for (int string = t_.firstString + t_.stringCount - 1; string >= t_.firstString; --string)
+        for (int f = 0; f <= last; ++f) every.push_back(MakeFretCode(string, f));
+    return every;
+}
+
+std::vector<DrawnItem> GuitarToNoteDrill::itemPool(const Settings& s) const {
+    // Compared by fret code, so that the neighbouring frets of a string stay
+    // apart; the content's notes are the written ones.
+    std::vector<std::pair<DrawnItem, int>> out;
+    for (const FretCode c : places(s)) out.push_back({{c, c}, *PlaceNote(t_, c) + WrittenShift(t_)});
+    return PoolByPitch(ContentOf(s, DrillKindName(kind_)), out);
+}
+
 std::vector<ItemCode> GuitarToNoteDrill::generateItems(DrillRandom& random, const Settings& s) const {
-    const std::span<const FretCode> codes = places(s.Range);
+    if (!ContentOf(s, DrillKindName(kind_)).isDefault())
+        return GeneratePoolItems(random, itemPool(s), s.DrillItemCount);
+    const std::vector<FretCode> codes = places(s);
     if (codes.empty()) return {};
     return GenerateItemsBy(random, s.DrillItemCount, [&](int r) {
         const FretCode c = codes[static_cast<std::size_t>(r) % codes.size()];
@@ -321,7 +373,24 @@ std::string GuitarToNoteDrill::describeItem(ItemCode item) const {
     return "Red dot on " + PlaceText(StringOf(item) - t_.firstString + 1, FretOf(item));
 }
 
-Pitch GuitarToNoteDrill::pitchOf(ItemCode item) const { return FretPitch(positionOf(item), t_.semitonesBelowWritten); }
+StaffPosition GuitarToNoteDrill::positionOf(ItemCode item) const {
+    const std::optional<int> note = PlaceNote(t_, item);
+    if (!note) return kNone;
+    return IsSharpFret(t_, item) ? NaturalPosition(*note - 1) : NaturalPosition(*note);
+}
+
+Pitch GuitarToNoteDrill::pitchOf(ItemCode item) const { return PlacePitch(t_, item); }
+
+AnswerCode GuitarToNoteDrill::expectedAnswer(ItemCode item, const Settings& s) const {
+    if (!IsSharpFret(t_, item)) return DrillKindHooks::expectedAnswer(item, s);
+    return SpeltAbove(positionOf(item), s, kind_);
+}
+
+bool GuitarToNoteDrill::answerMatches(AnswerCode code, AnswerCode expected, ItemCode item, const Settings& s) const {
+    // A sharp fret has two names, and both are right.
+    if (IsSharpFret(t_, item)) return NamesAbove(code, positionOf(item), s.NoteNameStyle);
+    return code == expected;
+}
 
 // ---- Note-to: the staff and the fingering chart ------------------------------
 
@@ -347,17 +416,66 @@ void NoteToGuitarDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode p
     if (!itemShown(s)) return;
     Picture& staff = pictures.pictureOf(t_.staffControl);
     const StaffCellArt art = StaffArt(lowestStep());
-    if (previous != kNoItemCode) Apply(staff, EraseStep(staffStep(positionOf(previous)), art));
+    const auto rowOf = [&](ItemCode i) { return StaffCell(staffStep(positionOf(i))).y1 + 8; };
+    if (previous != kNoItemCode) {
+        Apply(staff, EraseStep(staffStep(positionOf(previous)), art));
+        if (ItemWritesAccidental(previous)) EraseAccidental(staff, kStaffBand, rowOf(previous));
+    }
     Apply(staff, DrawStep(staffStep(positionOf(item)), art));
+    if (ItemWritesAccidental(item)) DrawAccidental(staff, kStaffBand, rowOf(item), ItemAlter(item));
+}
+
+std::vector<DrawnItem> NoteToGuitarDrill::itemPool(const Settings& s) const {
+    const DrillContent& c = ContentOf(s, DrillKindName(kind_));
+    if (c.isDefault()) return DrillKindHooks::itemPool(s);
+    // Written names to the tables' numbering.
+    const int octaves = -WrittenShift(t_) / 12;
+    const auto up = [&](const std::string& names) {
+        auto notes = ParseNoteList(names);
+        if (!notes) return names;
+        for (SpelledNote& n : *notes) n.octave += octaves;
+        return NoteListText(*notes);
+    };
+    Settings tables = s;
+    DrillContent& own = tables.Content[std::string(DrillKindName(kind_))];
+    own = c;
+    own.Lowest = up(c.Lowest);
+    own.Highest = up(c.Highest);
+    own.Notes = up(c.Notes);
+    std::vector<DrawnItem> pool = DrillKindHooks::itemPool(tables);
+    // A note no cell of the chart plays under the tuning (E flat below the
+    // open string) is never asked.
+    std::vector<int> playable;
+    for (int row = 0; row < t_.stringCount; ++row)
+        for (int column = 0; column < kChartFrets; ++column)
+            if (const auto note = PlaceNote(t_, MakeFretCode(t_.firstString + row, column))) playable.push_back(*note);
+    std::erase_if(pool, [&](const DrawnItem& d) {
+        const std::optional<int> note = writtenNote(d.code);
+        return !note || std::find(playable.begin(), playable.end(), *note) == playable.end();
+    });
+    return pool.empty() ? DrillKindHooks::itemPool(s) : pool;
+}
+
+std::optional<int> NoteToGuitarDrill::writtenNote(ItemCode item) const {
+    const std::optional<int> natural = ChartAnswerNote(positionOf(item));
+    if (!natural) return std::nullopt;
+    return *natural + ItemAlter(item);
 }
 
 std::string NoteToGuitarDrill::describeItem(ItemCode item) const {
     return DescribeStep(staffStep(positionOf(item)), "staff", lowestStep());
 }
 
-Pitch NoteToGuitarDrill::pitchOf(ItemCode item) const { return FretPitch(positionOf(item), t_.semitonesBelowWritten); }
+Pitch NoteToGuitarDrill::pitchOf(ItemCode item) const {
+    const Pitch natural = FretPitch(positionOf(item), t_.semitonesBelowWritten);
+    // A sharp or flat has no slot in the recording and is heard over MIDI.
+    if (ItemAlter(item) != 0) return {natural.noteNumber + ItemAlter(item), 0, 0};
+    return natural;
+}
 
 std::vector<ItemCode> NoteToGuitarDrill::generateItems(DrillRandom& random, const Settings& s) const {
+    if (!ContentOf(s, DrillKindName(kind_)).isDefault())
+        return GeneratePoolItems(random, itemPool(s), s.DrillItemCount);
     if (static_cast<int>(t_.firstPlaces.size()) == t_.noteCandidates) return DrillKindHooks::generateItems(random, s);
     const std::span<const FretCode> places = t_.firstPlaces;
     return GenerateItemsBy(random, s.DrillItemCount, [&](int r) {
@@ -379,27 +497,64 @@ StaffPosition NoteToGuitarDrill::cellPosition(int row, int column) const {
     return PlacePosition(t_, MakeFretCode(t_.firstString + row, column));
 }
 
+std::optional<PointedAnswer> NoteToGuitarDrill::cellAnswer(int row, int column, bool withSharps) const {
+    const FretCode c = MakeFretCode(t_.firstString + row, column);
+    if (const StaffPosition q = PlacePosition(t_, c); q != kNoItem) return q;
+    // A sharp or flat fret is dead unless the drill asks them: like a press
+    // beside the cells.
+    if (!withSharps || !IsSharpFret(t_, c)) return std::nullopt;
+    return kSharpCellBase + *PlaceNote(t_, c);
+}
+
 std::optional<PointedAnswer> NoteToGuitarDrill::answerAt(int x, int y) const {
     const auto cell = cellAt(x, y);
     if (!cell) return std::nullopt;
-    const StaffPosition q = cellPosition(cell->first, cell->second);
-    // A sharp or flat fret is dead: like a press beside the cells.
-    if (q == kNoItem) return std::nullopt;
-    return q;
+    return cellAnswer(cell->first, cell->second, false);
+}
+
+std::optional<PointedAnswer> NoteToGuitarDrill::answerAt(int x, int y, const Settings& s) const {
+    const auto cell = cellAt(x, y);
+    if (!cell) return std::nullopt;
+    return cellAnswer(cell->first, cell->second, AsksAccidentals(s, kind_));
+}
+
+std::optional<PointedAnswer> NoteToGuitarDrill::placeOfPitch(int noteNumber) const {
+    // The written place: the instrument sounds below it. A note between the
+    // naturals is a sharp cell's, which no natural item matches.
+    const int written = noteNumber + t_.semitonesBelowWritten;
+    if (const auto natural = DrillKindHooks::placeOfPitch(written)) return natural;
+    return kSharpCellBase + written;
 }
 
 int NoteToGuitarDrill::pointingCursor() const { return bmp::kCursorRing; }
 
 Verdict NoteToGuitarDrill::judgePointed(PointedAnswer answer, ItemCode item) const {
-    const StaffPosition p = positionOf(item);
-    if (answer == p) return Verdict::Right;
-    // The flash-card time-out answers no place at all.
-    if (answer != kNoPointedAnswer && (answer - p) % 7 == 0) return Verdict::WrongOctave;
-    return Verdict::Wrong;
+    // By the written note, so that a sharp cell answers a sharp; for the
+    // naturals this is the comparison of positions. The flash-card time-out
+    // answers no place at all.
+    const std::optional<int> given = answer == kNoPointedAnswer ? std::nullopt : ChartAnswerNote(answer);
+    const std::optional<int> wanted = writtenNote(item);
+    if (!given || !wanted) return Verdict::Wrong;
+    if (*given == *wanted) return Verdict::Right;
+    return (*given - *wanted) % 12 == 0 ? Verdict::WrongOctave : Verdict::Wrong;
+}
+
+std::optional<FretCode> NoteToGuitarDrill::fingeringOf(ItemCode item) const {
+    if (ItemAlter(item) == 0)
+        if (const auto first = Fingering(t_, positionOf(item))) return first;
+    // A sharp or flat, or a note the first position leaves out: its cell on
+    // the chart, from the lowest string up.
+    const std::optional<int> wanted = writtenNote(item);
+    for (int row = t_.stringCount - 1; row >= 0; --row)
+        for (int column = 0; column < kChartFrets; ++column) {
+            const FretCode c = MakeFretCode(t_.firstString + row, column);
+            if (wanted && PlaceNote(t_, c) == wanted) return c;
+        }
+    return std::nullopt;
 }
 
 void NoteToGuitarDrill::markAnswer(PictureSet& pictures, ItemCode item, bool mark) const {
-    const auto fingering = Fingering(t_, positionOf(item));
+    const auto fingering = fingeringOf(item);
     if (!fingering) return;
     const int row = StringOf(*fingering) - t_.firstString;
     const int column = FretOf(*fingering);
@@ -408,21 +563,27 @@ void NoteToGuitarDrill::markAnswer(PictureSet& pictures, ItemCode item, bool mar
     Put(pictures.pictureOf(t_.chartControl), glyph, onChart(AnswerCell(row, column)), Copy);
 }
 
-std::vector<PointingTarget> NoteToGuitarDrill::pointingTargets() const {
+std::vector<PointingTarget> NoteToGuitarDrill::cellTargets(bool withSharps) const {
     std::vector<PointingTarget> cells;
     for (int row = 0; row < t_.stringCount; ++row)
         for (int i = 0; i < kChartFrets; ++i) {
             // Left to right as shown, so that the arrow keys go the way
             // they point on a left-handed chart too.
             const int column = leftHanded() ? kChartFrets - 1 - i : i;
-            const StaffPosition q = cellPosition(row, column);
-            if (q == kNoItem) continue;
+            const std::optional<PointedAnswer> answer = cellAnswer(row, column, withSharps);
+            if (!answer) continue;
             // Framed just outside the cell, so that its own dotted outline
             // and the error marker stay in sight.
             const Rect r = onChart(AnswerCell(row, column));
-            cells.push_back({q, r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2, PlaceText(row + 1, column), row});
+            cells.push_back({*answer, r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2, PlaceText(row + 1, column), row});
         }
     return cells;
+}
+
+std::vector<PointingTarget> NoteToGuitarDrill::pointingTargets() const { return cellTargets(false); }
+
+std::vector<PointingTarget> NoteToGuitarDrill::pointingTargets(const Settings& s) const {
+    return cellTargets(AsksAccidentals(s, kind_));
 }
 
 }  // namespace tonalis

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drill/DrillKindHooks.h"
+#include "drills/Enharmonics.h"
 #include "drills/clef/StaffCells.h"
 #include "drills/guitar/FretTables.h"
 #include "resources/DialogLayouts.h"
@@ -82,10 +83,30 @@ StaffPosition PlacePosition(const FretboardTraits& t, fret::FretCode code);
 // The first-position fingering of table position p: the lowest of frets 0
 // to 3 that plays it, on the instrument's strings.
 std::optional<fret::FretCode> Fingering(const FretboardTraits& t, StaffPosition p);
+// The written note of a place under the instrument's tuning, its open
+// string's note and the fret, as a MIDI number of the tables' numbering
+// (as openNotes counts); nothing for a code off its fretboard.
+std::optional<int> PlaceNote(const FretboardTraits& t, fret::FretCode code);
+// A fret between two naturals under the tuning: a sharp or flat, spelt from
+// the natural a semitone below it (an open string too, tuned half a step
+// down).
+bool IsSharpFret(const FretboardTraits& t, fret::FretCode code);
+// The semitones from the tables' numbering to the note as the instrument
+// writes it: 0 for the guitar and ukulele, -12 for the bass.
+int WrittenShift(const FretboardTraits& t);
 
 // The sounding pitch of written position p: MIDI note and its slot of the
 // guitar recording (one slot per written position from -5, 250 ms apart).
 Pitch FretPitch(StaffPosition p, int semitonesBelowWritten);
+// The same for any place: a sharp fret has no slot and is heard over MIDI.
+Pitch PlacePitch(const FretboardTraits& t, fret::FretCode c);
+
+// A chart cell of a sharp or flat fret, as a pointed answer: its written
+// note (PlaceNote) over this base. The natural cells answer their written
+// positions.
+inline constexpr PointedAnswer kSharpCellBase = 1000;
+// The written note of a pointed chart answer; nothing for none.
+std::optional<int> ChartAnswerNote(PointedAnswer answer);
 
 // Staff drawing of the note-to drills, by staff step s (0 = bottom line):
 // note cells 32 x 16 at x 148, their top at 96 - 8 s, reaching down to
@@ -144,7 +165,7 @@ void LaunchWithFretboardSetup(DrillKindHooks& hooks, ChoiceStore& store, const s
 // bass's low string, as kStandardTuning counts them.
 std::span<const int, 7> TuningOpenNotes(GuitarTuning tuning);
 
-class GuitarToNoteDrill final : public DrillKindHooks, public Fretted {
+class GuitarToNoteDrill final : public AccidentalNamingHooks, public Fretted {
 public:
     // The kind is the row's: one instrument's traits serve both directions.
     GuitarToNoteDrill(const FretboardTraits& t, DrillKind kind) : Fretted(t), kind_(kind) {}
@@ -159,17 +180,24 @@ public:
     int pitchWaveStringId() const override;
     ItemRange range(int rangeSetting) const override;
     std::vector<ItemCode> generateItems(DrillRandom& random, const Settings& s) const override;
+    std::vector<DrawnItem> itemPool(const Settings& s) const override;
     void paintBackground(PictureSet& pictures) const override;
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override;
-    StaffPosition positionOf(ItemCode item) const override { return PlacePosition(t_, item); }
+    // A sharp fret stands at the natural below it.
+    StaffPosition positionOf(ItemCode item) const override;
     Pitch pitchOf(ItemCode item) const override;
+    AnswerCode expectedAnswer(ItemCode item, const Settings& s) const override;
+    bool answerMatches(AnswerCode code, AnswerCode expected, ItemCode item, const Settings& s) const override;
     ResultLineRules resultLine() const override { return {true, true, false}; }
 
     // The marker's box of a place, for probes and the gallery.
     fret::Rect markerOf(fret::FretCode code) const;
     // The places Range chooses from.
     std::span<const fret::FretCode> places(int rangeSetting) const;
+    // The same under the content in force: with sharps and flats, every
+    // fret of those strings up to the last fret Range takes.
+    std::vector<fret::FretCode> places(const Settings& s) const;
 
     static constexpr int kGuitarProgram = 24;
 
@@ -198,34 +226,47 @@ public:
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     std::string describeItem(ItemCode item) const override;
     Pitch pitchOf(ItemCode item) const override;
+    // The content's notes that a chart cell plays; the bass's names are
+    // read an octave above, as its tables count.
+    std::vector<DrawnItem> itemPool(const Settings& s) const override;
     int answerButtonCount() const override { return 0; }
     // Written down, and never cleared by Start or Stop.
     ResultLineRules resultLine() const override { return {true, false, false, false}; }
 
     int pointingControl() const override { return t_.chartControl; }
     std::optional<PointedAnswer> answerAt(int x, int y) const override;
+    std::optional<PointedAnswer> answerAt(int x, int y, const Settings& s) const override;
     bool overTarget(int x, int y) const override { return t_.pointerArea.contains(x, y); }
     int pointingCursor() const override;
     Verdict judgePointed(PointedAnswer answer, ItemCode item) const override;
     KeyAnswering keyAnswering() const override { return KeyAnswering::ByPitch; }
     // The written place: the instrument sounds below it.
-    std::optional<PointedAnswer> placeOfPitch(int noteNumber) const override {
-        return DrillKindHooks::placeOfPitch(noteNumber + t_.semitonesBelowWritten);
-    }
+    std::optional<PointedAnswer> placeOfPitch(int noteNumber) const override;
     void markAnswer(PictureSet& pictures, ItemCode item, bool mark) const override;
     int disableStopFocus() const override { return kStatusLine; }
     std::vector<PointingTarget> pointingTargets() const override;
+    std::vector<PointingTarget> pointingTargets(const Settings& s) const override;
 
     // The chart cell at (x, y), row and column, dead ones included.
     std::optional<std::pair<int, int>> cellAt(int x, int y) const;
     // The written position a chart cell plays (kNoItem: a dead cell).
     StaffPosition cellPosition(int row, int column) const;
+    // What a chart cell answers: its written position, or with sharps and
+    // flats a sharp cell's note over kSharpCellBase; nothing for a dead cell.
+    std::optional<PointedAnswer> cellAnswer(int row, int column, bool withSharps) const;
     int staffStep(StaffPosition p) const { return p - t_.bottomLine; }
     // The lowest note's step: E3 below the treble staff's third leger line,
     // E2 on the bass staff's first.
     int lowestStep() const { return staffStep(t_.firstLow); }
 
+    // The written note of an item, its sharp or flat included, in the
+    // tables' numbering; and the cell marked after a wrong answer.
+    std::optional<int> writtenNote(ItemCode item) const;
+    std::optional<fret::FretCode> fingeringOf(ItemCode item) const;
+
 private:
+    std::vector<PointingTarget> cellTargets(bool withSharps) const;
+
     DrillKind kind_;
 };
 

@@ -139,6 +139,9 @@ DialogTemplate ToNoteTemplate(const ToNoteGeometry& g) {
                     {kNoteBox, g.note[0], g.note[1]}});
     AddDoneAndOptions(d, g.done, g.options);
     AddLetterButtons(d, g.letters, g.letterHeight);
+    // The sharps over the letters and the flats under them, shown only while
+    // the drill asks them.
+    AddAccidentalButtons(d, g.letters, g.letters.y - 10, g.letters.y + g.letterHeight + 1, 9);
     AddStartAndStop(d, g.start, g.stop, 50);
     // The frame first, so the verdict lies above it.
     d.controls.push_back(g.group);

@@ -1,5 +1,6 @@
 #include "drills/guitar/GuitarPractice.h"
 
+#include "drill/ItemPool.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -27,12 +28,20 @@ private:
     Discard discard_;
 };
 
+// A written note of the tables' numbering, as the instrument writes it.
+std::string WrittenNoteName(const FretboardTraits& t, int tableNote) {
+    return MidiPitchName(tableNote + WrittenShift(t));
+}
+
 std::optional<std::string> WrittenGiven(const FretboardTraits& t, const AnswerEvent& a) {
     // A key sounds its own pitch, written as the instrument is (the guitar's
     // an octave higher).
     if (a.input == AnswerInput::Midi || a.input == AnswerInput::Microphone)
         return MidiPitchName(a.given + t.writtenAboveSounding);
-    if (a.input == AnswerInput::Click || a.input == AnswerInput::Outline) return WrittenName(t, a.given);
+    if (a.input == AnswerInput::Click || a.input == AnswerInput::Outline) {
+        if (a.given >= kSharpCellBase) return WrittenNoteName(t, a.given - kSharpCellBase);
+        return WrittenName(t, a.given);
+    }
     return std::nullopt;
 }
 
@@ -51,7 +60,11 @@ std::string GuitarToNotePractice::itemText(const DrillKindHooks&, ItemCode item)
 }
 
 std::string GuitarToNotePractice::expectedText(const DrillKindHooks& kind, ItemCode item) const {
-    // The place's note under the drill's own tuning.
+    // The place's note under the drill's own tuning; a sharp fret's as its
+    // sharp.
+    const auto* fretted = dynamic_cast<const Fretted*>(&kind);
+    const FretboardTraits& t = fretted ? fretted->traits() : t_;
+    if (IsSharpFret(t, item)) return WrittenNoteName(t, *PlaceNote(t, item));
     return WrittenName(t_, kind.positionOf(item));
 }
 
@@ -63,7 +76,11 @@ std::optional<std::string> GuitarToNotePractice::givenText(const DrillKindHooks&
 
 std::vector<DrawnItem> GuitarToNotePractice::practiceCandidates(const DrillKindHooks&, const Settings& s) const {
     // As the drill draws: the places of the range, compared by fret code.
-    const GuitarToNoteDrill drill(t_, kind_);
+    GuitarToNoteDrill drill(t_, kind_);
+    if (!ContentOf(s, DrillKindName(kind_)).isDefault()) {
+        drill.setSetup(s.Fretboards);
+        return drill.itemPool(s);
+    }
     std::vector<DrawnItem> out;
     for (const FretCode c : drill.places(s.Range)) out.push_back({c, c});
     return out;
@@ -101,6 +118,9 @@ std::vector<PracticeCell> GuitarToNotePractice::drawMap(Picture& picture, const 
 // ---- Note-to ------------------------------------------------------------------
 
 std::string NoteToGuitarPractice::expectedText(const DrillKindHooks&, ItemCode item) const {
+    // A sharp or flat keeps its accidental, spelt as it is written.
+    if (ItemAlter(item) != 0)
+        return SpelledNoteText(SpellingOf(ItemNatural(item) + 7 * WrittenShift(t_) / 12, ItemAlter(item)));
     return WrittenName(t_, ToStaffPosition(static_cast<NaturalIndex>(item)));
 }
 

@@ -49,6 +49,9 @@ DialogTemplate KeyboardToNoteDialogTemplate() {
                   .stop = {295, 155},
                   .goHeight = 50});
     AddLetterButtons(d, {104, 130}, 40);
+    // The sharps over the letters and the flats under them, shown only while
+    // the drill asks them.
+    AddAccidentalButtons(d, {104, 130}, 120, 171, 9);
     // The frame first, so the verdict is drawn over it.
     d.controls.push_back({kStaticId, K::GroupBox, "", 104, 181, 138, 18});
     d.controls.push_back({kResultLine, K::Label, "", 108, 188, 132, 10});

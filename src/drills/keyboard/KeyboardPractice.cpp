@@ -43,8 +43,14 @@ std::vector<PracticeCell> DrawKeyboardMap(Picture& picture, int top,
     return cells;
 }
 
-std::string KeyboardToNotePractice::itemText(const DrillKindHooks&, ItemCode item) const {
-    return PitchName(static_cast<NaturalIndex>(item)) + " key";
+std::string KeyboardToNotePractice::itemText(const DrillKindHooks& kind, ItemCode item) const {
+    return expectedText(kind, item) + " key";
+}
+
+std::string KeyboardToNotePractice::expectedText(const DrillKindHooks&, ItemCode item) const {
+    // A black key by its sharp, as a MIDI key is named.
+    if (IsBlackKey(item)) return MidiPitchName(KeyNoteNumber(item));
+    return PitchName(static_cast<NaturalIndex>(item));
 }
 
 PixelSize KeyboardToNotePractice::mapSize() const { return {kKeyboardPictureSize.width, kKeyboardMapHeight}; }

@@ -16,6 +16,7 @@ namespace tonalis {
 class KeyboardToNotePractice final : public PracticeHooks {
 public:
     std::string itemText(const DrillKindHooks& kind, ItemCode item) const override;
+    std::string expectedText(const DrillKindHooks& kind, ItemCode item) const override;
     PixelSize mapSize() const override;
     std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s) const override;
 };

@@ -88,8 +88,8 @@ enum KeySignatureControls : int {
     kFirstClefRadio = 1130,  // treble, bass, alto, tenor
     kMajorRadio = 1128,
     kMinorRadio = 1129,
-    kFirstSharpButton = 1134,  // to 1140, above the letters A to G
-    kFirstFlatButton = 1025,   // to 1031, below them
+    kFirstSharpButton = kFirstSharpAnswerButton,  // to 1140, above the letters A to G
+    kFirstFlatButton = kFirstFlatAnswerButton,    // to 1031, below them
 };
 inline constexpr int kKeySignatureButtonCount = 21;
 

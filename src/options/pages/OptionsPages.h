@@ -14,13 +14,16 @@
 
 #include "options/MicrophoneProbe.h"
 #include "options/OptionsPage.h"
+#include "options/OptionsPrompts.h"
 #include "options/PasswordHash.h"
 #include "options/pages/PageSupport.h"
 #include "settings/FretboardSetup.h"
+#include "settings/DrillContent.h"
 
 namespace tonalis {
 
 class FilePrompts;
+struct KindEntry;
 
 // "Please enter no more than %1 characters.", refused on leaving a page.
 std::string TooLongMessage(int limit);
@@ -188,6 +191,37 @@ private:
     FilePrompts& prompts_;
     std::int32_t style_, rotate_;
     std::array<std::string, 7> labels_;
+};
+
+// What each note drill asks: its sharps and flats, a custom range (each
+// staff's on the grand staff), the key it is read in (the staff drills) and
+// the notes chosen in the picker. One drill at a time shows; each keeps its
+// own copy until OK.
+class ContentPage final : public OptionsPage {
+public:
+    ContentPage(const Settings& s, OptionsPrompts& prompts);
+    const DialogTemplate& layout() const override { return layout_; }
+    void open(PageControls& c) override;
+    void handle(PageControls& c, int id, ControlEvent event) override;
+    bool leave(PageControls& c) override;
+    void apply(Settings& s) const override;
+
+private:
+    // The shown drill's fields, for both directions.
+    void exchange(const page::Exchange& x);
+    void toControls(PageControls& c);
+    void fromControls(const PageControls& c);
+    void enable(PageControls& c) const;
+    // The custom range just switched on starts at the drill's own range.
+    void startRange(PageControls& c);
+    DrillContent& shown();
+
+    std::vector<const KindEntry*> kinds_;
+    DialogTemplate layout_;
+    OptionsPrompts& prompts_;
+    std::vector<DrillContent> content_;  // one per kind, in kinds_'s order
+    std::int32_t range_;                 // the Drill page's Range, as the sheet opened
+    std::int32_t drill_ = 0, custom_ = 0, key_ = 0;
 };
 
 // Whether the options lock is in force: the box is on and a password hash is

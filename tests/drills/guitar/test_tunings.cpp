@@ -12,6 +12,7 @@
 #include "drills/guitar/GuitarBitmaps.h"
 #include "drills/guitar/GuitarDrills.h"
 #include "drills/guitar/GuitarPractice.h"
+#include "settings/DrillContent.h"
 #include "settings/FretboardSetup.h"
 #include "settings/Settings.h"
 
@@ -132,7 +133,7 @@ TEST(Tunings, EveryPlacePlaysTheNoteOfItsOpenStringAndFret) {
                 const std::string name =
                     WrittenName(NoteOf(in.open[static_cast<std::size_t>(row)]) + in.writtenAbove + f);
                 SCOPED_TRACE(::testing::Message() << "string " << row + 1 << " fret " << f);
-                EXPECT_EQ(toNote.positionOf(code) == kNoItem, name.empty());
+                EXPECT_EQ(PlacePosition(t, code) == kNoItem, name.empty());
                 if (name.empty()) continue;
                 naturals.push_back(code);
                 EXPECT_EQ(history.expectedText(toNote, code), name);
@@ -149,6 +150,63 @@ TEST(Tunings, EveryPlacePlaysTheNoteOfItsOpenStringAndFret) {
                     const Rect cell = AnswerCell(row, f);
                     EXPECT_FALSE(noteTo.answerAt(cell.x1 + 1, cell.y1 + 1)) << "a dead cell " << row << f;
                 }
+    }
+}
+
+// With sharps and flats on, every fret plays the note of its open string
+// and fret under each setup: a to-note item answers to both spellings and
+// is kept as its sharp; a chart cell between the naturals answers its note
+// (on a left-handed chart at its mirrored place) and is dead with them off.
+TEST(Tunings, WithSharpsAndFlatsEveryFretPlaysItsOpenStringsNote) {
+    constexpr const char* kSharpNames[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    for (const Instrument& in : Instruments()) {
+        SCOPED_TRACE(in.what);
+        FretboardSetup leftSetup = in.setup;
+        leftSetup.LeftHanded = 1;
+        GuitarToNoteDrill toNote(in.traits, in.toNote);
+        NoteToGuitarDrill noteTo(in.traits, in.noteTo), left(in.traits, in.noteTo);
+        toNote.setSetup(in.setup);
+        noteTo.setSetup(in.setup);
+        left.setSetup(leftSetup);
+        const FretboardTraits& t = toNote.traits();
+        Settings off, on;
+        for (const DrillKind k : {in.toNote, in.noteTo})
+            on.Content[std::string(DrillKindName(k))].Accidentals = static_cast<int>(AccidentalChoice::Both);
+        const std::vector<FretCode> asked = toNote.places(on);
+        const int chartWidth = t.chartSize.width + 16;
+        for (int row = 0; row < t.stringCount; ++row)
+            for (int f = 0; f < kFrets; ++f) {
+                const FretCode code = MakeFretCode(t.firstString + row, f);
+                const int sounding = NoteOf(in.open[static_cast<std::size_t>(row)]) + f;
+                const int written = sounding + in.writtenAbove;
+                SCOPED_TRACE(::testing::Message() << "string " << row + 1 << " fret " << f);
+                EXPECT_NE(std::find(asked.begin(), asked.end(), code), asked.end()) << "asked";
+                EXPECT_EQ(toNote.pitchOf(code).noteNumber, sounding);
+                const bool sharp = WrittenName(written).empty();
+                EXPECT_EQ(IsSharpFret(t, code), sharp);
+                if (!sharp) continue;
+                EXPECT_EQ(in.history.expectedText(toNote, code),
+                          kSharpNames[written % 12] + std::to_string(written / 12 - 1));
+                // Named from the natural below, sharpened, or the one above, flattened.
+                const char below = WrittenName(written - 1)[0], above = WrittenName(written + 1)[0];
+                const AnswerCode expected = toNote.expectedAnswer(code, on);
+                EXPECT_TRUE(toNote.answerMatches(WithAccidental(below, 1), expected, code, on));
+                EXPECT_TRUE(toNote.answerMatches(WithAccidental(above, -1), expected, code, on));
+                EXPECT_FALSE(toNote.answerMatches(below, expected, code, on));
+                if (f >= kChartFrets) continue;
+                const Rect cell = AnswerCell(row, f);
+                const int x = (cell.x1 + cell.x2) / 2, y = (cell.y1 + cell.y2) / 2;
+                const int tableNote = sounding + t.semitonesBelowWritten;
+                EXPECT_FALSE(noteTo.answerAt(x, y, off)) << "dead without sharps and flats";
+                EXPECT_EQ(noteTo.answerAt(x, y, on), kSharpCellBase + tableNote);
+                EXPECT_EQ(left.answerAt(chartWidth - 1 - x, y, on), kSharpCellBase + tableNote);
+                // The written sharp and its flat are both this cell's note.
+                const ItemCode asSharp = WithAlter(kMiddleC + NaturalPosition(tableNote - 1), 1, false);
+                const ItemCode asFlat = WithAlter(kMiddleC + NaturalPosition(tableNote + 1), -1, false);
+                EXPECT_EQ(noteTo.judgePointed(kSharpCellBase + tableNote, asSharp), Verdict::Right);
+                EXPECT_EQ(noteTo.judgePointed(kSharpCellBase + tableNote, asFlat), Verdict::Right);
+                EXPECT_EQ(noteTo.pitchOf(asSharp).noteNumber, sounding);
+            }
     }
 }
 

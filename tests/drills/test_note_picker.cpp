@@ -1,0 +1,174 @@
+// The note picker's rules: which notes each instrument offers, where a click
+// lands, the quick sets, and what goes back into the content.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "drills/NotePicker.h"
+#include "settings/Settings.h"
+
+namespace tonalis {
+namespace {
+
+std::vector<std::string> Names(const NotePicker& p) {
+    std::vector<std::string> out;
+    for (const PickerNote& n : p.notes()) out.push_back(n.name);
+    return out;
+}
+
+std::vector<std::string> Ticked(const NotePicker& p) {
+    std::vector<std::string> out;
+    for (const PickerNote& n : p.notes())
+        if (n.ticked) out.push_back(n.name);
+    return out;
+}
+
+DrillContent WithAccidentals(AccidentalChoice c) {
+    DrillContent content;
+    content.Accidentals = static_cast<int>(c);
+    return content;
+}
+
+TEST(NotePicker, EachInstrumentOffersTheNotesOfItsRange) {
+    struct Case {
+        DrillKind kind;
+        int range;
+        DrillContent content;
+        std::size_t count;
+        const char *first, *last;
+    } cases[] = {
+        {DrillKind::TrebleClef, 1, {}, 9, "E4", "F5"},
+        {DrillKind::BassClef, 1, {}, 9, "G2", "A3"},
+        {DrillKind::GrandStaff, 1, {}, 18, "E4", "A3"},  // the treble staff's, then the bass staff's
+        {DrillKind::KeyboardToNote, 1, {}, 29, "C2", "C6"},
+        {DrillKind::KeyboardToNote, 0, WithAccidentals(AccidentalChoice::Flats), 49, "C2", "C6"},
+        {DrillKind::NoteToKeyboard, 0, {}, 29, "C2", "C6"},
+        {DrillKind::NoteToGuitar, 0, {}, 17, "E3", "G5"},
+        {DrillKind::NoteToBassGuitar, 0, {}, 11, "E2", "A3"},
+        {DrillKind::GuitarToNote, 1, {}, 17, "E3", "G5"},
+        {DrillKind::GuitarToNote, 0, WithAccidentals(AccidentalChoice::Sharps), 37, "E3", "E6"},
+        {DrillKind::BassGuitarToNote, 1, {}, 11, "E2", "A3"},
+        {DrillKind::KeySignature, 0, {}, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        s.Range = c.range;
+        const NotePicker p(c.kind, s, c.content);
+        SCOPED_TRACE(std::string(DrillKindName(c.kind)));
+        ASSERT_EQ(p.notes().size(), c.count);
+        EXPECT_EQ(p.available(), c.count > 0);
+        if (c.count == 0) continue;
+        EXPECT_EQ(p.notes().front().name, c.first);
+        EXPECT_EQ(p.notes().back().name, c.last);
+        // Every note can be clicked, at a place of its own.
+        for (std::size_t i = 0; i < p.notes().size(); ++i) {
+            const PickerBox& b = p.notes()[i].boxes.front();
+            EXPECT_EQ(p.noteAt((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2), i) << p.notes()[i].name;
+            EXPECT_GT(p.size().width, b.x2 - 1);
+            EXPECT_GT(p.size().height, b.y2 - 1);
+        }
+    }
+    // With flats alone the black keys are named by their flats.
+    Settings s;
+    const NotePicker flats(DrillKind::KeyboardToNote, s, WithAccidentals(AccidentalChoice::Flats));
+    EXPECT_EQ(Names(flats)[1], "Db2");
+}
+
+TEST(NotePicker, QuickSetsFollowTheStaffAndTheWeakList) {
+    Settings s;
+    s.Range = 0;
+    NotePicker treble(DrillKind::TrebleClef, s, {}, {"F4", "C6", "Q9"});
+    treble.apply(QuickSet::Lines);
+    EXPECT_EQ(Ticked(treble), (std::vector<std::string>{"E4", "G4", "B4", "D5", "F5"}));
+    treble.apply(QuickSet::Spaces);
+    EXPECT_EQ(Ticked(treble), (std::vector<std::string>{"D4", "F4", "A4", "C5", "E5", "G5"}));
+    treble.apply(QuickSet::LegerLines);
+    EXPECT_EQ(Ticked(treble), (std::vector<std::string>{"A3", "B3", "C4", "A5", "B5", "C6"}));
+    treble.apply(QuickSet::WeakNotes);
+    EXPECT_TRUE(treble.hasWeakNotes());
+    EXPECT_EQ(Ticked(treble), (std::vector<std::string>{"F4", "C6"}));
+    treble.apply(QuickSet::None);
+    EXPECT_FALSE(treble.acceptable());
+    treble.apply(QuickSet::All);
+    EXPECT_EQ(treble.notesText(), "") << "every note: the list stays empty";
+
+    // The keyboard reads its keys as the grand staff writes them; a black key
+    // goes with its natural's place.
+    NotePicker keys(DrillKind::KeyboardToNote, s, WithAccidentals(AccidentalChoice::Sharps));
+    keys.apply(QuickSet::Lines);
+    const auto lines = Ticked(keys);
+    for (const char* n : {"E4", "F5", "G2", "A3", "F#5"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), n), lines.end()) << n;
+    for (const char* n : {"C4", "F4", "B3"}) EXPECT_EQ(std::find(lines.begin(), lines.end(), n), lines.end()) << n;
+    EXPECT_FALSE(keys.hasWeakNotes());
+}
+
+TEST(NotePicker, ClicksTickNotesInAndOutAndTheListGoesBack) {
+    Settings s;
+    s.Range = 1;
+    DrillContent content;
+    content.Notes = "G4 B4 Q";  // a bad list is no choice: all are ticked
+    NotePicker bad(DrillKind::TrebleClef, s, content);
+    EXPECT_EQ(bad.tickedCount(), 9);
+    content.Notes = "G4 B4 C7";  // a note beyond the range is dropped
+    NotePicker p(DrillKind::TrebleClef, s, content);
+    EXPECT_EQ(Ticked(p), (std::vector<std::string>{"G4", "B4"}));
+    const PickerBox& e4 = p.notes().front().boxes.front();
+    EXPECT_TRUE(p.click(e4.x1, e4.y1));
+    EXPECT_EQ(p.notesText(), "E4 G4 B4");
+    EXPECT_FALSE(p.click(0, 0)) << "left of the notes";
+
+    // A black key lies over its white neighbours' upper part; the fretboard
+    // ticks a note on every string that plays it.
+    s.Range = 0;
+    NotePicker keys(DrillKind::NoteToKeyboard, s, WithAccidentals(AccidentalChoice::Both));
+    const auto black = keys.noteAt(30, 40), white = keys.noteAt(30, 120);
+    ASSERT_TRUE(black && white);
+    EXPECT_EQ(keys.notes()[*black].name, "C#2");
+    EXPECT_EQ(keys.notes()[*white].name, "C2");
+    NotePicker all(DrillKind::GuitarToNote, s, {});
+    const auto b4 = std::find_if(all.notes().begin(), all.notes().end(), [](auto& n) { return n.name == "B4"; });
+    ASSERT_NE(b4, all.notes().end());
+    EXPECT_EQ(b4->boxes.size(), 3u) << "string 2 open, string 3 fret 4, string 4 fret 9";
+
+    // With sharps and flats a staff place takes its accidentals with it, and
+    // reads them back as one place.
+    s.Range = 1;
+    const DrillContent both = WithAccidentals(AccidentalChoice::Both);
+    NotePicker staff(DrillKind::TrebleClef, s, both);
+    staff.apply(QuickSet::None);
+    staff.toggle(0);  // E4
+    staff.toggle(1);  // F4
+    DrillContent kept = both;
+    kept.Notes = staff.notesText();
+    EXPECT_EQ(kept.Notes, "E4 Eb4 F4 F#4");
+    EXPECT_EQ(NotePicker(DrillKind::TrebleClef, s, kept).tickedCount(), 2);
+}
+
+TEST(NotePicker, TheOwnRangeTakesThePlaceOfTheRangeSetting) {
+    Settings s;
+    s.Range = 1;
+    DrillContent content;
+    content.Lowest = "A2";
+    content.Highest = "F7";
+    const NotePicker treble(DrillKind::TrebleClef, s, content);
+    // Held to five leger lines below and above the staff.
+    EXPECT_EQ(treble.notes().size(), 29u);
+    EXPECT_EQ(treble.notes().front().name, "B2");
+    EXPECT_EQ(treble.notes().back().name, "B6");
+    content.Lowest = "F#3";
+    content.Highest = "A3";
+    const NotePicker keys(DrillKind::KeyboardToNote, s, content);
+    EXPECT_EQ(Names(keys), (std::vector<std::string>{"G3", "A3"}));
+    content.BassLowest = "C2";
+    content.BassHighest = "D2";
+    content.Lowest = "C4";
+    content.Highest = "C4";
+    const NotePicker grand(DrillKind::GrandStaff, s, content);
+    EXPECT_EQ(Names(grand), (std::vector<std::string>{"C4", "C2", "D2"}));
+}
+
+}  // namespace
+}  // namespace tonalis
