@@ -1009,6 +1009,150 @@ Ukulele zu Note</translation>
         <source>Ukulele Fingering</source>
         <translation>Ukulele-Griffe</translation>
     </message>
+    <message>
+        <source>Upper staff</source>
+        <translation>Oberes System</translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes chosen</source>
+        <translation>%1 von %2 Noten gewählt</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;Choose notes…</source>
+        <translation>Noten &amp;wählen…</translation>
+    </message>
+    <message>
+        <source>&amp;Highest</source>
+        <translation>&amp;Höchster</translation>
+    </message>
+    <message>
+        <source>&amp;Key</source>
+        <translation>Ton&amp;art</translation>
+    </message>
+    <message>
+        <source>&amp;Lines only</source>
+        <translation>Nur &amp;Linien</translation>
+    </message>
+    <message>
+        <source>&amp;Lowest</source>
+        <translation>&amp;Tiefster</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>&amp;Sharps and flats</source>
+        <translation>&amp;Kreuze und Bes</translation>
+    </message>
+    <message>
+        <source>&amp;Spaces only</source>
+        <translation>Nur &amp;Räume</translation>
+    </message>
+    <message>
+        <source>&amp;Weak notes</source>
+        <translation>&amp;Schwache</translation>
+    </message>
+    <message>
+        <source>A major (3 sharps)</source>
+        <translation>A-Dur (3 Kreuze)</translation>
+    </message>
+    <message>
+        <source>Ab major (4 flats)</source>
+        <translation>As-Dur (4 Bes)</translation>
+    </message>
+    <message>
+        <source>B major (5 sharps)</source>
+        <translation>H-Dur (5 Kreuze)</translation>
+    </message>
+    <message>
+        <source>Bb major (2 flats)</source>
+        <translation>B-Dur (2 Bes)</translation>
+    </message>
+    <message>
+        <source>C# major (7 sharps)</source>
+        <translation>Cis-Dur (7 Kreuze)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustom range</source>
+        <translation>Eigener Ton&amp;umfang</translation>
+    </message>
+    <message>
+        <source>Cb major (7 flats)</source>
+        <translation>Ces-Dur (7 Bes)</translation>
+    </message>
+    <message>
+        <source>Choose Notes</source>
+        <translation>Noten wählen</translation>
+    </message>
+    <message>
+        <source>Click a note to take it in or out of the drill.</source>
+        <translation>Klicken Sie auf eine Note, um sie an- oder abzuwählen.</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>D major (2 sharps)</source>
+        <translation>D-Dur (2 Kreuze)</translation>
+    </message>
+    <message>
+        <source>D&amp;rill</source>
+        <translation>Ü&amp;bung</translation>
+    </message>
+    <message>
+        <source>Db major (5 flats)</source>
+        <translation>Des-Dur (5 Bes)</translation>
+    </message>
+    <message>
+        <source>E major (4 sharps)</source>
+        <translation>E-Dur (4 Kreuze)</translation>
+    </message>
+    <message>
+        <source>Eb major (3 flats)</source>
+        <translation>Es-Dur (3 Bes)</translation>
+    </message>
+    <message>
+        <source>F major (1 flat)</source>
+        <translation>F-Dur (1 B)</translation>
+    </message>
+    <message>
+        <source>F# major (6 sharps)</source>
+        <translation>Fis-Dur (6 Kreuze)</translation>
+    </message>
+    <message>
+        <source>Flats</source>
+        <translation>Bes</translation>
+    </message>
+    <message>
+        <source>G major (1 sharp)</source>
+        <translation>G-Dur (1 Kreuz)</translation>
+    </message>
+    <message>
+        <source>Gb major (6 flats)</source>
+        <translation>Ges-Dur (6 Bes)</translation>
+    </message>
+    <message>
+        <source>L&amp;eger lines only</source>
+        <translation>&amp;Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Lower staff</source>
+        <translation>Unteres System</translation>
+    </message>
+    <message>
+        <source>Sharps</source>
+        <translation>Kreuze</translation>
+    </message>
+    <message>
+        <source>Sharps and flats</source>
+        <translation>Kreuze und Bes</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1911,6 +2055,38 @@ Class Report</source>
         <translation>Die Ergebnisse der Aufgaben einer Klasse aus einem Ordner zeigen
 Klassenbericht</translation>
     </message>
+    <message>
+        <source>CORRECT KEY - WRONG NAME</source>
+        <translation>RICHTIGE TASTE - FALSCHER NAME</translation>
+    </message>
+    <message>
+        <source>Practice history only: %1.</source>
+        <translation>Nur für den Übungsverlauf: %1.</translation>
+    </message>
+    <message>
+        <source>chosen notes</source>
+        <translation>ausgewählte Noten</translation>
+    </message>
+    <message>
+        <source>custom range</source>
+        <translation>eigener Tonumfang</translation>
+    </message>
+    <message>
+        <source>flats</source>
+        <translation>Bes</translation>
+    </message>
+    <message>
+        <source>read in a key</source>
+        <translation>in einer Tonart gelesen</translation>
+    </message>
+    <message>
+        <source>sharps</source>
+        <translation>Kreuze</translation>
+    </message>
+    <message>
+        <source>sharps and flats</source>
+        <translation>Kreuze und Bes</translation>
+    </message>
 </context>
 <context>
     <name>tonalis::AboutDialog</name>
@@ -2033,6 +2209,13 @@ Klassenbericht</translation>
     <message>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
+    </message>
+</context>
+<context>
+    <name>tonalis::NotePickerDialog</name>
+    <message>
+        <source>Notes of the drill</source>
+        <translation>Noten der Übung</translation>
     </message>
 </context>
 <context>

@@ -1009,6 +1009,150 @@ Ukelele a nota</translation>
         <source>Ukulele Fingering</source>
         <translation>Digitación de ukelele</translation>
     </message>
+    <message>
+        <source>Upper staff</source>
+        <translation>Pentagrama superior</translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes chosen</source>
+        <translation>%1 de %2 notas elegidas</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Todas</translation>
+    </message>
+    <message>
+        <source>&amp;Choose notes…</source>
+        <translation>&amp;Elegir notas…</translation>
+    </message>
+    <message>
+        <source>&amp;Highest</source>
+        <translation>Más ag&amp;udo</translation>
+    </message>
+    <message>
+        <source>&amp;Key</source>
+        <translation>&amp;Tonalidad</translation>
+    </message>
+    <message>
+        <source>&amp;Lines only</source>
+        <translation>&amp;Líneas</translation>
+    </message>
+    <message>
+        <source>&amp;Lowest</source>
+        <translation>Más &amp;grave</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ninguna</translation>
+    </message>
+    <message>
+        <source>&amp;Sharps and flats</source>
+        <translation>&amp;Alteraciones</translation>
+    </message>
+    <message>
+        <source>&amp;Spaces only</source>
+        <translation>&amp;Espacios</translation>
+    </message>
+    <message>
+        <source>&amp;Weak notes</source>
+        <translation>Notas &amp;débiles</translation>
+    </message>
+    <message>
+        <source>A major (3 sharps)</source>
+        <translation>La mayor (3 sostenidos)</translation>
+    </message>
+    <message>
+        <source>Ab major (4 flats)</source>
+        <translation>Lab mayor (4 bemoles)</translation>
+    </message>
+    <message>
+        <source>B major (5 sharps)</source>
+        <translation>Si mayor (5 sostenidos)</translation>
+    </message>
+    <message>
+        <source>Bb major (2 flats)</source>
+        <translation>Sib mayor (2 bemoles)</translation>
+    </message>
+    <message>
+        <source>C# major (7 sharps)</source>
+        <translation>Do# mayor (7 sostenidos)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustom range</source>
+        <translation>&amp;Registro personalizado</translation>
+    </message>
+    <message>
+        <source>Cb major (7 flats)</source>
+        <translation>Dob mayor (7 bemoles)</translation>
+    </message>
+    <message>
+        <source>Choose Notes</source>
+        <translation>Elegir notas</translation>
+    </message>
+    <message>
+        <source>Click a note to take it in or out of the drill.</source>
+        <translation>Haga clic en una nota para elegirla o quitarla.</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>D major (2 sharps)</source>
+        <translation>Re mayor (2 sostenidos)</translation>
+    </message>
+    <message>
+        <source>D&amp;rill</source>
+        <translation>E&amp;jercicio</translation>
+    </message>
+    <message>
+        <source>Db major (5 flats)</source>
+        <translation>Reb mayor (5 bemoles)</translation>
+    </message>
+    <message>
+        <source>E major (4 sharps)</source>
+        <translation>Mi mayor (4 sostenidos)</translation>
+    </message>
+    <message>
+        <source>Eb major (3 flats)</source>
+        <translation>Mib mayor (3 bemoles)</translation>
+    </message>
+    <message>
+        <source>F major (1 flat)</source>
+        <translation>Fa mayor (1 bemol)</translation>
+    </message>
+    <message>
+        <source>F# major (6 sharps)</source>
+        <translation>Fa# mayor (6 sostenidos)</translation>
+    </message>
+    <message>
+        <source>Flats</source>
+        <translation>Bemoles</translation>
+    </message>
+    <message>
+        <source>G major (1 sharp)</source>
+        <translation>Sol mayor (1 sostenido)</translation>
+    </message>
+    <message>
+        <source>Gb major (6 flats)</source>
+        <translation>Solb mayor (6 bemoles)</translation>
+    </message>
+    <message>
+        <source>L&amp;eger lines only</source>
+        <translation>Líneas &amp;adic.</translation>
+    </message>
+    <message>
+        <source>Lower staff</source>
+        <translation>Pentagrama inferior</translation>
+    </message>
+    <message>
+        <source>Sharps</source>
+        <translation>Sostenidos</translation>
+    </message>
+    <message>
+        <source>Sharps and flats</source>
+        <translation>Sostenidos y bemoles</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1911,6 +2055,38 @@ Class Report</source>
         <translation>Mostrar los resultados de las tareas de una clase guardados en una carpeta
 Informe de la clase</translation>
     </message>
+    <message>
+        <source>CORRECT KEY - WRONG NAME</source>
+        <translation>TECLA CORRECTA - NOMBRE EQUIVOCADO</translation>
+    </message>
+    <message>
+        <source>Practice history only: %1.</source>
+        <translation>Solo para el historial de práctica: %1.</translation>
+    </message>
+    <message>
+        <source>chosen notes</source>
+        <translation>notas elegidas</translation>
+    </message>
+    <message>
+        <source>custom range</source>
+        <translation>registro personalizado</translation>
+    </message>
+    <message>
+        <source>flats</source>
+        <translation>bemoles</translation>
+    </message>
+    <message>
+        <source>read in a key</source>
+        <translation>leído en una tonalidad</translation>
+    </message>
+    <message>
+        <source>sharps</source>
+        <translation>sostenidos</translation>
+    </message>
+    <message>
+        <source>sharps and flats</source>
+        <translation>sostenidos y bemoles</translation>
+    </message>
 </context>
 <context>
     <name>tonalis::AboutDialog</name>
@@ -2033,6 +2209,13 @@ Informe de la clase</translation>
     <message>
         <source>Toolbar</source>
         <translation>Barra de herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>tonalis::NotePickerDialog</name>
+    <message>
+        <source>Notes of the drill</source>
+        <translation>Notas del ejercicio</translation>
     </message>
 </context>
 <context>

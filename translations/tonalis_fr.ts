@@ -1009,6 +1009,150 @@ Ukulélé vers note</translation>
         <source>Ukulele Fingering</source>
         <translation>Doigtés de ukulélé</translation>
     </message>
+    <message>
+        <source>Upper staff</source>
+        <translation>Portée supérieure</translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes chosen</source>
+        <translation>%1 notes choisies sur %2</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Toutes</translation>
+    </message>
+    <message>
+        <source>&amp;Choose notes…</source>
+        <translation>&amp;Choisir les notes…</translation>
+    </message>
+    <message>
+        <source>&amp;Highest</source>
+        <translation>Plus a&amp;igu</translation>
+    </message>
+    <message>
+        <source>&amp;Key</source>
+        <translation>&amp;Tonalité</translation>
+    </message>
+    <message>
+        <source>&amp;Lines only</source>
+        <translation>&amp;Lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Lowest</source>
+        <translation>Plus &amp;grave</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucune</translation>
+    </message>
+    <message>
+        <source>&amp;Sharps and flats</source>
+        <translation>&amp;Altérations</translation>
+    </message>
+    <message>
+        <source>&amp;Spaces only</source>
+        <translation>&amp;Interlignes</translation>
+    </message>
+    <message>
+        <source>&amp;Weak notes</source>
+        <translation>Notes &amp;faibles</translation>
+    </message>
+    <message>
+        <source>A major (3 sharps)</source>
+        <translation>La majeur (3 dièses)</translation>
+    </message>
+    <message>
+        <source>Ab major (4 flats)</source>
+        <translation>Lab majeur (4 bémols)</translation>
+    </message>
+    <message>
+        <source>B major (5 sharps)</source>
+        <translation>Si majeur (5 dièses)</translation>
+    </message>
+    <message>
+        <source>Bb major (2 flats)</source>
+        <translation>Sib majeur (2 bémols)</translation>
+    </message>
+    <message>
+        <source>C# major (7 sharps)</source>
+        <translation>Do# majeur (7 dièses)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustom range</source>
+        <translation>Tessit&amp;ure personnalisée</translation>
+    </message>
+    <message>
+        <source>Cb major (7 flats)</source>
+        <translation>Dob majeur (7 bémols)</translation>
+    </message>
+    <message>
+        <source>Choose Notes</source>
+        <translation>Choisir les notes</translation>
+    </message>
+    <message>
+        <source>Click a note to take it in or out of the drill.</source>
+        <translation>Cliquez sur une note pour la choisir ou la retirer.</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>D major (2 sharps)</source>
+        <translation>Ré majeur (2 dièses)</translation>
+    </message>
+    <message>
+        <source>D&amp;rill</source>
+        <translation>E&amp;xercice</translation>
+    </message>
+    <message>
+        <source>Db major (5 flats)</source>
+        <translation>Réb majeur (5 bémols)</translation>
+    </message>
+    <message>
+        <source>E major (4 sharps)</source>
+        <translation>Mi majeur (4 dièses)</translation>
+    </message>
+    <message>
+        <source>Eb major (3 flats)</source>
+        <translation>Mib majeur (3 bémols)</translation>
+    </message>
+    <message>
+        <source>F major (1 flat)</source>
+        <translation>Fa majeur (1 bémol)</translation>
+    </message>
+    <message>
+        <source>F# major (6 sharps)</source>
+        <translation>Fa# majeur (6 dièses)</translation>
+    </message>
+    <message>
+        <source>Flats</source>
+        <translation>Bémols</translation>
+    </message>
+    <message>
+        <source>G major (1 sharp)</source>
+        <translation>Sol majeur (1 dièse)</translation>
+    </message>
+    <message>
+        <source>Gb major (6 flats)</source>
+        <translation>Solb majeur (6 bémols)</translation>
+    </message>
+    <message>
+        <source>L&amp;eger lines only</source>
+        <translation>Lignes &amp;suppl.</translation>
+    </message>
+    <message>
+        <source>Lower staff</source>
+        <translation>Portée inférieure</translation>
+    </message>
+    <message>
+        <source>Sharps</source>
+        <translation>Dièses</translation>
+    </message>
+    <message>
+        <source>Sharps and flats</source>
+        <translation>Dièses et bémols</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1911,6 +2055,38 @@ Class Report</source>
         <translation>Afficher les résultats des devoirs d&apos;une classe réunis dans un dossier
 Rapport de classe</translation>
     </message>
+    <message>
+        <source>CORRECT KEY - WRONG NAME</source>
+        <translation>BONNE TOUCHE - MAUVAIS NOM</translation>
+    </message>
+    <message>
+        <source>Practice history only: %1.</source>
+        <translation>Seulement pour l&apos;historique : %1.</translation>
+    </message>
+    <message>
+        <source>chosen notes</source>
+        <translation>notes choisies</translation>
+    </message>
+    <message>
+        <source>custom range</source>
+        <translation>tessiture personnalisée</translation>
+    </message>
+    <message>
+        <source>flats</source>
+        <translation>bémols</translation>
+    </message>
+    <message>
+        <source>read in a key</source>
+        <translation>lu dans une tonalité</translation>
+    </message>
+    <message>
+        <source>sharps</source>
+        <translation>dièses</translation>
+    </message>
+    <message>
+        <source>sharps and flats</source>
+        <translation>dièses et bémols</translation>
+    </message>
 </context>
 <context>
     <name>tonalis::AboutDialog</name>
@@ -2033,6 +2209,13 @@ Rapport de classe</translation>
     <message>
         <source>Toolbar</source>
         <translation>Barre d&apos;outils</translation>
+    </message>
+</context>
+<context>
+    <name>tonalis::NotePickerDialog</name>
+    <message>
+        <source>Notes of the drill</source>
+        <translation>Notes de l&apos;exercice</translation>
     </message>
 </context>
 <context>

@@ -92,7 +92,7 @@ TEST_P(InLanguage, TheOptionsSheetAndTheMenusSpeakIt) {
     auto sheet = MakeOptionsSheet(settings, prompts, {}, {}, PasswordHasher(1));
     OptionsSheetDialog dialog(*sheet);
     dialog.show();
-    ASSERT_EQ(dialog.tabs()->count(), 12);
+    ASSERT_EQ(dialog.tabs()->count(), 13);
     EXPECT_EQ(dialog.tabs()->tabText(1), U(l.drillPage));
     for (int i = 0; i < dialog.tabs()->count(); ++i) {
         if (i == 4) continue;  // Messages: leaving it checks its texts
