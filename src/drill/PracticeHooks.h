@@ -8,6 +8,7 @@
 // instead.
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -66,9 +67,17 @@ public:
     // The instrument with every item of the full range in its place, as the
     // drill draws it under these settings (a clef or mode of the kind's
     // own): its pixel size (0 x 0: no map), then the drawing, which gives
-    // the cells.
-    virtual PixelSize mapSize() const { return {}; }
-    virtual std::vector<PracticeCell> drawMap(Picture&, const Settings&) const { return {}; }
+    // the cells. `held`: the items the history holds; a note with a sharp
+    // or flat gets its cell only when held, so a history of naturals keeps
+    // the map it always had.
+    virtual PixelSize mapSize(const std::set<std::string>& held = {}) const {
+        (void)held;
+        return {};
+    }
+    virtual std::vector<PracticeCell> drawMap(Picture&, const Settings&, const std::set<std::string>& held = {}) const {
+        (void)held;
+        return {};
+    }
 };
 
 // A picture seen through an offset: a family's own drawing of one item,

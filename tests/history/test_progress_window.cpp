@@ -12,11 +12,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -29,6 +32,7 @@
 #include "drills/keyboard/Keyboard.h"
 #include "history/PracticeHistory.h"
 #include "history/ui/ProgressWindow.h"
+#include "resources/BitmapIds.h"
 #include "settings/ProfileStore.h"
 
 namespace tonalis {
@@ -169,6 +173,74 @@ TEST(ProgressWindow, MapBoxesAndLabelsSitUnderTheirNotes) {
         const auto keyboard = inkSpan(kGrandMapKeyboardTop + kKeyboardY + 8);
         EXPECT_EQ(keyboard, staff);
         EXPECT_GT(staff.second - staff.first, 800);
+    }
+}
+
+// A sharp and a flat in the history get cells of their own beside the
+// naturals: coloured by their answers, the sharp or flat inked beside its
+// note, the black key's cell on its key; the naturals keep theirs.
+TEST(ProgressWindow, AccidentalItemsGetCellsOnTheirMap) {
+    Seeded h;
+    struct Case {
+        DrillKind kind;
+        const char *drill, *missed, *known;
+    };
+    const Case cases[] = {{DrillKind::BassClef, "BassClef", "F#3 bass", "Bb2 bass"},
+                          {DrillKind::GrandStaff, "GrandStaff", "F#4 treble", "Bb2 bass"},
+                          {DrillKind::KeyboardToNote, "KeyboardToNote", "C#4 key", "Eb3 key"}};
+    std::vector<RunRecord> runs;
+    for (const Case& k : cases) {
+        RunRecord r = MakeRun(k.drill, IsoUtc(kNow - 3600), 0);
+        r.answers.push_back({k.missed, "X", "G", false, 2000, "button"});
+        r.answers.push_back({k.known, "Y", "Y", true, 700, "button"});
+        r.answers.push_back({"G3 bass", "G3", "G3", true, 700, "button"});
+        r.items = 3;
+        runs.push_back(r);
+    }
+    ASSERT_TRUE(h.history.database()->write(runs));
+    ProgressWindow w(h.history, h.prompts, h.settings, [] { return kNow; });
+    w.show();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.drill);
+        w.selectDrill(k.kind);
+        const QImage& image = w.instrument()->image();
+        const PracticeHooks& hooks = PracticeOf(k.kind);
+        const std::set<std::string> held{k.missed, k.known, "G3 bass"};
+        EXPECT_EQ(w.instrument()->logicalSize(), QSize(hooks.mapSize(held).width, hooks.mapSize(held).height));
+        EXPECT_GT(hooks.mapSize(held).height * hooks.mapSize(held).width,
+                  hooks.mapSize().height * hooks.mapSize().width);
+        const qreal r = image.devicePixelRatio();
+        auto at = [&](int x, int y) { return image.pixelColor(QPointF(QPointF(x, y) * r).toPoint()); };
+        testing::RecordingPicture sink;
+        std::set<std::string> found;
+        for (const PracticeCell& c : hooks.drawMap(sink, h.settings, held)) {
+            std::vector<std::string> items{c.item};
+            items.insert(items.end(), c.moreItems.begin(), c.moreItems.end());
+            for (const std::string& item : items) {
+                if (item != k.missed && item != k.known) continue;
+                found.insert(item);
+                // The corner right of a note head and its sharp, the middle of a black key's slot.
+                const bool coloured = std::ranges::any_of(
+                    std::array{at(c.x2 - 3, c.y1 + 2), at((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2)}, [&](QColor colour) {
+                        return item == k.missed ? colour.red() > 2 * colour.green() : colour.green() > 2 * colour.red();
+                    });
+                EXPECT_TRUE(coloured) << item;
+            }
+        }
+        EXPECT_EQ(found, (std::set<std::string>{k.missed, k.known}));
+    }
+    // The staff writes the sharp and the flat, once each; a history of naturals neither.
+    for (const auto& [held, written] : {std::pair{std::set<std::string>{"F#3 bass", "Bb2 bass"}, 1L},
+                                        std::pair{std::set<std::string>{"G3 bass"}, 0L}}) {
+        testing::RecordingPicture staff;
+        BassClefPractice().drawMap(staff, h.settings, held);
+        auto blits = [&](int bitmap) {
+            const std::string id = " " + std::to_string(bitmap) + " at ";
+            return std::count_if(staff.ops.begin(), staff.ops.end(),
+                                 [&](const std::string& op) { return op.find(id) != std::string::npos; });
+        };
+        EXPECT_EQ(blits(bmp::kSharp), written);
+        EXPECT_EQ(blits(bmp::kFlat), written);
     }
 }
 

@@ -153,14 +153,16 @@ INSTANTIATE_TEST_SUITE_P(Shipped, InLanguage, ::testing::ValuesIn(kLanguages),
 TEST(Languages, HelpPagesComeInTheLanguageWhereTranslated) {
     const QString contents = HelpPagePath(HelpRequest::Contents);
     const QString noteNames = QStringLiteral(":/help/options-note-names.html");
-    const QString timer = QStringLiteral(":/help/options-timer.html");
-    const QByteArray englishTimer = HelpPageText(timer);
+    // The style sheet has no translation in any language.
+    const QString untranslated = QStringLiteral(":/help/help.css");
+    const QByteArray english = HelpPageText(untranslated);
     ASSERT_TRUE(InstallTranslations(QStringLiteral("de")));
     const QString german = QString::fromUtf8(HelpPageText(contents));
     EXPECT_TRUE(german.contains(QString::fromUtf8("Hilfe zu Tonalis Music Drills")));
     EXPECT_TRUE(german.contains(QString::fromUtf8("Übung Violinschlüssel"))) << "the drills' list, in German";
     EXPECT_TRUE(QString::fromUtf8(HelpPageText(noteNames)).contains(QString::fromUtf8("<h2>H und B</h2>")));
-    EXPECT_EQ(HelpPageText(timer), englishTimer);
+    EXPECT_FALSE(english.isEmpty());
+    EXPECT_EQ(HelpPageText(untranslated), english);
     InstallTranslations({});
     EXPECT_TRUE(
         QString::fromUtf8(HelpPageText(contents)).contains(QStringLiteral("<h1>Tonalis Music Drills Help</h1>")));

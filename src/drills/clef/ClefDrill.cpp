@@ -131,6 +131,10 @@ void ClefDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode previous,
         DrawAccidental(pic, kClefBand, StepRow(stepOf(positionOf(item))), ItemAlter(item));
 }
 
+void DrawClefAccidental(Picture& picture, int step, int alter) {
+    DrawAccidental(picture, kClefBand, StepRow(step), alter);
+}
+
 bool ClefDrill::answerSlotShown(int slot, const Settings& s) const {
     return slot < kAnswerButtonCount || AccidentalsAsked(s, kind());
 }

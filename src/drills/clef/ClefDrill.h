@@ -100,5 +100,7 @@ constexpr CellRect NoteCell(int step) {
 }
 // The middle row of step s's line or space: the rows 14 and 15 of its cell.
 constexpr int StepRow(int step) { return NoteCell(step).y1 + 15; }
+// The sharp (alter > 0) or flat the drill writes before a note on step s.
+void DrawClefAccidental(Picture& picture, int step, int alter);
 
 }  // namespace tonalis

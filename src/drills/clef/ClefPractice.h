@@ -15,8 +15,9 @@ public:
     explicit ClefPractice(const ClefTraits& traits) : t_(traits) {}
 
     std::string itemText(const DrillKindHooks& kind, ItemCode item) const override;
-    PixelSize mapSize() const override;
-    std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s) const override;
+    PixelSize mapSize(const std::set<std::string>& held = {}) const override;
+    std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s,
+                                      const std::set<std::string>& held = {}) const override;
 
     // "treble", "bass", "alto", "tenor", "mezzo-soprano" ...
     std::string clefWord() const;

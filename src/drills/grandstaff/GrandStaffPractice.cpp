@@ -15,6 +15,31 @@ constexpr int kMapStaffTop = kGrandMapLabelHeight;
 // Where the staff's lines begin: PaintGrandStaff's offset and the bitmap's margin.
 constexpr int kMapStaffLeft = 8 + 8;
 constexpr Staff kStaves[] = {Staff::Treble, Staff::Bass};
+
+// A column of the map: a natural's, or the sharp's or flat's after it when
+// the history holds that note on either staff, wider for its accidental.
+struct MapColumn {
+    int index, alter, x1, x2;
+};
+std::vector<MapColumn> MapColumns(const std::set<std::string>& held) {
+    std::vector<MapColumn> out;
+    int x = kGrandMapFirstColumn;
+    for (int i = 0; i < GrandStaffRange(Staff::Treble, 0).candidates; ++i)
+        for (const int alter : {0, 1, -1}) {
+            bool shown = alter == 0;
+            for (const Staff staff : kStaves) {
+                const ItemRange r = GrandStaffRange(staff, 0);
+                if (i < r.candidates)
+                    shown = shown || held.count(GrandStaffItemText(WithAlter(
+                                         GrandStaffItem(staff, static_cast<NaturalIndex>(r.first + i)), alter)));
+            }
+            if (!shown) continue;
+            const int width = kGrandMapColumnWidth + (alter == 0 ? 0 : 16);
+            out.push_back({i, alter, x, x + width});
+            x += width;
+        }
+    return out;
+}
 }  // namespace
 
 std::string GrandStaffItemText(ItemCode item) {
@@ -55,18 +80,18 @@ std::vector<DrawnItem> GrandStaffPractice::practiceCandidates(const DrillKindHoo
     return out;
 }
 
-PixelSize GrandStaffPractice::mapSize() const {
-    const int columns = GrandStaffRange(Staff::Treble, 0).candidates;
-    const int width = kGrandMapFirstColumn + columns * kGrandMapColumnWidth + 16;
+PixelSize GrandStaffPractice::mapSize(const std::set<std::string>& held) const {
+    const int width = MapColumns(held).back().x2 + 16;
     if (!keyboard_) return {width, kMapStaffTop + kGrandStaffPictureSize.height + kGrandMapLabelHeight};
     // The keyboard, stretched to the staff, keeps its picture's margin beside its last key.
     const int staffRight = width - 8;
     return {std::max(width, staffRight + kKeysLeft), kGrandMapKeyboardTop + kKeyboardMapHeight};
 }
 
-std::vector<PracticeCell> GrandStaffPractice::drawMap(Picture& pic, const Settings&) const {
-    const int columns = GrandStaffRange(Staff::Treble, 0).candidates;
-    const int staffRight = kGrandMapFirstColumn + columns * kGrandMapColumnWidth + 8;
+std::vector<PracticeCell> GrandStaffPractice::drawMap(Picture& pic, const Settings&,
+                                                      const std::set<std::string>& held) const {
+    const std::vector<MapColumn> columns = MapColumns(held);
+    const int staffRight = columns.back().x2 + 8;
     ShiftedPicture staves(pic, 0, kMapStaffTop);
     PaintGrandStaff(staves);
     DrawGrandStaffLines(staves, 8 + 272, staffRight);
@@ -74,26 +99,29 @@ std::vector<PracticeCell> GrandStaffPractice::drawMap(Picture& pic, const Settin
     std::vector<PracticeCell> cells;
     for (const Staff staff : kStaves) {
         const ItemRange r = GrandStaffRange(staff, 0);
-        for (int i = 0; i < r.candidates; ++i) {
-            const ItemCode item = GrandStaffItem(staff, static_cast<NaturalIndex>(r.first + i));
-            const int x1 = kGrandMapFirstColumn + i * kGrandMapColumnWidth;
+        for (const MapColumn& col : columns) {
+            if (col.index >= r.candidates) continue;
+            const ItemCode natural = GrandStaffItem(staff, static_cast<NaturalIndex>(r.first + col.index));
+            const ItemCode item = WithAlter(natural, col.alter);
+            if (col.alter != 0 && !held.count(GrandStaffItemText(item))) continue;
             const GrandStaffCell home = GrandStaffCellOf(staff, 0);
-            const int dx = x1 + (kGrandMapColumnWidth - (home.x2 - home.x1)) / 2 - home.x1;
-            // The drill's own note with its leger lines, moved to its column.
+            const int noteLeft = col.x2 - kGrandMapColumnWidth;
+            const int dx = noteLeft + (kGrandMapColumnWidth - (home.x2 - home.x1)) / 2 - home.x1;
+            // The drill's own note with its leger lines and accidental, moved to its column.
             ShiftedPicture column(staves, dx, 0);
             ShowOnGrandStaff(column, item, kNoItemCode, true);
-            const GrandStaffCell c = GrandStaffCellOf(staff, GrandStaffStep(staff, ToStaffPosition(IndexOf(item))));
+            const GrandStaffCell c = GrandStaffCellOf(staff, GrandStaffStep(staff, ToStaffPosition(IndexOf(natural))));
             const int labelTop = staff == Staff::Treble ? 0 : kMapStaffTop + kGrandStaffPictureSize.height;
             cells.push_back({GrandStaffItemText(item),
                              {},
-                             PitchName(IndexOf(item)),
+                             col.alter == 0 ? PitchName(IndexOf(natural)) : ItemNoteName(item & ~0xFF00),
                              c.x1 + dx + 2,
                              c.y1 + kMapStaffTop,
                              c.x2 + dx - 2,
                              c.y2 + kMapStaffTop,
-                             x1,
+                             col.x1,
                              labelTop,
-                             x1 + kGrandMapColumnWidth,
+                             col.x2,
                              labelTop + kGrandMapLabelHeight});
         }
     }

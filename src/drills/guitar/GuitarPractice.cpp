@@ -86,11 +86,12 @@ std::vector<DrawnItem> GuitarToNotePractice::practiceCandidates(const DrillKindH
     return out;
 }
 
-PixelSize GuitarToNotePractice::mapSize() const {
+PixelSize GuitarToNotePractice::mapSize(const std::set<std::string>&) const {
     return {t_.fretboardSize.width, t_.fretboardSize.height + t_.stringCount * kFretMapLabelHeight + 4};
 }
 
-std::vector<PracticeCell> GuitarToNotePractice::drawMap(Picture& picture, const Settings&) const {
+std::vector<PracticeCell> GuitarToNotePractice::drawMap(Picture& picture, const Settings&,
+                                                        const std::set<std::string>&) const {
     const GuitarToNoteDrill drill(t_, kind_);
     MapPictures pictures(picture, t_.fretboardControl);
     drill.paintBackground(pictures);
@@ -136,9 +137,12 @@ namespace {
 constexpr int kChartMapMargin = 64;
 }  // namespace
 
-PixelSize NoteToGuitarPractice::mapSize() const { return {t_.chartSize.width + kChartMapMargin, t_.chartSize.height}; }
+PixelSize NoteToGuitarPractice::mapSize(const std::set<std::string>&) const {
+    return {t_.chartSize.width + kChartMapMargin, t_.chartSize.height};
+}
 
-std::vector<PracticeCell> NoteToGuitarPractice::drawMap(Picture& picture, const Settings&) const {
+std::vector<PracticeCell> NoteToGuitarPractice::drawMap(Picture& picture, const Settings&,
+                                                        const std::set<std::string>&) const {
     const NoteToGuitarDrill drill(t_, kind_);
     ShiftedPicture chart(picture, kChartMapMargin, 0);
     MapPictures pictures(chart, t_.chartControl);

@@ -27,8 +27,9 @@ public:
     std::optional<std::string> givenText(const DrillKindHooks& kind, const AnswerEvent& answer,
                                          const Settings& s) const override;
     std::vector<DrawnItem> practiceCandidates(const DrillKindHooks& kind, const Settings& s) const override;
-    PixelSize mapSize() const override;
-    std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s) const override;
+    PixelSize mapSize(const std::set<std::string>& held = {}) const override;
+    std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s,
+                                      const std::set<std::string>& held = {}) const override;
 
 private:
     const FretboardTraits& t_;
@@ -42,8 +43,9 @@ public:
     std::string expectedText(const DrillKindHooks& kind, ItemCode item) const override;
     std::optional<std::string> givenText(const DrillKindHooks& kind, const AnswerEvent& answer,
                                          const Settings& s) const override;
-    PixelSize mapSize() const override;
-    std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s) const override;
+    PixelSize mapSize(const std::set<std::string>& held = {}) const override;
+    std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s,
+                                      const std::set<std::string>& held = {}) const override;
 
 private:
     const FretboardTraits& t_;

@@ -53,11 +53,60 @@ std::string KeyboardToNotePractice::expectedText(const DrillKindHooks&, ItemCode
     return PitchName(static_cast<NaturalIndex>(item));
 }
 
-PixelSize KeyboardToNotePractice::mapSize() const { return {kKeyboardPictureSize.width, kKeyboardMapHeight}; }
+namespace {
+// The black key right of white key i, as the history names it, the sharp
+// first; none right of E, B and the last key.
+std::vector<std::string> BlackKeyItems(int i) {
+    const std::string white = PitchName(static_cast<NaturalIndex>(i));
+    const char letter = white[0];
+    if (letter == 'E' || letter == 'B' || i + 1 >= kWhiteKeys) return {};
+    const std::string next = PitchName(static_cast<NaturalIndex>(i + 1));
+    return {white.substr(0, 1) + "#" + white.substr(1) + " key", next.substr(0, 1) + "b" + next.substr(1) + " key"};
+}
 
-std::vector<PracticeCell> KeyboardToNotePractice::drawMap(Picture& picture, const Settings&) const {
+bool HoldsBlackKeys(const std::set<std::string>& held) {
+    for (int i = 0; i < kWhiteKeys; ++i)
+        for (const std::string& item : BlackKeyItems(i))
+            if (held.count(item)) return true;
+    return false;
+}
+
+// Two rows of black keys' names over the keyboard, only for a history that holds one.
+constexpr int kBlackLabelsHeight = 2 * kKeyboardMapLabelHeight;
+}  // namespace
+
+PixelSize KeyboardToNotePractice::mapSize(const std::set<std::string>& held) const {
+    return {kKeyboardPictureSize.width, kKeyboardMapHeight + (HoldsBlackKeys(held) ? kBlackLabelsHeight : 0)};
+}
+
+std::vector<PracticeCell> KeyboardToNotePractice::drawMap(Picture& picture, const Settings&,
+                                                          const std::set<std::string>& held) const {
     const KeyboardToNoteDrill drill;
-    return DrawKeyboardMap(picture, 0, [&](NaturalIndex v) { return std::vector<std::string>{itemText(drill, v)}; });
+    const int top = HoldsBlackKeys(held) ? kBlackLabelsHeight : 0;
+    std::vector<PracticeCell> cells =
+        DrawKeyboardMap(picture, top, [&](NaturalIndex v) { return std::vector<std::string>{itemText(drill, v)}; });
+    if (top == 0) return cells;
+    for (int i = 0; i < kWhiteKeys; ++i) {
+        const std::vector<std::string> items = BlackKeyItems(i);
+        if (items.empty()) continue;
+        // A white slot low on the key takes the colour; its name stands above the keys.
+        const int x = kKeysLeft + kKeyPitch * (i + 1);
+        PracticeCell c;
+        c.item = items.front();
+        c.moreItems.assign(items.begin() + 1, items.end());
+        c.name = items.front().substr(0, items.front().find(' '));
+        c.x1 = x - 4;
+        c.y1 = top + kWhiteBandTop - 40;
+        c.x2 = x + 5;
+        c.y2 = top + kWhiteBandTop - 8;
+        picture.fillEllipse(c.x1, c.y1, c.x2, c.y2, Rgb{255, 255, 255});
+        c.labelX1 = std::max(x - kKeyPitch, 0);
+        c.labelY1 = (i % 2) * kKeyboardMapLabelHeight;
+        c.labelX2 = std::min(x + kKeyPitch, kKeyboardPictureSize.width);
+        c.labelY2 = c.labelY1 + kKeyboardMapLabelHeight;
+        cells.push_back(std::move(c));
+    }
+    return cells;
 }
 
 const PracticeHooks& KeyboardToNotePracticeHooks() {

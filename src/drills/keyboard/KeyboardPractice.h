@@ -17,8 +17,9 @@ class KeyboardToNotePractice final : public PracticeHooks {
 public:
     std::string itemText(const DrillKindHooks& kind, ItemCode item) const override;
     std::string expectedText(const DrillKindHooks& kind, ItemCode item) const override;
-    PixelSize mapSize() const override;
-    std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s) const override;
+    PixelSize mapSize(const std::set<std::string>& held = {}) const override;
+    std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s,
+                                      const std::set<std::string>& held = {}) const override;
 };
 
 // The height of the keyboard's part of a map: the picture, then two rows of

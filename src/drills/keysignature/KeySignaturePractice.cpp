@@ -98,9 +98,12 @@ std::optional<std::vector<ItemCode>> KeySignaturePractice::drawWeighted(const Dr
                                    [&](int r) { return candidates[choice.pick(r)].code; });
 }
 
-PixelSize KeySignaturePractice::mapSize() const { return {kSignatureLeft + SlotLeft(7) + 168 + 16, 2 * kRowHeight}; }
+PixelSize KeySignaturePractice::mapSize(const std::set<std::string>&) const {
+    return {kSignatureLeft + SlotLeft(7) + 168 + 16, 2 * kRowHeight};
+}
 
-std::vector<PracticeCell> KeySignaturePractice::drawMap(Picture& picture, const Settings& s) const {
+std::vector<PracticeCell> KeySignaturePractice::drawMap(Picture& picture, const Settings& s,
+                                                        const std::set<std::string>&) const {
     const int clef = UsableClef(s.KeySignatureDrillClef);
     const KeySignatureDrill drill(clef, UsableMode(s.KeySignatureDrillScaleMode));
     const PixelSize size = mapSize();

@@ -21,8 +21,9 @@ public:
     std::optional<std::vector<ItemCode>> drawWeighted(const DrillKindHooks& kind, DrillRandom& random,
                                                       std::span<const DrawnItem> candidates,
                                                       std::span<const int> weights, const Settings& s) const override;
-    PixelSize mapSize() const override;
-    std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s) const override;
+    PixelSize mapSize(const std::set<std::string>& held = {}) const override;
+    std::vector<PracticeCell> drawMap(Picture& picture, const Settings& s,
+                                      const std::set<std::string>& held = {}) const override;
 };
 
 // "no sharps or flats", "1 sharp", "3 flats".

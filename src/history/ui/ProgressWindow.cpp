@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <set>
 
 #include "drill/ui/CanvasPicture.h"
 #include "drills/KindTable.h"
@@ -226,7 +227,9 @@ QString LearnWord(ItemStatus s) {
 void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Settings& settings,
                          const std::map<std::string, ItemStatus>& learn) {
     const PracticeHooks& hooks = PracticeOf(kind);
-    const PixelSize size = hooks.mapSize();
+    std::set<std::string> held;
+    for (const ItemStat& s : progress.items) held.insert(s.item);
+    const PixelSize size = hooks.mapSize(held);
     const std::string mark = DecimalMark(*this);
     const int fontPixels = QFontInfo(font()).pixelSize();
     // Shrunk no further than keeps the smallest label at the window's text size.
@@ -242,7 +245,7 @@ void InstrumentMap::show(DrillKind kind, const ProgressData& progress, const Set
         canvas.resize(size.width, size.height);
         canvas.resetCanvas(ToQColor(kGrey));
         CanvasPicture picture(canvas);
-        const std::vector<PracticeCell> cells = hooks.drawMap(picture, settings);
+        const std::vector<PracticeCell> cells = hooks.drawMap(picture, settings, held);
         image_ = canvas.canvas().copy();
         image_.setDevicePixelRatio(canvas.canvas().devicePixelRatio());
         QPainter p(&image_);
