@@ -39,7 +39,7 @@ ALLOWED_FILES = {
     "drills/keysignature/KeySignaturePractice.cpp",
 }
 # Names of fonts, which stay what they are in every language.
-FONT_NAMES = {"MS Sans Serif", "Noto Music", "Arial"}
+FONT_NAMES = {"MS Sans Serif", "Noto Music", "Arial", "Times New Roman"}
 # Words that a line may carry to say why its text stays as it is.
 LINE_MARK = "untranslated:"
 

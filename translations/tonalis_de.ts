@@ -131,6 +131,42 @@
         <source>Top 10 Scores &amp;&amp;Times...</source>
         <translation>Bes&amp;tenliste (Top 10)...</translation>
     </message>
+    <message>
+        <source>&amp;Mezzo-Soprano Clef</source>
+        <translation>&amp;Mezzosopranschlüssel</translation>
+    </message>
+    <message>
+        <source>&amp;Soprano Clef</source>
+        <translation>&amp;Sopranschlüssel</translation>
+    </message>
+    <message>
+        <source>&amp;Ukulele-to-Note</source>
+        <translation>&amp;Ukulele zu Note</translation>
+    </message>
+    <message>
+        <source>Ba&amp;ritone Clef</source>
+        <translation>&amp;Baritonschlüssel</translation>
+    </message>
+    <message>
+        <source>Class &amp;Report...</source>
+        <translation>&amp;Klassenbericht...</translation>
+    </message>
+    <message>
+        <source>More Drills</source>
+        <translation>Weitere Übungen</translation>
+    </message>
+    <message>
+        <source>N&amp;ote-to-Ukulele</source>
+        <translation>N&amp;ote zu Ukulele</translation>
+    </message>
+    <message>
+        <source>Open Ass&amp;ignment...</source>
+        <translation>Aufgabe &amp;öffnen...</translation>
+    </message>
+    <message>
+        <source>Save Assignm&amp;ent...</source>
+        <translation>Als Aufgabe spei&amp;chern...</translation>
+    </message>
 </context>
 <context>
     <name>Kinds</name>
@@ -273,6 +309,60 @@ Tenorschlüssel</translation>
 Treble Clef</source>
         <translation>Notenübung im Violinschlüssel
 Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>Baritone Clef</source>
+        <translation>Baritonschlüssel</translation>
+    </message>
+    <message>
+        <source>Baritone clef note drill
+Baritone Clef</source>
+        <translation>Notenübung im Baritonschlüssel
+Baritonschlüssel</translation>
+    </message>
+    <message>
+        <source>Mezzo-Soprano Clef</source>
+        <translation>Mezzosopranschlüssel</translation>
+    </message>
+    <message>
+        <source>Mezzo-soprano clef note drill
+Mezzo-Soprano Clef</source>
+        <translation>Notenübung im Mezzosopranschlüssel
+Mezzosopranschlüssel</translation>
+    </message>
+    <message>
+        <source>Note to ukulele drill
+Note to Ukulele</source>
+        <translation>Übung von der Note zur Ukulele
+Note zu Ukulele</translation>
+    </message>
+    <message>
+        <source>Note-to-Ukulele</source>
+        <translation>Note zu Ukulele</translation>
+    </message>
+    <message>
+        <source>Soprano Clef</source>
+        <translation>Sopranschlüssel</translation>
+    </message>
+    <message>
+        <source>Soprano clef note drill
+Soprano Clef</source>
+        <translation>Notenübung im Sopranschlüssel
+Sopranschlüssel</translation>
+    </message>
+    <message>
+        <source>The ukulele</source>
+        <translation>Die Ukulele</translation>
+    </message>
+    <message>
+        <source>Ukulele to note drill
+Ukulele to Note</source>
+        <translation>Übung von der Ukulele zur Note
+Ukulele zu Note</translation>
+    </message>
+    <message>
+        <source>Ukulele-to-Note</source>
+        <translation>Ukulele zu Note</translation>
     </message>
 </context>
 <context>
@@ -847,6 +937,222 @@ Violinschlüssel</translation>
         <source>German: H for B</source>
         <translation>Deutsch: H statt B</translation>
     </message>
+    <message>
+        <source>&amp;Left-handed fretboards</source>
+        <translation>Griffbretter für &amp;Linkshänder</translation>
+    </message>
+    <message>
+        <source>&amp;Strings</source>
+        <translation>S&amp;aiten</translation>
+    </message>
+    <message>
+        <source>&amp;Tuning</source>
+        <translation>&amp;Stimmung</translation>
+    </message>
+    <message>
+        <source>5 (low B)</source>
+        <translation>5 (tiefes H)</translation>
+    </message>
+    <message>
+        <source>Baritone Clef</source>
+        <translation>Baritonschlüssel</translation>
+    </message>
+    <message>
+        <source>DADGAD (D A D G A D)</source>
+        <translation>DADGAD (D A D G A D)</translation>
+    </message>
+    <message>
+        <source>Drop D (D A D G B E)</source>
+        <translation>Drop D (D A D G H E)</translation>
+    </message>
+    <message>
+        <source>Guitar</source>
+        <translation>Gitarre</translation>
+    </message>
+    <message>
+        <source>Guitar &amp;clef (treble with 8 below)</source>
+        <translation>&amp;Oktavierter Violinschlüssel (8 darunter)</translation>
+    </message>
+    <message>
+        <source>Half a step down (Eb Ab Db Gb Bb Eb)</source>
+        <translation>Halbton tiefer (Es As Des Ges B Es)</translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation>Instrumente</translation>
+    </message>
+    <message>
+        <source>Mezzo-Soprano Clef</source>
+        <translation>Mezzosopranschlüssel</translation>
+    </message>
+    <message>
+        <source>Open D (D A D F# A D)</source>
+        <translation>Open D (D A D Fis A D)</translation>
+    </message>
+    <message>
+        <source>Open G (D G D G B D)</source>
+        <translation>Open G (D G D G H D)</translation>
+    </message>
+    <message>
+        <source>Soprano Clef</source>
+        <translation>Sopranschlüssel</translation>
+    </message>
+    <message>
+        <source>Standard (E A D G B E)</source>
+        <translation>Standard (E A D G H E)</translation>
+    </message>
+    <message>
+        <source>Ukulele</source>
+        <translation>Ukulele</translation>
+    </message>
+    <message>
+        <source>Ukulele Fingering</source>
+        <translation>Ukulele-Griffe</translation>
+    </message>
+    <message>
+        <source>Upper staff</source>
+        <translation>Oberes System</translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes chosen</source>
+        <translation>%1 von %2 Noten gewählt</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;Choose notes…</source>
+        <translation>Noten &amp;wählen…</translation>
+    </message>
+    <message>
+        <source>&amp;Highest</source>
+        <translation>&amp;Höchster</translation>
+    </message>
+    <message>
+        <source>&amp;Key</source>
+        <translation>Ton&amp;art</translation>
+    </message>
+    <message>
+        <source>&amp;Lines only</source>
+        <translation>Nur &amp;Linien</translation>
+    </message>
+    <message>
+        <source>&amp;Lowest</source>
+        <translation>&amp;Tiefster</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>&amp;Sharps and flats</source>
+        <translation>&amp;Kreuze und Bes</translation>
+    </message>
+    <message>
+        <source>&amp;Spaces only</source>
+        <translation>Nur &amp;Räume</translation>
+    </message>
+    <message>
+        <source>&amp;Weak notes</source>
+        <translation>&amp;Schwache</translation>
+    </message>
+    <message>
+        <source>A major (3 sharps)</source>
+        <translation>A-Dur (3 Kreuze)</translation>
+    </message>
+    <message>
+        <source>Ab major (4 flats)</source>
+        <translation>As-Dur (4 Bes)</translation>
+    </message>
+    <message>
+        <source>B major (5 sharps)</source>
+        <translation>H-Dur (5 Kreuze)</translation>
+    </message>
+    <message>
+        <source>Bb major (2 flats)</source>
+        <translation>B-Dur (2 Bes)</translation>
+    </message>
+    <message>
+        <source>C# major (7 sharps)</source>
+        <translation>Cis-Dur (7 Kreuze)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustom range</source>
+        <translation>Eigener Ton&amp;umfang</translation>
+    </message>
+    <message>
+        <source>Cb major (7 flats)</source>
+        <translation>Ces-Dur (7 Bes)</translation>
+    </message>
+    <message>
+        <source>Choose Notes</source>
+        <translation>Noten wählen</translation>
+    </message>
+    <message>
+        <source>Click a note to take it in or out of the drill.</source>
+        <translation>Klicken Sie auf eine Note, um sie an- oder abzuwählen.</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>D major (2 sharps)</source>
+        <translation>D-Dur (2 Kreuze)</translation>
+    </message>
+    <message>
+        <source>D&amp;rill</source>
+        <translation>Ü&amp;bung</translation>
+    </message>
+    <message>
+        <source>Db major (5 flats)</source>
+        <translation>Des-Dur (5 Bes)</translation>
+    </message>
+    <message>
+        <source>E major (4 sharps)</source>
+        <translation>E-Dur (4 Kreuze)</translation>
+    </message>
+    <message>
+        <source>Eb major (3 flats)</source>
+        <translation>Es-Dur (3 Bes)</translation>
+    </message>
+    <message>
+        <source>F major (1 flat)</source>
+        <translation>F-Dur (1 B)</translation>
+    </message>
+    <message>
+        <source>F# major (6 sharps)</source>
+        <translation>Fis-Dur (6 Kreuze)</translation>
+    </message>
+    <message>
+        <source>Flats</source>
+        <translation>Bes</translation>
+    </message>
+    <message>
+        <source>G major (1 sharp)</source>
+        <translation>G-Dur (1 Kreuz)</translation>
+    </message>
+    <message>
+        <source>Gb major (6 flats)</source>
+        <translation>Ges-Dur (6 Bes)</translation>
+    </message>
+    <message>
+        <source>L&amp;eger lines only</source>
+        <translation>&amp;Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Lower staff</source>
+        <translation>Unteres System</translation>
+    </message>
+    <message>
+        <source>Sharps</source>
+        <translation>Kreuze</translation>
+    </message>
+    <message>
+        <source>Sharps and flats</source>
+        <translation>Kreuze und Bes</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1270,6 +1576,178 @@ Bitte geben Sie Ihr Kennwort erneut ein</translation>
         <source> The same as last time.</source>
         <translation> Genauso viele wie beim letzten Mal.</translation>
     </message>
+    <message>
+        <source>Some values of this assignment cannot be used, and the drill&apos;s defaults take their place:
+
+%1</source>
+        <translation>Einige Werte dieser Aufgabe sind nicht verwendbar; an ihre Stelle treten die Voreinstellungen der Übung:
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened as an assignment:
+%2</source>
+        <translation>%1 kann nicht als Aufgabe geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>No random key could be made for the assignment.</source>
+        <translation>Für die Aufgabe konnte kein Zufallsschlüssel erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>Every attempt this assignment allows (%1) has been made.</source>
+        <translation>Alle Versuche, die diese Aufgabe erlaubt (%1), sind gemacht.</translation>
+    </message>
+    <message>
+        <source>Pass mark of %1% reached.</source>
+        <translation>Bestehensgrenze von %1 % erreicht.</translation>
+    </message>
+    <message>
+        <source>Pass mark of %1% not reached.</source>
+        <translation>Bestehensgrenze von %1 % nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The result of this attempt could not be added to %1:
+%2
+
+The results already there are kept.</source>
+        <translation>Das Ergebnis dieses Versuchs konnte nicht zu %1 hinzugefügt werden:
+%2
+
+Die bisherigen Ergebnisse bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Assignments are saved with the options unlocked. Open the options and enter the password first.</source>
+        <translation>Aufgaben werden bei entsperrten Optionen gespeichert. Öffnen Sie zuerst die Optionen und geben Sie das Kennwort ein.</translation>
+    </message>
+    <message>
+        <source>The assignment could not be saved to %1:
+%2</source>
+        <translation>Die Aufgabe konnte nicht unter %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Tonalis Assignments (*.tlxa)</source>
+        <translation>Tonalis-Aufgaben (*.tlxa)</translation>
+    </message>
+    <message>
+        <source>Open Assignment</source>
+        <translation>Aufgabe öffnen</translation>
+    </message>
+    <message>
+        <source>Save Assignment</source>
+        <translation>Aufgabe speichern</translation>
+    </message>
+    <message>
+        <source>Class Report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>sharps and flats</source>
+        <translation>Kreuze und Bes</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>Tonumfang</translation>
+    </message>
+    <message>
+        <source>lower staff&apos;s range</source>
+        <translation>Tonumfang des unteren Systems</translation>
+    </message>
+    <message>
+        <source>chosen notes</source>
+        <translation>ausgewählte Noten</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>Tonart</translation>
+    </message>
+    <message>
+        <source>number of items</source>
+        <translation>Anzahl der Aufgaben</translation>
+    </message>
+    <message>
+        <source>time limit</source>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message>
+        <source>pass mark</source>
+        <translation>Bestehensgrenze</translation>
+    </message>
+    <message>
+        <source>due date</source>
+        <translation>Abgabetermin</translation>
+    </message>
+    <message>
+        <source>attempts allowed</source>
+        <translation>erlaubte Versuche</translation>
+    </message>
+    <message>
+        <source>results key</source>
+        <translation>Ergebnisschlüssel</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>too large to be a results or score file</source>
+        <translation>zu groß für eine Ergebnis- oder Punktedatei</translation>
+    </message>
+    <message>
+        <source>not a results file</source>
+        <translation>keine Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>line %1 is damaged</source>
+        <translation>Zeile %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>not a score file</source>
+        <translation>keine Punktedatei</translation>
+    </message>
+    <message>
+        <source>a link to a place outside the folder</source>
+        <translation>ein Verweis auf einen Ort außerhalb des Ordners</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>not an assignment file</source>
+        <translation>keine Aufgabendatei</translation>
+    </message>
+    <message>
+        <source>made by a newer version of Tonalis</source>
+        <translation>mit einer neueren Version von Tonalis erstellt</translation>
+    </message>
+    <message>
+        <source>it names no drill of this program</source>
+        <translation>sie nennt keine Übung dieses Programms</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <translation>Der Bericht konnte nicht unter %1 gespeichert werden:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1311,6 +1789,126 @@ Bitte geben Sie Ihr Kennwort erneut ein</translation>
     <message>
         <source>known</source>
         <translation>gekonnt</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>altered</source>
+        <translation>verändert</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestes</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Last date</source>
+        <translation>Zuletzt am</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Altered</source>
+        <translation>Verändert</translation>
+    </message>
+    <message>
+        <source>Save Assignment</source>
+        <translation>Aufgabe speichern</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Due by</source>
+        <translation>Abgabe &amp;bis</translation>
+    </message>
+    <message>
+        <source>Any number</source>
+        <translation>Beliebig viele</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>D&amp;rill:</source>
+        <translation>Ü&amp;bung:</translation>
+    </message>
+    <message>
+        <source>&amp;Items:</source>
+        <translation>An&amp;zahl der Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Time &amp;limit:</source>
+        <translation>&amp;Zeitlimit:</translation>
+    </message>
+    <message>
+        <source>&amp;Pass mark:</source>
+        <translation>&amp;Bestehensgrenze:</translation>
+    </message>
+    <message>
+        <source>&amp;Attempts allowed:</source>
+        <translation>Erlaubte &amp;Versuche:</translation>
+    </message>
+    <message>
+        <source>The drill&apos;s sharps and flats, range, chosen notes and key are those set in the options now.</source>
+        <translation>Kreuze und Bes, Tonumfang, ausgewählte Noten und Tonart der Übung sind die, die jetzt in den Optionen eingestellt sind.</translation>
+    </message>
+    <message>
+        <source>Class Report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Files not used</source>
+        <translation>Nicht verwendete Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save P&amp;DF...</source>
+        <translation>&amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most missed notes:</source>
+        <translation>Die häufigsten Fehlernoten der Klasse:</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +2037,56 @@ Optionen</translation>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>Open an assignment and run its drill
+Open Assignment</source>
+        <translation>Eine Aufgabe öffnen und ihre Übung starten
+Aufgabe öffnen</translation>
+    </message>
+    <message>
+        <source>Save the drill with its settings as an assignment for a class
+Save Assignment</source>
+        <translation>Die Übung mit ihren Einstellungen als Aufgabe für eine Klasse speichern
+Als Aufgabe speichern</translation>
+    </message>
+    <message>
+        <source>Show the results of a class&apos;s assignments in a folder
+Class Report</source>
+        <translation>Die Ergebnisse der Aufgaben einer Klasse aus einem Ordner zeigen
+Klassenbericht</translation>
+    </message>
+    <message>
+        <source>CORRECT KEY - WRONG NAME</source>
+        <translation>RICHTIGE TASTE - FALSCHER NAME</translation>
+    </message>
+    <message>
+        <source>Practice history only: %1.</source>
+        <translation>Nur für den Übungsverlauf: %1.</translation>
+    </message>
+    <message>
+        <source>chosen notes</source>
+        <translation>ausgewählte Noten</translation>
+    </message>
+    <message>
+        <source>custom range</source>
+        <translation>eigener Tonumfang</translation>
+    </message>
+    <message>
+        <source>flats</source>
+        <translation>Bes</translation>
+    </message>
+    <message>
+        <source>read in a key</source>
+        <translation>in einer Tonart gelesen</translation>
+    </message>
+    <message>
+        <source>sharps</source>
+        <translation>Kreuze</translation>
+    </message>
+    <message>
+        <source>sharps and flats</source>
+        <translation>Kreuze und Bes</translation>
+    </message>
 </context>
 <context>
     <name>tonalis::AboutDialog</name>
@@ -1561,6 +2209,13 @@ Optionen</translation>
     <message>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
+    </message>
+</context>
+<context>
+    <name>tonalis::NotePickerDialog</name>
+    <message>
+        <source>Notes of the drill</source>
+        <translation>Noten der Übung</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +2344,14 @@ Optionen</translation>
 %2</source>
         <translation>Der Übungsverlauf konnte nicht nach %1 exportiert werden:
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Schüler:</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,42 @@
         <source>Top 10 Scores &amp;&amp;Times...</source>
         <translation>&amp;Mejores 10 resultados y tiempos...</translation>
     </message>
+    <message>
+        <source>&amp;Mezzo-Soprano Clef</source>
+        <translation>Clave de do en &amp;2.ª</translation>
+    </message>
+    <message>
+        <source>&amp;Soprano Clef</source>
+        <translation>Clave de do en &amp;1.ª</translation>
+    </message>
+    <message>
+        <source>&amp;Ukulele-to-Note</source>
+        <translation>&amp;Ukelele a nota</translation>
+    </message>
+    <message>
+        <source>Ba&amp;ritone Clef</source>
+        <translation>Clave de do en &amp;5.ª</translation>
+    </message>
+    <message>
+        <source>Class &amp;Report...</source>
+        <translation>&amp;Informe de la clase...</translation>
+    </message>
+    <message>
+        <source>More Drills</source>
+        <translation>Más ejercicios</translation>
+    </message>
+    <message>
+        <source>N&amp;ote-to-Ukulele</source>
+        <translation>N&amp;ota a ukelele</translation>
+    </message>
+    <message>
+        <source>Open Ass&amp;ignment...</source>
+        <translation>Abrir &amp;tarea...</translation>
+    </message>
+    <message>
+        <source>Save Assignm&amp;ent...</source>
+        <translation>Guardar como ta&amp;rea...</translation>
+    </message>
 </context>
 <context>
     <name>Kinds</name>
@@ -273,6 +309,60 @@ Clave de do en 4.ª</translation>
 Treble Clef</source>
         <translation>Ejercicio de notas en clave de sol
 Clave de sol</translation>
+    </message>
+    <message>
+        <source>Baritone Clef</source>
+        <translation>Clave de do en 5.ª</translation>
+    </message>
+    <message>
+        <source>Baritone clef note drill
+Baritone Clef</source>
+        <translation>Ejercicio de notas en clave de do en quinta
+Clave de do en 5.ª</translation>
+    </message>
+    <message>
+        <source>Mezzo-Soprano Clef</source>
+        <translation>Clave de do en 2.ª</translation>
+    </message>
+    <message>
+        <source>Mezzo-soprano clef note drill
+Mezzo-Soprano Clef</source>
+        <translation>Ejercicio de notas en clave de do en segunda
+Clave de do en 2.ª</translation>
+    </message>
+    <message>
+        <source>Note to ukulele drill
+Note to Ukulele</source>
+        <translation>Ejercicio de la nota al ukelele
+Nota a ukelele</translation>
+    </message>
+    <message>
+        <source>Note-to-Ukulele</source>
+        <translation>Nota a ukelele</translation>
+    </message>
+    <message>
+        <source>Soprano Clef</source>
+        <translation>Clave de do en 1.ª</translation>
+    </message>
+    <message>
+        <source>Soprano clef note drill
+Soprano Clef</source>
+        <translation>Ejercicio de notas en clave de do en primera
+Clave de do en 1.ª</translation>
+    </message>
+    <message>
+        <source>The ukulele</source>
+        <translation>El ukelele</translation>
+    </message>
+    <message>
+        <source>Ukulele to note drill
+Ukulele to Note</source>
+        <translation>Ejercicio del ukelele a la nota
+Ukelele a nota</translation>
+    </message>
+    <message>
+        <source>Ukulele-to-Note</source>
+        <translation>Ukelele a nota</translation>
     </message>
 </context>
 <context>
@@ -679,7 +769,7 @@ Clave de sol</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Ninguno</translation>
+        <translation>Nada</translation>
     </message>
     <message>
         <source>Note</source>
@@ -846,6 +936,222 @@ Clave de sol</translation>
     <message>
         <source>German: H for B</source>
         <translation>Alemán: H = si</translation>
+    </message>
+    <message>
+        <source>&amp;Left-handed fretboards</source>
+        <translation>Mástiles para &amp;zurdos</translation>
+    </message>
+    <message>
+        <source>&amp;Strings</source>
+        <translation>&amp;Cuerdas</translation>
+    </message>
+    <message>
+        <source>&amp;Tuning</source>
+        <translation>&amp;Afinación</translation>
+    </message>
+    <message>
+        <source>5 (low B)</source>
+        <translation>5 (si grave)</translation>
+    </message>
+    <message>
+        <source>Baritone Clef</source>
+        <translation>Clave de do en 5.ª</translation>
+    </message>
+    <message>
+        <source>DADGAD (D A D G A D)</source>
+        <translation>DADGAD (re la re sol la re)</translation>
+    </message>
+    <message>
+        <source>Drop D (D A D G B E)</source>
+        <translation>Drop D (re la re sol si mi)</translation>
+    </message>
+    <message>
+        <source>Guitar</source>
+        <translation>Guitarra</translation>
+    </message>
+    <message>
+        <source>Guitar &amp;clef (treble with 8 below)</source>
+        <translation>Clave de sol &amp;octavada (8 debajo)</translation>
+    </message>
+    <message>
+        <source>Half a step down (Eb Ab Db Gb Bb Eb)</source>
+        <translation>Medio tono abajo (mib lab reb solb sib mib)</translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation>Instrumentos</translation>
+    </message>
+    <message>
+        <source>Mezzo-Soprano Clef</source>
+        <translation>Clave de do en 2.ª</translation>
+    </message>
+    <message>
+        <source>Open D (D A D F# A D)</source>
+        <translation>Open D (re la re fa# la re)</translation>
+    </message>
+    <message>
+        <source>Open G (D G D G B D)</source>
+        <translation>Open G (re sol re sol si re)</translation>
+    </message>
+    <message>
+        <source>Soprano Clef</source>
+        <translation>Clave de do en 1.ª</translation>
+    </message>
+    <message>
+        <source>Standard (E A D G B E)</source>
+        <translation>Estándar (mi la re sol si mi)</translation>
+    </message>
+    <message>
+        <source>Ukulele</source>
+        <translation>Ukelele</translation>
+    </message>
+    <message>
+        <source>Ukulele Fingering</source>
+        <translation>Digitación de ukelele</translation>
+    </message>
+    <message>
+        <source>Upper staff</source>
+        <translation>Pentagrama superior</translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes chosen</source>
+        <translation>%1 de %2 notas elegidas</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Todas</translation>
+    </message>
+    <message>
+        <source>&amp;Choose notes…</source>
+        <translation>&amp;Elegir notas…</translation>
+    </message>
+    <message>
+        <source>&amp;Highest</source>
+        <translation>Más ag&amp;udo</translation>
+    </message>
+    <message>
+        <source>&amp;Key</source>
+        <translation>&amp;Tonalidad</translation>
+    </message>
+    <message>
+        <source>&amp;Lines only</source>
+        <translation>&amp;Líneas</translation>
+    </message>
+    <message>
+        <source>&amp;Lowest</source>
+        <translation>Más &amp;grave</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ninguna</translation>
+    </message>
+    <message>
+        <source>&amp;Sharps and flats</source>
+        <translation>&amp;Alteraciones</translation>
+    </message>
+    <message>
+        <source>&amp;Spaces only</source>
+        <translation>&amp;Espacios</translation>
+    </message>
+    <message>
+        <source>&amp;Weak notes</source>
+        <translation>Notas &amp;débiles</translation>
+    </message>
+    <message>
+        <source>A major (3 sharps)</source>
+        <translation>La mayor (3 sostenidos)</translation>
+    </message>
+    <message>
+        <source>Ab major (4 flats)</source>
+        <translation>Lab mayor (4 bemoles)</translation>
+    </message>
+    <message>
+        <source>B major (5 sharps)</source>
+        <translation>Si mayor (5 sostenidos)</translation>
+    </message>
+    <message>
+        <source>Bb major (2 flats)</source>
+        <translation>Sib mayor (2 bemoles)</translation>
+    </message>
+    <message>
+        <source>C# major (7 sharps)</source>
+        <translation>Do# mayor (7 sostenidos)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustom range</source>
+        <translation>&amp;Registro personalizado</translation>
+    </message>
+    <message>
+        <source>Cb major (7 flats)</source>
+        <translation>Dob mayor (7 bemoles)</translation>
+    </message>
+    <message>
+        <source>Choose Notes</source>
+        <translation>Elegir notas</translation>
+    </message>
+    <message>
+        <source>Click a note to take it in or out of the drill.</source>
+        <translation>Haga clic en una nota para elegirla o quitarla.</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>D major (2 sharps)</source>
+        <translation>Re mayor (2 sostenidos)</translation>
+    </message>
+    <message>
+        <source>D&amp;rill</source>
+        <translation>E&amp;jercicio</translation>
+    </message>
+    <message>
+        <source>Db major (5 flats)</source>
+        <translation>Reb mayor (5 bemoles)</translation>
+    </message>
+    <message>
+        <source>E major (4 sharps)</source>
+        <translation>Mi mayor (4 sostenidos)</translation>
+    </message>
+    <message>
+        <source>Eb major (3 flats)</source>
+        <translation>Mib mayor (3 bemoles)</translation>
+    </message>
+    <message>
+        <source>F major (1 flat)</source>
+        <translation>Fa mayor (1 bemol)</translation>
+    </message>
+    <message>
+        <source>F# major (6 sharps)</source>
+        <translation>Fa# mayor (6 sostenidos)</translation>
+    </message>
+    <message>
+        <source>Flats</source>
+        <translation>Bemoles</translation>
+    </message>
+    <message>
+        <source>G major (1 sharp)</source>
+        <translation>Sol mayor (1 sostenido)</translation>
+    </message>
+    <message>
+        <source>Gb major (6 flats)</source>
+        <translation>Solb mayor (6 bemoles)</translation>
+    </message>
+    <message>
+        <source>L&amp;eger lines only</source>
+        <translation>Líneas &amp;adic.</translation>
+    </message>
+    <message>
+        <source>Lower staff</source>
+        <translation>Pentagrama inferior</translation>
+    </message>
+    <message>
+        <source>Sharps</source>
+        <translation>Sostenidos</translation>
+    </message>
+    <message>
+        <source>Sharps and flats</source>
+        <translation>Sostenidos y bemoles</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1576,178 @@ Escriba de nuevo su contraseña</translation>
         <source> The same as last time.</source>
         <translation> Igual que la última vez.</translation>
     </message>
+    <message>
+        <source>Some values of this assignment cannot be used, and the drill&apos;s defaults take their place:
+
+%1</source>
+        <translation>Algunos valores de esta tarea no se pueden usar y se sustituyen por los valores predeterminados del ejercicio:
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened as an assignment:
+%2</source>
+        <translation>%1 no se puede abrir como tarea:
+%2</translation>
+    </message>
+    <message>
+        <source>No random key could be made for the assignment.</source>
+        <translation>No se pudo crear una clave aleatoria para la tarea.</translation>
+    </message>
+    <message>
+        <source>Every attempt this assignment allows (%1) has been made.</source>
+        <translation>Ya se han hecho todos los intentos que permite esta tarea (%1).</translation>
+    </message>
+    <message>
+        <source>Pass mark of %1% reached.</source>
+        <translation>Nota de aprobado del %1 % alcanzada.</translation>
+    </message>
+    <message>
+        <source>Pass mark of %1% not reached.</source>
+        <translation>Nota de aprobado del %1 % no alcanzada.</translation>
+    </message>
+    <message>
+        <source>The result of this attempt could not be added to %1:
+%2
+
+The results already there are kept.</source>
+        <translation>El resultado de este intento no se pudo añadir a %1:
+%2
+
+Los resultados que ya había se conservan.</translation>
+    </message>
+    <message>
+        <source>Assignments are saved with the options unlocked. Open the options and enter the password first.</source>
+        <translation>Las tareas se guardan con las opciones desbloqueadas. Abra primero las opciones e introduzca la contraseña.</translation>
+    </message>
+    <message>
+        <source>The assignment could not be saved to %1:
+%2</source>
+        <translation>La tarea no se pudo guardar en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Tonalis Assignments (*.tlxa)</source>
+        <translation>Tareas de Tonalis (*.tlxa)</translation>
+    </message>
+    <message>
+        <source>Open Assignment</source>
+        <translation>Abrir tarea</translation>
+    </message>
+    <message>
+        <source>Save Assignment</source>
+        <translation>Guardar tarea</translation>
+    </message>
+    <message>
+        <source>Class Report</source>
+        <translation>Informe de la clase</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>sharps and flats</source>
+        <translation>sostenidos y bemoles</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>registro</translation>
+    </message>
+    <message>
+        <source>lower staff&apos;s range</source>
+        <translation>registro del pentagrama inferior</translation>
+    </message>
+    <message>
+        <source>chosen notes</source>
+        <translation>notas elegidas</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>tonalidad</translation>
+    </message>
+    <message>
+        <source>number of items</source>
+        <translation>número de preguntas</translation>
+    </message>
+    <message>
+        <source>time limit</source>
+        <translation>límite de tiempo</translation>
+    </message>
+    <message>
+        <source>pass mark</source>
+        <translation>nota de aprobado</translation>
+    </message>
+    <message>
+        <source>due date</source>
+        <translation>fecha de entrega</translation>
+    </message>
+    <message>
+        <source>attempts allowed</source>
+        <translation>intentos permitidos</translation>
+    </message>
+    <message>
+        <source>results key</source>
+        <translation>clave de los resultados</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>too large to be a results or score file</source>
+        <translation>demasiado grande para ser un archivo de resultados o de puntuaciones</translation>
+    </message>
+    <message>
+        <source>not a results file</source>
+        <translation>no es un archivo de resultados</translation>
+    </message>
+    <message>
+        <source>line %1 is damaged</source>
+        <translation>la línea %1 está dañada</translation>
+    </message>
+    <message>
+        <source>not a score file</source>
+        <translation>no es un archivo de puntuaciones</translation>
+    </message>
+    <message>
+        <source>a link to a place outside the folder</source>
+        <translation>un enlace a un lugar fuera de la carpeta</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>not an assignment file</source>
+        <translation>no es un archivo de tarea</translation>
+    </message>
+    <message>
+        <source>made by a newer version of Tonalis</source>
+        <translation>creado con una versión más reciente de Tonalis</translation>
+    </message>
+    <message>
+        <source>it names no drill of this program</source>
+        <translation>no indica ningún ejercicio de este programa</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <translation>El informe no se pudo guardar en %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1311,6 +1789,126 @@ Escriba de nuevo su contraseña</translation>
     <message>
         <source>known</source>
         <translation>sabidas</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>sin comprobar</translation>
+    </message>
+    <message>
+        <source>altered</source>
+        <translation>modificado</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Last date</source>
+        <translation>Última fecha</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message>
+        <source>Altered</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Save Assignment</source>
+        <translation>Guardar tarea</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Due by</source>
+        <translation>&amp;Entrega hasta el</translation>
+    </message>
+    <message>
+        <source>Any number</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>D&amp;rill:</source>
+        <translation>E&amp;jercicio:</translation>
+    </message>
+    <message>
+        <source>&amp;Items:</source>
+        <translation>&amp;Preguntas:</translation>
+    </message>
+    <message>
+        <source>Time &amp;limit:</source>
+        <translation>&amp;Límite de tiempo:</translation>
+    </message>
+    <message>
+        <source>&amp;Pass mark:</source>
+        <translation>&amp;Nota de aprobado:</translation>
+    </message>
+    <message>
+        <source>&amp;Attempts allowed:</source>
+        <translation>I&amp;ntentos permitidos:</translation>
+    </message>
+    <message>
+        <source>The drill&apos;s sharps and flats, range, chosen notes and key are those set in the options now.</source>
+        <translation>Los sostenidos y bemoles, el registro, las notas elegidas y la tonalidad del ejercicio son los que están ajustados ahora en las opciones.</translation>
+    </message>
+    <message>
+        <source>Class Report</source>
+        <translation>Informe de la clase</translation>
+    </message>
+    <message>
+        <source>Files not used</source>
+        <translation>Archivos no utilizados</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save P&amp;DF...</source>
+        <translation>Guardar P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most missed notes:</source>
+        <translation>Las notas más falladas de la clase:</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +2037,56 @@ Opciones</translation>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
+    <message>
+        <source>Open an assignment and run its drill
+Open Assignment</source>
+        <translation>Abrir una tarea y empezar su ejercicio
+Abrir tarea</translation>
+    </message>
+    <message>
+        <source>Save the drill with its settings as an assignment for a class
+Save Assignment</source>
+        <translation>Guardar el ejercicio con sus ajustes como tarea para una clase
+Guardar como tarea</translation>
+    </message>
+    <message>
+        <source>Show the results of a class&apos;s assignments in a folder
+Class Report</source>
+        <translation>Mostrar los resultados de las tareas de una clase guardados en una carpeta
+Informe de la clase</translation>
+    </message>
+    <message>
+        <source>CORRECT KEY - WRONG NAME</source>
+        <translation>TECLA CORRECTA - NOMBRE EQUIVOCADO</translation>
+    </message>
+    <message>
+        <source>Practice history only: %1.</source>
+        <translation>Solo para el historial de práctica: %1.</translation>
+    </message>
+    <message>
+        <source>chosen notes</source>
+        <translation>notas elegidas</translation>
+    </message>
+    <message>
+        <source>custom range</source>
+        <translation>registro personalizado</translation>
+    </message>
+    <message>
+        <source>flats</source>
+        <translation>bemoles</translation>
+    </message>
+    <message>
+        <source>read in a key</source>
+        <translation>leído en una tonalidad</translation>
+    </message>
+    <message>
+        <source>sharps</source>
+        <translation>sostenidos</translation>
+    </message>
+    <message>
+        <source>sharps and flats</source>
+        <translation>sostenidos y bemoles</translation>
+    </message>
 </context>
 <context>
     <name>tonalis::AboutDialog</name>
@@ -1561,6 +2209,13 @@ Opciones</translation>
     <message>
         <source>Toolbar</source>
         <translation>Barra de herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>tonalis::NotePickerDialog</name>
+    <message>
+        <source>Notes of the drill</source>
+        <translation>Notas del ejercicio</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +2344,14 @@ Opciones</translation>
 %2</source>
         <translation>No se pudo exportar el historial de práctica a %1:
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Alumno:</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
     </message>
 </context>
 <context>

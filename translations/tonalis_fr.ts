@@ -131,6 +131,42 @@
         <source>Top 10 Scores &amp;&amp;Times...</source>
         <translation>&amp;Meilleurs scores et temps...</translation>
     </message>
+    <message>
+        <source>&amp;Mezzo-Soprano Clef</source>
+        <translation>Clé d&apos;ut &amp;2e</translation>
+    </message>
+    <message>
+        <source>&amp;Soprano Clef</source>
+        <translation>Clé d&apos;ut &amp;1re</translation>
+    </message>
+    <message>
+        <source>&amp;Ukulele-to-Note</source>
+        <translation>&amp;Ukulélé vers note</translation>
+    </message>
+    <message>
+        <source>Ba&amp;ritone Clef</source>
+        <translation>Clé d&apos;ut &amp;5e</translation>
+    </message>
+    <message>
+        <source>Class &amp;Report...</source>
+        <translation>&amp;Rapport de classe...</translation>
+    </message>
+    <message>
+        <source>More Drills</source>
+        <translation>Autres exercices</translation>
+    </message>
+    <message>
+        <source>N&amp;ote-to-Ukulele</source>
+        <translation>N&amp;ote vers ukulélé</translation>
+    </message>
+    <message>
+        <source>Open Ass&amp;ignment...</source>
+        <translation>Ouvrir un &amp;devoir...</translation>
+    </message>
+    <message>
+        <source>Save Assignm&amp;ent...</source>
+        <translation>Enregistrer comme de&amp;voir...</translation>
+    </message>
 </context>
 <context>
     <name>Kinds</name>
@@ -273,6 +309,60 @@ Clé d&apos;ut 4e</translation>
 Treble Clef</source>
         <translation>Exercice de notes en clé de sol
 Clé de sol</translation>
+    </message>
+    <message>
+        <source>Baritone Clef</source>
+        <translation>Clé d&apos;ut 5e</translation>
+    </message>
+    <message>
+        <source>Baritone clef note drill
+Baritone Clef</source>
+        <translation>Exercice de notes en clé d&apos;ut 5e ligne
+Clé d&apos;ut 5e</translation>
+    </message>
+    <message>
+        <source>Mezzo-Soprano Clef</source>
+        <translation>Clé d&apos;ut 2e</translation>
+    </message>
+    <message>
+        <source>Mezzo-soprano clef note drill
+Mezzo-Soprano Clef</source>
+        <translation>Exercice de notes en clé d&apos;ut 2e ligne
+Clé d&apos;ut 2e</translation>
+    </message>
+    <message>
+        <source>Note to ukulele drill
+Note to Ukulele</source>
+        <translation>Exercice de la note vers le ukulélé
+Note vers ukulélé</translation>
+    </message>
+    <message>
+        <source>Note-to-Ukulele</source>
+        <translation>Note vers ukulélé</translation>
+    </message>
+    <message>
+        <source>Soprano Clef</source>
+        <translation>Clé d&apos;ut 1re</translation>
+    </message>
+    <message>
+        <source>Soprano clef note drill
+Soprano Clef</source>
+        <translation>Exercice de notes en clé d&apos;ut 1re ligne
+Clé d&apos;ut 1re</translation>
+    </message>
+    <message>
+        <source>The ukulele</source>
+        <translation>Le ukulélé</translation>
+    </message>
+    <message>
+        <source>Ukulele to note drill
+Ukulele to Note</source>
+        <translation>Exercice du ukulélé vers la note
+Ukulélé vers note</translation>
+    </message>
+    <message>
+        <source>Ukulele-to-Note</source>
+        <translation>Ukulélé vers note</translation>
     </message>
 </context>
 <context>
@@ -847,6 +937,222 @@ Clé de sol</translation>
         <source>German: H for B</source>
         <translation>Allemand : H = si</translation>
     </message>
+    <message>
+        <source>&amp;Left-handed fretboards</source>
+        <translation>Manches pour &amp;gauchers</translation>
+    </message>
+    <message>
+        <source>&amp;Strings</source>
+        <translation>&amp;Cordes</translation>
+    </message>
+    <message>
+        <source>&amp;Tuning</source>
+        <translation>&amp;Accordage</translation>
+    </message>
+    <message>
+        <source>5 (low B)</source>
+        <translation>5 (si grave)</translation>
+    </message>
+    <message>
+        <source>Baritone Clef</source>
+        <translation>Clé d&apos;ut 5e</translation>
+    </message>
+    <message>
+        <source>DADGAD (D A D G A D)</source>
+        <translation>DADGAD (ré la ré sol la ré)</translation>
+    </message>
+    <message>
+        <source>Drop D (D A D G B E)</source>
+        <translation>Drop D (ré la ré sol si mi)</translation>
+    </message>
+    <message>
+        <source>Guitar</source>
+        <translation>Guitare</translation>
+    </message>
+    <message>
+        <source>Guitar &amp;clef (treble with 8 below)</source>
+        <translation>Clé de sol &amp;octaviée (8 en dessous)</translation>
+    </message>
+    <message>
+        <source>Half a step down (Eb Ab Db Gb Bb Eb)</source>
+        <translation>Demi-ton plus bas (mib lab réb solb sib mib)</translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation>Instruments</translation>
+    </message>
+    <message>
+        <source>Mezzo-Soprano Clef</source>
+        <translation>Clé d&apos;ut 2e</translation>
+    </message>
+    <message>
+        <source>Open D (D A D F# A D)</source>
+        <translation>Open D (ré la ré fa# la ré)</translation>
+    </message>
+    <message>
+        <source>Open G (D G D G B D)</source>
+        <translation>Open G (ré sol ré sol si ré)</translation>
+    </message>
+    <message>
+        <source>Soprano Clef</source>
+        <translation>Clé d&apos;ut 1re</translation>
+    </message>
+    <message>
+        <source>Standard (E A D G B E)</source>
+        <translation>Standard (mi la ré sol si mi)</translation>
+    </message>
+    <message>
+        <source>Ukulele</source>
+        <translation>Ukulélé</translation>
+    </message>
+    <message>
+        <source>Ukulele Fingering</source>
+        <translation>Doigtés de ukulélé</translation>
+    </message>
+    <message>
+        <source>Upper staff</source>
+        <translation>Portée supérieure</translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes chosen</source>
+        <translation>%1 notes choisies sur %2</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Toutes</translation>
+    </message>
+    <message>
+        <source>&amp;Choose notes…</source>
+        <translation>&amp;Choisir les notes…</translation>
+    </message>
+    <message>
+        <source>&amp;Highest</source>
+        <translation>Plus a&amp;igu</translation>
+    </message>
+    <message>
+        <source>&amp;Key</source>
+        <translation>&amp;Tonalité</translation>
+    </message>
+    <message>
+        <source>&amp;Lines only</source>
+        <translation>&amp;Lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Lowest</source>
+        <translation>Plus &amp;grave</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucune</translation>
+    </message>
+    <message>
+        <source>&amp;Sharps and flats</source>
+        <translation>&amp;Altérations</translation>
+    </message>
+    <message>
+        <source>&amp;Spaces only</source>
+        <translation>&amp;Interlignes</translation>
+    </message>
+    <message>
+        <source>&amp;Weak notes</source>
+        <translation>Notes &amp;faibles</translation>
+    </message>
+    <message>
+        <source>A major (3 sharps)</source>
+        <translation>La majeur (3 dièses)</translation>
+    </message>
+    <message>
+        <source>Ab major (4 flats)</source>
+        <translation>Lab majeur (4 bémols)</translation>
+    </message>
+    <message>
+        <source>B major (5 sharps)</source>
+        <translation>Si majeur (5 dièses)</translation>
+    </message>
+    <message>
+        <source>Bb major (2 flats)</source>
+        <translation>Sib majeur (2 bémols)</translation>
+    </message>
+    <message>
+        <source>C# major (7 sharps)</source>
+        <translation>Do# majeur (7 dièses)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustom range</source>
+        <translation>Tessit&amp;ure personnalisée</translation>
+    </message>
+    <message>
+        <source>Cb major (7 flats)</source>
+        <translation>Dob majeur (7 bémols)</translation>
+    </message>
+    <message>
+        <source>Choose Notes</source>
+        <translation>Choisir les notes</translation>
+    </message>
+    <message>
+        <source>Click a note to take it in or out of the drill.</source>
+        <translation>Cliquez sur une note pour la choisir ou la retirer.</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>D major (2 sharps)</source>
+        <translation>Ré majeur (2 dièses)</translation>
+    </message>
+    <message>
+        <source>D&amp;rill</source>
+        <translation>E&amp;xercice</translation>
+    </message>
+    <message>
+        <source>Db major (5 flats)</source>
+        <translation>Réb majeur (5 bémols)</translation>
+    </message>
+    <message>
+        <source>E major (4 sharps)</source>
+        <translation>Mi majeur (4 dièses)</translation>
+    </message>
+    <message>
+        <source>Eb major (3 flats)</source>
+        <translation>Mib majeur (3 bémols)</translation>
+    </message>
+    <message>
+        <source>F major (1 flat)</source>
+        <translation>Fa majeur (1 bémol)</translation>
+    </message>
+    <message>
+        <source>F# major (6 sharps)</source>
+        <translation>Fa# majeur (6 dièses)</translation>
+    </message>
+    <message>
+        <source>Flats</source>
+        <translation>Bémols</translation>
+    </message>
+    <message>
+        <source>G major (1 sharp)</source>
+        <translation>Sol majeur (1 dièse)</translation>
+    </message>
+    <message>
+        <source>Gb major (6 flats)</source>
+        <translation>Solb majeur (6 bémols)</translation>
+    </message>
+    <message>
+        <source>L&amp;eger lines only</source>
+        <translation>Lignes &amp;suppl.</translation>
+    </message>
+    <message>
+        <source>Lower staff</source>
+        <translation>Portée inférieure</translation>
+    </message>
+    <message>
+        <source>Sharps</source>
+        <translation>Dièses</translation>
+    </message>
+    <message>
+        <source>Sharps and flats</source>
+        <translation>Dièses et bémols</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1270,6 +1576,178 @@ Veuillez saisir à nouveau votre mot de passe</translation>
         <source> The same as last time.</source>
         <translation> Autant que la dernière fois.</translation>
     </message>
+    <message>
+        <source>Some values of this assignment cannot be used, and the drill&apos;s defaults take their place:
+
+%1</source>
+        <translation>Certaines valeurs de ce devoir sont inutilisables ; les valeurs par défaut de l&apos;exercice les remplacent :
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened as an assignment:
+%2</source>
+        <translation>%1 ne peut pas être ouvert comme devoir :
+%2</translation>
+    </message>
+    <message>
+        <source>No random key could be made for the assignment.</source>
+        <translation>Aucune clé aléatoire n&apos;a pu être créée pour le devoir.</translation>
+    </message>
+    <message>
+        <source>Every attempt this assignment allows (%1) has been made.</source>
+        <translation>Toutes les tentatives permises par ce devoir (%1) ont été faites.</translation>
+    </message>
+    <message>
+        <source>Pass mark of %1% reached.</source>
+        <translation>Seuil de réussite de %1 % atteint.</translation>
+    </message>
+    <message>
+        <source>Pass mark of %1% not reached.</source>
+        <translation>Seuil de réussite de %1 % non atteint.</translation>
+    </message>
+    <message>
+        <source>The result of this attempt could not be added to %1:
+%2
+
+The results already there are kept.</source>
+        <translation>Le résultat de cette tentative n&apos;a pas pu être ajouté à %1 :
+%2
+
+Les résultats déjà présents sont conservés.</translation>
+    </message>
+    <message>
+        <source>Assignments are saved with the options unlocked. Open the options and enter the password first.</source>
+        <translation>Les devoirs s&apos;enregistrent avec les options déverrouillées. Ouvrez d&apos;abord les options et saisissez le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The assignment could not be saved to %1:
+%2</source>
+        <translation>Le devoir n&apos;a pas pu être enregistré dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Tonalis Assignments (*.tlxa)</source>
+        <translation>Devoirs Tonalis (*.tlxa)</translation>
+    </message>
+    <message>
+        <source>Open Assignment</source>
+        <translation>Ouvrir un devoir</translation>
+    </message>
+    <message>
+        <source>Save Assignment</source>
+        <translation>Enregistrer le devoir</translation>
+    </message>
+    <message>
+        <source>Class Report</source>
+        <translation>Rapport de classe</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Devoir</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>sharps and flats</source>
+        <translation>dièses et bémols</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>tessiture</translation>
+    </message>
+    <message>
+        <source>lower staff&apos;s range</source>
+        <translation>tessiture de la portée inférieure</translation>
+    </message>
+    <message>
+        <source>chosen notes</source>
+        <translation>notes choisies</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>tonalité</translation>
+    </message>
+    <message>
+        <source>number of items</source>
+        <translation>nombre de questions</translation>
+    </message>
+    <message>
+        <source>time limit</source>
+        <translation>limite de temps</translation>
+    </message>
+    <message>
+        <source>pass mark</source>
+        <translation>seuil de réussite</translation>
+    </message>
+    <message>
+        <source>due date</source>
+        <translation>date de remise</translation>
+    </message>
+    <message>
+        <source>attempts allowed</source>
+        <translation>tentatives permises</translation>
+    </message>
+    <message>
+        <source>results key</source>
+        <translation>clé des résultats</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>too large to be a results or score file</source>
+        <translation>trop grand pour un fichier de résultats ou de scores</translation>
+    </message>
+    <message>
+        <source>not a results file</source>
+        <translation>pas un fichier de résultats</translation>
+    </message>
+    <message>
+        <source>line %1 is damaged</source>
+        <translation>la ligne %1 est endommagée</translation>
+    </message>
+    <message>
+        <source>not a score file</source>
+        <translation>pas un fichier de scores</translation>
+    </message>
+    <message>
+        <source>a link to a place outside the folder</source>
+        <translation>un lien vers un emplacement hors du dossier</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>not an assignment file</source>
+        <translation>pas un fichier de devoir</translation>
+    </message>
+    <message>
+        <source>made by a newer version of Tonalis</source>
+        <translation>créé par une version plus récente de Tonalis</translation>
+    </message>
+    <message>
+        <source>it names no drill of this program</source>
+        <translation>il ne désigne aucun exercice de ce programme</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré dans %1 :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1311,6 +1789,126 @@ Veuillez saisir à nouveau votre mot de passe</translation>
     <message>
         <source>known</source>
         <translation>sues</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>altered</source>
+        <translation>modifié</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Devoir</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Tentatives</translation>
+    </message>
+    <message>
+        <source>Last date</source>
+        <translation>Dernière date</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Altered</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Save Assignment</source>
+        <translation>Enregistrer le devoir</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Due by</source>
+        <translation>À rendre &amp;avant le</translation>
+    </message>
+    <message>
+        <source>Any number</source>
+        <translation>Illimitées</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>D&amp;rill:</source>
+        <translation>E&amp;xercice :</translation>
+    </message>
+    <message>
+        <source>&amp;Items:</source>
+        <translation>&amp;Questions :</translation>
+    </message>
+    <message>
+        <source>Time &amp;limit:</source>
+        <translation>&amp;Limite de temps :</translation>
+    </message>
+    <message>
+        <source>&amp;Pass mark:</source>
+        <translation>Seuil de &amp;réussite :</translation>
+    </message>
+    <message>
+        <source>&amp;Attempts allowed:</source>
+        <translation>Tentatives &amp;permises :</translation>
+    </message>
+    <message>
+        <source>The drill&apos;s sharps and flats, range, chosen notes and key are those set in the options now.</source>
+        <translation>Les dièses et bémols, la tessiture, les notes choisies et la tonalité de l&apos;exercice sont ceux réglés en ce moment dans les options.</translation>
+    </message>
+    <message>
+        <source>Class Report</source>
+        <translation>Rapport de classe</translation>
+    </message>
+    <message>
+        <source>Files not used</source>
+        <translation>Fichiers non utilisés</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>E&amp;xporter en CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most missed notes:</source>
+        <translation>Les notes les plus manquées de la classe :</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +2037,56 @@ Options</translation>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
+    <message>
+        <source>Open an assignment and run its drill
+Open Assignment</source>
+        <translation>Ouvrir un devoir et lancer son exercice
+Ouvrir un devoir</translation>
+    </message>
+    <message>
+        <source>Save the drill with its settings as an assignment for a class
+Save Assignment</source>
+        <translation>Enregistrer l&apos;exercice et ses réglages comme devoir pour une classe
+Enregistrer comme devoir</translation>
+    </message>
+    <message>
+        <source>Show the results of a class&apos;s assignments in a folder
+Class Report</source>
+        <translation>Afficher les résultats des devoirs d&apos;une classe réunis dans un dossier
+Rapport de classe</translation>
+    </message>
+    <message>
+        <source>CORRECT KEY - WRONG NAME</source>
+        <translation>BONNE TOUCHE - MAUVAIS NOM</translation>
+    </message>
+    <message>
+        <source>Practice history only: %1.</source>
+        <translation>Seulement pour l&apos;historique : %1.</translation>
+    </message>
+    <message>
+        <source>chosen notes</source>
+        <translation>notes choisies</translation>
+    </message>
+    <message>
+        <source>custom range</source>
+        <translation>tessiture personnalisée</translation>
+    </message>
+    <message>
+        <source>flats</source>
+        <translation>bémols</translation>
+    </message>
+    <message>
+        <source>read in a key</source>
+        <translation>lu dans une tonalité</translation>
+    </message>
+    <message>
+        <source>sharps</source>
+        <translation>dièses</translation>
+    </message>
+    <message>
+        <source>sharps and flats</source>
+        <translation>dièses et bémols</translation>
+    </message>
 </context>
 <context>
     <name>tonalis::AboutDialog</name>
@@ -1561,6 +2209,13 @@ Options</translation>
     <message>
         <source>Toolbar</source>
         <translation>Barre d&apos;outils</translation>
+    </message>
+</context>
+<context>
+    <name>tonalis::NotePickerDialog</name>
+    <message>
+        <source>Notes of the drill</source>
+        <translation>Notes de l&apos;exercice</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +2344,14 @@ Options</translation>
 %2</source>
         <translation>L&apos;historique n&apos;a pas pu être exporté vers %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Élève :</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
     </message>
 </context>
 <context>

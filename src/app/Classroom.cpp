@@ -42,12 +42,6 @@ private:
     RunObserver& second_;
 };
 
-std::string Filled(std::string text, const std::string& first, const std::string& second) {
-    text = FillIn(std::move(text), first);
-    if (const auto at = text.find("%2"); at != std::string::npos) text.replace(at, 2, second);
-    return text;
-}
-
 FileFilter AssignmentFilter() { return {kAssignmentFilter, "*.tlxa"}; }
 
 }  // namespace
@@ -64,7 +58,7 @@ void SaveAssignmentCommand(AppServices& app, DrillKind drill) {
     if (!app.options.unlock()) return;
     std::optional<Assignment> fresh = NewAssignment(drill, app.settings);
     if (!fresh) {
-        app.prompts->message(kAssignmentNoKey, MessageIcon::Stop, MessageButtons::Ok);
+        app.prompts->message(TrLatin1("Messages", kAssignmentNoKey), MessageIcon::Stop, MessageButtons::Ok);
         return;
     }
     std::optional<Assignment> set = app.prompts->editAssignment(*fresh);
@@ -83,8 +77,8 @@ void SaveAssignmentCommand(AppServices& app, DrillKind drill) {
     const std::optional<std::string> path = app.prompts->chooseFile(request);
     if (!path) return;
     if (const WriteOutcome out = ReplaceFile(*path, WriteAssignment(*set)); !out.ok())
-        app.prompts->message(Filled(kAssignmentNotSaved, *path, std::strerror(out.error)), MessageIcon::Stop,
-                             MessageButtons::Ok);
+        app.prompts->message(FillArgs(TrLatin1("Messages", kAssignmentNotSaved), {*path, std::strerror(out.error)}),
+                             MessageIcon::Stop, MessageButtons::Ok);
 }
 
 std::optional<std::string> ChooseAssignmentFile(AppServices& app) {
@@ -105,14 +99,17 @@ void OpenAssignment(AppServices& app, const std::string& path, const AssignmentR
     else
         read.error = error == EFBIG ? kReportTooLarge : std::strerror(error);
     if (!read.assignment) {
-        app.prompts->message(Filled(kAssignmentNotOpened, path, read.error), MessageIcon::Stop, MessageButtons::Ok);
+        app.prompts->message(
+            FillArgs(TrLatin1("Messages", kAssignmentNotOpened), {path, TrLatin1("Messages", read.error)}),
+            MessageIcon::Stop, MessageButtons::Ok);
         return;
     }
     const Assignment& a = *read.assignment;
     if (!read.badValues.empty()) {
         std::string names;
-        for (const std::string& v : read.badValues) names += (names.empty() ? "" : "\n") + v;
-        app.prompts->message(FillIn(kAssignmentBadValues, names), MessageIcon::Warning, MessageButtons::Ok);
+        for (const std::string& v : read.badValues) names += (names.empty() ? "" : "\n") + TrLatin1("Messages", v);
+        app.prompts->message(FillArgs(TrLatin1("Messages", kAssignmentBadValues), {names}), MessageIcon::Warning,
+                             MessageButtons::Ok);
     }
     const KindEntry* entry = FindKind(a.drill);
     if (!entry) return;
@@ -121,8 +118,8 @@ void OpenAssignment(AppServices& app, const std::string& path, const AssignmentR
                              (std::filesystem::path(ResultsFolder(app)) / ResultsFileName(student, a.title)).string(),
                              [&app] { return IsoUtc(app.history.now()); }, app.prompts.get(), nullptr});
     if (!attempt.attemptsLeft()) {
-        app.prompts->message(FillIn(kAssignmentNoAttemptsLeft, std::to_string(a.attempts)), MessageIcon::Information,
-                             MessageButtons::Ok);
+        app.prompts->message(FillArgs(TrLatin1("Messages", kAssignmentNoAttemptsLeft), {std::to_string(a.attempts)}),
+                             MessageIcon::Information, MessageButtons::Ok);
         return;
     }
     // A copy: the profile's settings stay as they are, whatever the run does.

@@ -30,6 +30,7 @@
 #include "drills/KindTable.h"
 #include "history/ProgressView.h"
 #include "history/ui/ProgressWindow.h"
+#include "resources/Strings.h"
 #include "settings/Messages.h"
 #include "settings/ReplaceFile.h"
 #include "settings/Settings.h"
@@ -53,7 +54,7 @@ QString AlteredText(const ReportRow& r) {
 }
 
 QStringList RowTexts(const ReportRow& r) {
-    return {Q(ShownStudent(r.student)),
+    return {Q(r.student.empty() ? Tr("Messages", kNoStudentName) : r.student),
             Q(r.assignment),
             r.attempts ? QStringLiteral("%1%").arg(r.bestPercent) : QString(),
             QString::number(r.attempts),
@@ -139,6 +140,7 @@ std::optional<Assignment> RunAssignmentDialog(const Assignment& initial, QWidget
 }
 
 QString ClassReportHtml(const ClassReport& report) {
+    // untranslated: markup; its texts are translated where they go in.
     QString html = QStringLiteral("<h2>%1</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
                        .arg(QObject::tr("Class Report").toHtmlEscaped());
     for (const QString& h : Headers()) html += QStringLiteral("<th>%1</th>").arg(h.toHtmlEscaped());
@@ -152,6 +154,7 @@ QString ClassReportHtml(const ClassReport& report) {
     if (!report.problems.empty()) {
         html += QStringLiteral("<h3>%1</h3><ul>").arg(QObject::tr("Files not used").toHtmlEscaped());
         for (const ReportProblem& p : report.problems)
+            // untranslated: markup.
             html += QStringLiteral("<li>%1: %2</li>").arg(Q(p.path).toHtmlEscaped(), Q(p.reason).toHtmlEscaped());
         html += QStringLiteral("</ul>");
     }
@@ -202,10 +205,10 @@ void RunClassReportDialog(const ClassReport& report, const Settings& settings, F
     auto* pdf = new QPushButton(QObject::tr("Save P&DF..."), &dialog);
     auto* close = new QPushButton(QObject::tr("Close"), &dialog);
     const auto fail = [&](const std::string& path, int error) {
-        prompts.message(QObject::tr("The report could not be saved to %1:\n%2")
-                            .arg(Q(path), QString::fromLocal8Bit(std::strerror(error)))
-                            .toStdString(),
-                        MessageIcon::Stop, MessageButtons::Ok);
+        // Messages come in the profile's code page, as the other file errors.
+        prompts.message(
+            FillArgs(TrLatin1("Messages", "The report could not be saved to %1:\n%2"), {path, std::strerror(error)}),
+            MessageIcon::Stop, MessageButtons::Ok);
     };
     const auto choose = [&](const char* title, const char* name, const char* filter, const char* ext) {
         FileDialogRequest request;
@@ -218,7 +221,8 @@ void RunClassReportDialog(const ClassReport& report, const Settings& settings, F
         return prompts.chooseFile(request);
     };
     QObject::connect(exportCsv, &QPushButton::clicked, &dialog, [&] {
-        if (const auto path = choose("Export CSV", "class-report.csv", "CSV Files (*.csv)", "csv"))
+        if (const auto path = choose(TONALIS_TEXT("Messages", "Export CSV"), "class-report.csv",
+                                     TONALIS_TEXT("Messages", "CSV Files (*.csv)"), "csv"))
             if (const WriteOutcome out = ReplaceFile(*path, ClassReportCsv(report)); !out.ok()) fail(*path, out.error);
     });
     const auto render = [&](auto& printer) {
@@ -239,7 +243,8 @@ void RunClassReportDialog(const ClassReport& report, const Settings& settings, F
         if (ask.exec() == QDialog::Accepted) render(printer);
     });
     QObject::connect(pdf, &QPushButton::clicked, &dialog, [&] {
-        const auto path = choose("Save PDF", "class-report.pdf", "PDF Files (*.pdf)", "pdf");
+        const auto path = choose(TONALIS_TEXT("Messages", "Save PDF"), "class-report.pdf",
+                                 TONALIS_TEXT("Messages", "PDF Files (*.pdf)"), "pdf");
         if (!path) return;
         // Made in memory and written through the checked writer.
         QBuffer bytes;

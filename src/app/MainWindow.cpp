@@ -157,7 +157,7 @@ void MainWindow::buildMenus() {
         QMenu* menu = menuBar()->addMenu(Q(MenuTextShown(def.title)));
         for (const MenuEntry& entry : def.entries) {
             if (!entry.submenu.empty()) {
-                QMenu* sub = menu->addMenu(Q(entry.submenu));
+                QMenu* sub = menu->addMenu(Q(MenuTextShown(entry.submenu)));
                 for (const MenuEntry& e : entry.entries) sub->addAction(actions_.at(e.id));
                 continue;
             }

@@ -467,10 +467,9 @@ void DrillEngine::finishDrill() {
     const std::string message = tier ? s_.Score[static_cast<std::size_t>(*tier)] : std::string();
     // Only runs of the drill's own notes compare in the top ten and the
     // score file; a test of other content is kept in the practice history.
-    const std::string content = ContentWords(ContentOf(s_, DrillKindName(kind_.kind())));
-    if (s_.TestMode && !content.empty()) {
-        std::string note = LoadString(kIdsContentHistoryOnly);
-        note.replace(note.find("%1"), 2, content);
+    const DrillContent content = ContentOf(s_, DrillKindName(kind_.kind()));
+    if (s_.TestMode && !ContentWords(content).empty()) {
+        const std::string note = FillArgs(LoadTextUtf8(kIdsContentHistoryOnly), {ContentWords(content, true)});
         ctx_.prompts.showResultWithNote(message, PercentLine(percent), note);
         return;
     }

@@ -79,7 +79,7 @@ DrillContent WithoutChoice(DrillContent content) {
     return content;
 }
 
-std::string ContentWords(const DrillContent& c) {
+std::string ContentWords(const DrillContent& c, bool inLanguage) {
     std::vector<int> words;
     switch (c.accidentals()) {
         case AccidentalChoice::Sharps: words.push_back(kIdsContentSharps); break;
@@ -91,7 +91,7 @@ std::string ContentWords(const DrillContent& c) {
     if (!c.Notes.empty()) words.push_back(kIdsContentChosenNotes);
     if (KeyHasAccidentals(c.Key)) words.push_back(kIdsContentKey);
     std::string text;
-    for (const int id : words) text += (text.empty() ? "" : ", ") + LoadString(id);
+    for (const int id : words) text += (text.empty() ? "" : ", ") + (inLanguage ? LoadTextUtf8(id) : LoadString(id));
     return text;
 }
 

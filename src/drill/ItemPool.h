@@ -46,8 +46,9 @@ DrillContent WithoutChoice(DrillContent content);
 
 // What the content asks beyond the drill's own notes, named as the result
 // dialog and the practice history say it: "sharps and flats, custom range";
-// empty at the defaults.
-std::string ContentWords(const DrillContent& content);
+// empty at the defaults. The history keeps the English words; the result
+// dialog shows them in the user's language (UTF-8).
+std::string ContentWords(const DrillContent& content, bool inLanguage = false);
 
 // "F#4", "Bb3": a note item's name, its natural in the low byte.
 std::string ItemNoteName(ItemCode item);

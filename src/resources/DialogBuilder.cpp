@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "resources/Canvas.h"
@@ -93,7 +94,8 @@ void GrowToTexts(QWidget* dialog, const BuiltDialog& built) {
         if (need <= w->width() || grow(w, need)) continue;
         // Its group may make room first.
         if (QWidget* group = groupOf(w)) {
-            const int more = need - w->width();
+            // Enough for the member's whole text and the group's inner margin.
+            const int more = std::max(need - w->width(), w->x() + need + 4 - (group->x() + group->width()));
             if (grow(group, group->width() + more)) grow(w, need);
         }
     }

@@ -64,43 +64,47 @@ inline constexpr const char* kHistoryNotAHistory =
 inline constexpr const char* kHistorySavedAgain = TONALIS_TEXT("Messages", "Practice history saved again");
 
 // Assignments and the class report. %1 and %2 are filled in whole.
-inline constexpr const char* kAssignmentBadValues =
-    "Some values of this assignment cannot be used, and the drill's defaults take their place:\n\n%1";
-inline constexpr const char* kAssignmentNotOpened = "%1 cannot be opened as an assignment:\n%2";
-inline constexpr const char* kAssignmentNoKey = "No random key could be made for the assignment.";
-inline constexpr const char* kAssignmentNoAttemptsLeft = "Every attempt this assignment allows (%1) has been made.";
-inline constexpr const char* kAssignmentPassed = "Pass mark of %1% reached.";
-inline constexpr const char* kAssignmentNotPassed = "Pass mark of %1% not reached.";
-inline constexpr const char* kAssignmentResultsNotSaved =
-    "The result of this attempt could not be added to %1:\n%2\n\nThe results already there are kept.";
-inline constexpr const char* kAssignmentLocked =
-    "Assignments are saved with the options unlocked. Open the options and enter the password first.";
-inline constexpr const char* kAssignmentNotSaved = "The assignment could not be saved to %1:\n%2";
-inline constexpr const char* kAssignmentFilter = "Tonalis Assignments (*.tlxa)";
-inline constexpr const char* kOpenAssignmentTitle = "Open Assignment";
-inline constexpr const char* kSaveAssignmentTitle = "Save Assignment";
-inline constexpr const char* kClassReportTitle = "Class Report";
-inline constexpr const char* kAssignmentDefaultTitle = "Assignment";
-inline constexpr const char* kNoStudentName = "(no name)";
+inline constexpr const char* kAssignmentBadValues = TONALIS_TEXT(
+    "Messages", "Some values of this assignment cannot be used, and the drill's defaults take their place:\n\n%1");
+inline constexpr const char* kAssignmentNotOpened =
+    TONALIS_TEXT("Messages", "%1 cannot be opened as an assignment:\n%2");
+inline constexpr const char* kAssignmentNoKey =
+    TONALIS_TEXT("Messages", "No random key could be made for the assignment.");
+inline constexpr const char* kAssignmentNoAttemptsLeft =
+    TONALIS_TEXT("Messages", "Every attempt this assignment allows (%1) has been made.");
+inline constexpr const char* kAssignmentPassed = TONALIS_TEXT("Messages", "Pass mark of %1% reached.");
+inline constexpr const char* kAssignmentNotPassed = TONALIS_TEXT("Messages", "Pass mark of %1% not reached.");
+inline constexpr const char* kAssignmentResultsNotSaved = TONALIS_TEXT(
+    "Messages", "The result of this attempt could not be added to %1:\n%2\n\nThe results already there are kept.");
+inline constexpr const char* kAssignmentLocked = TONALIS_TEXT(
+    "Messages", "Assignments are saved with the options unlocked. Open the options and enter the password first.");
+inline constexpr const char* kAssignmentNotSaved =
+    TONALIS_TEXT("Messages", "The assignment could not be saved to %1:\n%2");
+inline constexpr const char* kAssignmentFilter = TONALIS_TEXT("Messages", "Tonalis Assignments (*.tlxa)");
+inline constexpr const char* kOpenAssignmentTitle = TONALIS_TEXT("Messages", "Open Assignment");
+inline constexpr const char* kSaveAssignmentTitle = TONALIS_TEXT("Messages", "Save Assignment");
+inline constexpr const char* kClassReportTitle = TONALIS_TEXT("Messages", "Class Report");
+inline constexpr const char* kAssignmentDefaultTitle = TONALIS_TEXT("Messages", "Assignment");
+inline constexpr const char* kNoStudentName = TONALIS_TEXT("Messages", "(no name)");
 // The values of an assignment, as the message of bad values names them.
-inline constexpr const char* kAssignmentValueTitle = "title";
-inline constexpr const char* kAssignmentValueAccidentals = "sharps and flats";
-inline constexpr const char* kAssignmentValueRange = "range";
-inline constexpr const char* kAssignmentValueBassRange = "lower staff's range";
-inline constexpr const char* kAssignmentValueNotes = "chosen notes";
-inline constexpr const char* kAssignmentValueKey = "key";
-inline constexpr const char* kAssignmentValueItems = "number of items";
-inline constexpr const char* kAssignmentValueTime = "time limit";
-inline constexpr const char* kAssignmentValuePass = "pass mark";
-inline constexpr const char* kAssignmentValueDue = "due date";
-inline constexpr const char* kAssignmentValueAttempts = "attempts allowed";
-inline constexpr const char* kAssignmentValueResultsKey = "results key";
+inline constexpr const char* kAssignmentValueTitle = TONALIS_TEXT("Messages", "title");
+inline constexpr const char* kAssignmentValueAccidentals = TONALIS_TEXT("Messages", "sharps and flats");
+inline constexpr const char* kAssignmentValueRange = TONALIS_TEXT("Messages", "range");
+inline constexpr const char* kAssignmentValueBassRange = TONALIS_TEXT("Messages", "lower staff's range");
+inline constexpr const char* kAssignmentValueNotes = TONALIS_TEXT("Messages", "chosen notes");
+inline constexpr const char* kAssignmentValueKey = TONALIS_TEXT("Messages", "key");
+inline constexpr const char* kAssignmentValueItems = TONALIS_TEXT("Messages", "number of items");
+inline constexpr const char* kAssignmentValueTime = TONALIS_TEXT("Messages", "time limit");
+inline constexpr const char* kAssignmentValuePass = TONALIS_TEXT("Messages", "pass mark");
+inline constexpr const char* kAssignmentValueDue = TONALIS_TEXT("Messages", "due date");
+inline constexpr const char* kAssignmentValueAttempts = TONALIS_TEXT("Messages", "attempts allowed");
+inline constexpr const char* kAssignmentValueResultsKey = TONALIS_TEXT("Messages", "results key");
 // Why the class report could not use a file.
-inline constexpr const char* kReportUnreadable = "cannot be read";
-inline constexpr const char* kReportTooLarge = "too large to be a results or score file";
-inline constexpr const char* kReportNotResults = "not a results file";
-inline constexpr const char* kReportDamagedLine = "line %1 is damaged";
-inline constexpr const char* kReportNotScores = "not a score file";
-inline constexpr const char* kReportOutside = "a link to a place outside the folder";
+inline constexpr const char* kReportUnreadable = TONALIS_TEXT("Messages", "cannot be read");
+inline constexpr const char* kReportTooLarge = TONALIS_TEXT("Messages", "too large to be a results or score file");
+inline constexpr const char* kReportNotResults = TONALIS_TEXT("Messages", "not a results file");
+inline constexpr const char* kReportDamagedLine = TONALIS_TEXT("Messages", "line %1 is damaged");
+inline constexpr const char* kReportNotScores = TONALIS_TEXT("Messages", "not a score file");
+inline constexpr const char* kReportOutside = TONALIS_TEXT("Messages", "a link to a place outside the folder");
 
 }  // namespace tonalis

@@ -117,16 +117,16 @@ AssignmentRead ReadAssignment(std::string_view bytes) {
     const QJsonObject o = doc.object();
     if (parse.error != QJsonParseError::NoError || !doc.isObject() ||
         o.value(QLatin1String("format")).toString().toStdString() != kAssignmentFormat) {
-        out.error = "not an assignment file";
+        out.error = TONALIS_TEXT("Messages", "not an assignment file");
         return out;
     }
     if (o.value(QLatin1String("version")).toInt(0) > kAssignmentVersion) {
-        out.error = "made by a newer version of Tonalis";
+        out.error = TONALIS_TEXT("Messages", "made by a newer version of Tonalis");
         return out;
     }
     const auto drill = KindOfName(o.value(QLatin1String("drill")).toString().toStdString());
     if (!drill) {
-        out.error = "it names no drill of this program";
+        out.error = TONALIS_TEXT("Messages", "it names no drill of this program");
         return out;
     }
     Assignment a;

@@ -10,11 +10,6 @@
 
 namespace tonalis {
 
-std::string FillIn(std::string text, const std::string& value) {
-    if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, value);
-    return text;
-}
-
 AttemptRecorder::AttemptRecorder(Env env) : env_(std::move(env)) {
     if (const auto text = ReadSmallFile(env_.resultsPath, 16 * 1024 * 1024))
         made_ = AttemptsOf(*text, env_.assignment.id);
@@ -45,7 +40,8 @@ void AttemptRecorder::runEnded(RunOutcome, std::uint32_t elapsedMs) {
     kind_ = nullptr;
     if (answered_ == 0) return;
     if (!attemptsLeft()) {
-        verdict_ = FillIn(kAssignmentNoAttemptsLeft, std::to_string(env_.assignment.attempts));
+        verdict_ =
+            FillArgs(TrLatin1("Messages", kAssignmentNoAttemptsLeft), {std::to_string(env_.assignment.attempts)});
         return;
     }
     const Assignment& as = env_.assignment;
@@ -64,15 +60,16 @@ void AttemptRecorder::runEnded(RunOutcome, std::uint32_t elapsedMs) {
     a.passed = a.percent >= as.passPercent;
     for (auto& [item, tally] : tallies_) a.items.push_back(tally);
     ++made_;
-    verdict_ = FillIn(a.passed ? kAssignmentPassed : kAssignmentNotPassed, std::to_string(as.passPercent));
+    verdict_ = FillArgs(TrLatin1("Messages", a.passed ? kAssignmentPassed : kAssignmentNotPassed),
+                        {std::to_string(as.passPercent)});
     const int error =
         AppendResultLine(env_.resultsPath, ResultLine(a, as.key), env_.steps ? *env_.steps : SystemFileSteps());
     last_ = std::move(a);
     if (error && !warned_ && env_.messages) {
         warned_ = true;
-        std::string text = FillIn(kAssignmentResultsNotSaved, env_.resultsPath);
-        if (const auto at = text.find("%2"); at != std::string::npos) text.replace(at, 2, std::strerror(error));
-        env_.messages->message(text, MessageIcon::Stop, MessageButtons::Ok);
+        env_.messages->message(
+            FillArgs(TrLatin1("Messages", kAssignmentResultsNotSaved), {env_.resultsPath, std::strerror(error)}),
+            MessageIcon::Stop, MessageButtons::Ok);
     }
 }
 

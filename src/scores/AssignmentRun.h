@@ -68,7 +68,4 @@ private:
     const AttemptRecorder& attempt_;
 };
 
-// "%1" of the text filled with the value.
-std::string FillIn(std::string text, const std::string& value);
-
 }  // namespace tonalis

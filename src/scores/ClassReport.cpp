@@ -43,8 +43,9 @@ struct Builder {
     };
     std::map<Key, Seen> results;
 
-    void problem(const fs::path& p, const std::string& reason) {
-        report.problems.push_back({p.lexically_relative(root).string(), reason});
+    // The reason in the user's language, as the report shows it.
+    void problem(const fs::path& p, std::string_view reason, std::initializer_list<std::string_view> values = {}) {
+        report.problems.push_back({p.lexically_relative(root).string(), FillArgs(Tr("Messages", reason), values)});
     }
 
     std::optional<std::string> read(const fs::path& p, std::size_t limit) {
@@ -82,7 +83,7 @@ struct Builder {
         if (used == 0 && !damaged.empty())
             problem(p, kReportNotResults);
         else
-            for (const int n : damaged) problem(p, FillIn(kReportDamagedLine, std::to_string(n)));
+            for (const int n : damaged) problem(p, kReportDamagedLine, {std::to_string(n)});
     }
 
     void score_file(const fs::path& p) {

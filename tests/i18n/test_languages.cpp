@@ -22,6 +22,7 @@
 #include "drill/Ports.h"
 #include "drill/ui/DrillDialog.h"
 #include "drills/CommandTable.h"
+#include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
 #include "options/OptionsController.h"
 #include "options/OptionsLayouts.h"
@@ -91,7 +92,7 @@ TEST_P(InLanguage, TheOptionsSheetAndTheMenusSpeakIt) {
     auto sheet = MakeOptionsSheet(settings, prompts, {}, {}, PasswordHasher(1));
     OptionsSheetDialog dialog(*sheet);
     dialog.show();
-    ASSERT_EQ(dialog.tabs()->count(), 11);
+    ASSERT_EQ(dialog.tabs()->count(), 13);
     EXPECT_EQ(dialog.tabs()->tabText(1), U(l.drillPage));
     for (int i = 0; i < dialog.tabs()->count(); ++i) {
         if (i == 4) continue;  // Messages: leaving it checks its texts
@@ -130,6 +131,7 @@ TEST_P(InLanguage, EveryDialogHoldsItsTexts) {
         }
         return widths;
     };
+    RegisterMoreKinds();  // their dialogs too
     for (const DialogTemplate& t : EveryDialogLayout()) {
         InstallTranslations({});
         const auto english = textWidths(t);

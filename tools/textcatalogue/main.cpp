@@ -86,10 +86,15 @@ int main(int argc, char** argv) {
         std::cerr << "usage: tonalis_textcatalogue OUTPUT.cpp\n";
         return 2;
     }
+    // The drills beyond the twelve, as the program has them.
+    RegisterMoreKinds();
     Catalogue c;
     for (const auto& [id, text] : TranslatableStrings()) c.add("Strings", text);
     for (const CommandRow& row : Commands()) c.addMenuText(row.menuText);
-    for (const MenuDef& def : MenuBar()) c.addMenuText(def.title);
+    for (const MenuDef& def : MenuBar()) {
+        c.addMenuText(def.title);
+        for (const MenuEntry& entry : def.entries) c.addMenuText(entry.submenu);
+    }
     for (const KindEntry& k : Kinds()) {
         c.add("Kinds", k.prompt);
         c.add("Kinds", k.scores.topTenPage);

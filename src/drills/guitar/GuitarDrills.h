@@ -174,6 +174,7 @@ public:
     int pictureId() const override { return t_.fretboardControl; }
     PixelSize pictureSize() const override { return t_.fretboardSize; }
     DialogTemplate fitLayout(DialogTemplate layout) const override;
+    // untranslated: the picture's name for screen readers, English as its description.
     std::string pictureName(int) const override { return leftHanded() ? "Fretboard, left-handed" : "Fretboard"; }
     Instrument instrument() const override { return {.program = kGuitarProgram}; }
     int pitchWaveStringId() const override;
