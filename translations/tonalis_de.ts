@@ -2087,6 +2087,14 @@ Klassenbericht</translation>
         <source>sharps and flats</source>
         <translation>Kreuze und Bes</translation>
     </message>
+    <message>
+        <source>C O R R E C T</source>
+        <translation>R I C H T I G</translation>
+    </message>
+    <message>
+        <source>I N C O R R E C T</source>
+        <translation>F A L S C H</translation>
+    </message>
 </context>
 <context>
     <name>tonalis::AboutDialog</name>

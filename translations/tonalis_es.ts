@@ -2087,6 +2087,14 @@ Informe de la clase</translation>
         <source>sharps and flats</source>
         <translation>sostenidos y bemoles</translation>
     </message>
+    <message>
+        <source>C O R R E C T</source>
+        <translation>C O R R E C T O</translation>
+    </message>
+    <message>
+        <source>I N C O R R E C T</source>
+        <translation>I N C O R R E C T O</translation>
+    </message>
 </context>
 <context>
     <name>tonalis::AboutDialog</name>

@@ -2087,6 +2087,14 @@ Rapport de classe</translation>
         <source>sharps and flats</source>
         <translation>dièses et bémols</translation>
     </message>
+    <message>
+        <source>C O R R E C T</source>
+        <translation>J U S T E</translation>
+    </message>
+    <message>
+        <source>I N C O R R E C T</source>
+        <translation>F A U X</translation>
+    </message>
 </context>
 <context>
     <name>tonalis::AboutDialog</name>

@@ -21,11 +21,14 @@
 namespace tonalis {
 namespace {
 
-// Worth translating: two letters in a row (not "A", "1:00" or "%").
+// Worth translating: two letters in a row (not "A", "1:00" or "%"), or a
+// word spelt out letter by letter ("C O R R E C T").
 bool IsWords(const std::string& text) {
+    const auto letter = [&](std::size_t i) { return std::isalpha(static_cast<unsigned char>(text[i])) != 0; };
     for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if (std::isalpha(static_cast<unsigned char>(text[i])) && std::isalpha(static_cast<unsigned char>(text[i + 1])))
-            return true;
+        if (letter(i) && letter(i + 1)) return true;
+    for (std::size_t i = 0; i + 4 < text.size(); ++i)
+        if (letter(i) && text[i + 1] == ' ' && letter(i + 2) && text[i + 3] == ' ' && letter(i + 4)) return true;
     return false;
 }
 
