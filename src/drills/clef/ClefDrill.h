@@ -4,6 +4,7 @@
 // staff, named with the letter buttons.
 
 #include "drill/DrillKindHooks.h"
+#include "drills/Enharmonics.h"
 #include "resources/DialogLayouts.h"
 
 namespace tonalis {
@@ -46,7 +47,7 @@ const ClefTraits* ClefTraitsOf(DrillKind kind);
 DialogTemplate ClefDialogTemplate(const ClefTraits& traits);
 DialogTemplate ClefDialogTemplate(DrillKind kind);
 
-class ClefDrill final : public DrillKindHooks {
+class ClefDrill final : public AccidentalNamingHooks {
 public:
     explicit ClefDrill(const ClefTraits& traits) : t_(traits) {}
 
@@ -69,9 +70,6 @@ public:
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
     // The sharp and flat buttons above and below the letters, shown only
     // while the kind's accidentals are on.
-    int answerButtonCount() const override { return kAccidentalSlotCount; }
-    int answerButtonId(int slot) const override { return AccidentalAnswerButtonId(slot); }
-    AnswerCode buttonAnswer(int slot) const override { return AccidentalButtonAnswer(slot); }
     bool answerSlotShown(int slot, const Settings& s) const override;
     std::string answerButtonName(int slot, const Settings& s) const override;
 

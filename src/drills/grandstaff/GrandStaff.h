@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drill/DrillKindHooks.h"
+#include "drills/Enharmonics.h"
 #include "resources/DialogLayouts.h"
 
 namespace tonalis {
@@ -66,7 +67,8 @@ void DrawGrandStaffLines(Picture& picture, int x1, int x2);
 // "Whole note on the first leger line below the treble staff".
 std::string DescribeGrandStaffItem(ItemCode item);
 
-class GrandStaffDrill final : public DrillKindHooks {
+// The sharp and flat buttons come with the naming hooks, as in the clef drills.
+class GrandStaffDrill final : public AccidentalNamingHooks {
 public:
     DrillKind kind() const override { return DrillKind::GrandStaff; }
     int pictureId() const override { return kGrandStaffPicture; }
@@ -93,14 +95,6 @@ public:
     // The staff's bits left out; the note and its accidental kept.
     Pitch pitchOf(ItemCode item) const override { return DrillKindHooks::pitchOf(item & ~0xFF00); }
     std::string pictureName(int) const override { return "Grand staff"; }
-    // The sharp and flat buttons, as in the clef drills.
-    int answerButtonCount() const override { return kAccidentalSlotCount; }
-    int answerButtonId(int slot) const override { return AccidentalAnswerButtonId(slot); }
-    AnswerCode buttonAnswer(int slot) const override { return AccidentalButtonAnswer(slot); }
-    bool answerSlotShown(int slot, const Settings& s) const override {
-        return slot < kAnswerButtonCount || AccidentalsAsked(s, kind());
-    }
-    std::string answerButtonName(int slot, const Settings& s) const override { return AccidentalButtonName(slot, s); }
 
 private:
     // Rows added above and below for a custom range, columns for a key
