@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -184,10 +185,17 @@ TEST(ProgressWindow, AccidentalItemsGetCellsOnTheirMap) {
     struct Case {
         DrillKind kind;
         const char *drill, *missed, *known;
+        bool grows;  // the chart has a cell for every fret already
+        int cellsEach;
     };
-    const Case cases[] = {{DrillKind::BassClef, "BassClef", "F#3 bass", "Bb2 bass"},
-                          {DrillKind::GrandStaff, "GrandStaff", "F#4 treble", "Bb2 bass"},
-                          {DrillKind::KeyboardToNote, "KeyboardToNote", "C#4 key", "Eb3 key"}};
+    // Fret 11 stands 30 pixels from its neighbours; Note-to-Keyboard shows
+    // a note on its staff and on its key.
+    const Case cases[] = {{DrillKind::BassClef, "BassClef", "F#3 bass", "Bb2 bass", true, 1},
+                          {DrillKind::GrandStaff, "GrandStaff", "F#4 treble", "Bb2 bass", true, 1},
+                          {DrillKind::KeyboardToNote, "KeyboardToNote", "C#4 key", "Eb3 key", true, 1},
+                          {DrillKind::GuitarToNote, "GuitarToNote", "string 3 fret 1", "string 1 fret 11", true, 1},
+                          {DrillKind::NoteToGuitar, "NoteToGuitar", "F#4", "Bb3", false, 1},
+                          {DrillKind::NoteToKeyboard, "NoteToKeyboard", "F#4 treble", "Bb2 bass", true, 2}};
     std::vector<RunRecord> runs;
     for (const Case& k : cases) {
         RunRecord r = MakeRun(k.drill, IsoUtc(kNow - 3600), 0);
@@ -206,19 +214,29 @@ TEST(ProgressWindow, AccidentalItemsGetCellsOnTheirMap) {
         const QImage& image = w.instrument()->image();
         const PracticeHooks& hooks = PracticeOf(k.kind);
         const std::set<std::string> held{k.missed, k.known, "G3 bass"};
-        EXPECT_EQ(w.instrument()->logicalSize(), QSize(hooks.mapSize(held).width, hooks.mapSize(held).height));
-        EXPECT_GT(hooks.mapSize(held).height * hooks.mapSize(held).width,
-                  hooks.mapSize().height * hooks.mapSize().width);
+        const PixelSize grown = hooks.mapSize(held), plain = hooks.mapSize();
+        EXPECT_EQ(w.instrument()->logicalSize(), QSize(grown.width, grown.height));
+        EXPECT_EQ(grown.height * grown.width > plain.height * plain.width, k.grows);
         const qreal r = image.devicePixelRatio();
         auto at = [&](int x, int y) { return image.pixelColor(QPointF(QPointF(x, y) * r).toPoint()); };
         testing::RecordingPicture sink;
-        std::set<std::string> found;
-        for (const PracticeCell& c : hooks.drawMap(sink, h.settings, held)) {
+        const std::vector<PracticeCell> cells = hooks.drawMap(sink, h.settings, held);
+        // Every name stays readable: none runs into another.
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            for (std::size_t j = i + 1; j < cells.size(); ++j) {
+                const QRect a(cells[i].labelX1, cells[i].labelY1, cells[i].labelX2 - cells[i].labelX1,
+                              cells[i].labelY2 - cells[i].labelY1);
+                const QRect b(cells[j].labelX1, cells[j].labelY1, cells[j].labelX2 - cells[j].labelX1,
+                              cells[j].labelY2 - cells[j].labelY1);
+                EXPECT_FALSE(a.intersects(b)) << cells[i].name << " and " << cells[j].name;
+            }
+        std::map<std::string, int> found;
+        for (const PracticeCell& c : cells) {
             std::vector<std::string> items{c.item};
             items.insert(items.end(), c.moreItems.begin(), c.moreItems.end());
             for (const std::string& item : items) {
                 if (item != k.missed && item != k.known) continue;
-                found.insert(item);
+                ++found[item];
                 // The corner right of a note head and its sharp, the middle of a black key's slot.
                 const bool coloured = std::ranges::any_of(
                     std::array{at(c.x2 - 3, c.y1 + 2), at((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2)}, [&](QColor colour) {
@@ -227,8 +245,16 @@ TEST(ProgressWindow, AccidentalItemsGetCellsOnTheirMap) {
                 EXPECT_TRUE(coloured) << item;
             }
         }
-        EXPECT_EQ(found, (std::set<std::string>{k.missed, k.known}));
+        EXPECT_EQ(found, (std::map<std::string, int>{{k.missed, k.cellsEach}, {k.known, k.cellsEach}}));
     }
+    // Either spelling of a chart's sharp cell counts into it, named by the sharp.
+    testing::RecordingPicture chart;
+    const std::vector<PracticeCell> chartCells =
+        PracticeOf(DrillKind::NoteToGuitar).drawMap(chart, h.settings, {"Gb4", "F#4"});
+    const auto sharp = std::ranges::find(chartCells, std::string("F#4"), &PracticeCell::item);
+    ASSERT_NE(sharp, chartCells.end());
+    EXPECT_EQ(sharp->moreItems, std::vector<std::string>{"Gb4"});
+    EXPECT_EQ(sharp->name, "F#4");
     // The staff writes the sharp and the flat, once each; a history of naturals neither.
     for (const auto& [held, written] : {std::pair{std::set<std::string>{"F#3 bass", "Bb2 bass"}, 1L},
                                         std::pair{std::set<std::string>{"G3 bass"}, 0L}}) {

@@ -40,6 +40,31 @@ std::vector<MapColumn> MapColumns(const std::set<std::string>& held) {
         }
     return out;
 }
+
+// The staff items the black key right of white key i answers, on either
+// staff: its sharp and the flat of the next natural, where the staff's
+// range has them.
+std::vector<std::string> BlackKeyStaffItems(int i) {
+    std::vector<std::string> items;
+    if (BlackKeyName(i).empty()) return items;
+    for (const Staff staff : kStaves) {
+        const ItemRange r = GrandStaffRange(staff, 0);
+        for (const auto& [natural, alter] : {std::pair{i, 1}, std::pair{i + 1, -1}})
+            if (natural >= r.first && natural < r.first + r.candidates)
+                items.push_back(
+                    GrandStaffItemText(WithAlter(GrandStaffItem(staff, static_cast<NaturalIndex>(natural)), alter)));
+    }
+    return items;
+}
+
+// Whether the keyboard of Note-to-Keyboard's map gives its black keys cells,
+// and two rows for their names above it.
+bool HoldsBlackKeys(const std::set<std::string>& held) {
+    for (int i = 0; i < kWhiteKeys; ++i)
+        for (const std::string& item : BlackKeyStaffItems(i))
+            if (held.count(item)) return true;
+    return false;
+}
 }  // namespace
 
 std::string GrandStaffItemText(ItemCode item) {
@@ -85,7 +110,8 @@ PixelSize GrandStaffPractice::mapSize(const std::set<std::string>& held) const {
     if (!keyboard_) return {width, kMapStaffTop + kGrandStaffPictureSize.height + kGrandMapLabelHeight};
     // The keyboard, stretched to the staff, keeps its picture's margin beside its last key.
     const int staffRight = width - 8;
-    return {std::max(width, staffRight + kKeysLeft), kGrandMapKeyboardTop + kKeyboardMapHeight};
+    const int black = HoldsBlackKeys(held) ? kBlackKeyLabelsHeight : 0;
+    return {std::max(width, staffRight + kKeysLeft), kGrandMapKeyboardTop + black + kKeyboardMapHeight};
 }
 
 std::vector<PracticeCell> GrandStaffPractice::drawMap(Picture& pic, const Settings&,
@@ -127,8 +153,10 @@ std::vector<PracticeCell> GrandStaffPractice::drawMap(Picture& pic, const Settin
     }
     if (keyboard_) {
         // Stretched to the staff's width; each key counts the note it answers on either staff.
+        const bool black = HoldsBlackKeys(held);
+        const int top = kGrandMapKeyboardTop + (black ? kBlackKeyLabelsHeight : 0);
         const std::vector<PracticeCell> keys = DrawKeyboardMap(
-            pic, kGrandMapKeyboardTop,
+            pic, top,
             [](NaturalIndex v) {
                 std::vector<std::string> items;
                 for (const Staff staff : kStaves) {
@@ -140,6 +168,11 @@ std::vector<PracticeCell> GrandStaffPractice::drawMap(Picture& pic, const Settin
             },
             kMapStaffLeft, staffRight);
         cells.insert(cells.end(), keys.begin(), keys.end());
+        if (black) {
+            const std::vector<PracticeCell> blackKeys =
+                DrawBlackKeyCells(pic, top, kGrandMapKeyboardTop, BlackKeyStaffItems, kMapStaffLeft, staffRight);
+            cells.insert(cells.end(), blackKeys.begin(), blackKeys.end());
+        }
     }
     return cells;
 }

@@ -1,5 +1,7 @@
 #include "drills/guitar/GuitarPractice.h"
 
+#include <algorithm>
+
 #include "drill/ItemPool.h"
 #include "settings/Settings.h"
 
@@ -55,8 +57,10 @@ std::string WrittenName(const FretboardTraits& t, StaffPosition p) {
 
 // ---- To-note ------------------------------------------------------------------
 
-std::string GuitarToNotePractice::itemText(const DrillKindHooks&, ItemCode item) const {
-    return "string " + std::to_string(StringOf(item) - t_.firstString + 1) + " fret " + std::to_string(FretOf(item));
+std::string GuitarToNotePractice::itemText(const DrillKindHooks&, ItemCode item) const { return placeText(item); }
+
+std::string GuitarToNotePractice::placeText(FretCode c) const {
+    return "string " + std::to_string(StringOf(c) - t_.firstString + 1) + " fret " + std::to_string(FretOf(c));
 }
 
 std::string GuitarToNotePractice::expectedText(const DrillKindHooks& kind, ItemCode item) const {
@@ -86,19 +90,48 @@ std::vector<DrawnItem> GuitarToNotePractice::practiceCandidates(const DrillKindH
     return out;
 }
 
-PixelSize GuitarToNotePractice::mapSize(const std::set<std::string>&) const {
-    return {t_.fretboardSize.width, t_.fretboardSize.height + t_.stringCount * kFretMapLabelHeight + 4};
+std::vector<FretCode> GuitarToNotePractice::heldSharpFrets(const std::set<std::string>& held) const {
+    // A sharp fret's item names its place, so either spelling of the answer counts into it.
+    std::vector<FretCode> out;
+    for (int string = t_.firstString + t_.stringCount - 1; string >= t_.firstString; --string)
+        for (int f = 0; f < kFrets; ++f)
+            if (const FretCode c = MakeFretCode(string, f); IsSharpFret(t_, c) && held.count(placeText(c)))
+                out.push_back(c);
+    return out;
+}
+
+namespace {
+// The first of a string's rows in the table of names: a string holding a
+// sharp fret has a second row under its own, for the sharps, which stand
+// too close to their neighbours to share it.
+std::vector<int> LabelRows(const FretboardTraits& t, const std::vector<FretCode>& sharps) {
+    std::vector<int> first(static_cast<std::size_t>(t.stringCount) + 1);
+    for (int row = 0; row < t.stringCount; ++row) {
+        const bool second = std::ranges::any_of(sharps, [&](FretCode c) { return StringOf(c) - t.firstString == row; });
+        first[static_cast<std::size_t>(row) + 1] = first[static_cast<std::size_t>(row)] + (second ? 2 : 1);
+    }
+    return first;
+}
+}  // namespace
+
+PixelSize GuitarToNotePractice::mapSize(const std::set<std::string>& held) const {
+    const int rows = LabelRows(t_, heldSharpFrets(held)).back();
+    return {t_.fretboardSize.width, t_.fretboardSize.height + rows * kFretMapLabelHeight + 4};
 }
 
 std::vector<PracticeCell> GuitarToNotePractice::drawMap(Picture& picture, const Settings&,
-                                                        const std::set<std::string>&) const {
+                                                        const std::set<std::string>& held) const {
     const GuitarToNoteDrill drill(t_, kind_);
     MapPictures pictures(picture, t_.fretboardControl);
     drill.paintBackground(pictures);
+    std::vector<FretCode> places(drill.places(0).begin(), drill.places(0).end());
+    const std::vector<FretCode> sharps = heldSharpFrets(held);
+    places.insert(places.end(), sharps.begin(), sharps.end());
+    const std::vector<int> rows = LabelRows(t_, sharps);
     std::vector<PracticeCell> cells;
-    for (const FretCode c : drill.places(0)) {
+    for (const FretCode c : places) {
         const Rect m = drill.markerOf(c);
-        const int row = StringOf(c) - t_.firstString;
+        const int row = rows[static_cast<std::size_t>(StringOf(c) - t_.firstString)] + (IsSharpFret(t_, c) ? 1 : 0);
         const int centre = (m.x1 + m.x2) / 2;
         const int labelTop = t_.fretboardSize.height + row * kFretMapLabelHeight;
         cells.push_back({itemText(drill, c),
@@ -142,12 +175,31 @@ PixelSize NoteToGuitarPractice::mapSize(const std::set<std::string>&) const {
 }
 
 std::vector<PracticeCell> NoteToGuitarPractice::drawMap(Picture& picture, const Settings&,
-                                                        const std::set<std::string>&) const {
+                                                        const std::set<std::string>& held) const {
     const NoteToGuitarDrill drill(t_, kind_);
     ShiftedPicture chart(picture, kChartMapMargin, 0);
     MapPictures pictures(chart, t_.chartControl);
     drill.paintBackground(pictures);
     std::vector<PracticeCell> cells;
+    // Named in the gap after its cell, before the next fret; an open
+    // string's cell in the margin before it. The first item names it.
+    const auto add = [&](int row, int column, std::vector<std::string> items) {
+        const Rect c = AnswerCell(row, column);
+        const int x1 = c.x1 + kChartMapMargin, x2 = c.x2 + kChartMapMargin;
+        const int labelX = column == 0 ? x1 - 2 - 60 : x2 + 2;
+        const std::string name = items.front();
+        cells.push_back({name,
+                         {items.begin() + 1, items.end()},
+                         name,
+                         x1 + 2,
+                         c.y1 + 2,
+                         x2 - 2,
+                         c.y2 - 2,
+                         labelX,
+                         c.y1 - 4,
+                         labelX + 60,
+                         c.y2 + 4});
+    };
     const ItemRange r = drill.range(0);
     for (int i = 0; i < r.candidates; ++i) {
         const ItemCode item = r.first + i;
@@ -155,14 +207,27 @@ std::vector<PracticeCell> NoteToGuitarPractice::drawMap(Picture& picture, const 
         if (!fingering) continue;
         const int row = StringOf(*fingering) - t_.firstString;
         if (row < 0 || row >= t_.stringCount) continue;
-        // Named in the gap after its cell, before the next fret; an open
-        // string's cell in the margin before it.
-        const Rect c = AnswerCell(row, FretOf(*fingering));
-        const int x1 = c.x1 + kChartMapMargin, x2 = c.x2 + kChartMapMargin;
-        const int labelX = FretOf(*fingering) == 0 ? x1 - 2 - 60 : x2 + 2;
-        const std::string name = expectedText(drill, item);
-        cells.push_back({name, {}, name, x1 + 2, c.y1 + 2, x2 - 2, c.y2 - 2, labelX, c.y1 - 4, labelX + 60, c.y2 + 4});
+        add(row, FretOf(*fingering), {expectedText(drill, item)});
     }
+    // The sharp and flat cells of the notes the history holds, either
+    // spelling counted in and the sharp named when it holds both. No
+    // natural's name takes the gap after one: a fret plays one note of its
+    // string.
+    for (int row = 0; row < t_.stringCount; ++row)
+        for (int column = 0; column < kChartFrets; ++column) {
+            const FretCode place = MakeFretCode(t_.firstString + row, column);
+            if (!IsSharpFret(t_, place)) continue;
+            const int note = *PlaceNote(t_, place);
+            const ItemCode sharp = WithAlter(kMiddleC + NaturalPosition(note - 1), 1);
+            const ItemCode flat = WithAlter(kMiddleC + NaturalPosition(note + 1), -1);
+            // Only at the cell the drill marks for the note, which the chart
+            // may play on two strings.
+            if (drill.fingeringOf(sharp) != place) continue;
+            std::vector<std::string> items;
+            for (const ItemCode spelling : {sharp, flat})
+                if (held.count(itemText(drill, spelling))) items.push_back(itemText(drill, spelling));
+            if (!items.empty()) add(row, column, std::move(items));
+        }
     return cells;
 }
 

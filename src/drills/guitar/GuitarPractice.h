@@ -5,9 +5,11 @@
 // written, so that a MIDI key and a letter button name the same note.
 // To-note: "string 3 fret 2" items (strings numbered as the drill's picture
 // numbers them), the places Range chooses from as weak-note candidates, and
-// the fretboard with each place coloured and named in a table beneath it.
+// the fretboard with each place coloured and named in a table beneath it,
+// a sharp fret the history holds in a second row under its string's.
 // Note-to: the written notes of the range, shown on the fingering chart at
-// their first-position cells.
+// their first-position cells, and the sharps and flats the history holds
+// at the cells the drill marks for them.
 
 #include "drill/PracticeHooks.h"
 #include "drills/guitar/GuitarDrills.h"
@@ -32,6 +34,10 @@ public:
                                       const std::set<std::string>& held = {}) const override;
 
 private:
+    std::string placeText(fret::FretCode c) const;
+    // The sharp frets the history holds, from the lowest string up.
+    std::vector<fret::FretCode> heldSharpFrets(const std::set<std::string>& held) const;
+
     const FretboardTraits& t_;
     DrillKind kind_;
 };

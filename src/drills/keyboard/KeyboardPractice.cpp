@@ -43,6 +43,43 @@ std::vector<PracticeCell> DrawKeyboardMap(Picture& picture, int top,
     return cells;
 }
 
+std::string BlackKeyName(int i) {
+    const std::string white = PitchName(static_cast<NaturalIndex>(i));
+    if (white[0] == 'E' || white[0] == 'B' || i + 1 >= kWhiteKeys) return {};
+    return white.substr(0, 1) + "#" + white.substr(1);
+}
+
+std::vector<PracticeCell> DrawBlackKeyCells(Picture& picture, int top, int labelsTop,
+                                            const std::function<std::vector<std::string>(int)>& itemsOf, int left,
+                                            int right) {
+    auto mapX = [&](int bitmapX) {
+        return left + static_cast<int>(std::lround(double(bitmapX) * (right - left) / kKeyboardBitmapWidth));
+    };
+    std::vector<PracticeCell> cells;
+    for (int i = 0; i < kWhiteKeys; ++i) {
+        std::vector<std::string> items = itemsOf(i);
+        if (BlackKeyName(i).empty() || items.empty()) continue;
+        // A white slot low on the key takes the colour (a colour multiplied
+        // into black would not show); its name stands above the keys.
+        const int x = mapX(kKeyPitch * (i + 1));
+        PracticeCell c;
+        c.item = items.front();
+        c.moreItems.assign(items.begin() + 1, items.end());
+        c.name = BlackKeyName(i);
+        c.x1 = x - 4;
+        c.y1 = top + kWhiteBandTop - 40;
+        c.x2 = x + 5;
+        c.y2 = top + kWhiteBandTop - 8;
+        picture.fillEllipse(c.x1, c.y1, c.x2, c.y2, Rgb{255, 255, 255});
+        c.labelX1 = std::max(mapX(kKeyPitch * i), left - kKeysLeft);
+        c.labelY1 = labelsTop + (i % 2) * kKeyboardMapLabelHeight;
+        c.labelX2 = std::min(mapX(kKeyPitch * (i + 2)), right + kKeysLeft);
+        c.labelY2 = c.labelY1 + kKeyboardMapLabelHeight;
+        cells.push_back(std::move(c));
+    }
+    return cells;
+}
+
 std::string KeyboardToNotePractice::itemText(const DrillKindHooks& kind, ItemCode item) const {
     return expectedText(kind, item) + " key";
 }
@@ -57,11 +94,10 @@ namespace {
 // The black key right of white key i, as the history names it, the sharp
 // first; none right of E, B and the last key.
 std::vector<std::string> BlackKeyItems(int i) {
-    const std::string white = PitchName(static_cast<NaturalIndex>(i));
-    const char letter = white[0];
-    if (letter == 'E' || letter == 'B' || i + 1 >= kWhiteKeys) return {};
+    const std::string sharp = BlackKeyName(i);
+    if (sharp.empty()) return {};
     const std::string next = PitchName(static_cast<NaturalIndex>(i + 1));
-    return {white.substr(0, 1) + "#" + white.substr(1) + " key", next.substr(0, 1) + "b" + next.substr(1) + " key"};
+    return {sharp + " key", next.substr(0, 1) + "b" + next.substr(1) + " key"};
 }
 
 bool HoldsBlackKeys(const std::set<std::string>& held) {
@@ -70,42 +106,21 @@ bool HoldsBlackKeys(const std::set<std::string>& held) {
             if (held.count(item)) return true;
     return false;
 }
-
-// Two rows of black keys' names over the keyboard, only for a history that holds one.
-constexpr int kBlackLabelsHeight = 2 * kKeyboardMapLabelHeight;
 }  // namespace
 
 PixelSize KeyboardToNotePractice::mapSize(const std::set<std::string>& held) const {
-    return {kKeyboardPictureSize.width, kKeyboardMapHeight + (HoldsBlackKeys(held) ? kBlackLabelsHeight : 0)};
+    return {kKeyboardPictureSize.width, kKeyboardMapHeight + (HoldsBlackKeys(held) ? kBlackKeyLabelsHeight : 0)};
 }
 
 std::vector<PracticeCell> KeyboardToNotePractice::drawMap(Picture& picture, const Settings&,
                                                           const std::set<std::string>& held) const {
     const KeyboardToNoteDrill drill;
-    const int top = HoldsBlackKeys(held) ? kBlackLabelsHeight : 0;
+    const int top = HoldsBlackKeys(held) ? kBlackKeyLabelsHeight : 0;
     std::vector<PracticeCell> cells =
         DrawKeyboardMap(picture, top, [&](NaturalIndex v) { return std::vector<std::string>{itemText(drill, v)}; });
     if (top == 0) return cells;
-    for (int i = 0; i < kWhiteKeys; ++i) {
-        const std::vector<std::string> items = BlackKeyItems(i);
-        if (items.empty()) continue;
-        // A white slot low on the key takes the colour; its name stands above the keys.
-        const int x = kKeysLeft + kKeyPitch * (i + 1);
-        PracticeCell c;
-        c.item = items.front();
-        c.moreItems.assign(items.begin() + 1, items.end());
-        c.name = items.front().substr(0, items.front().find(' '));
-        c.x1 = x - 4;
-        c.y1 = top + kWhiteBandTop - 40;
-        c.x2 = x + 5;
-        c.y2 = top + kWhiteBandTop - 8;
-        picture.fillEllipse(c.x1, c.y1, c.x2, c.y2, Rgb{255, 255, 255});
-        c.labelX1 = std::max(x - kKeyPitch, 0);
-        c.labelY1 = (i % 2) * kKeyboardMapLabelHeight;
-        c.labelX2 = std::min(x + kKeyPitch, kKeyboardPictureSize.width);
-        c.labelY2 = c.labelY1 + kKeyboardMapLabelHeight;
-        cells.push_back(std::move(c));
-    }
+    const std::vector<PracticeCell> black = DrawBlackKeyCells(picture, top, 0, BlackKeyItems);
+    cells.insert(cells.end(), black.begin(), black.end());
     return cells;
 }
 

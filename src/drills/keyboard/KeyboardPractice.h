@@ -35,6 +35,21 @@ std::vector<PracticeCell> DrawKeyboardMap(Picture& picture, int top,
                                           const std::function<std::vector<std::string>(NaturalIndex)>& itemsOf,
                                           int left = kKeysLeft, int right = kKeysLeft + kKeyboardBitmapWidth);
 
+// "C#4": the black key right of white key i by its sharp; empty where
+// there is none (right of E, B and the last key).
+std::string BlackKeyName(int i);
+
+// Two rows of black keys' names, over a keyboard that has them.
+inline constexpr int kBlackKeyLabelsHeight = 2 * kKeyboardMapLabelHeight;
+
+// A cell for each black key of a keyboard DrawKeyboardMap drew at row top
+// across [left, right), counting the items itemsOf gives for the black key
+// right of white key i (none: the key gets no cell), named in the two rows
+// from row labelsTop.
+std::vector<PracticeCell> DrawBlackKeyCells(Picture& picture, int top, int labelsTop,
+                                            const std::function<std::vector<std::string>(int)>& itemsOf,
+                                            int left = kKeysLeft, int right = kKeysLeft + kKeyboardBitmapWidth);
+
 const PracticeHooks& KeyboardToNotePracticeHooks();
 
 }  // namespace tonalis
