@@ -30,6 +30,7 @@
 #include "drills/KindTable.h"
 #include "drills/clef/ClefPractice.h"
 #include "drills/grandstaff/GrandStaffPractice.h"
+#include "drills/guitar/GuitarPractice.h"
 #include "drills/keyboard/Keyboard.h"
 #include "history/PracticeHistory.h"
 #include "history/ui/ProgressWindow.h"
@@ -177,6 +178,18 @@ TEST(ProgressWindow, MapBoxesAndLabelsSitUnderTheirNotes) {
     }
 }
 
+namespace {
+// Every name stays readable: none runs into another.
+void ExpectNoLabelsOverlap(const std::vector<PracticeCell>& cells) {
+    auto label = [](const PracticeCell& c) {
+        return QRect(c.labelX1, c.labelY1, c.labelX2 - c.labelX1, c.labelY2 - c.labelY1);
+    };
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        for (std::size_t j = i + 1; j < cells.size(); ++j)
+            EXPECT_FALSE(label(cells[i]).intersects(label(cells[j]))) << cells[i].name << " and " << cells[j].name;
+}
+}  // namespace
+
 // A sharp and a flat in the history get cells of their own beside the
 // naturals: coloured by their answers, the sharp or flat inked beside its
 // note, the black key's cell on its key; the naturals keep theirs.
@@ -221,15 +234,7 @@ TEST(ProgressWindow, AccidentalItemsGetCellsOnTheirMap) {
         auto at = [&](int x, int y) { return image.pixelColor(QPointF(QPointF(x, y) * r).toPoint()); };
         testing::RecordingPicture sink;
         const std::vector<PracticeCell> cells = hooks.drawMap(sink, h.settings, held);
-        // Every name stays readable: none runs into another.
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            for (std::size_t j = i + 1; j < cells.size(); ++j) {
-                const QRect a(cells[i].labelX1, cells[i].labelY1, cells[i].labelX2 - cells[i].labelX1,
-                              cells[i].labelY2 - cells[i].labelY1);
-                const QRect b(cells[j].labelX1, cells[j].labelY1, cells[j].labelX2 - cells[j].labelX1,
-                              cells[j].labelY2 - cells[j].labelY1);
-                EXPECT_FALSE(a.intersects(b)) << cells[i].name << " and " << cells[j].name;
-            }
+        ExpectNoLabelsOverlap(cells);
         std::map<std::string, int> found;
         for (const PracticeCell& c : cells) {
             std::vector<std::string> items{c.item};
@@ -246,6 +251,12 @@ TEST(ProgressWindow, AccidentalItemsGetCellsOnTheirMap) {
             }
         }
         EXPECT_EQ(found, (std::map<std::string, int>{{k.missed, k.cellsEach}, {k.known, k.cellsEach}}));
+    }
+    // The ukulele's C string has naturals on frets 11 and 12, closer than a name is wide.
+    for (const PracticeHooks* fretboard : {&PracticeOf(DrillKind::GuitarToNote),
+                                           &PracticeOf(DrillKind::BassGuitarToNote), &UkuleleToNotePracticeHooks()}) {
+        testing::RecordingPicture naturals;
+        ExpectNoLabelsOverlap(fretboard->drawMap(naturals, h.settings, {}));
     }
     // Either spelling of a chart's sharp cell counts into it, named by the sharp.
     testing::RecordingPicture chart;

@@ -101,13 +101,25 @@ std::vector<FretCode> GuitarToNotePractice::heldSharpFrets(const std::set<std::s
 }
 
 namespace {
+std::vector<FretCode> LowerRowPlaces(const GuitarToNoteDrill& drill, const std::vector<FretCode>& sharps) {
+    // The sharps, and a natural standing too close to the natural a fret
+    // below it to share its row (frets 11 and 12 of a string tuned to C).
+    std::vector<FretCode> out = sharps;
+    const auto& naturals = drill.places(0);
+    for (const FretCode c : naturals) {
+        if (FretOf(c) == 0 || std::ranges::find(naturals, c - 1) == naturals.end()) continue;
+        const Rect here = drill.markerOf(c), below = drill.markerOf(c - 1);
+        if (std::abs((here.x1 + here.x2) - (below.x1 + below.x2)) / 2 < kFretMapLabelWidth) out.push_back(c);
+    }
+    return out;
+}
+
 // The first of a string's rows in the table of names: a string holding a
-// sharp fret has a second row under its own, for the sharps, which stand
-// too close to their neighbours to share it.
-std::vector<int> LabelRows(const FretboardTraits& t, const std::vector<FretCode>& sharps) {
+// place of the lower row has a second row under its own.
+std::vector<int> LabelRows(const FretboardTraits& t, const std::vector<FretCode>& lower) {
     std::vector<int> first(static_cast<std::size_t>(t.stringCount) + 1);
     for (int row = 0; row < t.stringCount; ++row) {
-        const bool second = std::ranges::any_of(sharps, [&](FretCode c) { return StringOf(c) - t.firstString == row; });
+        const bool second = std::ranges::any_of(lower, [&](FretCode c) { return StringOf(c) - t.firstString == row; });
         first[static_cast<std::size_t>(row) + 1] = first[static_cast<std::size_t>(row)] + (second ? 2 : 1);
     }
     return first;
@@ -115,7 +127,8 @@ std::vector<int> LabelRows(const FretboardTraits& t, const std::vector<FretCode>
 }  // namespace
 
 PixelSize GuitarToNotePractice::mapSize(const std::set<std::string>& held) const {
-    const int rows = LabelRows(t_, heldSharpFrets(held)).back();
+    const GuitarToNoteDrill drill(t_, kind_);
+    const int rows = LabelRows(t_, LowerRowPlaces(drill, heldSharpFrets(held))).back();
     return {t_.fretboardSize.width, t_.fretboardSize.height + rows * kFretMapLabelHeight + 4};
 }
 
@@ -127,11 +140,13 @@ std::vector<PracticeCell> GuitarToNotePractice::drawMap(Picture& picture, const 
     std::vector<FretCode> places(drill.places(0).begin(), drill.places(0).end());
     const std::vector<FretCode> sharps = heldSharpFrets(held);
     places.insert(places.end(), sharps.begin(), sharps.end());
-    const std::vector<int> rows = LabelRows(t_, sharps);
+    const std::vector<FretCode> lower = LowerRowPlaces(drill, sharps);
+    const std::vector<int> rows = LabelRows(t_, lower);
     std::vector<PracticeCell> cells;
     for (const FretCode c : places) {
         const Rect m = drill.markerOf(c);
-        const int row = rows[static_cast<std::size_t>(StringOf(c) - t_.firstString)] + (IsSharpFret(t_, c) ? 1 : 0);
+        const int row = rows[static_cast<std::size_t>(StringOf(c) - t_.firstString)] +
+                        (std::ranges::find(lower, c) != lower.end() ? 1 : 0);
         const int centre = (m.x1 + m.x2) / 2;
         const int labelTop = t_.fretboardSize.height + row * kFretMapLabelHeight;
         cells.push_back({itemText(drill, c),
