@@ -67,6 +67,14 @@ int GrandStaffStepOf(NaturalIndex v) {
     return v >= kMiddleC ? GrandStaffStep(Staff::Treble, ToStaffPosition(v)) : ToStaffPosition(v) + 10;
 }
 
+// The naturals from the tables' numbering to the notes as the instrument
+// writes them (the bass an octave lower), and its staff's bottom line so
+// written: E4 for the guitar and the ukulele, G2 for the bass.
+int WrittenNaturalShift(const FretboardTraits& t) { return 7 * WrittenShift(t) / 12; }
+NaturalIndex WrittenBottomLine(const FretboardTraits& t) {
+    return static_cast<NaturalIndex>(t.bottomLine + kMiddleC + WrittenNaturalShift(t));
+}
+
 // A short line centred on (cx, row), over what is drawn there.
 void LegerLine(Picture& picture, int cx, int row) {
     picture.blitToRect(bmp::kGrandLineCell, cx - 9, row - 8, cx + 9, row + 8, RasterOp::And);
@@ -93,16 +101,13 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
         addStaff(
             static_cast<NaturalIndex>(-10 + kMiddleC),
             RangeNaturals(GrandStaffRange(Staff::Bass, s.Range), c.BassLowest, c.BassHighest, hooks->customLimits(1)));
-    } else if (kind == DrillKind::NoteToGuitar || kind == DrillKind::NoteToBassGuitar) {
+    } else if (auto* chart = dynamic_cast<NoteToGuitarDrill*>(hooks.get())) {
         // Written notes: the bass's tables count an octave above its staff.
-        const bool bass = kind == DrillKind::NoteToBassGuitar;
-        NoteToGuitarDrill drill(bass ? BassGuitarTraits() : GuitarTraits(), kind);
-        drill.setSetup(s.Fretboards);
-        const FretboardTraits& t = drill.traits();
-        const int lower = bass ? 7 : 0;
-        ItemRange r = drill.range(0);
-        r.first -= lower;
-        addStaff(static_cast<NaturalIndex>(t.bottomLine + kMiddleC - lower), RangeNaturals(r, c.Lowest, c.Highest, r));
+        chart->setSetup(s.Fretboards);
+        const FretboardTraits& t = chart->traits();
+        ItemRange r = chart->range(0);
+        r.first += WrittenNaturalShift(t);
+        addStaff(WrittenBottomLine(t), RangeNaturals(r, c.Lowest, c.Highest, r));
     } else if (kind == DrillKind::KeyboardToNote || kind == DrillKind::NoteToKeyboard) {
         look_ = Look::Keyboard;
         byPitch_ = true;
@@ -134,13 +139,12 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
             Classify(n, GrandStaffStepOf(WhiteKeyOf(key)));
             notes_.push_back(std::move(n));
         }
-    } else if (kind == DrillKind::GuitarToNote || kind == DrillKind::BassGuitarToNote) {
+    } else if (auto* board = dynamic_cast<GuitarToNoteDrill*>(hooks.get())) {
         look_ = Look::Fretboard;
         byPitch_ = true;
-        const bool bass = kind == DrillKind::BassGuitarToNote;
         // The fretboard as the student has it strung, tuned and turned.
-        GuitarToNoteDrill drill(bass ? BassGuitarTraits() : GuitarTraits(), kind);
-        drill.setSetup(s.Fretboards);
+        board->setSetup(s.Fretboards);
+        const GuitarToNoteDrill& drill = *board;
         const FretboardTraits& t = drill.traits();
         size_ = t.fretboardSize;
         fretboardBitmap_ = t.fretboardBitmap;
@@ -164,8 +168,7 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
             n.note = spelt;
             n.name = SpelledNoteText(spelt);
             n.boxes.push_back(box);
-            const int natural = NaturalOf(spelt);
-            Classify(n, natural - (bass ? 4 : 16));  // G2 and E4, the staves' bottom lines
+            Classify(n, NaturalOf(spelt) - WrittenBottomLine(t));
             notes_.push_back(std::move(n));
         }
         std::sort(notes_.begin(), notes_.end(),

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <set>
 
+#include "drills/KindTable.h"
 #include "drills/NotePicker.h"
+#include "drills/guitar/GuitarDrills.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -32,6 +34,7 @@ DrillContent WithAccidentals(AccidentalChoice c) {
 }
 
 TEST(NotePicker, EachInstrumentOffersTheNotesOfItsRange) {
+    RegisterMoreKinds();
     struct Case {
         DrillKind kind;
         int range;
@@ -50,6 +53,10 @@ TEST(NotePicker, EachInstrumentOffersTheNotesOfItsRange) {
         {DrillKind::GuitarToNote, 1, {}, 17, "E3", "G5"},
         {DrillKind::GuitarToNote, 0, WithAccidentals(AccidentalChoice::Sharps), 37, "E3", "E6"},
         {DrillKind::BassGuitarToNote, 1, {}, 11, "E2", "A3"},
+        // Re-entrant: the G string's notes fall among the C string's.
+        {kUkuleleToNote, 1, {}, 8, "C4", "C5"},
+        {kUkuleleToNote, 0, WithAccidentals(AccidentalChoice::Sharps), 22, "C4", "A5"},
+        {kNoteToUkulele, 0, {}, 8, "C4", "C5"},
         {DrillKind::KeySignature, 0, {}, 0, "", ""},
     };
     for (const Case& c : cases) {
@@ -132,6 +139,27 @@ TEST(NotePicker, ClicksTickNotesInAndOutAndTheListGoesBack) {
     const auto b4 = std::find_if(all.notes().begin(), all.notes().end(), [](auto& n) { return n.name == "B4"; });
     ASSERT_NE(b4, all.notes().end());
     EXPECT_EQ(b4->boxes.size(), 3u) << "string 2 open, string 3 fret 4, string 4 fret 9";
+    // The ukulele's re-entrant G string plays G4 open, a fifth above its C
+    // string; turned for a left-handed player, every place mirrors.
+    RegisterMoreKinds();
+    const auto boxesOf = [](const NotePicker& picker, const char* name) {
+        const auto& notes = picker.notes();
+        const auto at = std::find_if(notes.begin(), notes.end(), [&](auto& n) { return n.name == name; });
+        return at == notes.end() ? std::vector<PickerBox>{} : at->boxes;
+    };
+    const std::vector<PickerBox> g4 = boxesOf(NotePicker(kUkuleleToNote, s, {}), "G4");
+    EXPECT_EQ(g4.size(), 3u) << "string 4 open, string 2 fret 3, string 3 fret 7";
+    s.Fretboards.LeftHanded = 1;
+    NotePicker left(kUkuleleToNote, s, {});
+    const std::vector<PickerBox> mirrored = boxesOf(left, "G4");
+    ASSERT_EQ(mirrored.size(), g4.size());
+    for (std::size_t i = 0; i < g4.size(); ++i) {
+        EXPECT_EQ(mirrored[i].x1, left.size().width - g4[i].x2);
+        EXPECT_EQ(mirrored[i].y1, g4[i].y1);
+        EXPECT_TRUE(left.click(mirrored[i].x1 + 4, mirrored[i].y1 + 4));
+    }
+    EXPECT_EQ(left.tickedCount(), static_cast<int>(left.notes().size()) - 1) << "three clicks on one note: out";
+    s.Fretboards = {};
 
     // With sharps and flats a staff place takes its accidentals with it, and
     // reads them back as one place.
