@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <set>
 
+#include "drill/ItemPool.h"
+#include "drill/Random.h"
+#include "drills/KindContent.h"
 #include "drills/KindTable.h"
 #include "drills/NotePicker.h"
 #include "drills/guitar/GuitarDrills.h"
+#include "drills/keyboard/Keyboard.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -110,6 +114,22 @@ TEST(NotePicker, QuickSetsFollowTheStaffAndTheWeakList) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), n), lines.end()) << n;
     for (const char* n : {"C4", "F4", "B3"}) EXPECT_EQ(std::find(lines.begin(), lines.end(), n), lines.end()) << n;
     EXPECT_FALSE(keys.hasWeakNotes());
+
+    // The list names notes, not staves: where the grand staff's ranges meet,
+    // a note on the bass staff's top line is asked on the treble's leger
+    // line too, and a click takes it out of both.
+    NotePicker grand(DrillKind::GrandStaff, s, {});
+    grand.apply(QuickSet::Lines);
+    const auto a3 = [&] {
+        std::vector<const PickerNote*> out;
+        for (const PickerNote& n : grand.notes())
+            if (n.name == "A3") out.push_back(&n);
+        return out;
+    };
+    ASSERT_EQ(a3().size(), 2u);
+    EXPECT_TRUE(a3()[0]->ticked && a3()[1]->ticked);
+    grand.toggle(static_cast<std::size_t>(a3()[1] - grand.notes().data()));
+    EXPECT_FALSE(a3()[0]->ticked || a3()[1]->ticked);
 }
 
 TEST(NotePicker, ClicksTickNotesInAndOutAndTheListGoesBack) {
@@ -173,6 +193,20 @@ TEST(NotePicker, ClicksTickNotesInAndOutAndTheListGoesBack) {
     kept.Notes = staff.notesText();
     EXPECT_EQ(kept.Notes, "E4 Eb4 F4 F#4");
     EXPECT_EQ(NotePicker(DrillKind::TrebleClef, s, kept).tickedCount(), 2);
+    // A black key stands for both its names: the grand staff above the keys
+    // writes it either way.
+    s.Range = 0;
+    NotePicker key(DrillKind::NoteToKeyboard, s, both);
+    key.apply(QuickSet::None);
+    const auto cSharp = key.noteAt(kKeysLeft + kKeyPitch * 15, kBlackKeysTop + 2);  // between C4 and D4
+    ASSERT_TRUE(cSharp);
+    key.toggle(*cSharp);
+    kept.Notes = key.notesText();
+    s.Content["NoteToKeyboard"] = kept;
+    std::set<std::string> asked;
+    for (const DrawnItem& d : FindKind(DrillKind::NoteToKeyboard)->makeHooks()->itemPool(s))
+        asked.insert(ItemNoteName(d.code));
+    EXPECT_EQ(asked, (std::set<std::string>{"C#4", "Db4"}));
 }
 
 TEST(NotePicker, TheOwnRangeTakesThePlaceOfTheRangeSetting) {
@@ -196,6 +230,52 @@ TEST(NotePicker, TheOwnRangeTakesThePlaceOfTheRangeSetting) {
     content.Highest = "C4";
     const NotePicker grand(DrillKind::GrandStaff, s, content);
     EXPECT_EQ(Names(grand), (std::vector<std::string>{"C4", "C2", "D2"}));
+}
+
+// The other half of the picker: a run of each note drill asks the ticked
+// notes and no others, named as the picker names them.
+TEST(NotePicker, EveryNoteDrillAsksItsTickedNotes) {
+    RegisterMoreKinds();
+    for (const KindEntry* entry : ContentKinds()) {
+        const std::string name(DrillKindName(entry->kind));
+        SCOPED_TRACE(name);
+        for (const int range : {0, 1}) {
+            Settings s;
+            s.Range = range;
+            s.DrillItemCount = 200;
+            s.Fretboards.Tuning = static_cast<int>(GuitarTuning::DropD);
+            auto hooks = entry->makeHooks();
+            if (auto* fretted = dynamic_cast<Fretted*>(hooks.get())) fretted->setSetup(s.Fretboards);
+            NotePicker picker(entry->kind, s, {});
+            ASSERT_TRUE(picker.available());
+            // The written note of an item: the guitars sound an octave lower.
+            const auto asked = [&] {
+                std::set<int> notes;
+                DrillRandom random;
+                for (const ItemCode item : hooks->generateItems(random, s))
+                    notes.insert(hooks->pitchOf(item).noteNumber);
+                return notes;
+            };
+            const std::set<int> all = asked();
+            std::set<int> offered;
+            for (const PickerNote& n : picker.notes()) offered.insert(n.note.midi());
+            ASSERT_FALSE(all.empty());
+            const int written = *offered.begin() - *all.begin();
+            std::set<int> shifted;
+            for (const int n : all) shifted.insert(n + written);
+            EXPECT_EQ(shifted, offered) << "all ticked: the whole range";
+
+            // Every other note, the lowest among them (the grand staff's
+            // notes on both staves in step).
+            for (std::size_t i = 1; i < picker.notes().size(); i += 2) picker.toggle(i);
+            std::set<int> ticked;
+            for (const PickerNote& n : picker.notes())
+                if (n.ticked) ticked.insert(n.note.midi() - written);
+            ASSERT_LT(ticked.size(), offered.size());
+            s.Content[name].Notes = picker.notesText();
+            EXPECT_EQ(asked(), ticked) << s.Content[name].Notes;
+        }
+    }
 }
 
 }  // namespace
