@@ -97,7 +97,7 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
     const DrillContent& c = content;
 
     const KindEntry* entry = FindKind(kind);
-    const auto hooks = entry && entry->makeHooks ? entry->makeHooks() : nullptr;
+    std::unique_ptr<DrillKindHooks> hooks = entry && entry->makeHooks ? entry->makeHooks() : nullptr;
     if (const ClefTraits* clef = ClefTraitsOf(kind); clef && hooks) {
         const ItemRange r = s.Range == 0 ? clef->fullRange : clef->inStaffRange;
         addStaff(static_cast<NaturalIndex>(clef->bottomLinePosition + kMiddleC),
@@ -155,7 +155,6 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
         const GuitarToNoteDrill& drill = *board;
         const FretboardTraits& t = drill.traits();
         size_ = t.fretboardSize;
-        fretboardBitmap_ = t.fretboardBitmap;
         for (const DrawnItem& d : OfferedItems(drill, s, content)) {
             const fret::FretCode place = d.code;
             // Written notes; the bass is written an octave below the tables.
@@ -178,6 +177,7 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
         }
         std::sort(notes_.begin(), notes_.end(),
                   [](const PickerNote& a, const PickerNote& b) { return a.note.midi() < b.note.midi(); });
+        board_ = std::move(hooks);
     }
 
     // The content's own choice; a list naming none of these notes ticks them all.
@@ -345,7 +345,13 @@ void NotePicker::paintKeyboard(Picture& picture) const {
 }
 
 void NotePicker::paintFretboard(Picture& picture) const {
-    picture.blitAtOffset(fretboardBitmap_, 8, 8, Copy);
+    // The drill's own fretboard: its strings labelled as they are tuned.
+    struct OnePicture final : PictureSet {
+        Picture& picture;
+        explicit OnePicture(Picture& p) : picture(p) {}
+        Picture& pictureOf(int) override { return picture; }
+    } board(picture);
+    if (board_) board_->paintBackground(board);
     for (const PickerNote& n : notes_) {
         if (!n.ticked) continue;
         for (const PickerBox& b : n.boxes)

@@ -13,6 +13,7 @@
 // are notes too, named as the drill spells them.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,7 +100,8 @@ private:
     std::vector<PickerNote> notes_;
     std::vector<std::string> weak_;
     std::vector<StaffLines> staves_;
-    int fretboardBitmap_ = 0;
+    // The to-note drill whose fretboard the picture is, as set up.
+    std::shared_ptr<const DrillKindHooks> board_;
     bool byPitch_ = false;
     AccidentalChoice accidentals_ = AccidentalChoice::None;
 };

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "drill/ui/CanvasPicture.h"
 #include "drills/KindTable.h"
 #include "drills/NotePicker.h"
 #include "drills/guitar/GuitarDrills.h"
@@ -111,6 +112,28 @@ TEST(NotePickerDialog, TheUkulelesFourStringsShowTheTickedNoteWhereverItIsPlayed
         onString = dark;
     }
     EXPECT_EQ(strings, 4);
+}
+
+TEST(NotePickerDialog, AFretboardIsTheDrillsOwnAsTunedAndTurned) {
+    Settings s;
+    s.Fretboards.Tuning = static_cast<int>(GuitarTuning::Dadgad);
+    s.Fretboards.LeftHanded = 1;
+    NotePicker picker(DrillKind::GuitarToNote, s, {});
+    NotePickerDialog dialog(picker);
+    static_cast<QPushButton*>(dialog.control(note_picker::kNone))->click();
+
+    GuitarToNoteDrill drill(GuitarTraits(), DrillKind::GuitarToNote);
+    drill.setSetup(s.Fretboards);
+    CanvasWidget board;
+    board.setFixedSize(picker.size().width, picker.size().height);
+    board.resetCanvas(ToQColor(kGrey));
+    struct OnePicture final : PictureSet {
+        CanvasPicture picture;
+        explicit OnePicture(CanvasWidget& w) : picture(w) {}
+        Picture& pictureOf(int) override { return picture; }
+    } pictures(board);
+    drill.paintBackground(pictures);
+    EXPECT_EQ(dialog.picture()->canvas(), board.canvas()) << "the open strings' names and the mirrored board";
 }
 
 }  // namespace
