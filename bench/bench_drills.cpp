@@ -22,6 +22,7 @@
 #include "drills/KindTable.h"
 #include "drills/NotePicker.h"
 #include "drills/clef/ClefDrill.h"
+#include "drills/guitar/GuitarDrills.h"
 #include "drills/keyboard/Keyboard.h"
 #include "drills/keysignature/KeySignatureDrill.h"
 #include "options/ui/NotePickerDialog.h"
@@ -354,6 +355,8 @@ BENCHMARK_CAPTURE(OpenNotePicker, KeyboardToNote, DrillKind::KeyboardToNote)->Ap
 BENCHMARK_CAPTURE(OpenNotePicker, NoteToKeyboard, DrillKind::NoteToKeyboard)->Apply(Configure);
 BENCHMARK_CAPTURE(OpenNotePicker, GuitarToNote, DrillKind::GuitarToNote)->Apply(Configure);
 BENCHMARK_CAPTURE(OpenNotePicker, NoteToBassGuitar, DrillKind::NoteToBassGuitar)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, UkuleleToNote, kUkuleleToNote)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenNotePicker, NoteToUkulele, kNoteToUkulele)->Apply(Configure);
 
 }  // namespace
 }  // namespace tonalis
@@ -362,6 +365,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tonalis::InstallFonts();
+    tonalis::RegisterMoreKinds();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

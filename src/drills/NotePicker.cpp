@@ -67,6 +67,22 @@ int GrandStaffStepOf(NaturalIndex v) {
     return v >= kMiddleC ? GrandStaffStep(Staff::Treble, ToStaffPosition(v)) : ToStaffPosition(v) + 10;
 }
 
+// The naturals from the tables' numbering to the notes as the instrument
+// writes them (the bass an octave lower), and its staff's bottom line so
+// written: E4 for the guitar and the ukulele, G2 for the bass.
+int WrittenNaturalShift(const FretboardTraits& t) { return 7 * WrittenShift(t) / 12; }
+NaturalIndex WrittenBottomLine(const FretboardTraits& t) {
+    return static_cast<NaturalIndex>(t.bottomLine + kMiddleC + WrittenNaturalShift(t));
+}
+
+// What the picture offers: the items a run may ask under the range and the
+// accidentals, before any choice of notes.
+std::vector<DrawnItem> OfferedItems(const DrillKindHooks& hooks, const Settings& s, const DrillContent& content) {
+    Settings asked = s;
+    asked.Content[std::string(DrillKindName(hooks.kind()))] = WithoutChoice(content);
+    return hooks.itemPool(asked);
+}
+
 // A short line centred on (cx, row), over what is drawn there.
 void LegerLine(Picture& picture, int cx, int row) {
     picture.blitToRect(bmp::kGrandLineCell, cx - 9, row - 8, cx + 9, row + 8, RasterOp::And);
@@ -78,11 +94,10 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
                        std::vector<std::string> weakNotes)
     : kind_(kind), weak_(std::move(weakNotes)), accidentals_(content.accidentals()) {
     const bool flats = content.accidentals() == AccidentalChoice::Flats;
-    const bool withBlack = content.accidentals() != AccidentalChoice::None;
     const DrillContent& c = content;
 
     const KindEntry* entry = FindKind(kind);
-    const auto hooks = entry && entry->makeHooks ? entry->makeHooks() : nullptr;
+    std::unique_ptr<DrillKindHooks> hooks = entry && entry->makeHooks ? entry->makeHooks() : nullptr;
     if (const ClefTraits* clef = ClefTraitsOf(kind); clef && hooks) {
         const ItemRange r = s.Range == 0 ? clef->fullRange : clef->inStaffRange;
         addStaff(static_cast<NaturalIndex>(clef->bottomLinePosition + kMiddleC),
@@ -93,34 +108,32 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
         addStaff(
             static_cast<NaturalIndex>(-10 + kMiddleC),
             RangeNaturals(GrandStaffRange(Staff::Bass, s.Range), c.BassLowest, c.BassHighest, hooks->customLimits(1)));
-    } else if (kind == DrillKind::NoteToGuitar || kind == DrillKind::NoteToBassGuitar) {
+    } else if (auto* chart = dynamic_cast<NoteToGuitarDrill*>(hooks.get())) {
         // Written notes: the bass's tables count an octave above its staff.
-        const bool bass = kind == DrillKind::NoteToBassGuitar;
-        NoteToGuitarDrill drill(bass ? BassGuitarTraits() : GuitarTraits(), kind);
-        drill.setSetup(s.Fretboards);
-        const FretboardTraits& t = drill.traits();
-        const int lower = bass ? 7 : 0;
-        ItemRange r = drill.range(0);
-        r.first -= lower;
-        addStaff(static_cast<NaturalIndex>(t.bottomLine + kMiddleC - lower), RangeNaturals(r, c.Lowest, c.Highest, r));
-    } else if (kind == DrillKind::KeyboardToNote || kind == DrillKind::NoteToKeyboard) {
+        chart->setSetup(s.Fretboards);
+        const FretboardTraits& t = chart->traits();
+        ItemRange r = chart->range(0);
+        r.first += WrittenNaturalShift(t);
+        std::vector<NaturalIndex> naturals = RangeNaturals(r, c.Lowest, c.Highest, r);
+        // A note no cell of the chart plays under the tuning is never asked.
+        std::erase_if(naturals, [&](NaturalIndex v) {
+            for (int row = 0; row < t.stringCount; ++row)
+                for (int column = 0; column < fret::kChartFrets; ++column)
+                    if (chart->cellPosition(row, column) + kMiddleC + WrittenNaturalShift(t) == v) return false;
+            return true;
+        });
+        addStaff(WrittenBottomLine(t), naturals);
+    } else if ((kind == DrillKind::KeyboardToNote || kind == DrillKind::NoteToKeyboard) && hooks) {
         look_ = Look::Keyboard;
         byPitch_ = true;
         size_ = kKeyboardPictureSize;
-        int low = 0, high = kWhiteKeys - 1;
-        if (kind == DrillKind::NoteToKeyboard) {
-            const ItemRange bass = GrandStaffRange(Staff::Bass, s.Range),
-                            treble = GrandStaffRange(Staff::Treble, s.Range);
-            low = bass.first;
-            high = treble.first + treble.candidates - 1;
-        }
-        const auto lo = ParseSpelledNote(c.Lowest), hi = ParseSpelledNote(c.Highest);
-        for (const ItemCode key : AllKeys(withBlack)) {
+        // The keys of the notes a run may ask: on the grand staff's two
+        // ranges, the gap between them stays out.
+        std::vector<int> asked;
+        for (const DrawnItem& d : OfferedItems(*hooks, s, content)) asked.push_back(hooks->pitchOf(d.code).noteNumber);
+        for (const ItemCode key : AllKeys(true)) {
             const int note = KeyNoteNumber(key);
-            if (lo && hi
-                    ? note < lo->midi() || note > hi->midi()
-                    : WhiteKeyOf(key) < low || WhiteKeyOf(key) > high || (IsBlackKey(key) && WhiteKeyOf(key) == high))
-                continue;
+            if (std::find(asked.begin(), asked.end(), note) == asked.end()) continue;
             PickerNote n;
             n.note = SpellPitch(note, flats);
             n.name = SpelledNoteText(n.note);
@@ -134,23 +147,18 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
             Classify(n, GrandStaffStepOf(WhiteKeyOf(key)));
             notes_.push_back(std::move(n));
         }
-    } else if (kind == DrillKind::GuitarToNote || kind == DrillKind::BassGuitarToNote) {
+    } else if (auto* board = dynamic_cast<GuitarToNoteDrill*>(hooks.get())) {
         look_ = Look::Fretboard;
         byPitch_ = true;
-        const bool bass = kind == DrillKind::BassGuitarToNote;
         // The fretboard as the student has it strung, tuned and turned.
-        GuitarToNoteDrill drill(bass ? BassGuitarTraits() : GuitarTraits(), kind);
-        drill.setSetup(s.Fretboards);
+        board->setSetup(s.Fretboards);
+        const GuitarToNoteDrill& drill = *board;
         const FretboardTraits& t = drill.traits();
         size_ = t.fretboardSize;
-        fretboardBitmap_ = t.fretboardBitmap;
-        Settings asked = s;
-        asked.Content[std::string(DrillKindName(kind))] = content;
-        const auto lo = ParseSpelledNote(c.Lowest), hi = ParseSpelledNote(c.Highest);
-        for (const fret::FretCode place : drill.places(asked)) {
+        for (const DrawnItem& d : OfferedItems(drill, s, content)) {
+            const fret::FretCode place = d.code;
             // Written notes; the bass is written an octave below the tables.
             const int written = *PlaceNote(t, place) + WrittenShift(t);
-            if (lo && hi && (written < lo->midi() || written > hi->midi())) continue;
             const fret::Rect m = drill.markerOf(place);
             const PickerBox box{m.x1 - 4, m.y1 - 4, m.x2 + 4, m.y2 + 4};
             const SpelledNote spelt = SpellPitch(written, flats);
@@ -164,12 +172,12 @@ NotePicker::NotePicker(DrillKind kind, const Settings& s, const DrillContent& co
             n.note = spelt;
             n.name = SpelledNoteText(spelt);
             n.boxes.push_back(box);
-            const int natural = NaturalOf(spelt);
-            Classify(n, natural - (bass ? 4 : 16));  // G2 and E4, the staves' bottom lines
+            Classify(n, NaturalOf(spelt) - WrittenBottomLine(t));
             notes_.push_back(std::move(n));
         }
         std::sort(notes_.begin(), notes_.end(),
                   [](const PickerNote& a, const PickerNote& b) { return a.note.midi() < b.note.midi(); });
+        board_ = std::move(hooks);
     }
 
     // The content's own choice; a list naming none of these notes ticks them all.
@@ -245,7 +253,13 @@ bool NotePicker::click(int x, int y) {
 }
 
 void NotePicker::toggle(std::size_t note) {
-    if (note < notes_.size()) notes_[note].ticked = !notes_[note].ticked;
+    if (note >= notes_.size()) return;
+    // The list names a note, not its staff: where the grand staff's two
+    // ranges meet, a note goes in and out on both staves.
+    const std::string name = notes_[note].name;
+    const bool ticked = !notes_[note].ticked;
+    for (PickerNote& n : notes_)
+        if (n.name == name) n.ticked = ticked;
 }
 
 void NotePicker::apply(QuickSet set) {
@@ -259,6 +273,11 @@ void NotePicker::apply(QuickSet set) {
             case QuickSet::WeakNotes: n.ticked = isWeak(n); break;
         }
     }
+    // A note the set takes on one staff is asked on the other too.
+    for (const PickerNote& n : notes_)
+        if (n.ticked)
+            for (PickerNote& same : notes_)
+                if (same.name == n.name) same.ticked = true;
 }
 
 int NotePicker::tickedCount() const {
@@ -279,6 +298,9 @@ std::string NotePicker::notesText() const {
         SpelledNote other = n.note;
         if (sharps && n.note.letter != 2 && n.note.letter != 6) chosen.push_back((other.alter = 1, other));
         if (flats && n.note.letter != 0 && n.note.letter != 3) chosen.push_back((other.alter = -1, other));
+        // A black key or a fret between the naturals, written either way.
+        if (byPitch_ && accidentals_ == AccidentalChoice::Both && n.note.alter == 1)
+            chosen.push_back({.letter = (n.note.letter + 1) % 7, .alter = -1, .octave = n.note.octave});
     }
     return NoteListText(chosen);
 }
@@ -323,7 +345,13 @@ void NotePicker::paintKeyboard(Picture& picture) const {
 }
 
 void NotePicker::paintFretboard(Picture& picture) const {
-    picture.blitAtOffset(fretboardBitmap_, 8, 8, Copy);
+    // The drill's own fretboard: its strings labelled as they are tuned.
+    struct OnePicture final : PictureSet {
+        Picture& picture;
+        explicit OnePicture(Picture& p) : picture(p) {}
+        Picture& pictureOf(int) override { return picture; }
+    } board(picture);
+    if (board_) board_->paintBackground(board);
     for (const PickerNote& n : notes_) {
         if (!n.ticked) continue;
         for (const PickerBox& b : n.boxes)

@@ -13,6 +13,7 @@
 // are notes too, named as the drill spells them.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,9 +52,10 @@ struct PickerNote {
 
 class NotePicker {
 public:
-    // The notes of the kind's range under s and content, ticked as its
-    // Notes say (all of them when the list is empty). weakNotes: the names
-    // of the student's weak notes, in the same terms.
+    // The notes a run of the kind may ask under s and content (its range,
+    // its accidentals, the fretboards as set up), ticked as its Notes say
+    // (all of them when the list is empty). weakNotes: the names of the
+    // student's weak notes, in the same terms.
     NotePicker(DrillKind kind, const Settings& s, const DrillContent& content, std::vector<std::string> weakNotes = {});
 
     // Whether the kind asks notes at all (the key-signature drill does not).
@@ -99,7 +101,8 @@ private:
     std::vector<PickerNote> notes_;
     std::vector<std::string> weak_;
     std::vector<StaffLines> staves_;
-    int fretboardBitmap_ = 0;
+    // The to-note drill whose fretboard the picture is, as set up.
+    std::shared_ptr<const DrillKindHooks> board_;
     bool byPitch_ = false;
     AccidentalChoice accidentals_ = AccidentalChoice::None;
 };

@@ -6,7 +6,13 @@
 #include <algorithm>
 #include <set>
 
+#include "drill/ItemPool.h"
+#include "drill/Random.h"
+#include "drills/KindContent.h"
+#include "drills/KindTable.h"
 #include "drills/NotePicker.h"
+#include "drills/guitar/GuitarDrills.h"
+#include "drills/keyboard/Keyboard.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -32,6 +38,7 @@ DrillContent WithAccidentals(AccidentalChoice c) {
 }
 
 TEST(NotePicker, EachInstrumentOffersTheNotesOfItsRange) {
+    RegisterMoreKinds();
     struct Case {
         DrillKind kind;
         int range;
@@ -50,6 +57,10 @@ TEST(NotePicker, EachInstrumentOffersTheNotesOfItsRange) {
         {DrillKind::GuitarToNote, 1, {}, 17, "E3", "G5"},
         {DrillKind::GuitarToNote, 0, WithAccidentals(AccidentalChoice::Sharps), 37, "E3", "E6"},
         {DrillKind::BassGuitarToNote, 1, {}, 11, "E2", "A3"},
+        // Re-entrant: the G string's notes fall among the C string's.
+        {kUkuleleToNote, 1, {}, 8, "C4", "C5"},
+        {kUkuleleToNote, 0, WithAccidentals(AccidentalChoice::Sharps), 22, "C4", "A5"},
+        {kNoteToUkulele, 0, {}, 8, "C4", "C5"},
         {DrillKind::KeySignature, 0, {}, 0, "", ""},
     };
     for (const Case& c : cases) {
@@ -103,6 +114,22 @@ TEST(NotePicker, QuickSetsFollowTheStaffAndTheWeakList) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), n), lines.end()) << n;
     for (const char* n : {"C4", "F4", "B3"}) EXPECT_EQ(std::find(lines.begin(), lines.end(), n), lines.end()) << n;
     EXPECT_FALSE(keys.hasWeakNotes());
+
+    // The list names notes, not staves: where the grand staff's ranges meet,
+    // a note on the bass staff's top line is asked on the treble's leger
+    // line too, and a click takes it out of both.
+    NotePicker grand(DrillKind::GrandStaff, s, {});
+    grand.apply(QuickSet::Lines);
+    const auto a3 = [&] {
+        std::vector<const PickerNote*> out;
+        for (const PickerNote& n : grand.notes())
+            if (n.name == "A3") out.push_back(&n);
+        return out;
+    };
+    ASSERT_EQ(a3().size(), 2u);
+    EXPECT_TRUE(a3()[0]->ticked && a3()[1]->ticked);
+    grand.toggle(static_cast<std::size_t>(a3()[1] - grand.notes().data()));
+    EXPECT_FALSE(a3()[0]->ticked || a3()[1]->ticked);
 }
 
 TEST(NotePicker, ClicksTickNotesInAndOutAndTheListGoesBack) {
@@ -132,6 +159,27 @@ TEST(NotePicker, ClicksTickNotesInAndOutAndTheListGoesBack) {
     const auto b4 = std::find_if(all.notes().begin(), all.notes().end(), [](auto& n) { return n.name == "B4"; });
     ASSERT_NE(b4, all.notes().end());
     EXPECT_EQ(b4->boxes.size(), 3u) << "string 2 open, string 3 fret 4, string 4 fret 9";
+    // The ukulele's re-entrant G string plays G4 open, a fifth above its C
+    // string; turned for a left-handed player, every place mirrors.
+    RegisterMoreKinds();
+    const auto boxesOf = [](const NotePicker& picker, const char* name) {
+        const auto& notes = picker.notes();
+        const auto at = std::find_if(notes.begin(), notes.end(), [&](auto& n) { return n.name == name; });
+        return at == notes.end() ? std::vector<PickerBox>{} : at->boxes;
+    };
+    const std::vector<PickerBox> g4 = boxesOf(NotePicker(kUkuleleToNote, s, {}), "G4");
+    EXPECT_EQ(g4.size(), 3u) << "string 4 open, string 2 fret 3, string 3 fret 7";
+    s.Fretboards.LeftHanded = 1;
+    NotePicker left(kUkuleleToNote, s, {});
+    const std::vector<PickerBox> mirrored = boxesOf(left, "G4");
+    ASSERT_EQ(mirrored.size(), g4.size());
+    for (std::size_t i = 0; i < g4.size(); ++i) {
+        EXPECT_EQ(mirrored[i].x1, left.size().width - g4[i].x2);
+        EXPECT_EQ(mirrored[i].y1, g4[i].y1);
+        EXPECT_TRUE(left.click(mirrored[i].x1 + 4, mirrored[i].y1 + 4));
+    }
+    EXPECT_EQ(left.tickedCount(), static_cast<int>(left.notes().size()) - 1) << "three clicks on one note: out";
+    s.Fretboards = {};
 
     // With sharps and flats a staff place takes its accidentals with it, and
     // reads them back as one place.
@@ -145,6 +193,20 @@ TEST(NotePicker, ClicksTickNotesInAndOutAndTheListGoesBack) {
     kept.Notes = staff.notesText();
     EXPECT_EQ(kept.Notes, "E4 Eb4 F4 F#4");
     EXPECT_EQ(NotePicker(DrillKind::TrebleClef, s, kept).tickedCount(), 2);
+    // A black key stands for both its names: the grand staff above the keys
+    // writes it either way.
+    s.Range = 0;
+    NotePicker key(DrillKind::NoteToKeyboard, s, both);
+    key.apply(QuickSet::None);
+    const auto cSharp = key.noteAt(kKeysLeft + kKeyPitch * 15, kBlackKeysTop + 2);  // between C4 and D4
+    ASSERT_TRUE(cSharp);
+    key.toggle(*cSharp);
+    kept.Notes = key.notesText();
+    s.Content["NoteToKeyboard"] = kept;
+    std::set<std::string> asked;
+    for (const DrawnItem& d : FindKind(DrillKind::NoteToKeyboard)->makeHooks()->itemPool(s))
+        asked.insert(ItemNoteName(d.code));
+    EXPECT_EQ(asked, (std::set<std::string>{"C#4", "Db4"}));
 }
 
 TEST(NotePicker, TheOwnRangeTakesThePlaceOfTheRangeSetting) {
@@ -168,6 +230,52 @@ TEST(NotePicker, TheOwnRangeTakesThePlaceOfTheRangeSetting) {
     content.Highest = "C4";
     const NotePicker grand(DrillKind::GrandStaff, s, content);
     EXPECT_EQ(Names(grand), (std::vector<std::string>{"C4", "C2", "D2"}));
+}
+
+// The other half of the picker: a run of each note drill asks the ticked
+// notes and no others, named as the picker names them.
+TEST(NotePicker, EveryNoteDrillAsksItsTickedNotes) {
+    RegisterMoreKinds();
+    for (const KindEntry* entry : ContentKinds()) {
+        const std::string name(DrillKindName(entry->kind));
+        SCOPED_TRACE(name);
+        for (const int range : {0, 1}) {
+            Settings s;
+            s.Range = range;
+            s.DrillItemCount = 200;
+            s.Fretboards.Tuning = static_cast<int>(GuitarTuning::DropD);
+            auto hooks = entry->makeHooks();
+            if (auto* fretted = dynamic_cast<Fretted*>(hooks.get())) fretted->setSetup(s.Fretboards);
+            NotePicker picker(entry->kind, s, {});
+            ASSERT_TRUE(picker.available());
+            // The written note of an item: the guitars sound an octave lower.
+            const auto asked = [&] {
+                std::set<int> notes;
+                DrillRandom random;
+                for (const ItemCode item : hooks->generateItems(random, s))
+                    notes.insert(hooks->pitchOf(item).noteNumber);
+                return notes;
+            };
+            const std::set<int> all = asked();
+            std::set<int> offered;
+            for (const PickerNote& n : picker.notes()) offered.insert(n.note.midi());
+            ASSERT_FALSE(all.empty());
+            const int written = *offered.begin() - *all.begin();
+            std::set<int> shifted;
+            for (const int n : all) shifted.insert(n + written);
+            EXPECT_EQ(shifted, offered) << "all ticked: the whole range";
+
+            // Every other note, the lowest among them (the grand staff's
+            // notes on both staves in step).
+            for (std::size_t i = 1; i < picker.notes().size(); i += 2) picker.toggle(i);
+            std::set<int> ticked;
+            for (const PickerNote& n : picker.notes())
+                if (n.ticked) ticked.insert(n.note.midi() - written);
+            ASSERT_LT(ticked.size(), offered.size());
+            s.Content[name].Notes = picker.notesText();
+            EXPECT_EQ(asked(), ticked) << s.Content[name].Notes;
+        }
+    }
 }
 
 }  // namespace

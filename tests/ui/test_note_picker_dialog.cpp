@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include "drill/ui/CanvasPicture.h"
+#include "drills/KindTable.h"
 #include "drills/NotePicker.h"
+#include "drills/guitar/GuitarDrills.h"
 #include "options/OptionsLayouts.h"
 #include "options/ui/NotePickerDialog.h"
 #include "resources/Canvas.h"
@@ -24,8 +29,10 @@ QPoint CentreOf(const PickerNote& n) {
 }
 
 TEST(NotePickerDialog, EveryInstrumentsPictureShowsItsTickedNotesAndTakesClicks) {
-    for (const DrillKind kind : {DrillKind::TrebleClef, DrillKind::GrandStaff, DrillKind::KeyboardToNote,
-                                 DrillKind::NoteToKeyboard, DrillKind::GuitarToNote, DrillKind::NoteToBassGuitar}) {
+    RegisterMoreKinds();
+    for (const DrillKind kind :
+         {DrillKind::TrebleClef, DrillKind::GrandStaff, DrillKind::KeyboardToNote, DrillKind::NoteToKeyboard,
+          DrillKind::GuitarToNote, DrillKind::NoteToBassGuitar, kUkuleleToNote, kNoteToUkulele}) {
         SCOPED_TRACE(std::string(DrillKindName(kind)));
         Settings s;
         DrillContent content;
@@ -71,6 +78,62 @@ TEST(NotePickerDialog, ATickedStaffNoteIsAHeadAndAnUntickedOneADot) {
     static_cast<QPushButton*>(dialog.control(note_picker::kLines))->click();
     EXPECT_NE(img.pixel(c.x() - 5, c.y() - 3), kInk) << "no head";
     EXPECT_EQ(img.pixel(c), qRgb(128, 128, 128)) << "the dot of a note that can be ticked";
+}
+
+TEST(NotePickerDialog, TheUkulelesFourStringsShowTheTickedNoteWhereverItIsPlayed) {
+    RegisterMoreKinds();
+    Settings s;
+    s.Range = 0;
+    NotePicker picker(kUkuleleToNote, s, {});
+    NotePickerDialog dialog(picker);
+    CanvasWidget* canvas = dialog.picture();
+    static_cast<QPushButton*>(dialog.control(note_picker::kNone))->click();
+    const auto named = [&](const char* name) {
+        return *std::find_if(picker.notes().begin(), picker.notes().end(), [&](auto& n) { return n.name == name; });
+    };
+    // G4 on the re-entrant string, open, and on the E and C strings.
+    const PickerNote g4 = named("G4");
+    ASSERT_EQ(g4.boxes.size(), 3u);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, CentreOf(g4) + canvas->contentsRect().topLeft());
+    EXPECT_EQ(picker.tickedCount(), 1);
+    const QImage& img = canvas->canvas();
+    const auto isMarker = [&](const PickerBox& b) {
+        const QRgb c = img.pixel((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+        return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+    };
+    for (const PickerBox& b : g4.boxes) EXPECT_TRUE(isMarker(b)) << b.x1 << "," << b.y1;
+    for (const PickerBox& b : named("A4").boxes) EXPECT_FALSE(isMarker(b)) << b.x1 << "," << b.y1;
+    // Down a column between the nut and the first fret: four strings.
+    int strings = 0;
+    bool onString = false;
+    for (int y = 0; y < img.height(); ++y) {
+        const bool dark = qGray(img.pixel(60, y)) < 100;
+        strings += dark && !onString;
+        onString = dark;
+    }
+    EXPECT_EQ(strings, 4);
+}
+
+TEST(NotePickerDialog, AFretboardIsTheDrillsOwnAsTunedAndTurned) {
+    Settings s;
+    s.Fretboards.Tuning = static_cast<int>(GuitarTuning::Dadgad);
+    s.Fretboards.LeftHanded = 1;
+    NotePicker picker(DrillKind::GuitarToNote, s, {});
+    NotePickerDialog dialog(picker);
+    static_cast<QPushButton*>(dialog.control(note_picker::kNone))->click();
+
+    GuitarToNoteDrill drill(GuitarTraits(), DrillKind::GuitarToNote);
+    drill.setSetup(s.Fretboards);
+    CanvasWidget board;
+    board.setFixedSize(picker.size().width, picker.size().height);
+    board.resetCanvas(ToQColor(kGrey));
+    struct OnePicture final : PictureSet {
+        CanvasPicture picture;
+        explicit OnePicture(CanvasWidget& w) : picture(w) {}
+        Picture& pictureOf(int) override { return picture; }
+    } pictures(board);
+    drill.paintBackground(pictures);
+    EXPECT_EQ(dialog.picture()->canvas(), board.canvas()) << "the open strings' names and the mirrored board";
 }
 
 }  // namespace

@@ -36,28 +36,33 @@ void ShootFirst(Gallery& g, DrillKind kind, const std::function<bool(const Drill
 
 }  // namespace
 
+// The note picker of a kind, with the lines of its sharps ticked.
+void ShootNotePicker(Gallery& g, DrillKind kind) {
+    Settings s;
+    DrillContent content;
+    content.Accidentals = static_cast<int>(AccidentalChoice::Sharps);
+    NotePicker picker(kind, s, content, {"F4"});
+    picker.apply(QuickSet::Lines);
+    NotePickerDialog dialog(picker);
+    dialog.show();
+    QApplication::processEvents();
+    g.save(dialog, QStringLiteral("note-picker-") + QString::fromLatin1(DrillKindName(kind).data()));
+}
+
 void ShootSharpsAndFlats(Gallery& g) {
     ShootFirst(
         g, DrillKind::KeyboardToNote, [](const DrillKindHooks&, ItemCode item) { return IsBlackKey(item); },
         QStringLiteral("KeyboardToNote-black-key"));
     ShootFirst(
-        g, DrillKind::GuitarToNote, [](const DrillKindHooks&, ItemCode item) { return IsSharpFret(GuitarTraits(), item); },
+        g, DrillKind::GuitarToNote,
+        [](const DrillKindHooks&, ItemCode item) { return IsSharpFret(GuitarTraits(), item); },
         QStringLiteral("GuitarToNote-sharp-fret"));
     ShootFirst(
         g, DrillKind::NoteToGuitar, [](const DrillKindHooks&, ItemCode item) { return ItemAlter(item) != 0; },
         QStringLiteral("NoteToGuitar-sharp-or-flat"));
     for (const DrillKind kind : {DrillKind::TrebleClef, DrillKind::GrandStaff, DrillKind::KeyboardToNote,
-                                 DrillKind::GuitarToNote, DrillKind::NoteToBassGuitar}) {
-        Settings s;
-        DrillContent content;
-        content.Accidentals = static_cast<int>(AccidentalChoice::Sharps);
-        NotePicker picker(kind, s, content, {"F4"});
-        picker.apply(QuickSet::Lines);
-        NotePickerDialog dialog(picker);
-        dialog.show();
-        QApplication::processEvents();
-        g.save(dialog, QStringLiteral("note-picker-") + QString::fromLatin1(DrillKindName(kind).data()));
-    }
+                                 DrillKind::GuitarToNote, DrillKind::NoteToBassGuitar})
+        ShootNotePicker(g, kind);
 }
 
 }  // namespace tonalis

@@ -30,6 +30,7 @@
 #include "drills/KindTable.h"
 #include "drills/ToolbarStrip.h"
 #include "drills/clef/ClefDrill.h"
+#include "drills/guitar/GuitarDrills.h"
 #include "resources/DialogLayouts.h"
 #include "resources/artwork/Artwork.h"
 #include "scores/TonalisDoc.h"
@@ -38,14 +39,15 @@
 
 namespace tonalis {
 
-void ShootScoreDialogs(Gallery& g);     // ScoreShots.cpp
-void ShootOptionsSheet(Gallery& g);     // OptionsShots.cpp
-void ShootProgressWindow(Gallery& g);   // ProgressShots.cpp
-void ShootKeyboardDrills(Gallery& g);   // KeyboardShots.cpp
-void ShootKeySignature(Gallery& g);     // KeySignatureShots.cpp
-void ShootGuitarDrills(Gallery& g);     // GuitarShots.cpp
-void ShootFretboardSetups(Gallery& g);  // GuitarShots.cpp
-void ShootSharpsAndFlats(Gallery& g);   // SharpShots.cpp
+void ShootScoreDialogs(Gallery& g);                // ScoreShots.cpp
+void ShootOptionsSheet(Gallery& g);                // OptionsShots.cpp
+void ShootProgressWindow(Gallery& g);              // ProgressShots.cpp
+void ShootKeyboardDrills(Gallery& g);              // KeyboardShots.cpp
+void ShootKeySignature(Gallery& g);                // KeySignatureShots.cpp
+void ShootGuitarDrills(Gallery& g);                // GuitarShots.cpp
+void ShootFretboardSetups(Gallery& g);             // GuitarShots.cpp
+void ShootSharpsAndFlats(Gallery& g);              // SharpShots.cpp
+void ShootNotePicker(Gallery& g, DrillKind kind);  // SharpShots.cpp
 
 namespace {
 
@@ -250,6 +252,7 @@ int main(int argc, char* argv[]) {
     RegisterMoreKinds();
     for (const KindEntry& k : Kinds())
         if (!InScoreFile(k.kind)) ShootKindStates(g, k.kind, 7);
+    for (const DrillKind kind : {kUkuleleToNote, kNoteToUkulele}) ShootNotePicker(g, kind);
     std::printf("gallery: %d pictures in %s\n", g.written, argv[1]);
     // Everything again at twice the scale, as a high-density screen shows it.
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
