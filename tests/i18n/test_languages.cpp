@@ -30,6 +30,7 @@
 #include "options/ui/OptionsSheetDialog.h"
 #include "resources/DialogBuilder.h"
 #include "resources/Strings.h"
+#include "scores/FluencyScores.h"
 #include "settings/ProfileText.h"
 #include "settings/Settings.h"
 #include "settings/Translate.h"
@@ -143,6 +144,19 @@ TEST_P(InLanguage, EveryDialogHoldsItsTexts) {
                                         << "\" as \"" << LayoutText(t.controls[i].text).toStdString() << "\"";
         }
     }
+}
+
+// The fluency result writes its rates with the language's decimal comma;
+// the profile keeps them with a point, as any locale reads them back.
+TEST_P(InLanguage, TheFluencyResultWritesRatesAsTheLanguageDoes) {
+    const QString text = FromProfileText(CompareFluency({12.5, 90}, FluencyScore{10, 80}, FluencyScore{11.5, 80}));
+    for (const char* rate : {"12,5", "10,0", "1,0"}) EXPECT_TRUE(text.contains(QLatin1String(rate))) << rate;
+    EXPECT_FALSE(text.contains(QLatin1String("12.5"))) << text.toStdString();
+    FluencyTable table;
+    InsertFluency(table, 0, {"Ann", 12.5, 90, "2026-05-10"});
+    testing::MemoryProfileStore store;
+    EXPECT_EQ(SaveFluency(store, DrillKind::TrebleClef, table), "");
+    EXPECT_EQ(store.readText(FluencySection(DrillKind::TrebleClef), "PerMinute01", ""), "12.5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, InLanguage, ::testing::ValuesIn(kLanguages),
