@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <functional>
 
+#include "../support/FakeApp.h"
 #include "../support/Fakes.h"
 #include "app/Application.h"
 #include "app/Classroom.h"
@@ -42,6 +43,7 @@ using testing::MemoryProfileStore;
 using testing::MemoryScoreFiles;
 using testing::RecordingDocument;
 using testing::RecordingSound;
+using testing::ScopedDataHome;
 using testing::ScriptedPrompts;
 using Strings = std::vector<std::string>;
 
@@ -353,10 +355,7 @@ namespace {
 // A student's name of 10 MB read from a score file: each run's row in the
 // practice history takes its first 255 characters.
 TEST(ScoreFlow, AHugeNameReachesTheHistoryCut) {
-    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-    QTemporaryDir data;
-    ASSERT_TRUE(data.isValid());
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    ScopedDataHome data;
     {
         Shell shell;
         ScoreRecord huge;
@@ -379,10 +378,6 @@ TEST(ScoreFlow, AHugeNameReachesTheHistoryCut) {
         db->exportRows([&](const ExportRow& row) { students.push_back(row.student); });
         EXPECT_EQ(students, (std::vector<std::optional<std::string>>{std::string(kShownNameLength, 'n')}));
     }
-    if (dataHome.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", dataHome);
 }
 
 TEST(ScoreFlow, APerfectTestEntersTheTopTenAndTheStudentsFile) {
@@ -423,19 +418,6 @@ TEST(ScoreFlow, APerfectTestEntersTheTopTenAndTheStudentsFile) {
 
 namespace tonalis {
 namespace {
-
-// The history file in a folder of its own for the test's span.
-struct ScopedDataHome {
-    ScopedDataHome() : saved(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit()); }
-    ~ScopedDataHome() {
-        if (saved.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", saved);
-    }
-    QTemporaryDir dir;
-    QByteArray saved;
-};
 
 // Runs the drill's engine under the context, on a fake clock and timers
 // that `body` moves on.
