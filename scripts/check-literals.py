@@ -58,7 +58,7 @@ def table_texts(path):
     texts = set()
     with open(path, encoding="utf-8") as f:
         for line in f:
-            m = re.search(r'QT_TRANSLATE_NOOP\("[^"]*", "((?:[^"\\]|\\.)*)"\)', line)
+            m = re.search(r'QT_TRANSLATE_NOOP3?\("[^"]*", "((?:[^"\\]|\\.)*)"[,)]', line)
             if m:
                 texts.add(m.group(1))
     return texts

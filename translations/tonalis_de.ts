@@ -1126,10 +1126,6 @@ Ukulele zu Note</translation>
         <translation>Fis-Dur (6 Kreuze)</translation>
     </message>
     <message>
-        <source>Flats</source>
-        <translation>Bes</translation>
-    </message>
-    <message>
         <source>G major (1 sharp)</source>
         <translation>G-Dur (1 Kreuz)</translation>
     </message>
@@ -1146,11 +1142,28 @@ Ukulele zu Note</translation>
         <translation>Unteres System</translation>
     </message>
     <message>
+        <source>Flats</source>
+        <comment>which sharps and flats</comment>
+        <translation>Bes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>daily goal</comment>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>which sharps and flats</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
         <source>Sharps</source>
+        <comment>which sharps and flats</comment>
         <translation>Kreuze</translation>
     </message>
     <message>
         <source>Sharps and flats</source>
+        <comment>which sharps and flats</comment>
         <translation>Kreuze und Bes</translation>
     </message>
 </context>

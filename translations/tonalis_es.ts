@@ -769,7 +769,7 @@ Ukelele a nota</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Nada</translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1126,10 +1126,6 @@ Ukelele a nota</translation>
         <translation>Fa# mayor (6 sostenidos)</translation>
     </message>
     <message>
-        <source>Flats</source>
-        <translation>Bemoles</translation>
-    </message>
-    <message>
         <source>G major (1 sharp)</source>
         <translation>Sol mayor (1 sostenido)</translation>
     </message>
@@ -1146,11 +1142,28 @@ Ukelele a nota</translation>
         <translation>Pentagrama inferior</translation>
     </message>
     <message>
+        <source>Flats</source>
+        <comment>which sharps and flats</comment>
+        <translation>Bemoles</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>daily goal</comment>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>which sharps and flats</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
         <source>Sharps</source>
+        <comment>which sharps and flats</comment>
         <translation>Sostenidos</translation>
     </message>
     <message>
         <source>Sharps and flats</source>
+        <comment>which sharps and flats</comment>
         <translation>Sostenidos y bemoles</translation>
     </message>
 </context>

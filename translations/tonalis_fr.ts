@@ -769,7 +769,7 @@ Ukulélé vers note</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1126,10 +1126,6 @@ Ukulélé vers note</translation>
         <translation>Fa# majeur (6 dièses)</translation>
     </message>
     <message>
-        <source>Flats</source>
-        <translation>Bémols</translation>
-    </message>
-    <message>
         <source>G major (1 sharp)</source>
         <translation>Sol majeur (1 dièse)</translation>
     </message>
@@ -1146,11 +1142,28 @@ Ukulélé vers note</translation>
         <translation>Portée inférieure</translation>
     </message>
     <message>
+        <source>Flats</source>
+        <comment>which sharps and flats</comment>
+        <translation>Bémols</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>daily goal</comment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>which sharps and flats</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
         <source>Sharps</source>
+        <comment>which sharps and flats</comment>
         <translation>Dièses</translation>
     </message>
     <message>
         <source>Sharps and flats</source>
+        <comment>which sharps and flats</comment>
         <translation>Dièses et bémols</translation>
     </message>
 </context>

@@ -46,14 +46,17 @@ struct Language {
     const char* percentLine;  // a perfect run's result
     const char* drillPage;    // the options sheet's second tab
     const char* drillMenu;    // the menu of the drills
+    const char* goalNone;     // "None" as the daily goal, the sharps and flats and the key say it
+    const char* accidentalsNone;
+    const char* keyNone;
 };
 const Language kLanguages[] = {
-    {"de", "Violinschlüssel", "Drücken Sie GO, um die Übung zu beginnen.", "Prozent richtig: 100%", "Übung",
-     "Ü&bungen"},
+    {"de", "Violinschlüssel", "Drücken Sie GO, um die Übung zu beginnen.", "Prozent richtig: 100%", "Übung", "Ü&bungen",
+     "Keins", "Keine", "Keine"},
     {"fr", "Clé de sol", "Appuyez sur GO pour commencer l'exercice.", "Réponses justes : 100 %", "Exercice",
-     "E&xercices"},
+     "E&xercices", "Aucun", "Aucune", "Aucune"},
     {"es", "Clave de sol", "Pulse GO para comenzar el ejercicio.", "Porcentaje de aciertos: 100 %", "Ejercicio",
-     "&Ejercicios"},
+     "&Ejercicios", "Nada", "Ninguna", "Ninguna"},
 };
 
 void PrintTo(const Language& l, std::ostream* os) { *os << l.code; }
@@ -141,9 +144,25 @@ TEST_P(InLanguage, EveryDialogHoldsItsTexts) {
         for (const auto& [i, w] : translated) {
             const int allowed = std::max(w.second, english.at(i).first);
             EXPECT_LE(w.first, allowed) << "dialog " << t.id << " (" << t.caption << "): \"" << t.controls[i].text
-                                        << "\" as \"" << LayoutText(t.controls[i].text).toStdString() << "\"";
+                                        << "\" as \""
+                                        << LayoutText(t.controls[i].text, t.controls[i].disambiguation).toStdString()
+                                        << "\"";
         }
     }
+}
+
+// One English "None" in three lists, each in the grammar of what it names.
+TEST_P(InLanguage, EachNoneAgreesWithWhatItNames) {
+    const Language& l = GetParam();
+    const auto shown = [](const DialogTemplate& t, int id, int index) {
+        QWidget dialog;
+        const BuiltDialog built = BuildDialog(&dialog, t);
+        auto* list = qobject_cast<QComboBox*>(built.find(id));
+        return list ? list->itemText(index) : QString();
+    };
+    EXPECT_EQ(shown(GeneralPageTemplate(), general_page::kDailyGoal, 0), U(l.goalNone));
+    EXPECT_EQ(shown(ContentPageTemplate({"TrebleClef"}), content_page::kAccidentals, 0), U(l.accidentalsNone));
+    EXPECT_EQ(shown(ContentPageTemplate({"TrebleClef"}), content_page::kKey, 7), U(l.keyNone));
 }
 
 // The fluency result writes its rates with the language's decimal comma;
