@@ -11,6 +11,7 @@
 //   "Strings"  the string table        "Commands" menus and commands
 //   "Kinds"    the rows of drill kinds "Layouts"  dialog layouts
 //   "Messages" message boxes, results and other texts shown from code
+//   "Descriptions" what screen readers say of the drills' pictures and places
 
 #include <initializer_list>
 #include <string>

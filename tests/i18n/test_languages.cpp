@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -24,6 +25,10 @@
 #include "drills/CommandTable.h"
 #include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
+#include "drills/clef/StaffCells.h"
+#include "drills/guitar/GuitarDrills.h"
+#include "drills/keyboard/Keyboard.h"
+#include "drills/keysignature/KeySignatureDrill.h"
 #include "options/OptionsController.h"
 #include "options/OptionsLayouts.h"
 #include "options/OptionsSheet.h"
@@ -46,17 +51,19 @@ struct Language {
     const char* percentLine;  // a perfect run's result
     const char* drillPage;    // the options sheet's second tab
     const char* drillMenu;    // the menu of the drills
+    const char* staff;        // the drill picture's name for screen readers
+    const char* lineTwo;      // a note on the staff's second line, as they hear it
     const char* goalNone;     // "None" as the daily goal, the sharps and flats and the key say it
     const char* accidentalsNone;
     const char* keyNone;
 };
 const Language kLanguages[] = {
     {"de", "Violinschlüssel", "Drücken Sie GO, um die Übung zu beginnen.", "Prozent richtig: 100%", "Übung", "Ü&bungen",
-     "Keins", "Keine", "Keine"},
+     "Notensystem", "Ganze Note auf Linie 2 im Notensystem", "Keins", "Keine", "Keine"},
     {"fr", "Clé de sol", "Appuyez sur GO pour commencer l'exercice.", "Réponses justes : 100 %", "Exercice",
-     "E&xercices", "Aucun", "Aucune", "Aucune"},
+     "E&xercices", "Portée", "Ronde sur la ligne 2 de la portée", "Aucun", "Aucune", "Aucune"},
     {"es", "Clave de sol", "Pulse GO para comenzar el ejercicio.", "Porcentaje de aciertos: 100 %", "Ejercicio",
-     "&Ejercicios", "Nada", "Ninguna", "Ninguna"},
+     "&Ejercicios", "Pentagrama", "Redonda en la línea 2 del pentagrama", "Nada", "Ninguna", "Ninguna"},
 };
 
 void PrintTo(const Language& l, std::ostream* os) { *os << l.code; }
@@ -148,6 +155,46 @@ TEST_P(InLanguage, EveryDialogHoldsItsTexts) {
                                         << LayoutText(t.controls[i].text, t.controls[i].disambiguation).toStdString()
                                         << "\"";
         }
+    }
+}
+
+// What a screen reader says of the drills' pictures and answer buttons: the
+// picture's name and the item's place in the language, each describer's
+// words translated whole.
+TEST_P(InLanguage, ScreenReadersHearTheLanguage) {
+    const Language& l = GetParam();
+    testing::FakePorts ports;
+    ApplyStartupSettings(ports.s);
+    ClefDrill kind(TrebleClefTraits());
+    DrillDialog dialog(kind, ClefDialogTemplate(DrillKind::TrebleClef), ports.ctx);
+    dialog.show();
+    ASSERT_NE(dialog.control(kind.pictureId()), nullptr);
+    EXPECT_EQ(dialog.control(kind.pictureId())->accessibleName(), U(l.staff));
+    EXPECT_EQ(QString::fromStdString(DescribeStep(2, "staff")), U(l.lineTwo));
+
+    Settings s;
+    ApplyStartupSettings(s);
+    const NoteToKeyboardDrill keyboard;
+    const NoteToGuitarDrill chart(GuitarTraits(), DrillKind::NoteToGuitar);
+    const std::function<std::string()> describers[] = {
+        [] { return DescribeStep(12, "treble staff"); },
+        [] { return DescribeStep(-3, "bass staff"); },
+        [] { return DescribeStep(9, "staff"); },
+        [] { return DescribeStep(30, "staff"); },
+        [] { return DescribeKeyDisc(0); },
+        [&] { return keyboard.pointingTargets().at(0).place; },
+        [&] { return chart.pointingTargets().at(0).place; },
+        [] { return DescribeKeySignature(kNoAccidentals, 0); },
+        [] { return DescribeKeySignature(kNoAccidentals - 1, 1); },
+        [] { return DescribeKeySignature(kNoAccidentals + 3, 2); },
+        [&] { return FromProfileText(AccidentalButtonName(kAnswerButtonCount, s)).toStdString(); },
+        [&] { return FromProfileText(AccidentalButtonName(2 * kAnswerButtonCount, s)).toStdString(); },
+    };
+    for (const auto& describe : describers) {
+        InstallTranslations({});
+        const std::string english = describe();
+        InstallTranslations(QString::fromLatin1(l.code));
+        EXPECT_NE(describe(), english);
     }
 }
 
