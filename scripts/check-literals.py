@@ -32,11 +32,9 @@ ALLOWED_FILES = {
     "sound/SoundConfig.h", "sound/SeqInput.h", "sound/WaveFile.cpp", "sound/fluid/FluidSynthOut.cpp",
     # Font faces.
     "app/Fonts.cpp",
-    # The pictures' descriptions for screen readers, built of pieces, and the
-    # names of items as the practice history stores them: still English.
-    "drills/clef/StaffCells.cpp", "drills/keyboard/Keyboard.cpp", "drills/guitar/GuitarDrills.cpp",
-    "drills/grandstaff/GrandStaff.cpp", "drills/grandstaff/GrandStaff.h", "drills/grandstaff/GrandStaffPractice.cpp",
-    "drills/keysignature/KeySignaturePractice.cpp",
+    # The names of items as the practice history stores them: English in
+    # every language.
+    "drills/grandstaff/GrandStaffPractice.cpp", "drills/keysignature/KeySignaturePractice.cpp",
 }
 # Names of fonts, which stay what they are in every language.
 FONT_NAMES = {"MS Sans Serif", "Noto Music", "Arial", "Times New Roman"}
@@ -58,7 +56,7 @@ def table_texts(path):
     texts = set()
     with open(path, encoding="utf-8") as f:
         for line in f:
-            m = re.search(r'QT_TRANSLATE_NOOP\("[^"]*", "((?:[^"\\]|\\.)*)"\)', line)
+            m = re.search(r'QT_TRANSLATE_NOOP3?\("[^"]*", "((?:[^"\\]|\\.)*)"[,)]', line)
             if m:
                 texts.add(m.group(1))
     return texts

@@ -169,6 +169,199 @@
     </message>
 </context>
 <context>
+    <name>Descriptions</name>
+    <message>
+        <source>Staff</source>
+        <translation>Notensystem</translation>
+    </message>
+    <message>
+        <source>Grand staff</source>
+        <translation>Klaviersystem</translation>
+    </message>
+    <message>
+        <source>Fretboard, left-handed</source>
+        <translation>Griffbrett, für Linkshänder</translation>
+    </message>
+    <message>
+        <source>Fretboard</source>
+        <translation>Griffbrett</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klaviatur</translation>
+    </message>
+    <message>
+        <source>%1 sharp</source>
+        <translation>%1 mit Kreuz</translation>
+    </message>
+    <message>
+        <source>%1 flat</source>
+        <translation>%1 mit Be</translation>
+    </message>
+    <message>
+        <source>staff</source>
+        <translation>Notensystem</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <extracomment>As in &quot;the first leger line above the staff&quot;.</extracomment>
+        <translation>ersten</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>zweiten</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>dritten</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>vierten</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>fünften</translation>
+    </message>
+    <message>
+        <source>Whole note on line %1 of the %2</source>
+        <translation>Ganze Note auf Linie %1 im %2</translation>
+    </message>
+    <message>
+        <source>Whole note in space %1 of the %2</source>
+        <translation>Ganze Note in Zwischenraum %1 im %2</translation>
+    </message>
+    <message>
+        <source>Whole note in the space above the %1</source>
+        <translation>Ganze Note im Zwischenraum über dem %1</translation>
+    </message>
+    <message>
+        <source>Whole note in the space below the %1</source>
+        <translation>Ganze Note im Zwischenraum unter dem %1</translation>
+    </message>
+    <message>
+        <source>Whole note high above the %1</source>
+        <translation>Ganze Note hoch über dem %1</translation>
+    </message>
+    <message>
+        <source>Whole note far below the %1</source>
+        <translation>Ganze Note weit unter dem %1</translation>
+    </message>
+    <message>
+        <source>Whole note on the %1 leger line above the %2</source>
+        <translation>Ganze Note auf der %1 Hilfslinie über dem %2</translation>
+    </message>
+    <message>
+        <source>Whole note on the %1 leger line below the %2</source>
+        <translation>Ganze Note auf der %1 Hilfslinie unter dem %2</translation>
+    </message>
+    <message>
+        <source>Whole note above the %1 leger line above the %2</source>
+        <translation>Ganze Note über der %1 Hilfslinie über dem %2</translation>
+    </message>
+    <message>
+        <source>Whole note below the %1 leger line below the %2</source>
+        <translation>Ganze Note unter der %1 Hilfslinie unter dem %2</translation>
+    </message>
+    <message>
+        <source>treble staff</source>
+        <translation>Violinsystem</translation>
+    </message>
+    <message>
+        <source>bass staff</source>
+        <translation>Basssystem</translation>
+    </message>
+    <message>
+        <source>Fingering chart, left-handed</source>
+        <translation>Grifftabelle, für Linkshänder</translation>
+    </message>
+    <message>
+        <source>Fingering chart</source>
+        <translation>Grifftabelle</translation>
+    </message>
+    <message>
+        <source>treble clef</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>bass clef</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>alto clef</source>
+        <translation>Altschlüssel</translation>
+    </message>
+    <message>
+        <source>tenor clef</source>
+        <translation>Tenorschlüssel</translation>
+    </message>
+    <message>
+        <source>Key signature without sharps or flats, %1</source>
+        <translation>Vorzeichen ohne Kreuz oder Be, %1</translation>
+    </message>
+    <message>
+        <source>Key signature of one sharp, %1</source>
+        <translation>Vorzeichen mit einem Kreuz, %1</translation>
+    </message>
+    <message>
+        <source>Key signature of one flat, %1</source>
+        <translation>Vorzeichen mit einem Be, %1</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <extracomment>The number of sharps or flats, as in &quot;Key signature of two sharps&quot;.</extracomment>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sieben</translation>
+    </message>
+    <message>
+        <source>Key signature of %1 sharps, %2</source>
+        <translation>Vorzeichen mit %1 Kreuzen, %2</translation>
+    </message>
+    <message>
+        <source>Key signature of %1 flats, %2</source>
+        <translation>Vorzeichen mit %1 Bes, %2</translation>
+    </message>
+    <message>
+        <source>Red dot on %1</source>
+        <translation>Roter Punkt: %1</translation>
+    </message>
+    <message>
+        <source>string %1, open</source>
+        <translation>Saite %1, leer</translation>
+    </message>
+    <message>
+        <source>string %1, fret %2</source>
+        <translation>Saite %1, Bund %2</translation>
+    </message>
+    <message>
+        <source>white key %1 of %2, counted from the left</source>
+        <translation>weiße Taste %1 von %2, von links gezählt</translation>
+    </message>
+    <message>
+        <source>black key %1 of %2, counted from the left</source>
+        <translation>schwarze Taste %1 von %2, von links gezählt</translation>
+    </message>
+</context>
+<context>
     <name>Kinds</name>
     <message>
         <source>Alto Clef</source>
@@ -1126,10 +1319,6 @@ Ukulele zu Note</translation>
         <translation>Fis-Dur (6 Kreuze)</translation>
     </message>
     <message>
-        <source>Flats</source>
-        <translation>Bes</translation>
-    </message>
-    <message>
         <source>G major (1 sharp)</source>
         <translation>G-Dur (1 Kreuz)</translation>
     </message>
@@ -1146,11 +1335,28 @@ Ukulele zu Note</translation>
         <translation>Unteres System</translation>
     </message>
     <message>
+        <source>Flats</source>
+        <comment>which sharps and flats</comment>
+        <translation>Bes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>daily goal</comment>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>which sharps and flats</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
         <source>Sharps</source>
+        <comment>which sharps and flats</comment>
         <translation>Kreuze</translation>
     </message>
     <message>
         <source>Sharps and flats</source>
+        <comment>which sharps and flats</comment>
         <translation>Kreuze und Bes</translation>
     </message>
 </context>

@@ -169,6 +169,199 @@
     </message>
 </context>
 <context>
+    <name>Descriptions</name>
+    <message>
+        <source>Staff</source>
+        <translation>Pentagrama</translation>
+    </message>
+    <message>
+        <source>Grand staff</source>
+        <translation>Gran pentagrama</translation>
+    </message>
+    <message>
+        <source>Fretboard, left-handed</source>
+        <translation>Diapasón, para zurdos</translation>
+    </message>
+    <message>
+        <source>Fretboard</source>
+        <translation>Diapasón</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>%1 sharp</source>
+        <translation>%1 sostenido</translation>
+    </message>
+    <message>
+        <source>%1 flat</source>
+        <translation>%1 bemol</translation>
+    </message>
+    <message>
+        <source>staff</source>
+        <translation>pentagrama</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <extracomment>As in &quot;the first leger line above the staff&quot;.</extracomment>
+        <translation>primera</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segunda</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercera</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>cuarta</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>quinta</translation>
+    </message>
+    <message>
+        <source>Whole note on line %1 of the %2</source>
+        <translation>Redonda en la línea %1 del %2</translation>
+    </message>
+    <message>
+        <source>Whole note in space %1 of the %2</source>
+        <translation>Redonda en el espacio %1 del %2</translation>
+    </message>
+    <message>
+        <source>Whole note in the space above the %1</source>
+        <translation>Redonda en el espacio por encima del %1</translation>
+    </message>
+    <message>
+        <source>Whole note in the space below the %1</source>
+        <translation>Redonda en el espacio por debajo del %1</translation>
+    </message>
+    <message>
+        <source>Whole note high above the %1</source>
+        <translation>Redonda muy por encima del %1</translation>
+    </message>
+    <message>
+        <source>Whole note far below the %1</source>
+        <translation>Redonda muy por debajo del %1</translation>
+    </message>
+    <message>
+        <source>Whole note on the %1 leger line above the %2</source>
+        <translation>Redonda en la %1 línea adicional por encima del %2</translation>
+    </message>
+    <message>
+        <source>Whole note on the %1 leger line below the %2</source>
+        <translation>Redonda en la %1 línea adicional por debajo del %2</translation>
+    </message>
+    <message>
+        <source>Whole note above the %1 leger line above the %2</source>
+        <translation>Redonda por encima de la %1 línea adicional por encima del %2</translation>
+    </message>
+    <message>
+        <source>Whole note below the %1 leger line below the %2</source>
+        <translation>Redonda por debajo de la %1 línea adicional por debajo del %2</translation>
+    </message>
+    <message>
+        <source>treble staff</source>
+        <translation>pentagrama en clave de sol</translation>
+    </message>
+    <message>
+        <source>bass staff</source>
+        <translation>pentagrama en clave de fa</translation>
+    </message>
+    <message>
+        <source>Fingering chart, left-handed</source>
+        <translation>Tabla de digitación, para zurdos</translation>
+    </message>
+    <message>
+        <source>Fingering chart</source>
+        <translation>Tabla de digitación</translation>
+    </message>
+    <message>
+        <source>treble clef</source>
+        <translation>clave de sol</translation>
+    </message>
+    <message>
+        <source>bass clef</source>
+        <translation>clave de fa</translation>
+    </message>
+    <message>
+        <source>alto clef</source>
+        <translation>clave de do en tercera</translation>
+    </message>
+    <message>
+        <source>tenor clef</source>
+        <translation>clave de do en cuarta</translation>
+    </message>
+    <message>
+        <source>Key signature without sharps or flats, %1</source>
+        <translation>Armadura sin sostenidos ni bemoles, %1</translation>
+    </message>
+    <message>
+        <source>Key signature of one sharp, %1</source>
+        <translation>Armadura de un sostenido, %1</translation>
+    </message>
+    <message>
+        <source>Key signature of one flat, %1</source>
+        <translation>Armadura de un bemol, %1</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <extracomment>The number of sharps or flats, as in &quot;Key signature of two sharps&quot;.</extracomment>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>Key signature of %1 sharps, %2</source>
+        <translation>Armadura de %1 sostenidos, %2</translation>
+    </message>
+    <message>
+        <source>Key signature of %1 flats, %2</source>
+        <translation>Armadura de %1 bemoles, %2</translation>
+    </message>
+    <message>
+        <source>Red dot on %1</source>
+        <translation>Punto rojo en la %1</translation>
+    </message>
+    <message>
+        <source>string %1, open</source>
+        <translation>cuerda %1, al aire</translation>
+    </message>
+    <message>
+        <source>string %1, fret %2</source>
+        <translation>cuerda %1, traste %2</translation>
+    </message>
+    <message>
+        <source>white key %1 of %2, counted from the left</source>
+        <translation>tecla blanca %1 de %2, contando desde la izquierda</translation>
+    </message>
+    <message>
+        <source>black key %1 of %2, counted from the left</source>
+        <translation>tecla negra %1 de %2, contando desde la izquierda</translation>
+    </message>
+</context>
+<context>
     <name>Kinds</name>
     <message>
         <source>Alto Clef</source>
@@ -769,7 +962,7 @@ Ukelele a nota</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Nada</translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1126,10 +1319,6 @@ Ukelele a nota</translation>
         <translation>Fa# mayor (6 sostenidos)</translation>
     </message>
     <message>
-        <source>Flats</source>
-        <translation>Bemoles</translation>
-    </message>
-    <message>
         <source>G major (1 sharp)</source>
         <translation>Sol mayor (1 sostenido)</translation>
     </message>
@@ -1146,11 +1335,28 @@ Ukelele a nota</translation>
         <translation>Pentagrama inferior</translation>
     </message>
     <message>
+        <source>Flats</source>
+        <comment>which sharps and flats</comment>
+        <translation>Bemoles</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>daily goal</comment>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>which sharps and flats</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
         <source>Sharps</source>
+        <comment>which sharps and flats</comment>
         <translation>Sostenidos</translation>
     </message>
     <message>
         <source>Sharps and flats</source>
+        <comment>which sharps and flats</comment>
         <translation>Sostenidos y bemoles</translation>
     </message>
 </context>

@@ -169,6 +169,199 @@
     </message>
 </context>
 <context>
+    <name>Descriptions</name>
+    <message>
+        <source>Staff</source>
+        <translation>Portée</translation>
+    </message>
+    <message>
+        <source>Grand staff</source>
+        <translation>Grande portée</translation>
+    </message>
+    <message>
+        <source>Fretboard, left-handed</source>
+        <translation>Manche, pour gaucher</translation>
+    </message>
+    <message>
+        <source>Fretboard</source>
+        <translation>Manche</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>%1 sharp</source>
+        <translation>%1 dièse</translation>
+    </message>
+    <message>
+        <source>%1 flat</source>
+        <translation>%1 bémol</translation>
+    </message>
+    <message>
+        <source>staff</source>
+        <translation>portée</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <extracomment>As in &quot;the first leger line above the staff&quot;.</extracomment>
+        <translation>première</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>cinquième</translation>
+    </message>
+    <message>
+        <source>Whole note on line %1 of the %2</source>
+        <translation>Ronde sur la ligne %1 de la %2</translation>
+    </message>
+    <message>
+        <source>Whole note in space %1 of the %2</source>
+        <translation>Ronde dans l&apos;interligne %1 de la %2</translation>
+    </message>
+    <message>
+        <source>Whole note in the space above the %1</source>
+        <translation>Ronde dans l&apos;interligne au-dessus de la %1</translation>
+    </message>
+    <message>
+        <source>Whole note in the space below the %1</source>
+        <translation>Ronde dans l&apos;interligne au-dessous de la %1</translation>
+    </message>
+    <message>
+        <source>Whole note high above the %1</source>
+        <translation>Ronde très au-dessus de la %1</translation>
+    </message>
+    <message>
+        <source>Whole note far below the %1</source>
+        <translation>Ronde très au-dessous de la %1</translation>
+    </message>
+    <message>
+        <source>Whole note on the %1 leger line above the %2</source>
+        <translation>Ronde sur la %1 ligne supplémentaire au-dessus de la %2</translation>
+    </message>
+    <message>
+        <source>Whole note on the %1 leger line below the %2</source>
+        <translation>Ronde sur la %1 ligne supplémentaire au-dessous de la %2</translation>
+    </message>
+    <message>
+        <source>Whole note above the %1 leger line above the %2</source>
+        <translation>Ronde au-dessus de la %1 ligne supplémentaire au-dessus de la %2</translation>
+    </message>
+    <message>
+        <source>Whole note below the %1 leger line below the %2</source>
+        <translation>Ronde au-dessous de la %1 ligne supplémentaire au-dessous de la %2</translation>
+    </message>
+    <message>
+        <source>treble staff</source>
+        <translation>portée en clé de sol</translation>
+    </message>
+    <message>
+        <source>bass staff</source>
+        <translation>portée en clé de fa</translation>
+    </message>
+    <message>
+        <source>Fingering chart, left-handed</source>
+        <translation>Tableau des doigtés, pour gaucher</translation>
+    </message>
+    <message>
+        <source>Fingering chart</source>
+        <translation>Tableau des doigtés</translation>
+    </message>
+    <message>
+        <source>treble clef</source>
+        <translation>clé de sol</translation>
+    </message>
+    <message>
+        <source>bass clef</source>
+        <translation>clé de fa</translation>
+    </message>
+    <message>
+        <source>alto clef</source>
+        <translation>clé d&apos;ut 3e ligne</translation>
+    </message>
+    <message>
+        <source>tenor clef</source>
+        <translation>clé d&apos;ut 4e ligne</translation>
+    </message>
+    <message>
+        <source>Key signature without sharps or flats, %1</source>
+        <translation>Armure sans dièse ni bémol, %1</translation>
+    </message>
+    <message>
+        <source>Key signature of one sharp, %1</source>
+        <translation>Armure d&apos;un dièse, %1</translation>
+    </message>
+    <message>
+        <source>Key signature of one flat, %1</source>
+        <translation>Armure d&apos;un bémol, %1</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <extracomment>The number of sharps or flats, as in &quot;Key signature of two sharps&quot;.</extracomment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>Key signature of %1 sharps, %2</source>
+        <translation>Armure de %1 dièses, %2</translation>
+    </message>
+    <message>
+        <source>Key signature of %1 flats, %2</source>
+        <translation>Armure de %1 bémols, %2</translation>
+    </message>
+    <message>
+        <source>Red dot on %1</source>
+        <translation>Point rouge sur la %1</translation>
+    </message>
+    <message>
+        <source>string %1, open</source>
+        <translation>corde %1, à vide</translation>
+    </message>
+    <message>
+        <source>string %1, fret %2</source>
+        <translation>corde %1, case %2</translation>
+    </message>
+    <message>
+        <source>white key %1 of %2, counted from the left</source>
+        <translation>touche blanche %1 sur %2, en partant de la gauche</translation>
+    </message>
+    <message>
+        <source>black key %1 of %2, counted from the left</source>
+        <translation>touche noire %1 sur %2, en partant de la gauche</translation>
+    </message>
+</context>
+<context>
     <name>Kinds</name>
     <message>
         <source>Alto Clef</source>
@@ -769,7 +962,7 @@ Ukulélé vers note</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1126,10 +1319,6 @@ Ukulélé vers note</translation>
         <translation>Fa# majeur (6 dièses)</translation>
     </message>
     <message>
-        <source>Flats</source>
-        <translation>Bémols</translation>
-    </message>
-    <message>
         <source>G major (1 sharp)</source>
         <translation>Sol majeur (1 dièse)</translation>
     </message>
@@ -1146,11 +1335,28 @@ Ukulélé vers note</translation>
         <translation>Portée inférieure</translation>
     </message>
     <message>
+        <source>Flats</source>
+        <comment>which sharps and flats</comment>
+        <translation>Bémols</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>daily goal</comment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>which sharps and flats</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
         <source>Sharps</source>
+        <comment>which sharps and flats</comment>
         <translation>Dièses</translation>
     </message>
     <message>
         <source>Sharps and flats</source>
+        <comment>which sharps and flats</comment>
         <translation>Dièses et bémols</translation>
     </message>
 </context>

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include <cstring>
+#include <cerrno>
 #include <filesystem>
 
 #include "app/Application.h"
@@ -14,6 +14,7 @@
 #include "scores/Assignment.h"
 #include "scores/AssignmentRun.h"
 #include "scores/ClassReport.h"
+#include "scores/ScoreFile.h"
 #include "settings/ReplaceFile.h"
 
 namespace tonalis {
@@ -77,8 +78,9 @@ void SaveAssignmentCommand(AppServices& app, DrillKind drill) {
     const std::optional<std::string> path = app.prompts->chooseFile(request);
     if (!path) return;
     if (const WriteOutcome out = ReplaceFile(*path, WriteAssignment(*set)); !out.ok())
-        app.prompts->message(FillArgs(TrLatin1("Messages", kAssignmentNotSaved), {*path, std::strerror(out.error)}),
-                             MessageIcon::Stop, MessageButtons::Ok);
+        app.prompts->message(
+            FillArgs(TrLatin1("Messages", kAssignmentNotSaved), {Utf8ToLatin1(*path), ErrorTextLatin1(out.error)}),
+            MessageIcon::Stop, MessageButtons::Ok);
 }
 
 std::optional<std::string> ChooseAssignmentFile(AppServices& app) {
@@ -96,12 +98,13 @@ void OpenAssignment(AppServices& app, const std::string& path, const AssignmentR
     AssignmentRead read;
     if (text)
         read = ReadAssignment(*text);
-    else
-        read.error = error == EFBIG ? kReportTooLarge : std::strerror(error);
+    else if (error == EFBIG)
+        read.error = kReportTooLarge;
     if (!read.assignment) {
-        app.prompts->message(
-            FillArgs(TrLatin1("Messages", kAssignmentNotOpened), {path, TrLatin1("Messages", read.error)}),
-            MessageIcon::Stop, MessageButtons::Ok);
+        // Paths and the system's words come in UTF-8; the message in its code page.
+        const std::string why = read.error.empty() ? ErrorTextLatin1(error) : TrLatin1("Messages", read.error);
+        app.prompts->message(FillArgs(TrLatin1("Messages", kAssignmentNotOpened), {Utf8ToLatin1(path), why}),
+                             MessageIcon::Stop, MessageButtons::Ok);
         return;
     }
     const Assignment& a = *read.assignment;

@@ -25,12 +25,12 @@
 #include <QVBoxLayout>
 
 #include <cerrno>
-#include <cstring>
 
 #include "drills/KindTable.h"
 #include "history/ProgressView.h"
 #include "history/ui/ProgressWindow.h"
 #include "resources/Strings.h"
+#include "scores/ScoreFile.h"
 #include "settings/Messages.h"
 #include "settings/ReplaceFile.h"
 #include "settings/Settings.h"
@@ -205,10 +205,11 @@ void RunClassReportDialog(const ClassReport& report, const Settings& settings, F
     auto* pdf = new QPushButton(QObject::tr("Save P&DF..."), &dialog);
     auto* close = new QPushButton(QObject::tr("Close"), &dialog);
     const auto fail = [&](const std::string& path, int error) {
-        // Messages come in the profile's code page, as the other file errors.
-        prompts.message(
-            FillArgs(TrLatin1("Messages", "The report could not be saved to %1:\n%2"), {path, std::strerror(error)}),
-            MessageIcon::Stop, MessageButtons::Ok);
+        // Messages come in the profile's code page, as the other file errors;
+        // the path and the system's words in UTF-8.
+        prompts.message(FillArgs(TrLatin1("Messages", "The report could not be saved to %1:\n%2"),
+                                 {Utf8ToLatin1(path), ErrorTextLatin1(error)}),
+                        MessageIcon::Stop, MessageButtons::Ok);
     };
     const auto choose = [&](const char* title, const char* name, const char* filter, const char* ext) {
         FileDialogRequest request;

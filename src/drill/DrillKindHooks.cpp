@@ -48,7 +48,10 @@ std::string AccidentalButtonName(int slot, const Settings& s) {
     if (slot < 0 || slot >= kAccidentalSlotCount) return {};
     const std::string& label = s.Label[static_cast<std::size_t>(slot % kAnswerButtonCount)];
     const int alter = SlotAlter(slot);
-    return alter == 0 ? label : label + (alter > 0 ? " sharp" : " flat");
+    if (alter == 0) return label;
+    return FillArgs(TrLatin1("Descriptions", alter > 0 ? TONALIS_TEXT("Descriptions", "%1 sharp")
+                                                       : TONALIS_TEXT("Descriptions", "%1 flat")),
+                    {label});
 }
 
 bool AccidentalsAsked(const Settings& s, DrillKind kind) {
@@ -71,6 +74,8 @@ void DrillKindHooks::showItem(PictureSet& pictures, ItemCode item, ItemCode prev
     drawItem(pictures.pictureOf(pictureId()), positionOf(item),
              previous == kNoItemCode ? kNoItem : positionOf(previous), true);
 }
+
+std::string DescribeMarkOn(const std::string& place) { return FillArgs(Tr("Descriptions", "Red dot on %1"), {place}); }
 
 std::string DrillKindHooks::describeItem(ItemCode item) const { return describePosition(positionOf(item)); }
 

@@ -13,6 +13,7 @@
 #include "drill/Ports.h"
 #include "drill/Random.h"
 #include "resources/DialogLayouts.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -104,7 +105,7 @@ enum class Verdict { Right, Wrong, WrongOctave, WrongName };
 // One answer that a student without a mouse can pick on a pointing kind's
 // picture: the rectangle a focus outline frames (left and top inclusive,
 // right and bottom exclusive, in the pointing control's client coordinates)
-// and its place in words, never its name.
+// and its place in words, never its name, in the user's language.
 struct PointingTarget {
     PointedAnswer answer = kNoPointedAnswer;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -114,6 +115,10 @@ struct PointingTarget {
     int row = 0;
     friend bool operator==(const PointingTarget&, const PointingTarget&) = default;
 };
+
+// "Red dot on " the place, in the user's language: what a picture that marks
+// a place says of it to a screen reader.
+std::string DescribeMarkOn(const std::string& place);
 
 enum class TargetMove { Left, Right, Home, End, Up, Down };
 
@@ -252,8 +257,9 @@ public:
     // the picture control that shows it.
     virtual std::string describeItem(ItemCode item) const = 0;
     virtual int describedPicture() const { return pictureId(); }
-    // The accessible name of a picture control.
-    virtual std::string pictureName(int /*controlId*/) const { return "Staff"; }
+    // The accessible name of a picture control, in English: the dialog shows
+    // it in the user's language ("Descriptions").
+    virtual std::string pictureName(int /*controlId*/) const { return TONALIS_TEXT("Descriptions", "Staff"); }
     virtual std::string describePosition(StaffPosition) const { return {}; }
 
     // Whether answer slot `slot` shows under these settings: the sharp and

@@ -34,7 +34,8 @@ DialogTemplate ContentPageTemplate(const std::vector<std::string>& drills) {
                     {kStaticId, K::LeftLabel, "D&rill", 10, 12, 60, 8},
                     {kDrill, K::DropDownList, items, 74, 10, 126, 80},
                     {kStaticId, K::LeftLabel, "&Sharps and flats", 10, 28, 60, 8},
-                    {kAccidentals, K::DropDownList, "None\nSharps\nFlats\nSharps and flats", 74, 26, 80, 60},
+                    {kAccidentals, K::DropDownList, "None\nSharps\nFlats\nSharps and flats", 74, 26, 80, 60, 0,
+                     "which sharps and flats"},  // untranslated: the translators' note of the sense
                     {kCustomRange, K::CheckBox, "C&ustom range", 10, 44, 60, 10},
                     {kStaticId, K::LeftLabel, "&Lowest", 110, 44, 40, 8},
                     {kStaticId, K::LeftLabel, "&Highest", 156, 44, 40, 8},
@@ -76,7 +77,8 @@ DialogTemplate GeneralPageTemplate() {
                     {kLargeLetters, K::CheckBox, "Large &Key Letters", 24, 94, 76, 10},
                     {kConfirmExit, K::CheckBox, "&Confirm Exit", 110, 82, 76, 10},
                     {kStaticId, K::LeftLabel, "Daily &goal (min.):", 110, 96, 56, 8},
-                    {kDailyGoal, K::DropDownList, "None\n10\n15\n20\n30\n45\n60\n90\n120", 166, 94, 38, 60},
+                    {kDailyGoal, K::DropDownList, "None\n10\n15\n20\n30\n45\n60\n90\n120", 166, 94, 38, 60, 0,
+                     "daily goal"},  // untranslated: the translators' note of the sense
                 });
 }
 

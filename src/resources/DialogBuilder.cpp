@@ -103,9 +103,9 @@ void GrowToTexts(QWidget* dialog, const BuiltDialog& built) {
 
 }  // namespace
 
-QString LayoutText(const std::string& text) {
+QString LayoutText(const std::string& text, const char* disambiguation) {
     if (text.empty()) return {};
-    return QCoreApplication::translate("Layouts", text.c_str());
+    return QCoreApplication::translate("Layouts", text.c_str(), disambiguation);
 }
 
 void ConnectLabelBuddies(const BuiltDialog& built) {
@@ -160,7 +160,8 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
     QButtonGroup* radios = nullptr;  // the group the current run of radio rows joins
     for (const ControlRow& row : t.controls) {
         QWidget* w = nullptr;
-        const QString text = row.kind == ControlKind::DropDownList ? QString() : LayoutText(row.text);
+        const QString text =
+            row.kind == ControlKind::DropDownList ? QString() : LayoutText(row.text, row.disambiguation);
         if (row.kind != ControlKind::RadioButton) radios = nullptr;
         auto edit = [&](Qt::Alignment align, QLineEdit::EchoMode echo) {
             auto* e = new QLineEdit(dialog);
@@ -198,7 +199,7 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
                 // text as its data, which the pages' rules read and set.
                 if (!row.text.empty())
                     for (const QString& item : QString::fromStdString(row.text).split(QLatin1Char('\n')))
-                        c->addItem(LayoutText(item.toStdString()), item);
+                        c->addItem(LayoutText(item.toStdString(), row.disambiguation), item);
                 w = c;
                 break;
             }

@@ -31,8 +31,8 @@ struct BuiltDialog {
 };
 
 // A text of a dialog layout (a control's text, a caption, a page's tab) in
-// the user's language.
-QString LayoutText(const std::string& text);
+// the user's language, in the sense its row gives (ControlRow::disambiguation).
+QString LayoutText(const std::string& text, const char* disambiguation = nullptr);
 
 // Horizontal and vertical dialog base units of a font, in pixels.
 QSize DialogBaseUnits(const QFont& font);

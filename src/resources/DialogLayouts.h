@@ -38,6 +38,11 @@ struct ControlRow {
     std::string text;
     int x, y, width, height;
     int maxLength = 0;  // edits: the most characters typing accepts; 0 = no limit
+    // For the catalogue: which sense the texts have here, where the same
+    // English words want other words in another language elsewhere (a
+    // daily goal's "None" is French "Aucun", a list of sharps and flats'
+    // "Aucune"). Nothing for the usual one.
+    const char* disambiguation = nullptr;
 };
 
 struct DialogTemplate {

@@ -1,11 +1,11 @@
 #include "scores/AssignmentRun.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "drill/Result.h"
 #include "drills/KindTable.h"
 #include "resources/Strings.h"
+#include "scores/ScoreFile.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -67,9 +67,10 @@ void AttemptRecorder::runEnded(RunOutcome, std::uint32_t elapsedMs) {
     last_ = std::move(a);
     if (error && !warned_ && env_.messages) {
         warned_ = true;
-        env_.messages->message(
-            FillArgs(TrLatin1("Messages", kAssignmentResultsNotSaved), {env_.resultsPath, std::strerror(error)}),
-            MessageIcon::Stop, MessageButtons::Ok);
+        // The path as the file system spells it, in the message's code page.
+        env_.messages->message(FillArgs(TrLatin1("Messages", kAssignmentResultsNotSaved),
+                                        {Utf8ToLatin1(env_.resultsPath), ErrorTextLatin1(error)}),
+                               MessageIcon::Stop, MessageButtons::Ok);
     }
 }
 

@@ -19,11 +19,8 @@ std::string Key(const char* stem, int row) {
     return buf;
 }
 
-std::string OneDecimal(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
-    return buf;
-}
+// A rate as the result shows it, in the user's language.
+std::string OneDecimal(double v) { return DecimalLatin1(v, 1); }
 
 // The profile's rates are written with a point whatever the C library's
 // locale, which the toolkit sets from the environment: a table written under

@@ -1,6 +1,7 @@
 #include "scores/ScoreFile.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tonalis {
 
@@ -178,5 +179,7 @@ std::string Utf8ToLatin1(const std::string& utf8) {
     }
     return out;
 }
+
+std::string ErrorTextLatin1(int error) { return Utf8ToLatin1(std::strerror(error)); }
 
 }  // namespace tonalis

@@ -27,5 +27,8 @@ std::optional<ScoreRecord> DecodeScoreFile(std::span<const std::uint8_t> data);
 std::string Latin1ToUtf8(const std::string& latin1);
 // UTF-8 as ISO 8859-1, '?' for what it lacks: a path or file name in a message.
 std::string Utf8ToLatin1(const std::string& utf8);
+// The system's words for an errno value, which it gives in UTF-8, as a
+// message shows them.
+std::string ErrorTextLatin1(int error);
 
 }  // namespace tonalis

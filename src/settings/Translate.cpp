@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
+#include <cstdio>
 
 namespace tonalis {
 
@@ -27,6 +29,21 @@ std::string Tr(const char* context, std::string_view text) {
 std::string TrLatin1(const char* context, std::string_view text) {
     if (!g_active || text.empty()) return std::string(text);
     const QByteArray bytes = Lookup(context, text).toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::string DecimalLatin1(double value, int decimals) {
+    if (!g_active) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+        return buf;
+    }
+    // The language's decimal mark, without its group separator: French
+    // groups with a space the 8-bit code page lacks, and a rate has no
+    // thousands to group.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QByteArray bytes = locale.toString(value, 'f', decimals).toLatin1();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

@@ -11,6 +11,7 @@
 //   "Strings"  the string table        "Commands" menus and commands
 //   "Kinds"    the rows of drill kinds "Layouts"  dialog layouts
 //   "Messages" message boxes, results and other texts shown from code
+//   "Descriptions" what screen readers say of the drills' pictures and places
 
 #include <initializer_list>
 #include <string>
@@ -32,6 +33,11 @@ std::string Tr(const char* context, std::string_view text);
 // The same in the 8-bit code page of the profile texts (ISO 8859-1), for the
 // texts that message boxes and results show.
 std::string TrLatin1(const char* context, std::string_view text);
+
+// A number with `decimals` places as the user's language writes it ("12,5"
+// in German), in the 8-bit code page, for a text shown; without a catalogue
+// as the C library writes it. Never for a file, which any locale reads back.
+std::string DecimalLatin1(double value, int decimals);
 
 // A text with its markers %1 to %9 replaced by the values, in one pass, so a
 // translation may put them in any order and a value's own "%2" stays as it

@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 
+#include "../support/FakeApp.h"
 #include "../support/Fakes.h"
 #include "app/Application.h"
 #include "app/Classroom.h"
@@ -32,6 +34,7 @@
 #include "scores/FluencyScores.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreTables.h"
+#include "settings/ProfileText.h"
 
 namespace tonalis {
 namespace {
@@ -40,6 +43,7 @@ using testing::MemoryProfileStore;
 using testing::MemoryScoreFiles;
 using testing::RecordingDocument;
 using testing::RecordingSound;
+using testing::ScopedDataHome;
 using testing::ScriptedPrompts;
 using Strings = std::vector<std::string>;
 
@@ -351,10 +355,7 @@ namespace {
 // A student's name of 10 MB read from a score file: each run's row in the
 // practice history takes its first 255 characters.
 TEST(ScoreFlow, AHugeNameReachesTheHistoryCut) {
-    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-    QTemporaryDir data;
-    ASSERT_TRUE(data.isValid());
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    ScopedDataHome data;
     {
         Shell shell;
         ScoreRecord huge;
@@ -377,10 +378,6 @@ TEST(ScoreFlow, AHugeNameReachesTheHistoryCut) {
         db->exportRows([&](const ExportRow& row) { students.push_back(row.student); });
         EXPECT_EQ(students, (std::vector<std::optional<std::string>>{std::string(kShownNameLength, 'n')}));
     }
-    if (dataHome.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", dataHome);
 }
 
 TEST(ScoreFlow, APerfectTestEntersTheTopTenAndTheStudentsFile) {
@@ -421,19 +418,6 @@ TEST(ScoreFlow, APerfectTestEntersTheTopTenAndTheStudentsFile) {
 
 namespace tonalis {
 namespace {
-
-// The history file in a folder of its own for the test's span.
-struct ScopedDataHome {
-    ScopedDataHome() : saved(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit()); }
-    ~ScopedDataHome() {
-        if (saved.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", saved);
-    }
-    QTemporaryDir dir;
-    QByteArray saved;
-};
 
 // Runs the drill's engine under the context, on a fake clock and timers
 // that `body` moves on.
@@ -763,6 +747,54 @@ TEST(ClassroomFlow, TheReportWindowShowsTheTableAndSavesCsvAndPdf) {
     ASSERT_TRUE(pdfBytes);
     EXPECT_EQ(pdfBytes->substr(0, 5), "%PDF-");
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// A path with letters beyond ASCII (a teacher's "Klasse Müller") shows in
+// every classroom message that names it as the file system spells it.
+TEST(ClassroomFlow, MessagesShowPathsWithTheirOwnLetters) {
+    ScopedDataHome data;
+    QTemporaryDir dir;
+    // Folders that do not exist, so that every write and read fails.
+    const std::string missing = dir.path().toStdString() + "/zoë/Klasse Müller/";
+    Shell shell;
+    shell.start();
+    AppServices& app = *shell.app;
+    ScriptedPrompts& prompts = *shell.prompts;
+    prompts.onAssignment = [](Assignment a) { return std::optional(a); };
+    ClassReport report;
+    report.rows = {{"Ann", "Week 3", "0123456789abcdef", 1, 90, "2027-01-21T10:00:00Z", true, false, false}};
+    const struct {
+        const char* what;
+        std::string path;
+        std::function<void(const std::string&)> fail;
+    } cases[] = {
+        {"Save Assignment", missing + "Woche 3.tlxa",
+         [&](const std::string& path) {
+             prompts.files = {path};
+             SaveAssignmentCommand(app, DrillKind::TrebleClef);
+         }},
+        {"Open Assignment", missing + "Woche 3.tlxa", [&](const std::string& path) { OpenAssignment(app, path, {}); }},
+        {"the report's CSV", missing + "Klassenbericht.csv",
+         [&](const std::string& path) {
+             prompts.files = {path};
+             QTimer::singleShot(0, [] {
+                 QWidget* d = QApplication::activeModalWidget();
+                 ASSERT_NE(d, nullptr);
+                 for (QPushButton* b : d->findChildren<QPushButton*>())
+                     if (b->text().remove(QLatin1Char('&')).contains(QLatin1String("CSV"))) b->click();
+                 for (QPushButton* b : d->findChildren<QPushButton*>())
+                     if (b->text() == QLatin1String("Close")) b->click();
+             });
+             RunClassReportDialog(report, app.settings, prompts, nullptr);
+         }},
+    };
+    for (const auto& c : cases) {
+        prompts.messages.clear();
+        c.fail(c.path);
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.what;
+        EXPECT_TRUE(FromProfileText(prompts.messages[0]).contains(QString::fromStdString(c.path)))
+            << c.what << ": " << prompts.messages[0];
+    }
 }
 
 // An assignment handed over by a file manager opens its drill's dialog

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -24,12 +25,17 @@
 #include "drills/CommandTable.h"
 #include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
+#include "drills/clef/StaffCells.h"
+#include "drills/guitar/GuitarDrills.h"
+#include "drills/keyboard/Keyboard.h"
+#include "drills/keysignature/KeySignatureDrill.h"
 #include "options/OptionsController.h"
 #include "options/OptionsLayouts.h"
 #include "options/OptionsSheet.h"
 #include "options/ui/OptionsSheetDialog.h"
 #include "resources/DialogBuilder.h"
 #include "resources/Strings.h"
+#include "scores/FluencyScores.h"
 #include "settings/ProfileText.h"
 #include "settings/Settings.h"
 #include "settings/Translate.h"
@@ -45,14 +51,19 @@ struct Language {
     const char* percentLine;  // a perfect run's result
     const char* drillPage;    // the options sheet's second tab
     const char* drillMenu;    // the menu of the drills
+    const char* staff;        // the drill picture's name for screen readers
+    const char* lineTwo;      // a note on the staff's second line, as they hear it
+    const char* goalNone;     // "None" as the daily goal, the sharps and flats and the key say it
+    const char* accidentalsNone;
+    const char* keyNone;
 };
 const Language kLanguages[] = {
-    {"de", "Violinschlüssel", "Drücken Sie GO, um die Übung zu beginnen.", "Prozent richtig: 100%", "Übung",
-     "Ü&bungen"},
+    {"de", "Violinschlüssel", "Drücken Sie GO, um die Übung zu beginnen.", "Prozent richtig: 100%", "Übung", "Ü&bungen",
+     "Notensystem", "Ganze Note auf Linie 2 im Notensystem", "Keins", "Keine", "Keine"},
     {"fr", "Clé de sol", "Appuyez sur GO pour commencer l'exercice.", "Réponses justes : 100 %", "Exercice",
-     "E&xercices"},
+     "E&xercices", "Portée", "Ronde sur la ligne 2 de la portée", "Aucun", "Aucune", "Aucune"},
     {"es", "Clave de sol", "Pulse GO para comenzar el ejercicio.", "Porcentaje de aciertos: 100 %", "Ejercicio",
-     "&Ejercicios"},
+     "&Ejercicios", "Pentagrama", "Redonda en la línea 2 del pentagrama", "Nada", "Ninguna", "Ninguna"},
 };
 
 void PrintTo(const Language& l, std::ostream* os) { *os << l.code; }
@@ -140,9 +151,78 @@ TEST_P(InLanguage, EveryDialogHoldsItsTexts) {
         for (const auto& [i, w] : translated) {
             const int allowed = std::max(w.second, english.at(i).first);
             EXPECT_LE(w.first, allowed) << "dialog " << t.id << " (" << t.caption << "): \"" << t.controls[i].text
-                                        << "\" as \"" << LayoutText(t.controls[i].text).toStdString() << "\"";
+                                        << "\" as \""
+                                        << LayoutText(t.controls[i].text, t.controls[i].disambiguation).toStdString()
+                                        << "\"";
         }
     }
+}
+
+// What a screen reader says of the drills' pictures and answer buttons: the
+// picture's name and the item's place in the language, each describer's
+// words translated whole.
+TEST_P(InLanguage, ScreenReadersHearTheLanguage) {
+    const Language& l = GetParam();
+    testing::FakePorts ports;
+    ApplyStartupSettings(ports.s);
+    ClefDrill kind(TrebleClefTraits());
+    DrillDialog dialog(kind, ClefDialogTemplate(DrillKind::TrebleClef), ports.ctx);
+    dialog.show();
+    ASSERT_NE(dialog.control(kind.pictureId()), nullptr);
+    EXPECT_EQ(dialog.control(kind.pictureId())->accessibleName(), U(l.staff));
+    EXPECT_EQ(QString::fromStdString(DescribeStep(2, "staff")), U(l.lineTwo));
+
+    Settings s;
+    ApplyStartupSettings(s);
+    const NoteToKeyboardDrill keyboard;
+    const NoteToGuitarDrill chart(GuitarTraits(), DrillKind::NoteToGuitar);
+    const std::function<std::string()> describers[] = {
+        [] { return DescribeStep(12, "treble staff"); },
+        [] { return DescribeStep(-3, "bass staff"); },
+        [] { return DescribeStep(9, "staff"); },
+        [] { return DescribeStep(30, "staff"); },
+        [] { return DescribeKeyDisc(0); },
+        [&] { return keyboard.pointingTargets().at(0).place; },
+        [&] { return chart.pointingTargets().at(0).place; },
+        [] { return DescribeKeySignature(kNoAccidentals, 0); },
+        [] { return DescribeKeySignature(kNoAccidentals - 1, 1); },
+        [] { return DescribeKeySignature(kNoAccidentals + 3, 2); },
+        [&] { return FromProfileText(AccidentalButtonName(kAnswerButtonCount, s)).toStdString(); },
+        [&] { return FromProfileText(AccidentalButtonName(2 * kAnswerButtonCount, s)).toStdString(); },
+    };
+    for (const auto& describe : describers) {
+        InstallTranslations({});
+        const std::string english = describe();
+        InstallTranslations(QString::fromLatin1(l.code));
+        EXPECT_NE(describe(), english);
+    }
+}
+
+// One English "None" in three lists, each in the grammar of what it names.
+TEST_P(InLanguage, EachNoneAgreesWithWhatItNames) {
+    const Language& l = GetParam();
+    const auto shown = [](const DialogTemplate& t, int id, int index) {
+        QWidget dialog;
+        const BuiltDialog built = BuildDialog(&dialog, t);
+        auto* list = qobject_cast<QComboBox*>(built.find(id));
+        return list ? list->itemText(index) : QString();
+    };
+    EXPECT_EQ(shown(GeneralPageTemplate(), general_page::kDailyGoal, 0), U(l.goalNone));
+    EXPECT_EQ(shown(ContentPageTemplate({"TrebleClef"}), content_page::kAccidentals, 0), U(l.accidentalsNone));
+    EXPECT_EQ(shown(ContentPageTemplate({"TrebleClef"}), content_page::kKey, 7), U(l.keyNone));
+}
+
+// The fluency result writes its rates with the language's decimal comma;
+// the profile keeps them with a point, as any locale reads them back.
+TEST_P(InLanguage, TheFluencyResultWritesRatesAsTheLanguageDoes) {
+    const QString text = FromProfileText(CompareFluency({12.5, 90}, FluencyScore{10, 80}, FluencyScore{11.5, 80}));
+    for (const char* rate : {"12,5", "10,0", "1,0"}) EXPECT_TRUE(text.contains(QLatin1String(rate))) << rate;
+    EXPECT_FALSE(text.contains(QLatin1String("12.5"))) << text.toStdString();
+    FluencyTable table;
+    InsertFluency(table, 0, {"Ann", 12.5, 90, "2026-05-10"});
+    testing::MemoryProfileStore store;
+    EXPECT_EQ(SaveFluency(store, DrillKind::TrebleClef, table), "");
+    EXPECT_EQ(store.readText(FluencySection(DrillKind::TrebleClef), "PerMinute01", ""), "12.5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, InLanguage, ::testing::ValuesIn(kLanguages),

@@ -15,6 +15,7 @@
 #include "scores/ClassReport.h"
 #include "scores/ResultsHash.h"
 #include "scores/ScoreFile.h"
+#include "settings/ProfileText.h"
 #include "settings/Settings.h"
 
 namespace tonalis {
@@ -302,7 +303,8 @@ TEST(ClassReportOf, AFolderWithDamagedFilesIsReportedWholeWithEachFileItCouldNot
 // pass mark is still told, and a run past the attempts allowed is not kept.
 TEST(AttemptRecorderOf, AFailingResultsFileIsToldOnceAndTheAttemptsAreCounted) {
     TempDir dir;
-    const std::string path = (dir.path / "Ann - Week 3.tlxr").string();
+    // A folder named with letters beyond ASCII, which the message shows as they are.
+    const std::string path = (dir.path / "Klasse Müller" / "Zoë - Week 3.tlxr").string();
     Assignment a = Sample();
     a.drill = DrillKind::TrebleClef;
     a.items = 2;
@@ -310,7 +312,7 @@ TEST(AttemptRecorderOf, AFailingResultsFileIsToldOnceAndTheAttemptsAreCounted) {
     a.attempts = 2;
     testing::ScriptedPrompts prompts;
     testing::FailingFileSteps readOnly(WriteStep::Open, EROFS);
-    AttemptRecorder recorder({a, "Ann", path, [] { return std::string("2027-01-20T15:04:05Z"); }, &prompts, &readOnly});
+    AttemptRecorder recorder({a, "Zoë", path, [] { return std::string("2027-01-20T15:04:05Z"); }, &prompts, &readOnly});
     const std::unique_ptr<DrillKindHooks> hooks = FindKind(DrillKind::TrebleClef)->makeHooks();
     const Settings settings;
     const auto run = [&](Verdict second) {
@@ -327,7 +329,7 @@ TEST(AttemptRecorderOf, AFailingResultsFileIsToldOnceAndTheAttemptsAreCounted) {
     run(Verdict::Wrong);
     EXPECT_EQ(recorder.verdict(), "Pass mark of 50% reached.");
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_NE(prompts.messages[0].find(path), std::string::npos);
+    EXPECT_TRUE(FromProfileText(prompts.messages[0]).contains(QString::fromStdString(path))) << prompts.messages[0];
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(recorder.attemptsMade(), 2);
     run(Verdict::Right);

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -48,22 +49,22 @@ std::string Quoted(const std::string& text) {
 
 class Catalogue {
 public:
-    void add(const char* context, std::string_view text) {
+    void add(const char* context, std::string_view text, const char* disambiguation = nullptr) {
         const std::string t(text);
-        if (IsWords(t)) entries_.insert({context, t});
+        if (IsWords(t)) entries_.insert({context, t, disambiguation ? disambiguation : ""});
     }
     void addMenuText(std::string_view menuText) { add("Commands", menuText.substr(0, menuText.find('\t'))); }
     void addLayout(const DialogTemplate& t) {
         add("Layouts", t.caption);
         for (const ControlRow& row : t.controls) {
             if (row.kind != ControlKind::DropDownList) {
-                add("Layouts", row.text);
+                add("Layouts", row.text, row.disambiguation);
                 continue;
             }
             std::size_t start = 0;
             while (start <= row.text.size()) {
                 const std::size_t end = std::min(row.text.find('\n', start), row.text.size());
-                add("Layouts", std::string_view(row.text).substr(start, end - start));
+                add("Layouts", std::string_view(row.text).substr(start, end - start), row.disambiguation);
                 start = end + 1;
             }
         }
@@ -71,13 +72,18 @@ public:
     void write(std::ostream& out) const {
         out << "// Written by tonalis_textcatalogue: the texts of the program's tables.\n"
                "static const char* const kTableTexts[] = {\n";
-        for (const auto& [context, text] : entries_)
-            out << "    QT_TRANSLATE_NOOP(" << Quoted(context) << ", " << Quoted(text) << "),\n";
+        for (const auto& [context, text, disambiguation] : entries_) {
+            if (disambiguation.empty())
+                out << "    QT_TRANSLATE_NOOP(" << Quoted(context) << ", " << Quoted(text) << "),\n";
+            else
+                out << "    QT_TRANSLATE_NOOP3(" << Quoted(context) << ", " << Quoted(text) << ", "
+                    << Quoted(disambiguation) << "),\n";
+        }
         out << "};\n";
     }
 
 private:
-    std::set<std::pair<std::string, std::string>> entries_;
+    std::set<std::tuple<std::string, std::string, std::string>> entries_;  // context, text, disambiguation
 };
 
 }  // namespace

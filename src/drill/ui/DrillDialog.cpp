@@ -17,6 +17,7 @@
 #include "resources/artwork/Artwork.h"
 #include "settings/NoteNames.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -116,12 +117,13 @@ DrillDialog::DrillDialog(const DrillKindHooks& kind, DialogTemplate layout, Dril
     installEventFilter(this);
     for (const auto& c : built_.controls) c.widget->installEventFilter(this);
     picturePort_ = std::make_unique<CanvasPicture>(*picture_);
-    picture_->setAccessibleName(QString::fromStdString(kind_.pictureName(kind_.pictureId())));
+    // The kinds name their pictures in English; the name is shown translated.
+    picture_->setAccessibleName(QString::fromStdString(Tr("Descriptions", kind_.pictureName(kind_.pictureId()))));
     for (const int id : kind_.pictureIds()) {
         auto* w = qobject_cast<CanvasWidget*>(built_.find(id));
         if (w && w != picture_) {
             pictures_[id] = {w, std::make_unique<CanvasPicture>(*w)};
-            w->setAccessibleName(QString::fromStdString(kind_.pictureName(id)));
+            w->setAccessibleName(QString::fromStdString(Tr("Descriptions", kind_.pictureName(id))));
         }
     }
     if (const int id = kind_.pointingControl()) {

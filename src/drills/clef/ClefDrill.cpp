@@ -8,6 +8,7 @@
 #include "drills/keysignature/KeySignatureDrill.h"
 #include "resources/BitmapIds.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -110,7 +111,7 @@ void ClefDrill::paintPicture(Picture& to) const {
 }
 
 std::string ClefDrill::describePosition(StaffPosition p) const {
-    return DescribeStep(stepOf(p), "staff", kLowestStaffStep, kHighestStaffStep);
+    return DescribeStep(stepOf(p), TONALIS_TEXT("Descriptions", "staff"), kLowestStaffStep, kHighestStaffStep);
 }
 
 void ClefDrill::drawItem(Picture& pic, StaffPosition p, StaffPosition previous, bool erasePrevious) const {

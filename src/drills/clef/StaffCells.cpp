@@ -5,6 +5,7 @@
 
 #include "drills/keysignature/KeySignatureDrill.h"
 #include "resources/BitmapIds.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -20,8 +21,15 @@ int Lowest(int lowestStep) { return std::clamp(lowestStep, kLowestStaffStep, -2)
 int Highest(int highestStep) { return std::clamp(highestStep, 12, kHighestStaffStep); }
 
 const char* Ordinal(int n) {
-    constexpr const char* kOrdinals[] = {"first", "second", "third", "fourth", "fifth"};
+    //: As in "the first leger line above the staff".
+    constexpr const char* kOrdinals[] = {TONALIS_TEXT("Descriptions", "first"), TONALIS_TEXT("Descriptions", "second"),
+                                         TONALIS_TEXT("Descriptions", "third"), TONALIS_TEXT("Descriptions", "fourth"),
+                                         TONALIS_TEXT("Descriptions", "fifth")};
     return n >= 1 && n <= 5 ? kOrdinals[n - 1] : nullptr;
+}
+
+std::string Say(const char* format, std::initializer_list<std::string_view> values) {
+    return FillArgs(Tr("Descriptions", format), values);
 }
 }  // namespace
 
@@ -70,23 +78,35 @@ CellOps DrawStep(int s, const StaffCellArt& a) {
     return ops;
 }
 
+// Whole sentences in the user's language, the staff's name (marked for the
+// catalogue where it is given) and the numbers put in.
 std::string DescribeStep(int s, const std::string& staff, int lowestStep, int highestStep) {
-    const std::string note = "Whole note ";
+    const std::string name = Tr("Descriptions", staff);
     if (s >= 0 && s <= 8) {
-        if (s % 2 == 0) return note + "on line " + std::to_string(s / 2 + 1) + " of the " + staff;
-        return note + "in space " + std::to_string((s + 1) / 2) + " of the " + staff;
+        if (s % 2 == 0)
+            return Say(TONALIS_TEXT("Descriptions", "Whole note on line %1 of the %2"),
+                       {std::to_string(s / 2 + 1), name});
+        return Say(TONALIS_TEXT("Descriptions", "Whole note in space %1 of the %2"),
+                   {std::to_string((s + 1) / 2), name});
     }
-    if (s == 9) return note + "in the space above the " + staff;
-    if (s == -1) return note + "in the space below the " + staff;
+    if (s == 9) return Say(TONALIS_TEXT("Descriptions", "Whole note in the space above the %1"), {name});
+    if (s == -1) return Say(TONALIS_TEXT("Descriptions", "Whole note in the space below the %1"), {name});
     // Leger lines: above the staff at steps 10 and 12; below at -2, -4 ...
     const bool above = s > 8;
-    if (above ? s > Highest(highestStep) : s < Lowest(lowestStep))
-        return note + (above ? "high above the " : "far below the ") + staff;
     const int beyond = above ? s - 8 : -s;
     const char* ordinal = Ordinal(beyond / 2);
-    const std::string line = std::string(ordinal) + " leger line" + (above ? " above the " : " below the ") + staff;
-    if (beyond % 2 == 0) return note + "on the " + line;
-    return note + (above ? "above the " : "below the ") + line;
+    if (!ordinal || (above ? s > Highest(highestStep) : s < Lowest(lowestStep)))
+        return Say(above ? TONALIS_TEXT("Descriptions", "Whole note high above the %1")
+                         : TONALIS_TEXT("Descriptions", "Whole note far below the %1"),
+                   {name});
+    const std::string nth = Tr("Descriptions", ordinal);
+    if (beyond % 2 == 0)
+        return Say(above ? TONALIS_TEXT("Descriptions", "Whole note on the %1 leger line above the %2")
+                         : TONALIS_TEXT("Descriptions", "Whole note on the %1 leger line below the %2"),
+                   {nth, name});
+    return Say(above ? TONALIS_TEXT("Descriptions", "Whole note above the %1 leger line above the %2")
+                     : TONALIS_TEXT("Descriptions", "Whole note below the %1 leger line below the %2"),
+               {nth, name});
 }
 
 namespace {

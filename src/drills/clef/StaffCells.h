@@ -57,9 +57,10 @@ CellOps EraseStep(int s, const StaffCellArt& art);
 // Draws a note at step s with every leger line between it and the staff.
 CellOps DrawStep(int s, const StaffCellArt& art);
 
-// "Whole note on line 1 of the " + staff, "... on the first leger line below
-// the " + staff, and so on: the place, never the note's name. Above
-// highestStep or below lowestStep: "high above", "far below".
+// "Whole note on line 1 of the staff", "... on the first leger line below
+// the staff", and so on, in the user's language: the place, never the note's
+// name. `staff` is the staff's English name, marked for the catalogue's
+// "Descriptions". Above highestStep or below lowestStep: "high above", "far below".
 std::string DescribeStep(int s, const std::string& staff, int lowestStep = -4, int highestStep = 12);
 
 // Where a staff writes a note's sharp or flat: a band of columns left of the

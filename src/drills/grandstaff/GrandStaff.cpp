@@ -8,6 +8,7 @@
 #include "drills/keysignature/KeySignatureDrill.h"
 #include "resources/BitmapIds.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
@@ -123,7 +124,9 @@ void DrawGrandStaffLines(Picture& picture, int x1, int x2) {
 std::string DescribeGrandStaffItem(ItemCode item) {
     const Staff staff = StaffOf(item);
     return DescribeStep(GrandStaffStep(staff, ItemNatural(item) - kMiddleC),
-                        staff == Staff::Treble ? "treble staff" : "bass staff", kLowestStaffStep, kHighestStaffStep);
+                        staff == Staff::Treble ? TONALIS_TEXT("Descriptions", "treble staff")
+                                               : TONALIS_TEXT("Descriptions", "bass staff"),
+                        kLowestStaffStep, kHighestStaffStep);
 }
 
 std::vector<ItemCode> GrandStaffDrill::generateItems(DrillRandom& random, const Settings& s) const {

@@ -94,7 +94,7 @@ public:
     std::string describeItem(ItemCode item) const override { return DescribeGrandStaffItem(item); }
     // The staff's bits left out; the note and its accidental kept.
     Pitch pitchOf(ItemCode item) const override { return DrillKindHooks::pitchOf(item & ~0xFF00); }
-    std::string pictureName(int) const override { return "Grand staff"; }
+    std::string pictureName(int) const override { return TONALIS_TEXT("Descriptions", "Grand staff"); }
 
 private:
     // Rows added above and below for a custom range, columns for a key

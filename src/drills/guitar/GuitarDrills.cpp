@@ -42,7 +42,7 @@ const FretboardTraits kGuitar{
 // The bass's strings are the guitar's 3 to 6: its lists are the guitar's
 // first 32 and first 11 entries.
 const FretboardTraits kBass{
-    "bass guitar",
+    "bass guitar",  // untranslated: a name for the code, never shown
     3,
     4,
     24,
@@ -95,8 +95,9 @@ constexpr std::array<std::array<int, 7>, kGuitarTuningCount> kTunings = {{
 void Put(Picture& pic, int bitmap, Rect r, RasterOp op) { pic.blitToRect(bitmap, r.x1, r.y1, r.x2, r.y2, op); }
 
 std::string PlaceText(int pictureString, int fretNumber) {
-    std::string s = "string " + std::to_string(pictureString);
-    return fretNumber == 0 ? s + ", open" : s + ", fret " + std::to_string(fretNumber);
+    if (fretNumber == 0) return FillArgs(Tr("Descriptions", "string %1, open"), {std::to_string(pictureString)});
+    return FillArgs(Tr("Descriptions", "string %1, fret %2"),
+                    {std::to_string(pictureString), std::to_string(fretNumber)});
 }
 
 // The wave recording's slots: one per written position from -5, 250 ms apart.
@@ -370,7 +371,7 @@ void GuitarToNoteDrill::showItem(PictureSet& pictures, ItemCode item, ItemCode p
 }
 
 std::string GuitarToNoteDrill::describeItem(ItemCode item) const {
-    return "Red dot on " + PlaceText(StringOf(item) - t_.firstString + 1, FretOf(item));
+    return DescribeMarkOn(PlaceText(StringOf(item) - t_.firstString + 1, FretOf(item)));
 }
 
 StaffPosition GuitarToNoteDrill::positionOf(ItemCode item) const {
@@ -397,8 +398,9 @@ bool GuitarToNoteDrill::answerMatches(AnswerCode code, AnswerCode expected, Item
 int NoteToGuitarDrill::pitchWaveStringId() const { return t_.recorded ? kIdsGuitarWave : 0; }
 
 std::string NoteToGuitarDrill::pictureName(int controlId) const {
-    if (controlId == t_.staffControl) return "Staff";
-    return leftHanded() ? "Fingering chart, left-handed" : "Fingering chart";
+    if (controlId == t_.staffControl) return TONALIS_TEXT("Descriptions", "Staff");
+    return leftHanded() ? TONALIS_TEXT("Descriptions", "Fingering chart, left-handed")
+                        : TONALIS_TEXT("Descriptions", "Fingering chart");
 }
 
 void NoteToGuitarDrill::paintBackground(PictureSet& pictures) const {
@@ -463,7 +465,7 @@ std::optional<int> NoteToGuitarDrill::writtenNote(ItemCode item) const {
 }
 
 std::string NoteToGuitarDrill::describeItem(ItemCode item) const {
-    return DescribeStep(staffStep(positionOf(item)), "staff", lowestStep());
+    return DescribeStep(staffStep(positionOf(item)), TONALIS_TEXT("Descriptions", "staff"), lowestStep());
 }
 
 Pitch NoteToGuitarDrill::pitchOf(ItemCode item) const {

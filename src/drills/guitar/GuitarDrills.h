@@ -174,8 +174,10 @@ public:
     int pictureId() const override { return t_.fretboardControl; }
     PixelSize pictureSize() const override { return t_.fretboardSize; }
     DialogTemplate fitLayout(DialogTemplate layout) const override;
-    // untranslated: the picture's name for screen readers, English as its description.
-    std::string pictureName(int) const override { return leftHanded() ? "Fretboard, left-handed" : "Fretboard"; }
+    std::string pictureName(int) const override {
+        return leftHanded() ? TONALIS_TEXT("Descriptions", "Fretboard, left-handed")
+                            : TONALIS_TEXT("Descriptions", "Fretboard");
+    }
     Instrument instrument() const override { return {.program = kGuitarProgram}; }
     int pitchWaveStringId() const override;
     ItemRange range(int rangeSetting) const override;

@@ -5,12 +5,14 @@
 #include "drills/grandstaff/GrandStaff.h"
 #include "resources/BitmapIds.h"
 #include "settings/Settings.h"
+#include "settings/Translate.h"
 
 namespace tonalis {
 
 namespace {
 std::string KeyPlace(StaffPosition p) {
-    return "white key " + std::to_string(p + 14 + 1) + " of " + std::to_string(kWhiteKeys) + ", counted from the left";
+    return FillArgs(Tr("Descriptions", "white key %1 of %2, counted from the left"),
+                    {std::to_string(p + 14 + 1), std::to_string(kWhiteKeys)});
 }
 
 // The black keys of an octave from its C, left columns and widths as the
@@ -35,8 +37,8 @@ int BlackKeyNumber(int white) {
 }
 
 std::string BlackKeyPlaceText(int white) {
-    return "black key " + std::to_string(BlackKeyNumber(white)) + " of " + std::to_string(kBlackKeys) +
-           ", counted from the left";
+    return FillArgs(Tr("Descriptions", "black key %1 of %2, counted from the left"),
+                    {std::to_string(BlackKeyNumber(white)), std::to_string(kBlackKeys)});
 }
 
 // The black key under (x, y) of the picture, by the white key to its left.
@@ -119,10 +121,10 @@ Verdict JudgeKey(PointedAnswer clicked, StaffPosition item) {
     return Verdict::Wrong;
 }
 
-std::string DescribeKeyDisc(StaffPosition p) { return "Red dot on " + KeyPlace(p); }
+std::string DescribeKeyDisc(StaffPosition p) { return DescribeMarkOn(KeyPlace(p)); }
 
 std::string DescribeKeyMark(ItemCode key) {
-    if (IsBlackKey(key)) return "Red dot on " + BlackKeyPlaceText(WhiteKeyOf(key));
+    if (IsBlackKey(key)) return DescribeMarkOn(BlackKeyPlaceText(WhiteKeyOf(key)));
     return DescribeKeyDisc(ToStaffPosition(WhiteKeyOf(key)));
 }
 
@@ -218,7 +220,8 @@ std::string NoteToKeyboardDrill::describeItem(ItemCode item) const { return Desc
 int NoteToKeyboardDrill::describedPicture() const { return kGrandStaffPicture; }
 
 std::string NoteToKeyboardDrill::pictureName(int controlId) const {
-    return controlId == kGrandStaffPicture ? "Grand staff" : "Keyboard";
+    return controlId == kGrandStaffPicture ? TONALIS_TEXT("Descriptions", "Grand staff")
+                                           : TONALIS_TEXT("Descriptions", "Keyboard");
 }
 
 StaffPosition NoteToKeyboardDrill::positionOf(ItemCode item) const { return ToStaffPosition(IndexOf(item)); }

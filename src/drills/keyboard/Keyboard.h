@@ -128,7 +128,7 @@ public:
     void drawItem(Picture& picture, StaffPosition p, StaffPosition previous, bool erasePrevious) const override;
     std::string describeItem(ItemCode item) const override { return DescribeKeyMark(item); }
     std::string describePosition(StaffPosition p) const override { return DescribeKeyDisc(p); }
-    std::string pictureName(int) const override { return "Keyboard"; }
+    std::string pictureName(int) const override { return TONALIS_TEXT("Descriptions", "Keyboard"); }
     ResultLineRules resultLine() const override { return {true, true, false}; }
 };
 

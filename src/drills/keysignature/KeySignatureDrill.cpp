@@ -19,11 +19,10 @@ struct ClefArt {
     int y;
 };
 constexpr ClefArt kClefs[kKeySignatureClefCount] = {
-    // untranslated: the second names are pieces of the pictures' descriptions.
-    {TONALIS_TEXT("Messages", "Treble Clef - "), "treble clef", bmp::kGClef, 45},
-    {TONALIS_TEXT("Messages", "Bass Clef - "), "bass clef", bmp::kFClef, 105},
-    {TONALIS_TEXT("Messages", "Alto Clef - "), "alto clef", bmp::kCClef, 105},
-    {TONALIS_TEXT("Messages", "Tenor Clef - "), "tenor clef", bmp::kCClef, 74},
+    {TONALIS_TEXT("Messages", "Treble Clef - "), TONALIS_TEXT("Descriptions", "treble clef"), bmp::kGClef, 45},
+    {TONALIS_TEXT("Messages", "Bass Clef - "), TONALIS_TEXT("Descriptions", "bass clef"), bmp::kFClef, 105},
+    {TONALIS_TEXT("Messages", "Alto Clef - "), TONALIS_TEXT("Descriptions", "alto clef"), bmp::kCClef, 105},
+    {TONALIS_TEXT("Messages", "Tenor Clef - "), TONALIS_TEXT("Descriptions", "tenor clef"), bmp::kCClef, 74},
 };
 constexpr int kClefX = 32;
 
@@ -138,15 +137,32 @@ std::string KeySignatureTitle(int clef, int mode) {
            Tr("Messages", ModeLabel(mode));
 }
 
-// untranslated: the picture's description for screen readers, built of pieces.
+// The picture's description for screen readers, in the user's language.
 std::string DescribeKeySignature(KeySignatureIndex index, int clef) {
-    const std::string clefName = kClefs[UsableClef(clef)].name;
+    const std::string clefName = Tr("Descriptions", kClefs[UsableClef(clef)].name);
     if (!ValidIndex(index)) return {};
-    if (index == kNoAccidentals) return "Key signature without sharps or flats, " + clefName;  // untranslated: as above
-    constexpr const char* kCounts[] = {"", "one", "two", "three", "four", "five", "six", "seven"};
+    const auto say = [&](const char* format, std::string_view count = {}) {
+        return count.empty() ? FillArgs(Tr("Descriptions", format), {clefName})
+                             : FillArgs(Tr("Descriptions", format), {count, clefName});
+    };
+    if (index == kNoAccidentals) return say(TONALIS_TEXT("Descriptions", "Key signature without sharps or flats, %1"));
     const int n = std::abs(index - kNoAccidentals);
-    const char* kind = index > kNoAccidentals ? (n == 1 ? "sharp" : "sharps") : (n == 1 ? "flat" : "flats");
-    return std::string("Key signature of ") + kCounts[n] + " " + kind + ", " + clefName;  // untranslated: as above
+    const bool sharps = index > kNoAccidentals;
+    if (n == 1)
+        return say(sharps ? TONALIS_TEXT("Descriptions", "Key signature of one sharp, %1")
+                          : TONALIS_TEXT("Descriptions", "Key signature of one flat, %1"));
+    //: The number of sharps or flats, as in "Key signature of two sharps".
+    constexpr const char* kCounts[] = {"",
+                                       "",
+                                       TONALIS_TEXT("Descriptions", "two"),
+                                       TONALIS_TEXT("Descriptions", "three"),
+                                       TONALIS_TEXT("Descriptions", "four"),
+                                       TONALIS_TEXT("Descriptions", "five"),
+                                       TONALIS_TEXT("Descriptions", "six"),
+                                       TONALIS_TEXT("Descriptions", "seven")};
+    return say(sharps ? TONALIS_TEXT("Descriptions", "Key signature of %1 sharps, %2")
+                      : TONALIS_TEXT("Descriptions", "Key signature of %1 flats, %2"),
+               Tr("Descriptions", kCounts[n]));
 }
 
 std::vector<ItemCode> KeySignatureDrill::generateItems(DrillRandom& random, const Settings& s) const {
@@ -191,7 +207,9 @@ AnswerCode KeySignatureDrill::buttonAnswer(int slot) const {
 std::string KeySignatureDrill::answerButtonName(int slot, const Settings& s) const {
     if (slot < kAnswerButtonCount) return DrillKindHooks::answerButtonName(slot, s);
     const char letter = SlotToLetter(slot % kAnswerButtonCount, s.NoteNameStyle);
-    return std::string(1, letter) + (slot < 2 * kAnswerButtonCount ? " sharp" : " flat");
+    return FillArgs(TrLatin1("Descriptions", slot < 2 * kAnswerButtonCount ? TONALIS_TEXT("Descriptions", "%1 sharp")
+                                                                           : TONALIS_TEXT("Descriptions", "%1 flat")),
+                    {std::string(1, letter)});
 }
 
 std::vector<int> KeySignatureDrill::choiceControls() const {

@@ -5,12 +5,12 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 
+#include "../../support/FakeApp.h"
 #include "../../support/Fakes.h"
 #include "FrenchViolinClef.h"
 #include "app/Application.h"
@@ -38,25 +38,11 @@ std::vector<std::string> MenuTexts(QMenu* menu) {
 // document untouched.
 TEST(AddedKind, ARowAndAFolderMakeADrill) {
     // A history of its own, so that the runs counted are this test's alone.
-    QTemporaryDir data;
-    ASSERT_TRUE(data.isValid());
-    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    struct Restore {
-        QByteArray value;
-        ~Restore() { value.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", value); }
-    } restore{dataHome};
+    ScopedDataHome data;
     RegisterFrenchViolinClef();
-    auto store = std::make_unique<MemoryProfileStore>();
-    MemoryProfileStore* profile = store.get();
-    auto doc = std::make_unique<RecordingDocument>();
-    AppServices app(AppParts{std::make_unique<RecordingSound>(), std::make_unique<ScriptedPrompts>(), std::move(store),
-                             std::make_unique<MemoryScoreFiles>(), nullptr});
-    LoadStartupState(app);
-    app.settings.DrillItems = "10";
-    app.settings.TestMode = 1;
-    app.settings.TestItems = "10";
-    ApplyStartupSettings(app.settings);
+    FakeApp fake;
+    AppServices& app = fake.app;
+    UseTenItemTests(app.settings);
     const ScoreRecord before = app.doc.record;
 
     MainWindow window(app);
@@ -94,7 +80,8 @@ TEST(AddedKind, ARowAndAFolderMakeADrill) {
     ASSERT_EQ(progress.data().runs.size(), 1u);
 
     EXPECT_EQ(TopScoreSection(kFrenchViolinClef), "TopScores\\FrenchViolinClef");
-    EXPECT_EQ(profile->sections.count(TopScoreSection(kFrenchViolinClef)), 1u) << "its top ten, in its own section";
+    EXPECT_EQ(fake.profile->sections.count(TopScoreSection(kFrenchViolinClef)), 1u)
+        << "its top ten, in its own section";
     EXPECT_TRUE(app.doc.record == before) << "no score-file record";
 }
 

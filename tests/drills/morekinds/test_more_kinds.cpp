@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTimer>
 
+#include "../../support/FakeApp.h"
 #include "../../support/Fakes.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
@@ -58,30 +58,17 @@ void AnswerRight(DrillEngine& engine) {
     engine.stop();
 }
 
-// A history of its own, so that the runs counted are this test's alone.
-struct OwnHistory {
-    QTemporaryDir data;
-    QByteArray was = qgetenv("XDG_DATA_HOME");
-    OwnHistory() { qputenv("XDG_DATA_HOME", data.path().toLocal8Bit()); }
-    ~OwnHistory() { was.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", was); }
-};
-
 // The drills beyond the twelve: in the More Drills submenu below a
 // separator, keyless and off the toolbar; each runs through its dialog,
 // records its run for Progress and its top ten in its own section, and
 // leaves the score document's twelve records alone.
 TEST(MoreKinds, SitInTheSubmenuAndRunWithoutTouchingTheScoreFile) {
-    OwnHistory history;
+    // A history of its own, so that the runs counted are this test's alone.
+    ScopedDataHome history;
     RegisterMoreKinds();
-    auto store = std::make_unique<MemoryProfileStore>();
-    MemoryProfileStore* profile = store.get();
-    AppServices app(AppParts{std::make_unique<RecordingSound>(), std::make_unique<ScriptedPrompts>(), std::move(store),
-                             std::make_unique<MemoryScoreFiles>(), nullptr});
-    LoadStartupState(app);
-    app.settings.DrillItems = "10";
-    app.settings.TestMode = 1;
-    app.settings.TestItems = "10";
-    ApplyStartupSettings(app.settings);
+    FakeApp fake;
+    AppServices& app = fake.app;
+    UseTenItemTests(app.settings);
     const ScoreRecord before = app.doc.record;
 
     MainWindow window(app);
@@ -140,7 +127,7 @@ TEST(MoreKinds, SitInTheSubmenuAndRunWithoutTouchingTheScoreFile) {
         progress.selectDrill(entry->kind);
         EXPECT_EQ(progress.data().runs.size(), 1u);
         EXPECT_EQ(TopScoreSection(entry->kind), c.section);
-        EXPECT_EQ(profile->sections.count(c.section), 1u) << "its top ten, in its own section";
+        EXPECT_EQ(fake.profile->sections.count(c.section), 1u) << "its top ten, in its own section";
     }
     EXPECT_TRUE(app.doc.record == before) << "no score-file record";
 }
@@ -149,10 +136,8 @@ TEST(MoreKinds, SitInTheSubmenuAndRunWithoutTouchingTheScoreFile) {
 // drop-D guitar asks its low D, a standard one never does.
 TEST(MoreKinds, FretboardDrillsLaunchWithTheProfilesSetup) {
     for (const GuitarTuning tuning : {GuitarTuning::Standard, GuitarTuning::DropD}) {
-        AppServices app(AppParts{std::make_unique<RecordingSound>(), std::make_unique<ScriptedPrompts>(),
-                                 std::make_unique<MemoryProfileStore>(), std::make_unique<MemoryScoreFiles>(),
-                                 nullptr});
-        LoadStartupState(app);
+        FakeApp fake;
+        AppServices& app = fake.app;
         app.settings.Fretboards.Tuning = static_cast<std::int32_t>(tuning);
         MainWindow window(app);
         int first = 0;
