@@ -2,13 +2,18 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace tonalis {
 
@@ -29,6 +34,39 @@ int MnemonicIndex(const QString& text, QString* shown) {
     return index;
 }
 
+// Qt's own toolbar overflow arrows, from the same files in the same sizes
+// that Qt's common style adds them in, read as the PNG files they are. Left
+// to guess, the image reader first asks every image-format plugin whether it
+// reads them, and loads them all to do so, during start-up. Null when a file
+// is not there (another Qt): the style then answers as it would.
+struct ToolBarArrow {
+    QStyle::StandardPixmap which;
+    const char* stem;
+    int sizes[3];
+};
+constexpr ToolBarArrow kToolBarArrows[] = {
+    {QStyle::SP_ToolBarHorizontalExtensionButton, "toolbar-ext-h-", {8, 16, 32}},
+    {QStyle::SP_ToolBarVerticalExtensionButton, "toolbar-ext-v-", {5, 10, 20}},
+};
+
+QIcon ToolBarArrows(QStyle::StandardPixmap which) {
+    const auto* arrow = std::find_if(std::begin(kToolBarArrows), std::end(kToolBarArrows),
+                                     [which](const ToolBarArrow& a) { return a.which == which; });
+    if (arrow == std::end(kToolBarArrows)) return {};
+    QIcon icon;
+    for (const int size : arrow->sizes) {
+        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1%2.png")
+                                .arg(QLatin1String(arrow->stem))
+                                .arg(size),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage image;
+        if (!reader.read(&image)) return {};
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
 class AccessKeyStyle final : public QProxyStyle {
 public:
     explicit AccessKeyStyle(QStyle* base) : QProxyStyle(base) {}
@@ -37,6 +75,16 @@ public:
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_UnderlineShortcut) return altHeld_ ? 1 : 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // The styles built on Qt's common style take these arrows from its
+    // files; right to left they are mirrored, which the base style does.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        const bool rtl = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        const QString base = baseStyle()->name();
+        if (!rtl && (base == QLatin1String("fusion") || base == QLatin1String("windows")))
+            if (QIcon arrows = ToolBarArrows(which); !arrows.isNull()) return arrows;
+        return QProxyStyle::standardIcon(which, option, widget);
     }
 
     // The font's own underline sits on the baseline and touches the foot of
