@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -13,7 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+
+#include "resources/artwork/Artwork.h"
 
 namespace tonalis {
 
@@ -34,34 +34,22 @@ int MnemonicIndex(const QString& text, QString* shown) {
     return index;
 }
 
-// Qt's own toolbar overflow arrows, from the same files in the same sizes
-// that Qt's common style adds them in, read as the PNG files they are. Left
-// to guess, the image reader first asks every image-format plugin whether it
-// reads them, and loads them all to do so, during start-up. Null when a file
-// is not there (another Qt): the style then answers as it would.
-struct ToolBarArrow {
-    QStyle::StandardPixmap which;
-    const char* stem;
-    int sizes[3];
-};
-constexpr ToolBarArrow kToolBarArrows[] = {
-    {QStyle::SP_ToolBarHorizontalExtensionButton, "toolbar-ext-h-", {8, 16, 32}},
-    {QStyle::SP_ToolBarVerticalExtensionButton, "toolbar-ext-v-", {5, 10, 20}},
-};
-
+// Qt's own toolbar overflow arrows, the same pictures in the same sizes
+// that Qt's common style adds them in, as the build kept them. Qt's way reads
+// them from its image files, which first has every image-format plugin
+// looked at, and loaded, during start-up. Null when the build kept none: the
+// style then answers as it would.
 QIcon ToolBarArrows(QStyle::StandardPixmap which) {
-    const auto* arrow = std::find_if(std::begin(kToolBarArrows), std::end(kToolBarArrows),
-                                     [which](const ToolBarArrow& a) { return a.which == which; });
-    if (arrow == std::end(kToolBarArrows)) return {};
+    int first = 0;
+    switch (which) {
+        case QStyle::SP_ToolBarHorizontalExtensionButton: first = 0; break;
+        case QStyle::SP_ToolBarVerticalExtensionButton: first = 3; break;
+        default: return {};
+    }
     QIcon icon;
-    for (const int size : arrow->sizes) {
-        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1%2.png")
-                                .arg(QLatin1String(arrow->stem))
-                                .arg(size),
-                            "png");
-        reader.setAutoDetectImageFormat(false);
-        QImage image;
-        if (!reader.read(&image)) return {};
+    for (int n = first; n < first + 3; ++n) {
+        const QImage image = art::KeptToolbarArrow(n);
+        if (image.isNull()) return {};
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
