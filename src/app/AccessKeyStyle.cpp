@@ -2,13 +2,18 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+
+#include "resources/artwork/Artwork.h"
 
 namespace tonalis {
 
@@ -29,6 +34,27 @@ int MnemonicIndex(const QString& text, QString* shown) {
     return index;
 }
 
+// Qt's own toolbar overflow arrows, the same pictures in the same sizes
+// that Qt's common style adds them in, as the build kept them. Qt's way reads
+// them from its image files, which first has every image-format plugin
+// looked at, and loaded, during start-up. Null when the build kept none: the
+// style then answers as it would.
+QIcon ToolBarArrows(QStyle::StandardPixmap which) {
+    int first = 0;
+    switch (which) {
+        case QStyle::SP_ToolBarHorizontalExtensionButton: first = 0; break;
+        case QStyle::SP_ToolBarVerticalExtensionButton: first = 3; break;
+        default: return {};
+    }
+    QIcon icon;
+    for (int n = first; n < first + 3; ++n) {
+        const QImage image = art::KeptToolbarArrow(n);
+        if (image.isNull()) return {};
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
 class AccessKeyStyle final : public QProxyStyle {
 public:
     explicit AccessKeyStyle(QStyle* base) : QProxyStyle(base) {}
@@ -37,6 +63,16 @@ public:
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_UnderlineShortcut) return altHeld_ ? 1 : 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // The styles built on Qt's common style take these arrows from its
+    // files; right to left they are mirrored, which the base style does.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        const bool rtl = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        const QString base = baseStyle()->name();
+        if (!rtl && (base == QLatin1String("fusion") || base == QLatin1String("windows")))
+            if (QIcon arrows = ToolBarArrows(which); !arrows.isNull()) return arrows;
+        return QProxyStyle::standardIcon(which, option, widget);
     }
 
     // The font's own underline sits on the baseline and touches the foot of

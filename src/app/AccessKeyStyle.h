@@ -3,6 +3,8 @@
 // Access-key underlines only while Alt is held, in every window of the
 // program: an underlined letter on an answer button reads as another
 // letter. The keys themselves work as before; only the drawing waits.
+// The same style gives Qt's toolbar overflow arrows without the image
+// plugins' guessing.
 
 class QApplication;
 

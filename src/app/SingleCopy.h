@@ -6,15 +6,20 @@
 // named after the profile's file, so runs with a profile of their own (tests,
 // benchmarks) never meet. The lock goes with the copy that held it, however
 // it ends. The first copy starts listening once its window is up; a later
-// start keeps trying until then.
+// start keeps trying until then. Only the same user's copies talk: the socket
+// is the user's alone, and each end checks who is at the other.
+//
+// A plain socket with Qt Core's notifier, not Qt's network module: that
+// module and the libraries it pulls in would load with every start.
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <string>
 
 #include "app/HandOver.h"
+
+class QSocketNotifier;
 
 namespace tonalis {
 
@@ -46,12 +51,14 @@ private:
     Lock tryLock();
     void writeOwner();
     void unlock();
+    void close();
     void accept();
 
     QString lockPath_;
     QString serverName_;
     int lockFd_ = -1;
-    QLocalServer server_;
+    int listenFd_ = -1;
+    QSocketNotifier* listener_ = nullptr;
     std::function<void(const HandOver&)> receive_;
 };
 

@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -203,6 +206,39 @@ TEST(MainWindow, ToolbarDocksByToolbarAlign) {
     w.settingsChanged();
     EXPECT_EQ(w.toolBarArea(w.toolBar()), Qt::BottomToolBarArea);
     EXPECT_TRUE(w.toolBar()->isHidden());
+}
+
+// The program's style reads the toolbar's overflow arrows from Qt's files
+// itself; they must be the base style's own at any size, ratio and mode.
+TEST(MainWindow, TheToolbarOverflowArrowsAreTheBaseStylesOwn) {
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(style->baseStyle()->name()));
+    ASSERT_NE(base, nullptr);
+    for (const QStyle::StandardPixmap which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon ours = style->standardIcon(which);
+        const QIcon theirs = base->standardIcon(which);
+        EXPECT_EQ(ours.availableSizes(), theirs.availableSizes());
+        for (const qreal ratio : {1.0, 1.5, 2.0, 3.0})
+            for (const int size : {5, 8, 12, 16, 20, 24, 32, 40})
+                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+                    const QPixmap a = ours.pixmap(QSize(size, size), ratio, mode);
+                    const QPixmap b = theirs.pixmap(QSize(size, size), ratio, mode);
+                    EXPECT_EQ(a.devicePixelRatio(), b.devicePixelRatio());
+                    EXPECT_EQ(a.toImage(), b.toImage()) << which << " " << ratio << " " << size << " " << mode;
+                    const auto drawn = [&](const QIcon& icon) {
+                        QImage image(QSize(44, 44) * ratio, QImage::Format_ARGB32_Premultiplied);
+                        image.setDevicePixelRatio(ratio);
+                        image.fill(Qt::transparent);
+                        QPainter painter(&image);
+                        icon.paint(&painter, QRect(1, 2, size, size), Qt::AlignCenter, mode);
+                        painter.end();
+                        return image;
+                    };
+                    EXPECT_EQ(drawn(ours), drawn(theirs)) << which << " " << ratio << " " << size << " " << mode;
+                }
+    }
 }
 
 TEST(MainWindow, AcceleratorsRunTheirCommandsOnlyWithoutAModalDialog) {

@@ -1,7 +1,10 @@
-// Two real copies of the program for the same user, on the offscreen platform.
+// Two real copies of the program for the same user, and the socket they meet
+// on, on the offscreen platform.
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -9,8 +12,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+
 #include <csignal>
 
+#include "app/SingleCopy.h"
 #include "scores/TopScores.h"
 #include "settings/ProfileStore.h"
 #include "settings/QtProfileStore.h"
@@ -132,6 +137,31 @@ TEST(SingleCopy, ALockLeftByAKilledCopyDoesNotStopTheNextStart) {
     ASSERT_TRUE(next->waitForFinished(60000));
     EXPECT_EQ(next->exitCode(), 0);
     EXPECT_TRUE(next->readAllStandardOutput().startsWith("first-paint-ms=")) << "it runs a window of its own";
+}
+
+// Whatever the umask, no other user may reach the socket, which sits in the
+// user's runtime folder; and it goes with the copy that listened.
+TEST(SingleCopy, TheSocketIsTheUsersAlone) {
+    User user;
+    qputenv("XDG_RUNTIME_DIR", user.runtime().toLocal8Bit());
+    const mode_t umaskBefore = ::umask(0);
+    struct stat socketStat {};
+    QString name;
+    {
+        SingleCopy single(user.profile());
+        ASSERT_EQ(single.start("unused"), SingleCopy::Start::First);
+        std::string why;
+        ASSERT_TRUE(single.listen(&why)) << why;
+        name = single.serverName();
+        EXPECT_TRUE(name.startsWith(user.runtime() + QLatin1Char('/'))) << name.toStdString();
+        ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &socketStat), 0);
+        EXPECT_TRUE(S_ISSOCK(socketStat.st_mode));
+        EXPECT_EQ(socketStat.st_mode & 0777, 0600u);
+        EXPECT_EQ(socketStat.st_uid, ::getuid());
+    }
+    ::umask(umaskBefore);
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_FALSE(QFile::exists(name));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -76,6 +77,11 @@ void FillBlock(QImage& img, int x1, int y1, int x2, int y2, QRgb colour) {
 }
 
 }  // namespace detail
+
+QImage KeptToolbarArrow(int n) {
+    if (n < 0 || n >= static_cast<int>(std::size(detail::kToolbarArrowFiles))) return {};
+    return detail::PrerenderedImage(detail::kToolbarArrowNumbers - n, 1);
+}
 
 // Ratios from a screen are modest; anything else draws as 1. So do ratios
 // below 1 (a shrinking scale factor): QPainter does not scale its drawing down

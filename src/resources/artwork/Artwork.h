@@ -129,6 +129,13 @@ QImage ProgramIcon(int px);
 // the music font (left out when the font is missing).
 QByteArray ProgramIconSvg();
 
+// Qt's own toolbar overflow arrows, as the files of its common style hold
+// them, kept by the build so that start-up reads no image file: `n` 0 to 2
+// are the horizontal ones 8, 16 and 32 pixels wide, 3 to 5 the vertical ones
+// 5, 10 and 20 high; ratio 1, QImage::Format_ARGB32. Null for another `n`,
+// or when the build found no such file.
+QImage KeptToolbarArrow(int n);
+
 // A cursor picture and the pixel that is the pointer's position.
 struct CursorArt {
     QImage image;    // 32 x 32, QImage::Format_ARGB32, transparent around the shape

@@ -93,6 +93,12 @@ inline constexpr int kProgramIconLogical = 64;
 // ToolbarButton), 32 x 30 logical pixels.
 inline constexpr int kToolbarImageNumbers = -100;
 int PrerenderedToolbarNumber(int key);
+// Qt's toolbar overflow arrows, copied by the build from the files Qt's
+// common style ships (see KeptToolbarArrow): numbers kToolbarArrowNumbers - n.
+inline constexpr int kToolbarArrowNumbers = -1000;
+inline constexpr const char* kToolbarArrowFiles[] = {"toolbar-ext-h-8", "toolbar-ext-h-16", "toolbar-ext-h-32",
+                                                     "toolbar-ext-v-5", "toolbar-ext-v-10", "toolbar-ext-v-20"};
+inline constexpr char kToolbarArrowFolder[] = ":/qt-project.org/styles/commonstyle/images/";
 std::span<const Prerendered> PrerenderedArt();
 // The prerendered picture of (id, dpr), with that ratio set; null when the
 // build drew none.

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
+#include "settings/LazyLibrary.h"
 #include "sound/listen/PitchDetector.h"
 
 namespace tonalis {
@@ -32,6 +34,37 @@ constexpr double kGainRise = 0.01;
 // its transform's length, two frames.
 constexpr double kTapScale = 1.0 / (32767.0 * 2 * EchoCanceller::kFrameSamples);
 
+// The echo canceller's library is loaded when listening first starts:
+// linked, it would be mapped and relocated at every start-up for a
+// microphone most runs never open. Without it the capture passes unchanged.
+struct Speex {
+    decltype(&speex_echo_state_init) init = nullptr;
+    decltype(&speex_echo_state_destroy) destroy = nullptr;
+    decltype(&speex_echo_state_reset) reset = nullptr;
+    decltype(&speex_echo_ctl) control = nullptr;
+    decltype(&speex_echo_cancellation) cancel = nullptr;
+    bool loaded() const { return init && destroy && reset && control && cancel; }
+};
+
+const Speex& LoadedSpeex() {
+    static const Speex speex = [] {
+        Speex s;
+        if (void* library = LoadLibraryNow(TONALIS_SPEEXDSP_LIBRARY)) {
+            BindSymbol(library, "speex_echo_state_init", s.init);
+            BindSymbol(library, "speex_echo_state_destroy", s.destroy);
+            BindSymbol(library, "speex_echo_state_reset", s.reset);
+            BindSymbol(library, "speex_echo_ctl", s.control);
+            BindSymbol(library, "speex_echo_cancellation", s.cancel);
+        }
+        if (!s.loaded())
+            // untranslated: for standard error, beside the command line's English
+            std::fprintf(stderr, "tonalis: %s cannot be loaded; the microphone hears the program's own sound too\n",
+                         TONALIS_SPEEXDSP_LIBRARY);
+        return s;
+    }();
+    return speex;
+}
+
 double Power(const std::int16_t* x) {
     double e = 0;
     for (std::size_t i = 0; i < kFrame; ++i) e += static_cast<double>(x[i]) * x[i];
@@ -40,22 +73,22 @@ double Power(const std::int16_t* x) {
 }  // namespace
 
 EchoCanceller::EchoCanceller()
-    : state_(speex_echo_state_init(kFrameSamples, kTailSamples)),
+    : state_(LoadedSpeex().loaded() ? LoadedSpeex().init(kFrameSamples, kTailSamples) : nullptr),
       frame_(kFrame),
       silence_(kFrame, 0),
       ignored_(kFrame),
       echo_(kFrame) {
     int rate = PitchDetector::kRate;
-    if (state_) speex_echo_ctl(state_, SPEEX_ECHO_SET_SAMPLING_RATE, &rate);
+    if (state_) LoadedSpeex().control(state_, SPEEX_ECHO_SET_SAMPLING_RATE, &rate);
     reset();
 }
 
 EchoCanceller::~EchoCanceller() {
-    if (state_) speex_echo_state_destroy(state_);
+    if (state_) LoadedSpeex().destroy(state_);
 }
 
 void EchoCanceller::reset() {
-    if (state_) speex_echo_state_reset(state_);
+    if (state_) LoadedSpeex().reset(state_);
     capture_.clear();
     played_.clear();
     history_.assign(kTail + kFrame, 0.0f);
@@ -103,7 +136,7 @@ bool EchoCanceller::doubleTalk(const std::int16_t* near) {
 
 void EchoCanceller::freeze() {
     std::vector<spx_int32_t> taps(kTail);
-    speex_echo_ctl(state_, SPEEX_ECHO_GET_IMPULSE_RESPONSE, taps.data());
+    LoadedSpeex().control(state_, SPEEX_ECHO_GET_IMPULSE_RESPONSE, taps.data());
     // The window of kFrozenTaps with the most energy.
     const auto width = static_cast<std::size_t>(kFrozenTaps);
     double sum = 0, best = -1;
@@ -139,6 +172,7 @@ void EchoCanceller::process(std::span<const std::int16_t> capture, std::span<con
     capture_.insert(capture_.end(), capture.begin(), capture.end());
     played_.insert(played_.end(), played.begin(), played.end());
     played_.resize(capture_.size(), 0);
+    const Speex& speex = LoadedSpeex();
     std::size_t at = 0;
     for (; at + kFrame <= capture_.size(); at += kFrame) {
         const std::int16_t* near = capture_.data() + at;
@@ -160,15 +194,15 @@ void EchoCanceller::process(std::span<const std::int16_t> capture, std::span<con
             cancelFrozen(near, frame_.data());
             // Silence on both sides moves the filter's time on and teaches
             // it nothing.
-            speex_echo_cancellation(state_, silence_.data(), silence_.data(), ignored_.data());
+            speex.cancel(state_, silence_.data(), silence_.data(), ignored_.data());
         } else if (frozenNow_ && ++sinceFrozen_ <= RecoveryFrames()) {
             // The filter's own memory of the played sound has silence where
             // the double talk was, until the copied taps' reach has passed.
             cancelFrozen(near, frame_.data());
-            speex_echo_cancellation(state_, near, far, ignored_.data());
+            speex.cancel(state_, near, far, ignored_.data());
         } else {
             frozenNow_ = false;
-            speex_echo_cancellation(state_, near, far, frame_.data());
+            speex.cancel(state_, near, far, frame_.data());
         }
         out.insert(out.end(), frame_.begin(), frame_.end());
     }
