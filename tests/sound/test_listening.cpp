@@ -270,6 +270,8 @@ TEST(Listening, RoughAttackFramesStartTheHoldButNeverAnswer) {
         double aperiodicity;
         double shorterDip;
         int frames;
+        double octaveUpDb = 0;  // the partials a note an octave higher lacks
+        double twelfthUpDb = 0;
     };
     struct Case {
         const char* what;
@@ -282,9 +284,14 @@ TEST(Listening, RoughAttackFramesStartTheHoldButNeverAnswer) {
         {"rough then sure", {{45, 0.4, 2, 5}, {45, 0.1, 2, 10}}, 45, 5},
         // A bass's attack, whose body shows an octave low for a few frames.
         {"octave low within", {{45, 0.4, 2, 5}, {33, 0.05, 0.3, 3}, {45, 0.1, 2, 10}}, 45, 8},
+        // The same frames whose partials show only the note's own: they
+        // count as the note and answer.
+        {"octave low, body's partials", {{45, 0.4, 2, 5}, {33, 0.05, 0.3, 3, -25}, {45, 0.1, 2, 10}}, 45, 5},
+        // A bass's body a twelfth low for longer than any run set aside.
+        {"twelfth low, body's partials", {{55, 0.4, 2, 5}, {36, 0.15, 0.5, 8, 14, -12}, {55, 0.1, 2, 10}}, 55, 5},
         // A guitar's low string read an octave high while it is rough: the
-        // long run under it is the note.
-        {"octave high while rough", {{57, 0.3, 2, 5}, {45, 0.08, 0.4, 8}, {45, 0.05, 2, 10}}, 45, 9},
+        // long run under it is the note, its partials those of a low note.
+        {"octave high while rough", {{57, 0.3, 2, 5}, {45, 0.08, 0.4, 8, -10}, {45, 0.05, 2, 10}}, 45, 9},
         {"rough alone", {{45, 0.4, 2, 20}}, 0, -1},
         // Below A2 a rough frame counts for nothing.
         {"rough below A2", {{40, 0.4, 2, 5}, {40, 0.1, 2, 10}}, 40, 9},
@@ -304,6 +311,8 @@ TEST(Listening, RoughAttackFramesStartTheHoldButNeverAnswer) {
                 f.hz = 440 * std::pow(2, (r.note - 69) / 12);
                 f.aperiodicity = r.aperiodicity;
                 f.shorterDip = r.shorterDip;
+                f.octaveUpDb = r.octaveUpDb;
+                f.twelfthUpDb = r.twelfthUpDb;
                 f.levelDb = f.hopLevelDb = -20;
                 if (auto h = tracker.push(f)) heard.emplace_back(frame, h->noteNumber);
             }
@@ -330,7 +339,7 @@ TEST(RecordedNotes, AnswerOnceWithTheirSemitoneInQuietAndInNoise) {
         {Source::RecordedPiano, {36, 40, 43, 57, 64, 72, 79, 88}},
         {Source::RecordedGuitar, {40, 45, 47, 52, 59, 67, 76}},
         {Source::RecordedBass, {31, 36, 43, 50, 55}},
-        {Source::RecordedAcousticBass, {30, 40, 45, 49, 50, 55}},
+        {Source::RecordedAcousticBass, {30, 40, 45, 49, 50, 55, 57, 60}},
     };
     // Another maker's piano and guitar, where their patches are installed.
     if (testing::PatchesInstalled()) {

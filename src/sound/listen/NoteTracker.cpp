@@ -152,27 +152,36 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
     const double aperiodicityLimit = std::min(kMaxAperiodicity + noiseShare, kMaxNoisyAperiodicity);
     const bool heard = sounding_ && f.levelDb >= floor_ + kHeardAboveFloorDb && f.hz > 0;
     const bool sure = heard && f.aperiodicity <= aperiodicityLimit;
+    double pitch = heard ? NoteNumberOf(f.hz) : 0;
+    // A frame an octave or a twelfth under the note held, whose own half or
+    // third period is nearly as periodic, is that note read too low: it
+    // neither counts nor breaks the hold. Under a note held only by rough
+    // frames, a longer run of such frames is the note and the rough ones
+    // were read too high. Where its partials show only the held note's,
+    // it is that note, and counts as such.
+    bool under = false;
+    bool higherClear = f.shorterDip >= kClearShorterDip;
+    if (heard && !held_.empty() && f.shorterDip < kClearShorterDip) {
+        const double below = held_.back().pitch - pitch;
+        const bool octave = std::abs(below - kOctave) < kHoldCents / 100.0;
+        const bool twelfth = std::abs(below - kTwelfth) < kHoldCents / 100.0;
+        if ((octave && f.octaveUpDb <= kMostOctaveUpDb) || (twelfth && f.twelfthUpDb <= kMostTwelfthUpDb)) {
+            pitch += octave ? kOctave : kTwelfth;
+            higherClear = true;
+        } else {
+            under = octave || twelfth;
+        }
+    }
     // An attack's first periods, still rough, already show the pitch from
     // A2 up: they may start the hold, but only a sure frame answers.
-    const bool rough = heard && f.aperiodicity <= kMaxRoughAperiodicity && NoteNumberOf(f.hz) >= kLowNoteBelow - 0.5;
+    const bool rough = heard && f.aperiodicity <= kMaxRoughAperiodicity && pitch >= kLowNoteBelow - 0.5;
     if (!sure && !rough) {
         held_.clear();
         under_.clear();
         lastPitch_.reset();
         return std::nullopt;
     }
-    const double pitch = NoteNumberOf(f.hz);
-    const Held frame{f.endSample, pitch, f.shorterDip >= kClearShorterDip, sure};
-    // A frame an octave or a twelfth under the note held, whose own half or
-    // third period is nearly as periodic, is that note read too low: it
-    // neither counts nor breaks the hold. Under a note held only by rough
-    // frames, a longer run of such frames is the note and the rough ones
-    // were read too high.
-    bool under = false;
-    if (!held_.empty() && f.shorterDip < kClearShorterDip) {
-        const double below = held_.back().pitch - pitch;
-        under = std::abs(below - 12) < kHoldCents / 100.0 || std::abs(below - 19.02) < kHoldCents / 100.0;
-    }
+    const Held frame{f.endSample, pitch, higherClear, sure};
     if (under && std::any_of(held_.begin(), held_.end(), [](const Held& h) { return h.sure; })) return std::nullopt;
     if (under) {
         under_.push_back(frame);

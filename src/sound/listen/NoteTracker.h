@@ -63,6 +63,14 @@ public:
     // by rough frames alone that still counts as that note read too low:
     // a plucked bass's attack has up to four.
     static constexpr std::size_t kMostFramesUnder = 4;
+    // A frame under the held note whose partials missing from that note
+    // are this far below those it has (PitchFrame::octaveUpDb,
+    // twelfthUpDb) is that note. A bass's body read low lies under -18 dB
+    // (octave) and -8 dB (twelfth); a low string truly played over -11 and -5.
+    static constexpr double kMostOctaveUpDb = -15;
+    static constexpr double kMostTwelfthUpDb = -7;
+    static constexpr double kOctave = 12;
+    static constexpr double kTwelfth = 19.02;
 
     explicit NoteTracker(int sensitivity = kDefaultSensitivity) { setSensitivity(sensitivity); }
 
