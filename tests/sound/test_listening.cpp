@@ -292,6 +292,9 @@ TEST(Listening, RoughAttackFramesStartTheHoldButNeverAnswer) {
         // A guitar's low string read an octave high while it is rough: the
         // long run under it is the note, its partials those of a low note.
         {"octave high while rough", {{57, 0.3, 2, 5}, {45, 0.08, 0.4, 8, -10}, {45, 0.05, 2, 10}}, 45, 9},
+        // A piano's low string held as itself, then read at its third
+        // partial for a while: the low frames after it stay the string.
+        {"low note heard first", {{30, 0.15, 0.5, 3}, {49, 0.45, 2, 4}, {30, 0.15, 0.5, 20, 9, -12}}, 30, 16},
         {"rough alone", {{45, 0.4, 2, 20}}, 0, -1},
         // Below A2 a rough frame counts for nothing.
         {"rough below A2", {{40, 0.4, 2, 5}, {40, 0.1, 2, 10}}, 40, 9},

@@ -49,6 +49,7 @@ void NoteTracker::reset() {
     recent_.clear();
     held_.clear();
     under_.clear();
+    lowestHeld_ = kNoneHeld;
     lastPitch_.reset();
     peak_ = -120;
     floorBlocks_.clear();
@@ -142,6 +143,7 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
         peak_ = -120;
         held_.clear();
         under_.clear();
+        lowestHeld_ = kNoneHeld;
     }
     if (!sounding_) armed_ = false;
     peak_ = std::max(peak_, f.levelDb);
@@ -157,24 +159,32 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
     // third period is nearly as periodic, is that note read too low: it
     // neither counts nor breaks the hold. Under a note held only by rough
     // frames, a longer run of such frames is the note and the rough ones
-    // were read too high. Where its partials show only the held note's,
-    // it is that note, and counts as such.
+    // were read too high. Where its partials are the held note's alone, it
+    // is that note's body sounding under it and counts as the note, unless
+    // the low note was itself held since the onset. Noise raises the
+    // shorter period's dip as it does the period's.
     bool under = false;
     bool higherClear = f.shorterDip >= kClearShorterDip;
-    if (heard && !held_.empty() && f.shorterDip < kClearShorterDip) {
-        const double below = held_.back().pitch - pitch;
+    if (heard && !held_.empty()) {
+        double sum = 0;
+        for (const Held& h : held_) sum += h.pitch;
+        const double below = sum / static_cast<double>(held_.size()) - pitch;
         const bool octave = std::abs(below - kOctave) < kHoldCents / 100.0;
         const bool twelfth = std::abs(below - kTwelfth) < kHoldCents / 100.0;
-        if ((octave && f.octaveUpDb <= kMostOctaveUpDb) || (twelfth && f.twelfthUpDb <= kMostTwelfthUpDb)) {
+        const bool heardLow = lowestHeld_ <= pitch + kHeardLowSpan;
+        if (!heardLow &&
+            ((octave && f.octaveUpDb <= kMostOctaveUpDb) || (twelfth && f.twelfthUpDb <= kMostTwelfthUpDb))) {
             pitch += octave ? kOctave : kTwelfth;
             higherClear = true;
         } else {
-            under = octave || twelfth;
+            under = (octave || twelfth) && f.shorterDip < kClearShorterDip + noiseShare;
         }
     }
     // An attack's first periods, still rough, already show the pitch from
     // A2 up: they may start the hold, but only a sure frame answers.
-    const bool rough = heard && f.aperiodicity <= kMaxRoughAperiodicity && pitch >= kLowNoteBelow - 0.5;
+    const bool rough = heard &&
+                       f.aperiodicity <= std::min(kMaxRoughAperiodicity + noiseShare, kMaxNoisyRoughAperiodicity) &&
+                       pitch >= kLowNoteBelow - 0.5;
     if (!sure && !rough) {
         held_.clear();
         under_.clear();
@@ -194,6 +204,7 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
         under_.clear();
         held_.push_back(frame);
     }
+    for (const Held& h : held_) lowestHeld_ = std::min(lowestHeld_, h.pitch);
     if (sure)
         lastPitch_ = pitch;
     else

@@ -30,13 +30,14 @@ constexpr float kRippleRatio = 1.5f;
 constexpr float kRippleSlack = 0.05f;
 
 // The partials are weighed over the newest 46 ms of the decimated samples,
-// about three periods of the lowest reading, whose first six partials stay
-// under the decimation's low-pass; only where the shorter period's dip is
-// under kWeighShorterDip, so it costs nothing on most frames.
+// about three periods of the lowest reading. Only for the low readings
+// under which an instrument's body may sound (an octave or a twelfth under
+// notes up to E4), and only where the shorter period's dip is under
+// kWeighShorterDip (noise raises it), so it costs nothing on most frames.
 constexpr int kPartialWindow = 512;
 constexpr int kPartials = 6;
-constexpr double kHighestWeighedPartialHz = 3500.0;
-constexpr double kWeighShorterDip = 0.6;
+constexpr double kHighestWeighedHz = 165.0;  // E3
+constexpr double kWeighShorterDip = 0.75;
 static_assert(kPartialWindow <= kDecSpan);
 
 // A windowed-sinc low-pass at 4 kHz for the decimation by four.
@@ -189,7 +190,7 @@ PitchFrame PitchDetector::analyse() {
     if (best > kMinLag && best < kMaxLag) coarse += ParabolaOffset(dp[best - 1], dp[best], dp[best + 1]);
     const double lag = refine(coarse * kDecimation);
     if (lag > 0) f.hz = kRate / lag;
-    if (f.hz > 0 && f.shorterDip < kWeighShorterDip && kPartials * f.hz < kHighestWeighedPartialHz) weighPartials(f);
+    if (f.hz > 0 && f.hz <= kHighestWeighedHz && f.shorterDip < kWeighShorterDip) weighPartials(f);
     return f;
 }
 
