@@ -166,15 +166,24 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
     bool under = false;
     bool higherClear = f.shorterDip >= kClearShorterDip;
     if (heard && !held_.empty()) {
+        // Under the held note as its newest frame reads it or as its mean
+        // does: a rough attack may still glide.
         double sum = 0;
         for (const Held& h : held_) sum += h.pitch;
-        const double below = sum / static_cast<double>(held_.size()) - pitch;
-        const bool octave = std::abs(below - kOctave) < kHoldCents / 100.0;
-        const bool twelfth = std::abs(below - kTwelfth) < kHoldCents / 100.0;
+        const double mean = sum / static_cast<double>(held_.size());
+        auto liesUnder = [&](double interval) {
+            const double cents = kHoldCents / 100.0;
+            return std::abs(held_.back().pitch - pitch - interval) < cents || std::abs(mean - pitch - interval) < cents;
+        };
+        const bool octave = liesUnder(kOctave);
+        const bool twelfth = liesUnder(kTwelfth);
         const bool heardLow = lowestHeld_ <= pitch + kHeardLowSpan;
-        if (!heardLow &&
-            ((octave && f.octaveUpDb <= kMostOctaveUpDb) || (twelfth && f.twelfthUpDb <= kMostTwelfthUpDb))) {
-            pitch += octave ? kOctave : kTwelfth;
+        const bool clearOfNoise = f.levelDb >= floor_ + kBodyAboveFloorDb;
+        const bool octaveBody = octave && f.octaveUpDb <= kMostOctaveUpDb;
+        const bool twelfthBody =
+            twelfth && f.twelfthUpDb <= kMostTwelfthUpDb && f.twelfthUpperUpDb <= kMostTwelfthUpperUpDb;
+        if (!heardLow && clearOfNoise && (octaveBody || twelfthBody)) {
+            pitch += octaveBody ? kOctave : kTwelfth;
             higherClear = true;
         } else {
             under = (octave || twelfth) && f.shorterDip < kClearShorterDip + noiseShare;

@@ -67,16 +67,21 @@ public:
     static constexpr std::size_t kMostFramesUnder = 4;
     // A frame under the held note whose partials missing from that note
     // are this far below those it has (PitchFrame::octaveUpDb,
-    // twelfthUpDb) is that note. A bass's body read low lies under -18 dB
-    // (octave) and -8 dB (twelfth); a guitar's or a bass's low string truly
-    // played over -11 and -5. A piano's lowest strings in noise may reach
-    // -13 for the twelfth, which kHeardLowSpan keeps apart.
+    // twelfthUpDb, twelfthUpperUpDb) is that note. A bass's body read low
+    // lies under -18 dB (octave), and under -8 and -19 dB (twelfth); a
+    // guitar's or a bass's low string truly played over -11 and -5. A
+    // piano's lowest strings in noise may look like a body under their third
+    // partial, which kHeardLowSpan and kBodyAboveFloorDb keep apart.
     static constexpr double kMostOctaveUpDb = -15;
     static constexpr double kMostTwelfthUpDb = -7;
+    static constexpr double kMostTwelfthUpperUpDb = -17;
     // A low note already held as itself since the onset is no body under
     // a higher reading that came after it: a piano's low string read at its
     // third partial for a while is still that string.
     static constexpr double kHeardLowSpan = 1;
+    // Nor is a frame within this of the room's noise: there the noise
+    // shakes the attack's rough frames into a higher reading.
+    static constexpr double kBodyAboveFloorDb = 10;
     static constexpr double kOctave = 12;
     static constexpr double kTwelfth = 19.02;
 

@@ -219,6 +219,7 @@ void PitchDetector::weighPartials(PitchFrame& f) const {
     auto db = [](double num, double den) { return 10 * std::log10((num + kTiny) / (den + kTiny)); };
     f.octaveUpDb = db(power[3] + power[5], power[2] + power[4]);
     f.twelfthUpDb = db(power[2] + power[4] + power[5], power[3] + power[6]);
+    f.twelfthUpperUpDb = db(power[4] + power[5], power[3] + power[6]);
 }
 
 // The full-rate difference around the decimated estimate: its minimum,

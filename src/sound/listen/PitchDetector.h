@@ -28,6 +28,7 @@ struct PitchFrame {
     // higher note's period taken twice (three times). 0 when not weighed.
     double octaveUpDb = 0;
     double twelfthUpDb = 0;
+    double twelfthUpperUpDb = 0;  // the same for the fourth and fifth partials alone
 };
 
 class PitchDetector {
