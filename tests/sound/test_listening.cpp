@@ -270,21 +270,36 @@ TEST(Listening, RoughAttackFramesStartTheHoldButNeverAnswer) {
         double aperiodicity;
         double shorterDip;
         int frames;
+        double octaveUpDb = 0;  // the partials a note an octave higher lacks
+        double twelfthUpDb = 0;
+        double twelfthUpperUpDb = 0;
     };
     struct Case {
         const char* what;
         std::vector<Run> runs;
         int note;
         int answerFrame;
+        double floorDb = -120;  // the room before the note
     };
     const Case cases[] = {
         // The first sure frame answers: the rough ones before it held.
         {"rough then sure", {{45, 0.4, 2, 5}, {45, 0.1, 2, 10}}, 45, 5},
         // A bass's attack, whose body shows an octave low for a few frames.
         {"octave low within", {{45, 0.4, 2, 5}, {33, 0.05, 0.3, 3}, {45, 0.1, 2, 10}}, 45, 8},
+        // The same frames whose partials show only the note's own: they
+        // count as the note and answer.
+        {"octave low, body's partials", {{45, 0.4, 2, 5}, {33, 0.05, 0.3, 3, -25}, {45, 0.1, 2, 10}}, 45, 5},
+        // A bass's body a twelfth low for longer than any run set aside.
+        {"twelfth low, body's partials", {{55, 0.4, 2, 5}, {36, 0.15, 0.5, 8, 14, -12, -25}, {55, 0.1, 2, 10}}, 55, 5},
         // A guitar's low string read an octave high while it is rough: the
-        // long run under it is the note.
-        {"octave high while rough", {{57, 0.3, 2, 5}, {45, 0.08, 0.4, 8}, {45, 0.05, 2, 10}}, 45, 9},
+        // long run under it is the note, its partials those of a low note.
+        {"octave high while rough", {{57, 0.3, 2, 5}, {45, 0.08, 0.4, 8, -10}, {45, 0.05, 2, 10}}, 45, 9},
+        // A piano's low string held as itself, then read at its third
+        // partial for a while: the low frames after it stay the string.
+        {"low note heard first", {{30, 0.15, 0.5, 3}, {49, 0.45, 2, 4}, {30, 0.15, 0.5, 20, 9, -12, -25}}, 30, 16},
+        // The same in a room only 8 dB under the note, the string read at
+        // its third partial from the start: the noise, not a body.
+        {"low note in noise", {{48, 0.55, 2, 4}, {29, 0.2, 0.55, 20, 9, -10, -25}}, 29, 13, -28},
         {"rough alone", {{45, 0.4, 2, 20}}, 0, -1},
         // Below A2 a rough frame counts for nothing.
         {"rough below A2", {{40, 0.4, 2, 5}, {40, 0.1, 2, 10}}, 40, 9},
@@ -292,6 +307,7 @@ TEST(Listening, RoughAttackFramesStartTheHoldButNeverAnswer) {
     for (const Case& c : cases) {
         NoteTracker tracker;
         PitchFrame f;
+        f.levelDb = f.hopLevelDb = c.floorDb;
         for (int i = 0; i < 20; ++i) {
             f.endSample += PitchDetector::kHopSamples;
             tracker.push(f);
@@ -304,6 +320,9 @@ TEST(Listening, RoughAttackFramesStartTheHoldButNeverAnswer) {
                 f.hz = 440 * std::pow(2, (r.note - 69) / 12);
                 f.aperiodicity = r.aperiodicity;
                 f.shorterDip = r.shorterDip;
+                f.octaveUpDb = r.octaveUpDb;
+                f.twelfthUpDb = r.twelfthUpDb;
+                f.twelfthUpperUpDb = r.twelfthUpperUpDb;
                 f.levelDb = f.hopLevelDb = -20;
                 if (auto h = tracker.push(f)) heard.emplace_back(frame, h->noteNumber);
             }
@@ -330,7 +349,7 @@ TEST(RecordedNotes, AnswerOnceWithTheirSemitoneInQuietAndInNoise) {
         {Source::RecordedPiano, {36, 40, 43, 57, 64, 72, 79, 88}},
         {Source::RecordedGuitar, {40, 45, 47, 52, 59, 67, 76}},
         {Source::RecordedBass, {31, 36, 43, 50, 55}},
-        {Source::RecordedAcousticBass, {30, 40, 45, 49, 50, 55}},
+        {Source::RecordedAcousticBass, {30, 40, 45, 49, 50, 55, 57, 60}},
     };
     // Another maker's piano and guitar, where their patches are installed.
     if (testing::PatchesInstalled()) {

@@ -49,6 +49,7 @@ void NoteTracker::reset() {
     recent_.clear();
     held_.clear();
     under_.clear();
+    lowestHeld_ = kNoneHeld;
     lastPitch_.reset();
     peak_ = -120;
     floorBlocks_.clear();
@@ -142,6 +143,7 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
         peak_ = -120;
         held_.clear();
         under_.clear();
+        lowestHeld_ = kNoneHeld;
     }
     if (!sounding_) armed_ = false;
     peak_ = std::max(peak_, f.levelDb);
@@ -152,27 +154,53 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
     const double aperiodicityLimit = std::min(kMaxAperiodicity + noiseShare, kMaxNoisyAperiodicity);
     const bool heard = sounding_ && f.levelDb >= floor_ + kHeardAboveFloorDb && f.hz > 0;
     const bool sure = heard && f.aperiodicity <= aperiodicityLimit;
+    double pitch = heard ? NoteNumberOf(f.hz) : 0;
+    // A frame an octave or a twelfth under the note held, whose own half or
+    // third period is nearly as periodic, is that note read too low: it
+    // neither counts nor breaks the hold. Under a note held only by rough
+    // frames, a longer run of such frames is the note and the rough ones
+    // were read too high. Where its partials are the held note's alone, it
+    // is that note's body sounding under it and counts as the note, unless
+    // the low note was itself held since the onset. Noise raises the
+    // shorter period's dip as it does the period's.
+    bool under = false;
+    bool higherClear = f.shorterDip >= kClearShorterDip;
+    if (heard && !held_.empty()) {
+        // Under the held note as its newest frame reads it or as its mean
+        // does: a rough attack may still glide.
+        double sum = 0;
+        for (const Held& h : held_) sum += h.pitch;
+        const double mean = sum / static_cast<double>(held_.size());
+        auto liesUnder = [&](double interval) {
+            const double cents = kHoldCents / 100.0;
+            return std::abs(held_.back().pitch - pitch - interval) < cents || std::abs(mean - pitch - interval) < cents;
+        };
+        const bool octave = liesUnder(kOctave);
+        const bool twelfth = liesUnder(kTwelfth);
+        const bool heardLow = lowestHeld_ <= pitch + kHeardLowSpan;
+        const bool clearOfNoise = f.levelDb >= floor_ + kBodyAboveFloorDb;
+        const bool octaveBody = octave && f.octaveUpDb <= kMostOctaveUpDb;
+        const bool twelfthBody =
+            twelfth && f.twelfthUpDb <= kMostTwelfthUpDb && f.twelfthUpperUpDb <= kMostTwelfthUpperUpDb;
+        if (!heardLow && clearOfNoise && (octaveBody || twelfthBody)) {
+            pitch += octaveBody ? kOctave : kTwelfth;
+            higherClear = true;
+        } else {
+            under = (octave || twelfth) && f.shorterDip < kClearShorterDip + noiseShare;
+        }
+    }
     // An attack's first periods, still rough, already show the pitch from
     // A2 up: they may start the hold, but only a sure frame answers.
-    const bool rough = heard && f.aperiodicity <= kMaxRoughAperiodicity && NoteNumberOf(f.hz) >= kLowNoteBelow - 0.5;
+    const bool rough = heard &&
+                       f.aperiodicity <= std::min(kMaxRoughAperiodicity + noiseShare, kMaxNoisyRoughAperiodicity) &&
+                       pitch >= kLowNoteBelow - 0.5;
     if (!sure && !rough) {
         held_.clear();
         under_.clear();
         lastPitch_.reset();
         return std::nullopt;
     }
-    const double pitch = NoteNumberOf(f.hz);
-    const Held frame{f.endSample, pitch, f.shorterDip >= kClearShorterDip, sure};
-    // A frame an octave or a twelfth under the note held, whose own half or
-    // third period is nearly as periodic, is that note read too low: it
-    // neither counts nor breaks the hold. Under a note held only by rough
-    // frames, a longer run of such frames is the note and the rough ones
-    // were read too high.
-    bool under = false;
-    if (!held_.empty() && f.shorterDip < kClearShorterDip) {
-        const double below = held_.back().pitch - pitch;
-        under = std::abs(below - 12) < kHoldCents / 100.0 || std::abs(below - 19.02) < kHoldCents / 100.0;
-    }
+    const Held frame{f.endSample, pitch, higherClear, sure};
     if (under && std::any_of(held_.begin(), held_.end(), [](const Held& h) { return h.sure; })) return std::nullopt;
     if (under) {
         under_.push_back(frame);
@@ -185,6 +213,7 @@ std::optional<HeardNote> NoteTracker::push(const PitchFrame& f) {
         under_.clear();
         held_.push_back(frame);
     }
+    for (const Held& h : held_) lowestHeld_ = std::min(lowestHeld_, h.pitch);
     if (sure)
         lastPitch_ = pitch;
     else

@@ -57,12 +57,33 @@ public:
     // The normalised difference at the period must be under this.
     static constexpr double kMaxAperiodicity = 0.2;
     static constexpr double kMaxNoisyAperiodicity = 0.3;
-    // A rough frame, from A2 up, may start the hold under this.
+    // A rough frame, from A2 up, may start the hold under this, raised by
+    // the noise's share as the answering limit is.
     static constexpr double kMaxRoughAperiodicity = 0.5;
+    static constexpr double kMaxNoisyRoughAperiodicity = 0.6;
     // The longest run of frames an octave or a twelfth under a note held
     // by rough frames alone that still counts as that note read too low:
     // a plucked bass's attack has up to four.
     static constexpr std::size_t kMostFramesUnder = 4;
+    // A frame under the held note whose partials missing from that note
+    // are this far below those it has (PitchFrame::octaveUpDb,
+    // twelfthUpDb, twelfthUpperUpDb) is that note. A bass's body read low
+    // lies under -18 dB (octave), and under -8 and -19 dB (twelfth); a
+    // guitar's or a bass's low string truly played over -11 and -5. A
+    // piano's lowest strings in noise may look like a body under their third
+    // partial, which kHeardLowSpan and kBodyAboveFloorDb keep apart.
+    static constexpr double kMostOctaveUpDb = -15;
+    static constexpr double kMostTwelfthUpDb = -7;
+    static constexpr double kMostTwelfthUpperUpDb = -17;
+    // A low note already held as itself since the onset is no body under
+    // a higher reading that came after it: a piano's low string read at its
+    // third partial for a while is still that string.
+    static constexpr double kHeardLowSpan = 1;
+    // Nor is a frame within this of the room's noise: there the noise
+    // shakes the attack's rough frames into a higher reading.
+    static constexpr double kBodyAboveFloorDb = 10;
+    static constexpr double kOctave = 12;
+    static constexpr double kTwelfth = 19.02;
 
     explicit NoteTracker(int sensitivity = kDefaultSensitivity) { setSensitivity(sensitivity); }
 
@@ -103,6 +124,8 @@ private:
     std::int64_t lastOnsetFrame_ = 0;
     std::deque<Held> held_;
     std::deque<Held> under_;  // frames read as the held note an octave or a twelfth low
+    static constexpr double kNoneHeld = 1000;
+    double lowestHeld_ = kNoneHeld;  // the lowest pitch held since the onset
     double peakBefore_ = -120;
     std::deque<std::pair<std::int64_t, double>> recent_;
     std::optional<double> lastPitch_;

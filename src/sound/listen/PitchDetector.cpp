@@ -29,6 +29,17 @@ constexpr float kNearDeepestSlack = 0.02f;
 constexpr float kRippleRatio = 1.5f;
 constexpr float kRippleSlack = 0.05f;
 
+// The partials are weighed over the newest 46 ms of the decimated samples,
+// about three periods of the lowest reading. Only for the low readings
+// under which an instrument's body may sound (an octave or a twelfth under
+// notes up to E4), and only where the shorter period's dip is under
+// kWeighShorterDip (noise raises it), so it costs nothing on most frames.
+constexpr int kPartialWindow = 512;
+constexpr int kPartials = 6;
+constexpr double kHighestWeighedHz = 165.0;  // E3
+constexpr double kWeighShorterDip = 0.75;
+static_assert(kPartialWindow <= kDecSpan);
+
 // A windowed-sinc low-pass at 4 kHz for the decimation by four.
 std::vector<float> LowPassTaps() {
     constexpr double kPi = 3.14159265358979323846;
@@ -80,7 +91,13 @@ int FirstDip(const float* dp, float limit) {
 
 }  // namespace
 
-PitchDetector::PitchDetector() : taps_(LowPassTaps()) { reset(); }
+PitchDetector::PitchDetector() : taps_(LowPassTaps()), hann_(kPartialWindow) {
+    constexpr double kPi = 3.14159265358979323846;
+    for (int i = 0; i < kPartialWindow; ++i)
+        hann_[static_cast<std::size_t>(i)] =
+            static_cast<float>(0.5 - 0.5 * std::cos(2 * kPi * i / (kPartialWindow - 1)));
+    reset();
+}
 
 void PitchDetector::reset() {
     full_.assign(2 * kFullSpan, 0.0f);
@@ -173,7 +190,36 @@ PitchFrame PitchDetector::analyse() {
     if (best > kMinLag && best < kMaxLag) coarse += ParabolaOffset(dp[best - 1], dp[best], dp[best + 1]);
     const double lag = refine(coarse * kDecimation);
     if (lag > 0) f.hz = kRate / lag;
+    if (f.hz > 0 && f.hz <= kHighestWeighedHz && f.shorterDip < kWeighShorterDip) weighPartials(f);
     return f;
+}
+
+// The power of the first partials of the reading, by Goertzel's recurrence
+// over the newest samples. A bass's body may sound under its note a twelfth
+// or an octave low, so that the waveform repeats only at three or two of the
+// note's periods; the body then has almost nothing at the partials of that
+// long period that are not the note's own, while a low note truly played has
+// them all. Its own fundamental is left out of the weighing: a body's sound
+// puts energy there too, and a low string's is often weak.
+void PitchDetector::weighPartials(PitchFrame& f) const {
+    const float* y = scratch_.data();
+    std::array<double, kPartials + 1> power{};
+    for (int k = 2; k <= kPartials; ++k) {
+        const double w = 2 * 3.14159265358979323846 * k * f.hz / kDecRate;
+        const double c = 2 * std::cos(w);
+        double s1 = 0, s2 = 0;
+        for (int j = 0; j < kPartialWindow; ++j) {
+            const double s0 = hann_[static_cast<std::size_t>(j)] * y[j] + c * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        power[static_cast<std::size_t>(k)] = s1 * s1 + s2 * s2 - c * s1 * s2;
+    }
+    constexpr double kTiny = 1e-12;
+    auto db = [](double num, double den) { return 10 * std::log10((num + kTiny) / (den + kTiny)); };
+    f.octaveUpDb = db(power[3] + power[5], power[2] + power[4]);
+    f.twelfthUpDb = db(power[2] + power[4] + power[5], power[3] + power[6]);
+    f.twelfthUpperUpDb = db(power[4] + power[5], power[3] + power[6]);
 }
 
 // The full-rate difference around the decimated estimate: its minimum,

@@ -22,6 +22,13 @@ struct PitchFrame {
     // The normalised difference at a half or a third of the period, at the
     // lower: how much a higher note could be what sounds.
     double shorterDip = 2;
+    // Where that shorter period is nearly as periodic, the partials of the
+    // period found that a note an octave (a twelfth) higher would not have,
+    // against those it would, in dB: very low when the reading is that
+    // higher note's period taken twice (three times). 0 when not weighed.
+    double octaveUpDb = 0;
+    double twelfthUpDb = 0;
+    double twelfthUpperUpDb = 0;  // the same for the fourth and fifth partials alone
 };
 
 class PitchDetector {
@@ -44,8 +51,10 @@ public:
 private:
     PitchFrame analyse();
     double refine(double coarseLag) const;
+    void weighPartials(PitchFrame& f) const;
 
     std::vector<float> taps_;
+    std::vector<float> hann_;  // over the partials' window
     std::vector<float> full_;  // ring of the newest full-rate samples
     std::vector<float> dec_;   // ring of the newest decimated samples
     std::size_t fullPos_ = 0, decPos_ = 0;
