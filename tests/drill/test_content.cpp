@@ -105,8 +105,9 @@ TEST(ContentPool, ChosenNotesAndTheRelaxedNoRepeatRules) {
         const char* notes;
         std::size_t distinct;
     };
-    // All: every one of the 21 notes comes in a run of 40.
-    const Case cases[] = {{"C5", 1}, {"C5 F#4", 2}, {"E4 G4 B4", 3}, {"", 21}};
+    // All: every one of the 21 notes comes in a run of 40. Two spellings of
+    // one pitch are two notes too.
+    const Case cases[] = {{"C5", 1}, {"C5 F#4", 2}, {"E4 G4 B4", 3}, {"", 21}, {"C#5 Db5", 2}};
     const auto treble = FindKind(DrillKind::TrebleClef)->makeHooks();
     for (const Case& c : cases) {
         Settings s = WithContent(DrillKind::TrebleClef, Content(3, c.notes));
@@ -119,8 +120,13 @@ TEST(ContentPool, ChosenNotesAndTheRelaxedNoRepeatRules) {
         ASSERT_EQ(items.size(), 80u) << c.notes;
         std::set<ItemCode> seen(items.begin(), items.end());
         EXPECT_EQ(seen.size(), c.distinct) << c.notes;
-        for (std::size_t i = 1; i < items.size() && c.distinct >= 2; ++i)
-            EXPECT_NE(treble->pitchOf(items[i]).noteNumber, treble->pitchOf(items[i - 1]).noteNumber) << c.notes;
+        std::set<int> pitches;
+        for (const ItemCode item : items) pitches.insert(treble->pitchOf(item).noteNumber);
+        for (std::size_t i = 1; i < items.size() && c.distinct >= 2; ++i) {
+            EXPECT_NE(items[i], items[i - 1]) << c.notes;
+            if (pitches.size() >= 2)
+                EXPECT_NE(treble->pitchOf(items[i]).noteNumber, treble->pitchOf(items[i - 1]).noteNumber) << c.notes;
+        }
     }
 }
 
