@@ -613,6 +613,17 @@ TEST(DrillDialog, TheResultsLinesShowWholeHoweverLong) {
         ASSERT_TRUE(ok);
         EXPECT_GT(ok->geometry().top(), fluency.secondLine()->geometry().bottom());
         EXPECT_TRUE(fluency.rect().contains(ok->geometry()));
+        // A test run's note in a language of longer words wraps onto the
+        // two lines its box holds instead of running off both ends.
+        ResultDialog noted(QStringLiteral("Excellent Job!"), QStringLiteral("Percent Correct: 95%"), metrics, nullptr,
+                           QStringLiteral("Solo para el historial de práctica: sostenidos y bemoles, registro "
+                                          "personalizado, notas elegidas, leído en una tonalidad."));
+        noted.show();
+        const auto [noteInk, noteSize] = ink(noted.noteLine());
+        EXPECT_GT(noteInk.left(), 1) << "note cut on the left";
+        EXPECT_LT(noteInk.right(), noteSize.width() - 2) << "note cut on the right";
+        EXPECT_GT(noteInk.top(), 0) << "note cut at the top";
+        EXPECT_LT(noteInk.bottom(), noteSize.height() - 1) << "note cut at the foot";
         // A line that fits keeps the layout's own places.
         const DialogTemplate layout = ResultDialogTemplate();
         const QSize base = DialogBaseUnits(TemplateFont(layout));
