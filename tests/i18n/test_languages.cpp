@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <ostream>
@@ -16,11 +18,14 @@
 
 #include "../support/Fakes.h"
 #include "app/DialogCatalogue.h"
+#include "app/QtPrompts.h"
 #include "app/Translations.h"
 #include "app/help/HelpContents.h"
 #include "app/help/HelpPages.h"
 #include "drill/Ports.h"
+#include "drill/Result.h"
 #include "drill/ui/DrillDialog.h"
+#include "drill/ui/ResultDialog.h"
 #include "drills/CommandTable.h"
 #include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
@@ -83,6 +88,23 @@ TEST_P(InLanguage, ADrillRunsInTheLanguage) {
     // The student's own texts stay as they are: the result's message comes
     // from the profile (the shell translates only the untouched defaults).
     EXPECT_EQ(ports.prompts.results[0].message, ports.s.Score[5]);
+}
+
+// A test run of other content says so under its result, and its message,
+// still one of the untouched defaults, is in the language as ever.
+TEST(Languages, AResultWithANoteKeepsTheDefaultMessageTranslated) {
+    ASSERT_TRUE(InstallTranslations(QStringLiteral("fr")));
+    QtPrompts prompts;
+    QString message;
+    QTimer::singleShot(0, [&] {
+        auto* result = qobject_cast<ResultDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(result, nullptr);
+        message = result->messageLine()->accessibleName();
+        result->accept();
+    });
+    prompts.showResultWithNote("Keep Smiling!", PercentLine(0), "Seulement pour l'historique : dièses.");
+    InstallTranslations({});
+    EXPECT_EQ(message, QStringLiteral("Courage !"));
 }
 
 TEST_P(InLanguage, TheOptionsSheetAndTheMenusSpeakIt) {
