@@ -122,6 +122,12 @@ TEST_P(InLanguage, TheOptionsSheetAndTheMenusSpeakIt) {
         EXPECT_EQ(dialog.tabs()->currentIndex(), i);
     }
     EXPECT_TRUE(prompts.messages.empty());
+    // The help's table of the pages names each tab as the sheet shows it.
+    const QString pages = QString::fromUtf8(HelpPageText(QStringLiteral(":/help/options.html")));
+    for (int i = 0; i < dialog.tabs()->count(); ++i) {
+        const QString tab = dialog.tabs()->tabText(i).remove(QLatin1Char('&'));
+        EXPECT_TRUE(pages.contains(QStringLiteral("\">%1</a></td>").arg(tab))) << tab.toStdString();
+    }
     // A drop-down list shows the language and answers the rules in English.
     auto* wallpaper = qobject_cast<QComboBox*>(dialog.page(0).find(general_page::kWallpaper));
     ASSERT_NE(wallpaper, nullptr);
