@@ -1,5 +1,7 @@
 #include "drills/KindContent.h"
 
+#include <algorithm>
+
 #include "settings/DrillContent.h"
 #include "settings/Settings.h"
 
@@ -13,6 +15,14 @@ std::vector<const KindEntry*> ContentKinds() {
 }
 
 bool ContentTakesKey(const KindEntry& entry) { return entry.makeHooks && entry.makeHooks()->readsInKey(); }
+
+DrillContent ContentReadBy(DrillKind kind, DrillContent content) {
+    const std::vector<const KindEntry*> kinds = ContentKinds();
+    const auto entry = std::find_if(kinds.begin(), kinds.end(), [&](const KindEntry* k) { return k->kind == kind; });
+    if (entry == kinds.end()) return {};
+    if (!ContentTakesKey(**entry)) content.Key = kContentNoKey;
+    return content;
+}
 
 void LoadKindContents(const ProfileStore& store, Settings& s) {
     s.Content.clear();

@@ -124,8 +124,9 @@ TEST(ContentPool, ChosenNotesAndTheRelaxedNoRepeatRules) {
         for (const ItemCode item : items) pitches.insert(treble->pitchOf(item).noteNumber);
         for (std::size_t i = 1; i < items.size() && c.distinct >= 2; ++i) {
             EXPECT_NE(items[i], items[i - 1]) << c.notes;
-            if (pitches.size() >= 2)
+            if (pitches.size() >= 2) {
                 EXPECT_NE(treble->pitchOf(items[i]).noteNumber, treble->pitchOf(items[i - 1]).noteNumber) << c.notes;
+            }
         }
     }
 }
@@ -238,6 +239,15 @@ TEST(KindContents, LoadAndSaveEveryNoteDrill) {
     EXPECT_EQ(ContentOf(s, "TenorClef").Key, 3);
     EXPECT_EQ(s.Content.count("KeySignature"), 0u);
 
+    // An assignment's content is read the same way.
+    DrillContent keyed;
+    keyed.Key = 10;
+    keyed.Accidentals = 1;
+    EXPECT_EQ(ContentReadBy(DrillKind::TenorClef, keyed), keyed);
+    EXPECT_EQ(ContentReadBy(DrillKind::NoteToKeyboard, keyed).Key, kContentNoKey);
+    EXPECT_EQ(ContentReadBy(DrillKind::NoteToKeyboard, keyed).Accidentals, 1);
+    EXPECT_TRUE(ContentReadBy(DrillKind::KeySignature, keyed).isDefault());
+
     s.Content.erase("TenorClef");
     s.Content["GrandStaff"].BassLowest = "C2";
     s.Content["GrandStaff"].BassHighest = "E4";
@@ -268,7 +278,14 @@ TEST(ContentTestRuns, OnlyTheDrillsOwnNotesReachTheTopTenAndScores) {
     DrillContent key;
     key.Key = 6;
     key.Notes = "E4";
-    const Case cases[] = {{{}, ""}, {sharps, "sharps and flats, custom range"}, {key, "chosen notes, read in a key"}};
+    // Read in a key, the sharps and flats setting asks nothing.
+    DrillContent keyAndSharps = key;
+    keyAndSharps.Accidentals = 3;
+    keyAndSharps.Notes.clear();
+    const Case cases[] = {{{}, ""},
+                          {sharps, "sharps and flats, custom range"},
+                          {key, "chosen notes, read in a key"},
+                          {keyAndSharps, "read in a key"}};
     for (const Case& c : cases) {
         testing::FakePorts ports;
         ports.s.DrillItems = "10";

@@ -912,6 +912,13 @@ TEST_F(ContentPageTest, EachDrillKeepsItsOwnContentUntilOk) {
     EXPECT_EQ(page().text(kLowest), "A3");
     EXPECT_EQ(page().text(kHighest), "C6");
     ui->choose(kHighest, "B6");
+    // Read in a key the sharps and flats setting asks nothing: it greys,
+    // keeping its value, until the key is None again.
+    EXPECT_TRUE(page().enabled(kAccidentals));
+    ui->choose(kKey, "D major (2 sharps)");
+    EXPECT_FALSE(page().enabled(kAccidentals));
+    ui->choose(kKey, "None");
+    EXPECT_TRUE(page().enabled(kAccidentals));
     ui->choose(kKey, "D major (2 sharps)");
     scripted.pickedNotes.push_back("C5 F#4");
     ui->click(kChooseNotes);
@@ -932,6 +939,7 @@ TEST_F(ContentPageTest, EachDrillKeepsItsOwnContentUntilOk) {
     // The keyboard reads no key.
     ui->choose(content_page::kDrill, "Keyboard-to-Note");
     EXPECT_FALSE(page().enabled(kKey));
+    EXPECT_TRUE(page().enabled(kAccidentals));
     ui->choose(content_page::kDrill, "Treble Clef");
     EXPECT_EQ(page().text(kAccidentals), "Sharps and flats");
     ASSERT_TRUE(ui->ok());

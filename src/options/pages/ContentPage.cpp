@@ -79,6 +79,8 @@ void ContentPage::enable(PageControls& c) const {
     for (const int id : {kLowest, kHighest}) c.setEnabled(id, custom_ != 0);
     for (const int id : {kBassLowest, kBassHighest, kBassLabel}) c.setEnabled(id, custom_ != 0 && two);
     c.setEnabled(kKey, ContentTakesKey(entry));
+    // Read in a key, the notes carry the key's accidentals and no others.
+    c.setEnabled(kAccidentals, !(ContentTakesKey(entry) && KeyHasAccidentals(key_ + 1)));
 }
 
 void ContentPage::startRange(PageControls& c) {
@@ -111,6 +113,9 @@ void ContentPage::handle(PageControls& c, int id, ControlEvent event) {
         GetListIndex(c, kDrill, chosen);
         if (chosen >= 0 && chosen < static_cast<std::int32_t>(kinds_.size())) drill_ = chosen;
         toControls(c);
+    } else if (id == kKey && event == ControlEvent::Selected) {
+        fromControls(c);
+        enable(c);
     } else if (id == kCustomRange) {
         fromControls(c);
         if (custom_) startRange(c);
