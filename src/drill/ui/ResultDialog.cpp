@@ -99,10 +99,10 @@ ResultDialog::ResultDialog(const QString& message, const QString& second, const 
         int points = 8;
         bool wrapped = false;
         for (; points > 5; --points) {
-            const QFontMetrics fm(italic(points));
-            if (fm.horizontalAdvance(note) <= note_->width() - 4) break;
+            const QFontMetrics noteMetrics(italic(points));
+            if (noteMetrics.horizontalAdvance(note) <= note_->width() - 4) break;
             const QRect need =
-                fm.boundingRect(QRect(0, 0, wrapRoom.width(), 0), Qt::AlignHCenter | Qt::TextWordWrap, note);
+                noteMetrics.boundingRect(QRect(0, 0, wrapRoom.width(), 0), Qt::AlignHCenter | Qt::TextWordWrap, note);
             if (need.width() <= wrapRoom.width() && need.height() <= wrapRoom.height()) {
                 wrapped = true;
                 break;
