@@ -911,6 +911,9 @@ TEST_F(ContentPageTest, EachDrillKeepsItsOwnContentUntilOk) {
     // Switched on, the range starts at the drill's own: the full treble range.
     EXPECT_EQ(page().text(kLowest), "A3");
     EXPECT_EQ(page().text(kHighest), "C6");
+    // One staff: the lower staff's greyed lists show no note.
+    EXPECT_EQ(page().selection(kBassLowest), -1);
+    EXPECT_EQ(page().selection(kBassHighest), -1);
     ui->choose(kHighest, "B6");
     // Read in a key the sharps and flats setting asks nothing: it greys,
     // keeping its value, until the key is None again.

@@ -45,16 +45,22 @@ void ContentPage::toControls(PageControls& c) {
     const DrillContent& d = shown();
     custom_ = !d.Lowest.empty() || !d.BassLowest.empty();
     key_ = d.Key - 1;
-    exchange(Exchange::toControls(c, layout_));
-    // No range: nothing chosen, so that reading back keeps none.
-    using namespace content_page;
-    for (const auto& [id, value] : {std::pair{kLowest, &d.Lowest}, std::pair{kHighest, &d.Highest},
-                                    std::pair{kBassLowest, &d.BassLowest}, std::pair{kBassHighest, &d.BassHighest}})
-        if (value->empty()) c.select(id, -1);
+    showContent(c);
     const bool two = TwoStaves(*kinds_[static_cast<std::size_t>(drill_)]);
     c.setText(content_page::kRangeLabel,
               two ? TrLatin1("Layouts", content_page::kUpperStaffLabel) : std::string(content_page::kOneStaffLabel));
     enable(c);
+}
+
+void ContentPage::showContent(PageControls& c) {
+    const DrillContent& d = shown();
+    exchange(Exchange::toControls(c, layout_));
+    // No range: nothing chosen, so that reading back keeps none (an empty
+    // name would pick the lists' first note).
+    using namespace content_page;
+    for (const auto& [id, value] : {std::pair{kLowest, &d.Lowest}, std::pair{kHighest, &d.Highest},
+                                    std::pair{kBassLowest, &d.BassLowest}, std::pair{kBassHighest, &d.BassHighest}})
+        if (value->empty()) c.select(id, -1);
 }
 
 void ContentPage::fromControls(const PageControls& c) {
@@ -97,7 +103,7 @@ void ContentPage::startRange(PageControls& c) {
         d.BassLowest = NoteText(bass.first);
         d.BassHighest = NoteText(bass.first + bass.candidates - 1);
     }
-    exchange(Exchange::toControls(c, layout_));
+    showContent(c);
 }
 
 void ContentPage::open(PageControls& c) {
