@@ -232,8 +232,12 @@ TEST(KindContents, LoadAndSaveEveryNoteDrill) {
     store.writeInteger("Content\\KeyboardToNote", "Accidentals", 1);
     store.writeInteger("Content\\TenorClef", "Key", 3);
     store.writeInteger("Content\\KeySignature", "Accidentals", 2);
+    // A lower staff's range on a one-staff drill is never read.
+    store.writeText("Content\\BassClef", "BassLowest", "C2");
+    store.writeText("Content\\BassClef", "BassHighest", "E4");
     Settings s;
     LoadKindContents(store, s);
+    EXPECT_EQ(s.Content.count("BassClef"), 0u);
     EXPECT_EQ(ContentOf(s, "KeyboardToNote").Key, kContentNoKey);
     EXPECT_EQ(ContentOf(s, "KeyboardToNote").Accidentals, 1);
     EXPECT_EQ(ContentOf(s, "TenorClef").Key, 3);
