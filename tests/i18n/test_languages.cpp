@@ -196,6 +196,20 @@ TEST(Languages, HelpPagesComeInTheLanguageWhereTranslated) {
         QString::fromUtf8(HelpPageText(contents)).contains(QStringLiteral("<h1>Tonalis Music Drills Help</h1>")));
 }
 
+// Where a student looks up how to answer, every language tells how to type
+// a sharp and a flat.
+TEST(Languages, TheAnsweringPageSaysHowToTypeASharpAndAFlat) {
+    for (const char* code : {"", "de", "fr", "es"}) {
+        InstallTranslations(QString::fromLatin1(code));
+        const QString page = QString::fromUtf8(HelpPageText(QStringLiteral(":/help/answering.html")));
+        EXPECT_TRUE(page.contains(QStringLiteral("<kbd>Shift</kbd> ")) &&
+                    page.contains(QStringLiteral("<kbd>Ctrl</kbd> ")))
+            << code;
+        EXPECT_TRUE(page.contains(QStringLiteral("options-content.html"))) << code;
+    }
+    InstallTranslations({});
+}
+
 TEST(Languages, TheUsersFirstSpokenLanguageIsChosen) {
     struct Case {
         QStringList ui;
