@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/Application.h"
+#include "drills/KindContent.h"
 #include "drills/KindTable.h"
 #include "history/HistoryDb.h"
 #include "resources/Strings.h"
@@ -126,7 +127,10 @@ void OpenAssignment(AppServices& app, const std::string& path, const AssignmentR
         return;
     }
     // A copy: the profile's settings stay as they are, whatever the run does.
-    Settings fixed = AssignmentSettings(app.settings, a);
+    // A hand-made file may name a key for a drill that reads none.
+    Assignment asked = a;
+    asked.content = ContentReadBy(a.drill, a.content);
+    Settings fixed = AssignmentSettings(app.settings, asked);
     BothObservers observers(app.history, attempt);
     AttemptPrompts prompts(*app.prompts, attempt);
     // No planner: an assignment draws the drill's own items, as a test does.

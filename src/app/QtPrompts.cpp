@@ -88,7 +88,7 @@ void QtPrompts::showResult(const std::string& message, const std::string& second
 
 void QtPrompts::showResultWithNote(const std::string& message, const std::string& second, const std::string& note) {
     QWidget* owner = Owner();
-    ResultDialog dialog(FromProfileText(message), FromProfileText(second), MetricsOfDrillOwning(owner), owner,
+    ResultDialog dialog(MessageText(message), MessageText(second), MetricsOfDrillOwning(owner), owner,
                         QString::fromStdString(note));
     dialog.exec();
 }

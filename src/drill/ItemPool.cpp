@@ -81,7 +81,9 @@ DrillContent WithoutChoice(DrillContent content) {
 
 std::string ContentWords(const DrillContent& c, bool inLanguage) {
     std::vector<int> words;
-    switch (c.accidentals()) {
+    // Read in a key, the notes carry the key's accidentals and no others.
+    const AccidentalChoice accidentals = KeyHasAccidentals(c.Key) ? AccidentalChoice::None : c.accidentals();
+    switch (accidentals) {
         case AccidentalChoice::Sharps: words.push_back(kIdsContentSharps); break;
         case AccidentalChoice::Flats: words.push_back(kIdsContentFlats); break;
         case AccidentalChoice::Both: words.push_back(kIdsContentSharpsAndFlats); break;

@@ -30,8 +30,11 @@ std::vector<int> GeneratePoolItems(DrillRandom& random, const std::vector<DrawnI
     std::vector<int> items;
     if (pool.empty() || count <= 0) return items;
     const auto draw = [&](int r) { return pool[static_cast<std::size_t>(r) % pool.size()]; };
-    std::set<int> indices;
-    for (const DrawnItem& d : pool) indices.insert(d.index);
+    std::set<int> indices, codes;
+    for (const DrawnItem& d : pool) {
+        indices.insert(d.index);
+        codes.insert(d.code);
+    }
     const std::size_t distinct = indices.size();
     if (distinct >= 6) return GenerateItemsBy(random, count, draw);
     items.reserve(static_cast<std::size_t>(count));
@@ -41,6 +44,8 @@ std::vector<int> GeneratePoolItems(DrillRandom& random, const std::vector<DrawnI
     while (static_cast<int>(items.size()) < count) {
         const DrawnItem d = draw(random.next());
         if (std::find(recent.begin(), recent.end(), d.index) != recent.end()) continue;
+        // Two spellings of one pitch (C#4 and Db4) still take turns.
+        if (codes.size() >= 2 && !items.empty() && d.code == items.back()) continue;
         items.push_back(d.code);
         if (kept == 0) continue;
         recent.insert(recent.begin(), d.index);

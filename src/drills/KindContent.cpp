@@ -1,5 +1,7 @@
 #include "drills/KindContent.h"
 
+#include <algorithm>
+
 #include "settings/DrillContent.h"
 #include "settings/Settings.h"
 
@@ -14,13 +16,31 @@ std::vector<const KindEntry*> ContentKinds() {
 
 bool ContentTakesKey(const KindEntry& entry) { return entry.makeHooks && entry.makeHooks()->readsInKey(); }
 
+namespace {
+// No key where the kind has no key setting, and no lower staff's range where
+// it has one staff: a hand-made value the drill never reads would still mark
+// its runs as other content.
+void DropWhatIsNotRead(const KindEntry& entry, DrillContent& content) {
+    if (!ContentTakesKey(entry)) content.Key = kContentNoKey;
+    if (entry.makeHooks()->contentStaves() < 2) content.BassLowest = content.BassHighest = {};
+}
+}  // namespace
+
+DrillContent ContentReadBy(DrillKind kind, DrillContent content) {
+    const std::vector<const KindEntry*> kinds = ContentKinds();
+    const auto entry = std::find_if(kinds.begin(), kinds.end(), [&](const KindEntry* k) { return k->kind == kind; });
+    if (entry == kinds.end()) return {};
+    DropWhatIsNotRead(**entry, content);
+    return content;
+}
+
 void LoadKindContents(const ProfileStore& store, Settings& s) {
     s.Content.clear();
     for (const KindEntry* entry : ContentKinds()) {
         const std::string name(DrillKindName(entry->kind));
         DrillContent content;
         LoadDrillContent(store, name, content);
-        if (!ContentTakesKey(*entry)) content.Key = kContentNoKey;
+        DropWhatIsNotRead(*entry, content);
         if (!content.isDefault()) s.Content[name] = content;
     }
 }

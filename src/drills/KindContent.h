@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drills/KindTable.h"
+#include "settings/DrillContent.h"
 
 namespace tonalis {
 
@@ -19,6 +20,11 @@ struct Settings;
 std::vector<const KindEntry*> ContentKinds();
 // Whether the kind reads the Key setting (the staff drills).
 bool ContentTakesKey(const KindEntry& entry);
+
+// The content as the kind reads it: no key where it has no key setting, no
+// lower staff's range where it has one staff, and nothing for a kind without
+// notes (the key-signature drill).
+DrillContent ContentReadBy(DrillKind kind, DrillContent content);
 
 void LoadKindContents(const ProfileStore& store, Settings& s);
 // Gives the first failure of the profile's flush, empty when all went well.

@@ -22,7 +22,11 @@ void CheckRange(std::string& lowest, std::string& highest) {
     if (!low || !high || low->midi() > high->midi()) {
         lowest.clear();
         highest.clear();
+        return;
     }
+    // As the options' lists spell them: a hand-typed "a3" is A3.
+    lowest = SpelledNoteText(*low);
+    highest = SpelledNoteText(*high);
 }
 
 }  // namespace

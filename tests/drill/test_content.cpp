@@ -105,8 +105,9 @@ TEST(ContentPool, ChosenNotesAndTheRelaxedNoRepeatRules) {
         const char* notes;
         std::size_t distinct;
     };
-    // All: every one of the 21 notes comes in a run of 40.
-    const Case cases[] = {{"C5", 1}, {"C5 F#4", 2}, {"E4 G4 B4", 3}, {"", 21}};
+    // All: every one of the 21 notes comes in a run of 40. Two spellings of
+    // one pitch are two notes too.
+    const Case cases[] = {{"C5", 1}, {"C5 F#4", 2}, {"E4 G4 B4", 3}, {"", 21}, {"C#5 Db5", 2}};
     const auto treble = FindKind(DrillKind::TrebleClef)->makeHooks();
     for (const Case& c : cases) {
         Settings s = WithContent(DrillKind::TrebleClef, Content(3, c.notes));
@@ -119,8 +120,14 @@ TEST(ContentPool, ChosenNotesAndTheRelaxedNoRepeatRules) {
         ASSERT_EQ(items.size(), 80u) << c.notes;
         std::set<ItemCode> seen(items.begin(), items.end());
         EXPECT_EQ(seen.size(), c.distinct) << c.notes;
-        for (std::size_t i = 1; i < items.size() && c.distinct >= 2; ++i)
-            EXPECT_NE(treble->pitchOf(items[i]).noteNumber, treble->pitchOf(items[i - 1]).noteNumber) << c.notes;
+        std::set<int> pitches;
+        for (const ItemCode item : items) pitches.insert(treble->pitchOf(item).noteNumber);
+        for (std::size_t i = 1; i < items.size() && c.distinct >= 2; ++i) {
+            EXPECT_NE(items[i], items[i - 1]) << c.notes;
+            if (pitches.size() >= 2) {
+                EXPECT_NE(treble->pitchOf(items[i]).noteNumber, treble->pitchOf(items[i - 1]).noteNumber) << c.notes;
+            }
+        }
     }
 }
 
@@ -225,12 +232,25 @@ TEST(KindContents, LoadAndSaveEveryNoteDrill) {
     store.writeInteger("Content\\KeyboardToNote", "Accidentals", 1);
     store.writeInteger("Content\\TenorClef", "Key", 3);
     store.writeInteger("Content\\KeySignature", "Accidentals", 2);
+    // A lower staff's range on a one-staff drill is never read.
+    store.writeText("Content\\BassClef", "BassLowest", "C2");
+    store.writeText("Content\\BassClef", "BassHighest", "E4");
     Settings s;
     LoadKindContents(store, s);
+    EXPECT_EQ(s.Content.count("BassClef"), 0u);
     EXPECT_EQ(ContentOf(s, "KeyboardToNote").Key, kContentNoKey);
     EXPECT_EQ(ContentOf(s, "KeyboardToNote").Accidentals, 1);
     EXPECT_EQ(ContentOf(s, "TenorClef").Key, 3);
     EXPECT_EQ(s.Content.count("KeySignature"), 0u);
+
+    // An assignment's content is read the same way.
+    DrillContent keyed;
+    keyed.Key = 10;
+    keyed.Accidentals = 1;
+    EXPECT_EQ(ContentReadBy(DrillKind::TenorClef, keyed), keyed);
+    EXPECT_EQ(ContentReadBy(DrillKind::NoteToKeyboard, keyed).Key, kContentNoKey);
+    EXPECT_EQ(ContentReadBy(DrillKind::NoteToKeyboard, keyed).Accidentals, 1);
+    EXPECT_TRUE(ContentReadBy(DrillKind::KeySignature, keyed).isDefault());
 
     s.Content.erase("TenorClef");
     s.Content["GrandStaff"].BassLowest = "C2";
@@ -262,7 +282,14 @@ TEST(ContentTestRuns, OnlyTheDrillsOwnNotesReachTheTopTenAndScores) {
     DrillContent key;
     key.Key = 6;
     key.Notes = "E4";
-    const Case cases[] = {{{}, ""}, {sharps, "sharps and flats, custom range"}, {key, "chosen notes, read in a key"}};
+    // Read in a key, the sharps and flats setting asks nothing.
+    DrillContent keyAndSharps = key;
+    keyAndSharps.Accidentals = 3;
+    keyAndSharps.Notes.clear();
+    const Case cases[] = {{{}, ""},
+                          {sharps, "sharps and flats, custom range"},
+                          {key, "chosen notes, read in a key"},
+                          {keyAndSharps, "read in a key"}};
     for (const Case& c : cases) {
         testing::FakePorts ports;
         ports.s.DrillItems = "10";

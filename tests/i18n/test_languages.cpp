@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -17,11 +19,14 @@
 
 #include "../support/Fakes.h"
 #include "app/DialogCatalogue.h"
+#include "app/QtPrompts.h"
 #include "app/Translations.h"
 #include "app/help/HelpContents.h"
 #include "app/help/HelpPages.h"
 #include "drill/Ports.h"
+#include "drill/Result.h"
 #include "drill/ui/DrillDialog.h"
+#include "drill/ui/ResultDialog.h"
 #include "drills/CommandTable.h"
 #include "drills/KindTable.h"
 #include "drills/clef/ClefDrill.h"
@@ -96,6 +101,23 @@ TEST_P(InLanguage, ADrillRunsInTheLanguage) {
     EXPECT_EQ(ports.prompts.results[0].message, ports.s.Score[5]);
 }
 
+// A test run of other content says so under its result, and its message,
+// still one of the untouched defaults, is in the language as ever.
+TEST(Languages, AResultWithANoteKeepsTheDefaultMessageTranslated) {
+    ASSERT_TRUE(InstallTranslations(QStringLiteral("fr")));
+    QtPrompts prompts;
+    QString message;
+    QTimer::singleShot(0, [&] {
+        auto* result = qobject_cast<ResultDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(result, nullptr);
+        message = result->messageLine()->accessibleName();
+        result->accept();
+    });
+    prompts.showResultWithNote("Keep Smiling!", PercentLine(0), "Seulement pour l'historique : dièses.");
+    InstallTranslations({});
+    EXPECT_EQ(message, QStringLiteral("Courage !"));
+}
+
 TEST_P(InLanguage, TheOptionsSheetAndTheMenusSpeakIt) {
     const Language& l = GetParam();
     Settings settings;
@@ -111,6 +133,12 @@ TEST_P(InLanguage, TheOptionsSheetAndTheMenusSpeakIt) {
         EXPECT_EQ(dialog.tabs()->currentIndex(), i);
     }
     EXPECT_TRUE(prompts.messages.empty());
+    // The help's table of the pages names each tab as the sheet shows it.
+    const QString pages = QString::fromUtf8(HelpPageText(QStringLiteral(":/help/options.html")));
+    for (int i = 0; i < dialog.tabs()->count(); ++i) {
+        const QString tab = dialog.tabs()->tabText(i).remove(QLatin1Char('&'));
+        EXPECT_TRUE(pages.contains(QStringLiteral("\">%1</a></td>").arg(tab))) << tab.toStdString();
+    }
     // A drop-down list shows the language and answers the rules in English.
     auto* wallpaper = qobject_cast<QComboBox*>(dialog.page(0).find(general_page::kWallpaper));
     ASSERT_NE(wallpaper, nullptr);
@@ -246,6 +274,20 @@ TEST(Languages, HelpPagesComeInTheLanguageWhereTranslated) {
     InstallTranslations({});
     EXPECT_TRUE(
         QString::fromUtf8(HelpPageText(contents)).contains(QStringLiteral("<h1>Tonalis Music Drills Help</h1>")));
+}
+
+// Where a student looks up how to answer, every language tells how to type
+// a sharp and a flat.
+TEST(Languages, TheAnsweringPageSaysHowToTypeASharpAndAFlat) {
+    for (const char* code : {"", "de", "fr", "es"}) {
+        InstallTranslations(QString::fromLatin1(code));
+        const QString page = QString::fromUtf8(HelpPageText(QStringLiteral(":/help/answering.html")));
+        EXPECT_TRUE(page.contains(QStringLiteral("<kbd>Shift</kbd> ")) &&
+                    page.contains(QStringLiteral("<kbd>Ctrl</kbd> ")))
+            << code;
+        EXPECT_TRUE(page.contains(QStringLiteral("options-content.html"))) << code;
+    }
+    InstallTranslations({});
 }
 
 TEST(Languages, TheUsersFirstSpokenLanguageIsChosen) {

@@ -911,7 +911,17 @@ TEST_F(ContentPageTest, EachDrillKeepsItsOwnContentUntilOk) {
     // Switched on, the range starts at the drill's own: the full treble range.
     EXPECT_EQ(page().text(kLowest), "A3");
     EXPECT_EQ(page().text(kHighest), "C6");
+    // One staff: the lower staff's greyed lists show no note.
+    EXPECT_EQ(page().selection(kBassLowest), -1);
+    EXPECT_EQ(page().selection(kBassHighest), -1);
     ui->choose(kHighest, "B6");
+    // Read in a key the sharps and flats setting asks nothing: it greys,
+    // keeping its value, until the key is None again.
+    EXPECT_TRUE(page().enabled(kAccidentals));
+    ui->choose(kKey, "D major (2 sharps)");
+    EXPECT_FALSE(page().enabled(kAccidentals));
+    ui->choose(kKey, "None");
+    EXPECT_TRUE(page().enabled(kAccidentals));
     ui->choose(kKey, "D major (2 sharps)");
     scripted.pickedNotes.push_back("C5 F#4");
     ui->click(kChooseNotes);
@@ -932,6 +942,7 @@ TEST_F(ContentPageTest, EachDrillKeepsItsOwnContentUntilOk) {
     // The keyboard reads no key.
     ui->choose(content_page::kDrill, "Keyboard-to-Note");
     EXPECT_FALSE(page().enabled(kKey));
+    EXPECT_TRUE(page().enabled(kAccidentals));
     ui->choose(content_page::kDrill, "Treble Clef");
     EXPECT_EQ(page().text(kAccidentals), "Sharps and flats");
     ASSERT_TRUE(ui->ok());

@@ -50,6 +50,13 @@ TEST(DrillContent, HandEditedBadValuesFallBackOneByOne) {
     EXPECT_EQ(content.BassHighest, "C4");
     EXPECT_EQ(content.Notes, "");
     EXPECT_EQ(content.Key, kContentNoKey);
+
+    // Good names typed in lower case read as the options' lists spell them.
+    section["Lowest"] = std::string("a3");
+    section["Highest"] = std::string("eb5");
+    LoadDrillContent(store, "TrebleClef", content);
+    EXPECT_EQ(content.Lowest, "A3");
+    EXPECT_EQ(content.Highest, "Eb5");
 }
 
 TEST(DrillContent, ADrillAtItsDefaultsKeepsNoSection) {

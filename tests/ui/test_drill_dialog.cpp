@@ -255,6 +255,33 @@ TEST(DrillDialog, CaptionsAndFontFollowTheNamingSystem) {
               metric * 16 / plain.dialog->metrics().normalLetterDivisor);
 }
 
+// The Note box shows a label of three letters with its sharp ("Sol#")
+// whole.
+TEST(DrillDialog, TheNoteBoxShowsALabelWithItsSharpWhole) {
+    const auto inkColumns = [](const QImage& img) {
+        int left = img.width(), right = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qRed(img.pixel(x, y)) < 128) left = std::min(left, x), right = std::max(right, x);
+        return std::pair(left, right);
+    };
+    DialogRig rig([](Settings& s) {
+        s.NoteNameStyle = 1;
+        for (std::size_t k = 0; k < 7; ++k) s.Label[k] = "Sol";
+        DrillContent sharp;
+        sharp.Accidentals = 1;
+        sharp.Notes = "G#4";
+        s.Content["TrebleClef"] = sharp;
+    });
+    rig.dialog->show();
+    rig.dialog->engine().start(1);
+    rig.dialog->engine().submit(Answer::Slot(0));  // wrong: the box shows the right name in red
+    const QImage& box = rig.dialog->noteBox()->canvas();
+    const auto [left, right] = inkColumns(box);
+    EXPECT_GT(left, 1) << "cut on the left";
+    EXPECT_LT(right, box.width() - 2) << "cut on the right";
+}
+
 TEST(DrillDialog, EscapeAndTheCloseRequestDoNotCloseADrill) {
     DialogRig rig;
     rig.dialog->show();
@@ -613,6 +640,17 @@ TEST(DrillDialog, TheResultsLinesShowWholeHoweverLong) {
         ASSERT_TRUE(ok);
         EXPECT_GT(ok->geometry().top(), fluency.secondLine()->geometry().bottom());
         EXPECT_TRUE(fluency.rect().contains(ok->geometry()));
+        // A test run's note in a language of longer words wraps onto the
+        // two lines its box holds instead of running off both ends.
+        ResultDialog noted(QStringLiteral("Excellent Job!"), QStringLiteral("Percent Correct: 95%"), metrics, nullptr,
+                           QStringLiteral("Solo para el historial de práctica: sostenidos y bemoles, registro "
+                                          "personalizado, notas elegidas, leído en una tonalidad."));
+        noted.show();
+        const auto [noteInk, noteSize] = ink(noted.noteLine());
+        EXPECT_GT(noteInk.left(), 1) << "note cut on the left";
+        EXPECT_LT(noteInk.right(), noteSize.width() - 2) << "note cut on the right";
+        EXPECT_GT(noteInk.top(), 0) << "note cut at the top";
+        EXPECT_LT(noteInk.bottom(), noteSize.height() - 1) << "note cut at the foot";
         // A line that fits keeps the layout's own places.
         const DialogTemplate layout = ResultDialogTemplate();
         const QSize base = DialogBaseUnits(TemplateFont(layout));

@@ -243,9 +243,19 @@ void DrillDialog::setUpAnswerButtons(bool accessKeys) {
 void DrillDialog::showNoteLetter(AnswerCode code, Rgb back) {
     const std::string label = NoteBoxText(code, ctx_.settings);
     const QString text = FromProfileText(label);
-    const int points = NoteLetterPoints(label, metrics_);
-    DrawTextBox(noteBox_->canvas(), noteBox_->logicalDpiY(), points, 700, false, true, Qt::black, ToQColor(back),
-                QStringLiteral("Arial"), text);
+    int points = NoteLetterPoints(label, metrics_);
+    // A label with its sharp or flat ("Sol#") may be wider than the box: it
+    // is drawn as much smaller as it must be to show whole.
+    const int dpi = noteBox_->logicalDpiY();
+    const int room = LogicalRect(noteBox_->canvas()).width() - 4;
+    for (; points > 6; --points) {
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true);
+        font.setPixelSize(std::max(1, points * dpi / 72));
+        if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+    }
+    DrawTextBox(noteBox_->canvas(), dpi, points, 700, false, true, Qt::black, ToQColor(back), QStringLiteral("Arial"),
+                text);
     noteBox_->canvasChanged();
     QString verdict;
     if (back == kGreen)

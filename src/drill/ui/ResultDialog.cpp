@@ -86,16 +86,38 @@ ResultDialog::ResultDialog(const QString& message, const QString& second, const 
     setAccessibleDescription(message + QStringLiteral(" ") + second);
     if ((note_ = qobject_cast<CanvasWidget*>(built_.find(kResultNoteLine)))) {
         note_->resetCanvas(grey);
-        // One line: the largest size up to 8 points at which it fits.
-        int points = 8;
-        for (; points > 5; --points) {
+        // The largest size up to 8 points at which it fits on one line, or
+        // else on the two lines its box holds: the longer words of another
+        // language wrap rather than run off both ends.
+        const auto italic = [this](int points) {
             QFont font(QStringLiteral("Arial"));
             font.setPixelSize(std::max(1, points * logicalDpiY() / 72));
             font.setItalic(true);
-            if (QFontMetrics(font).horizontalAdvance(note) <= note_->width() - 4) break;
+            return font;
+        };
+        const QRect wrapRoom = LogicalRect(note_->canvas()).adjusted(3, 1, -3, -1);
+        int points = 8;
+        bool wrapped = false;
+        for (; points > 5; --points) {
+            const QFontMetrics noteMetrics(italic(points));
+            if (noteMetrics.horizontalAdvance(note) <= note_->width() - 4) break;
+            const QRect need =
+                noteMetrics.boundingRect(QRect(0, 0, wrapRoom.width(), 0), Qt::AlignHCenter | Qt::TextWordWrap, note);
+            if (need.width() <= wrapRoom.width() && need.height() <= wrapRoom.height()) {
+                wrapped = true;
+                break;
+            }
         }
-        DrawTextBox(note_->canvas(), logicalDpiY(), points, 400, true, false, Qt::black, grey, QStringLiteral("Arial"),
-                    note);
+        if (wrapped) {
+            QPainter p(&note_->canvas());
+            p.setFont(italic(points));
+            p.setPen(Qt::black);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.drawText(wrapRoom, Qt::AlignCenter | Qt::TextWordWrap, note);
+        } else {
+            DrawTextBox(note_->canvas(), logicalDpiY(), points, 400, true, false, Qt::black, grey,
+                        QStringLiteral("Arial"), note);
+        }
         note_->setAccessibleName(note);
         setAccessibleDescription(accessibleDescription() + QStringLiteral(" ") + note);
     }

@@ -45,16 +45,22 @@ void ContentPage::toControls(PageControls& c) {
     const DrillContent& d = shown();
     custom_ = !d.Lowest.empty() || !d.BassLowest.empty();
     key_ = d.Key - 1;
-    exchange(Exchange::toControls(c, layout_));
-    // No range: nothing chosen, so that reading back keeps none.
-    using namespace content_page;
-    for (const auto& [id, value] : {std::pair{kLowest, &d.Lowest}, std::pair{kHighest, &d.Highest},
-                                    std::pair{kBassLowest, &d.BassLowest}, std::pair{kBassHighest, &d.BassHighest}})
-        if (value->empty()) c.select(id, -1);
+    showContent(c);
     const bool two = TwoStaves(*kinds_[static_cast<std::size_t>(drill_)]);
     c.setText(content_page::kRangeLabel,
               two ? TrLatin1("Layouts", content_page::kUpperStaffLabel) : std::string(content_page::kOneStaffLabel));
     enable(c);
+}
+
+void ContentPage::showContent(PageControls& c) {
+    const DrillContent& d = shown();
+    exchange(Exchange::toControls(c, layout_));
+    // No range: nothing chosen, so that reading back keeps none (an empty
+    // name would pick the lists' first note).
+    using namespace content_page;
+    for (const auto& [id, value] : {std::pair{kLowest, &d.Lowest}, std::pair{kHighest, &d.Highest},
+                                    std::pair{kBassLowest, &d.BassLowest}, std::pair{kBassHighest, &d.BassHighest}})
+        if (value->empty()) c.select(id, -1);
 }
 
 void ContentPage::fromControls(const PageControls& c) {
@@ -79,6 +85,8 @@ void ContentPage::enable(PageControls& c) const {
     for (const int id : {kLowest, kHighest}) c.setEnabled(id, custom_ != 0);
     for (const int id : {kBassLowest, kBassHighest, kBassLabel}) c.setEnabled(id, custom_ != 0 && two);
     c.setEnabled(kKey, ContentTakesKey(entry));
+    // Read in a key, the notes carry the key's accidentals and no others.
+    c.setEnabled(kAccidentals, !(ContentTakesKey(entry) && KeyHasAccidentals(key_ + 1)));
 }
 
 void ContentPage::startRange(PageControls& c) {
@@ -95,7 +103,7 @@ void ContentPage::startRange(PageControls& c) {
         d.BassLowest = NoteText(bass.first);
         d.BassHighest = NoteText(bass.first + bass.candidates - 1);
     }
-    exchange(Exchange::toControls(c, layout_));
+    showContent(c);
 }
 
 void ContentPage::open(PageControls& c) {
@@ -111,6 +119,9 @@ void ContentPage::handle(PageControls& c, int id, ControlEvent event) {
         GetListIndex(c, kDrill, chosen);
         if (chosen >= 0 && chosen < static_cast<std::int32_t>(kinds_.size())) drill_ = chosen;
         toControls(c);
+    } else if (id == kKey && event == ControlEvent::Selected) {
+        fromControls(c);
+        enable(c);
     } else if (id == kCustomRange) {
         fromControls(c);
         if (custom_) startRange(c);

@@ -17,8 +17,8 @@
 #include "options/OptionsPrompts.h"
 #include "options/PasswordHash.h"
 #include "options/pages/PageSupport.h"
-#include "settings/FretboardSetup.h"
 #include "settings/DrillContent.h"
+#include "settings/FretboardSetup.h"
 
 namespace tonalis {
 
@@ -210,6 +210,8 @@ private:
     // The shown drill's fields, for both directions.
     void exchange(const page::Exchange& x);
     void toControls(PageControls& c);
+    // The shown drill's fields put in the controls, an empty note as none.
+    void showContent(PageControls& c);
     void fromControls(const PageControls& c);
     void enable(PageControls& c) const;
     // The custom range just switched on starts at the drill's own range.
