@@ -27,7 +27,10 @@ std::string NoteBoxText(AnswerCode code, const Settings& s) {
     if ((code & kLabelSlotBit) && (code & (kFlatBit | kSharpBit))) {
         const int slot = letter - 'A';
         if (slot < 0 || slot > 6) return {};
-        return s.Label[static_cast<std::size_t>(slot)] + ((code & kFlatBit) ? "b" : "#");
+        const std::string& label = s.Label[static_cast<std::size_t>(slot)];
+        // Under German names H flat has a letter of its own.
+        if ((code & kFlatBit) && label == "H") return "B";
+        return label + ((code & kFlatBit) ? "b" : "#");
     }
     if (code & kFlatBit) return std::string(1, letter) + "b";
     if (code & kSharpBit) return std::string(1, letter) + "#";

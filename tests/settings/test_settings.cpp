@@ -145,6 +145,11 @@ TEST(NoteNames, NoteBoxTextOfAnswerCodes) {
     EXPECT_EQ(NoteBoxText('G', s), "Si");
     EXPECT_EQ(NoteBoxText('F' | kSharpBit, s), "F#");
     EXPECT_EQ(NoteBoxText('B' | kFlatBit, s), "Bb");
+    // German names: the B slot is H, and its flat is B.
+    for (std::size_t k = 0; k < 7; ++k) s.Label[k] = kGermanLetters.labels[k];
+    EXPECT_EQ(NoteBoxText('B' | kLabelSlotBit | kFlatBit, s), "B");
+    EXPECT_EQ(NoteBoxText('B' | kLabelSlotBit | kSharpBit, s), "H#");
+    EXPECT_EQ(NoteBoxText('E' | kLabelSlotBit | kFlatBit, s), "Eb");
 }
 
 }  // namespace
