@@ -15,7 +15,7 @@
 #include "scores/Assignment.h"
 #include "scores/AssignmentRun.h"
 #include "scores/ClassReport.h"
-#include "scores/ScoreFile.h"
+#include "settings/CodePage.h"
 #include "settings/ReplaceFile.h"
 
 namespace tonalis {

@@ -30,7 +30,7 @@
 #include "history/ProgressView.h"
 #include "history/ui/ProgressWindow.h"
 #include "resources/Strings.h"
-#include "scores/ScoreFile.h"
+#include "settings/CodePage.h"
 #include "settings/Messages.h"
 #include "settings/ReplaceFile.h"
 #include "settings/Settings.h"

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
@@ -40,18 +42,42 @@ int TextWidth(QWidget* w) {
         // The title with room for the frame's corner on each side.
         return g->fontMetrics().horizontalAdvance(QString(g->title()).remove(QLatin1Char('&'))) + 16;
     }
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        if (b->text().isEmpty()) return 0;
+        // The button's hint less the least width some styles give any
+        // button with a text, which the layouts do not keep to: the style
+        // is asked for the frame around the text alone.
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.features = QStyleOptionButton::None;
+        if (b->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+        if (b->autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
+        const QSize text = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+        opt.rect.setSize(text);
+        return b->style()->sizeFromContents(QStyle::CT_PushButton, &opt, text, b).width();
+    }
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().isEmpty() ? 0 : b->sizeHint().width();
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text().isEmpty() ? 0 : l->sizeHint().width();
     if (qobject_cast<QComboBox*>(w)) return w->sizeHint().width();
     return 0;
 }
 
+// The gap between two rectangles, across or down; -1 where they overlap.
+int GapBetween(const QRect& a, const QRect& b) {
+    const int across = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+    const int down = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
+    return std::max(across, down);
+}
+
 // The layouts are made for the English texts. A translated text that its
 // control cannot hold widens the control into the free room beside it, to
-// the right and else to the left, within its group and the dialog, so
-// nothing moves and nothing comes to overlap; a group widens the same way
-// when its member needs it.
-void GrowToTexts(QWidget* dialog, const BuiltDialog& built) {
+// the right and else to the left, within its group and the dialog, keeping
+// the gap the layout leaves to its neighbours and the dialog's edge (up to
+// `keep` pixels). Where its row has no such room, the controls after it in
+// the row move right, the dialog widening to keep its margin. Only where
+// neither can be done does the control take the whole gap; a group widens
+// the same way when its member needs it.
+void GrowToTexts(QWidget* dialog, const BuiltDialog& built, int keep) {
     std::vector<QWidget*> all;
     for (const BuiltControl& c : built.controls) all.push_back(c.widget);
     const auto groupOf = [&](QWidget* w) -> QWidget* {
@@ -59,35 +85,70 @@ void GrowToTexts(QWidget* dialog, const BuiltDialog& built) {
             if (g != w && qobject_cast<QGroupBox*>(g) && g->geometry().contains(w->geometry().center())) return g;
         return nullptr;
     };
-    // Whether `r` may be taken by `w`: inside its container, and clear of
-    // every control but itself, its group and (for a group) its members.
-    const auto free = [&](QWidget* w, const QRect& r) {
+    const auto room = [&](QWidget* w) {
         QWidget* group = groupOf(w);
-        const QRect room = group ? group->geometry().adjusted(4, 0, -4, 0) : QRect(QPoint(0, 0), dialog->size());
-        if (r.left() < room.left() || r.right() > room.right()) return false;
+        return group ? group->geometry().adjusted(4, 0, -4, 0) : QRect(QPoint(0, 0), dialog->size());
+    };
+    // Whether `r` may be taken by `w`: inside its container, and clear of
+    // every control but itself, its group, (for a group) its members and
+    // `moving`; with `gaps`, as far from each as `w` is now, up to `keep`.
+    const auto free = [&](QWidget* w, const QRect& r, bool gaps, const std::vector<QWidget*>& moving = {}) {
+        QWidget* group = groupOf(w);
+        const QRect g = w->geometry();
+        const QRect in = room(w);
+        const auto kept = [&](int now) { return gaps ? std::clamp(now, 0, keep) : 0; };
+        if (r.left() - in.left() < kept(g.left() - in.left()) || in.right() - r.right() < kept(in.right() - g.right()))
+            return false;
         for (QWidget* o : all) {
-            if (o == w || o == group) continue;
-            if (qobject_cast<QGroupBox*>(w) && w->geometry().contains(o->geometry().center())) continue;
+            if (o == w || o == group || std::find(moving.begin(), moving.end(), o) != moving.end()) continue;
+            if (qobject_cast<QGroupBox*>(w) && g.contains(o->geometry().center())) continue;
             if (qobject_cast<QGroupBox*>(o) && o->geometry().contains(r)) continue;
-            if (o->geometry().intersects(r)) return false;
+            if (GapBetween(r, o->geometry()) < kept(GapBetween(g, o->geometry()))) return false;
         }
         return true;
     };
-    const auto grow = [&](QWidget* w, int need) {
+    const auto widen = [&](QWidget* w, int extra, bool gaps) {
         const QRect g = w->geometry();
-        if (need <= g.width()) return true;
-        const int extra = need - g.width();
-        const QRect right = g.adjusted(0, 0, extra, 0);
-        const QRect left = g.adjusted(-extra, 0, 0, 0);
-        if (free(w, right)) {
-            w->setGeometry(right);
-            return true;
-        }
-        if (free(w, left)) {
-            w->setGeometry(left);
-            return true;
-        }
+        for (const QRect& r : {g.adjusted(0, 0, extra, 0), g.adjusted(-extra, 0, 0, 0)})
+            if (free(w, r, gaps)) {
+                w->setGeometry(r);
+                return true;
+            }
         return false;
+    };
+    // Widens `w` by moving the controls after it in its row right, and the
+    // dialog's edge after them; for a control of the dialog, not of a group.
+    const auto push = [&](QWidget* w, int extra) {
+        if (groupOf(w) || qobject_cast<QGroupBox*>(w)) return false;
+        const QRect g = w->geometry();
+        std::vector<QWidget*> row;
+        int end = g.right();
+        for (QWidget* o : all) {
+            const QRect r = o->geometry();
+            if (o == w || qobject_cast<QGroupBox*>(o) || groupOf(o) || r.left() <= g.right() || r.top() > g.bottom() ||
+                r.bottom() < g.top())
+                continue;
+            row.push_back(o);
+            end = std::max(end, r.right());
+        }
+        const int margin = std::clamp(dialog->width() - 1 - end, 0, keep);
+        const int wider = std::max(0, end + extra + margin + 1 - dialog->width());
+        dialog->resize(dialog->width() + wider, dialog->height());
+        bool clear = true;
+        for (QWidget* o : row) clear = clear && free(o, o->geometry().translated(extra, 0), true, row);
+        const QRect grown = g.adjusted(0, 0, extra, 0);
+        clear = clear && free(w, grown, true, row);
+        if (!clear) {
+            dialog->resize(dialog->width() - wider, dialog->height());
+            return false;
+        }
+        for (QWidget* o : row) o->move(o->x() + extra, o->y());
+        w->setGeometry(grown);
+        return true;
+    };
+    const auto grow = [&](QWidget* w, int need) {
+        const int extra = need - w->width();
+        return extra <= 0 || widen(w, extra, true) || push(w, extra) || widen(w, extra, false);
     };
     for (QWidget* w : all) {
         const int need = TextWidth(w);
@@ -259,7 +320,8 @@ BuiltDialog BuildDialog(QWidget* dialog, const DialogTemplate& t) {
         built.controls.push_back({&row, w});
     }
     dialog->resize(DialogUnitsToPixels(QRect(0, 0, t.width, t.height), base).size());
-    if (TranslationsActive()) GrowToTexts(dialog, built);
+    // The gap kept is the layouts' own between neighbouring buttons.
+    if (TranslationsActive()) GrowToTexts(dialog, built, DialogUnitsToPixels(QRect(0, 0, 4, 0), base).width());
     ConnectLabelBuddies(built);
     return built;
 }

@@ -5,7 +5,7 @@
 #include "drill/Result.h"
 #include "drills/KindTable.h"
 #include "resources/Strings.h"
-#include "scores/ScoreFile.h"
+#include "settings/CodePage.h"
 #include "settings/Settings.h"
 
 namespace tonalis {

@@ -11,6 +11,7 @@
 #include "scores/Assignment.h"
 #include "scores/AssignmentRun.h"
 #include "scores/ScoreFile.h"
+#include "settings/CodePage.h"
 #include "settings/CsvField.h"
 
 namespace tonalis {

@@ -9,6 +9,7 @@
 #include "scores/ScorePrompts.h"
 #include "scores/ScoreRecorder.h"
 #include "scores/ScoreTables.h"
+#include "settings/CodePage.h"
 #include "settings/ProfileStore.h"
 #include "settings/Settings.h"
 #include "settings/Translate.h"

@@ -23,12 +23,4 @@ std::vector<std::uint8_t> EncodeScoreFile(const ScoreRecord& record);
 // it lacks).
 std::optional<ScoreRecord> DecodeScoreFile(std::span<const std::uint8_t> data);
 
-// ISO 8859-1 bytes as UTF-8, for a name offered as a file name.
-std::string Latin1ToUtf8(const std::string& latin1);
-// UTF-8 as ISO 8859-1, '?' for what it lacks: a path or file name in a message.
-std::string Utf8ToLatin1(const std::string& utf8);
-// The system's words for an errno value, which it gives in UTF-8, as a
-// message shows them.
-std::string ErrorTextLatin1(int error);
-
 }  // namespace tonalis

@@ -36,6 +36,7 @@
 #include "history/ui/ProgressWindow.h"
 #include "resources/BitmapIds.h"
 #include "settings/ProfileStore.h"
+#include "settings/ProfileText.h"
 
 namespace tonalis {
 namespace {
@@ -468,11 +469,15 @@ TEST(ProgressWindow, ExportWritesEveryAnswerAndClearAsksFirst) {
     EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 1 + 3 * 8 + 10);
     EXPECT_TRUE(h.prompts.messages.empty());
 
-    // An export that cannot be written says so.
-    h.prompts.files.push_back(h.dir.file("missing/out.csv"));
+    // An export that cannot be written says so, naming a folder with letters
+    // beyond ASCII as the file system spells it.
+    const std::string missing = h.dir.file("zoë/Klasse Müller/out.csv");
+    h.prompts.files.push_back(missing);
     w.exportButton()->click();
     ASSERT_EQ(h.prompts.messages.size(), 1u);
     EXPECT_NE(h.prompts.messages[0].find("could not be exported"), std::string::npos);
+    EXPECT_TRUE(FromProfileText(h.prompts.messages[0]).contains(QString::fromStdString(missing)))
+        << h.prompts.messages[0];
 
     h.prompts.answers = {MessageResult::No, MessageResult::Yes};
     w.clearButton()->click();

@@ -186,6 +186,44 @@ TEST_P(InLanguage, EveryDialogHoldsItsTexts) {
     }
 }
 
+// A translated text that widens its control keeps it clear of the controls
+// beside it and of the dialog's edge: what is apart in English stays apart
+// by a visible gap.
+TEST_P(InLanguage, EveryDialogKeepsItsControlsApart) {
+    constexpr int kVisible = 3;  // pixels
+    const auto rects = [](const DialogTemplate& t) {
+        QWidget dialog;
+        const BuiltDialog built = BuildDialog(&dialog, t);
+        std::vector<QRect> out;  // a group holds its members; it has no neighbours
+        for (const BuiltControl& c : built.controls)
+            out.push_back(qobject_cast<QGroupBox*>(c.widget) ? QRect() : c.widget->geometry());
+        out.emplace_back(dialog.width(), 0, 1, dialog.height());  // its right edge, which keeps its margin
+        return out;
+    };
+    // The gap between two rectangles, -1 where they overlap.
+    const auto gap = [](const QRect& a, const QRect& b) {
+        const int across = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+        const int down = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
+        return std::max(across, down);
+    };
+    RegisterMoreKinds();
+    for (const DialogTemplate& t : EveryDialogLayout()) {
+        InstallTranslations({});
+        const auto english = rects(t);
+        InstallTranslations(QString::fromLatin1(GetParam().code));
+        const auto translated = rects(t);
+        for (std::size_t a = 0; a < english.size(); ++a)
+            for (std::size_t b = a + 1; b < english.size(); ++b) {
+                if (english[a].isNull() || english[b].isNull()) continue;
+                const int wanted = std::min(gap(english[a], english[b]), kVisible);
+                if (wanted <= 0) continue;
+                EXPECT_GE(gap(translated[a], translated[b]), wanted)
+                    << "dialog " << t.id << " (" << t.caption << "): \"" << t.controls[a].text << "\" and \""
+                    << (b < t.controls.size() ? t.controls[b].text : "the edge") << "\"";
+            }
+    }
+}
+
 // What a screen reader says of the drills' pictures and answer buttons: the
 // picture's name and the item's place in the language, each describer's
 // words translated whole.

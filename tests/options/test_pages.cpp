@@ -432,12 +432,18 @@ TEST_F(FanfaresPageTest, TestButtonsCarryTheIconAndPlayEvenWithSoundOff) {
     ui->click(kFirstTest);
     EXPECT_EQ(played, std::vector<std::string>{wave});
 
-    // An empty row is the silent fanfare; a missing file says so.
+    // An empty row is the silent fanfare; a missing file says so, one the
+    // file dialog named in UTF-8 with its own letters.
     ui->click(kFirstTest + 1);
     ui->type(kFirstEdit + 2, "/no/such/fanfare.wav");
     ui->click(kFirstTest + 2);
+    scripted.files.push_back("/no/such/Klasse Müller/zoë.wav");
+    ui->click(kFirstBrowse + 3);
+    ui->click(kFirstTest + 3);
     EXPECT_EQ(played.size(), 1u);
-    ASSERT_EQ(prompts.texts(), std::vector<std::string>{"The sound file cannot be found:\n/no/such/fanfare.wav"});
+    ASSERT_EQ(prompts.texts(),
+              (std::vector<std::string>{"The sound file cannot be found:\n/no/such/fanfare.wav",
+                                        "The sound file cannot be found:\n/no/such/Klasse M\xFCller/zo\xEB.wav"}));
 }
 
 TEST_F(FanfaresPageTest, BrowseStartsAtTheRowsPathAndCancelKeepsIt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scores/ScoreFile.h"
+#include "settings/CodePage.h"
 
 namespace tonalis {
 namespace {

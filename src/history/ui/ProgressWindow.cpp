@@ -21,12 +21,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <set>
 
 #include "drill/ui/CanvasPicture.h"
 #include "drills/KindTable.h"
 #include "history/PracticeHistory.h"
+#include "settings/CodePage.h"
 #include "settings/Messages.h"
 #include "settings/ProfileText.h"
 #include "settings/ReplaceFile.h"
@@ -619,10 +619,12 @@ void ProgressWindow::exportCsv() {
     const QFileInfo target(QString::fromStdString(*path));
     int error = target.exists() && !target.isWritable() ? EACCES : 0;
     if (!error) error = ReplaceFile(*path, HistoryCsv(*db), *fileSteps_).error;
+    // The path and the system's words come in UTF-8; the message in its code page.
     if (error)
-        prompts_.message(ToProfileText(tr("The practice history could not be exported to %1:\n%2")
-                                           .arg(FromProfileText(*path), QString::fromLocal8Bit(std::strerror(error)))),
-                         MessageIcon::Stop, MessageButtons::Ok);
+        prompts_.message(
+            ToProfileText(tr("The practice history could not be exported to %1:\n%2")
+                              .arg(FromProfileText(Utf8ToLatin1(*path)), FromProfileText(ErrorTextLatin1(error)))),
+            MessageIcon::Stop, MessageButtons::Ok);
 }
 
 void ProgressWindow::clearHistory() {

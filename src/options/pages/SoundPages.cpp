@@ -7,6 +7,7 @@
 #include "options/pages/OptionsPages.h"
 #include "options/pages/PageSupport.h"
 #include "resources/BitmapIds.h"
+#include "settings/CodePage.h"
 #include "settings/DataDirs.h"
 #include "settings/Messages.h"
 #include "settings/Settings.h"
@@ -180,8 +181,10 @@ void FanfaresPage::handle(PageControls& c, int id, ControlEvent event) {
         // An empty row is the silent fanfare: testing it plays nothing.
         if (path.empty()) return;
         if (!IsFile(path)) {
-            prompts_.message(FillArgs(TrLatin1("Messages", "The sound file cannot be found:\n%1"), {path}),
-                             MessageIcon::Warning, MessageButtons::Ok);
+            // The path as the file system spells it, in the message's code page.
+            prompts_.message(
+                FillArgs(TrLatin1("Messages", "The sound file cannot be found:\n%1"), {Utf8ToLatin1(path)}),
+                MessageIcon::Warning, MessageButtons::Ok);
             return;
         }
         if (playFanfare_) playFanfare_(path);
