@@ -1954,6 +1954,10 @@ Die bisherigen Ergebnisse bleiben erhalten.</translation>
         <translation>Der Bericht konnte nicht unter %1 gespeichert werden:
 %2</translation>
     </message>
+    <message>
+        <source>Printing is not available: the print module could not be loaded.</source>
+        <translation>Drucken ist nicht möglich: Das Druckmodul konnte nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

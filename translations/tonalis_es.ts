@@ -1954,6 +1954,10 @@ Los resultados que ya había se conservan.</translation>
         <translation>El informe no se pudo guardar en %1:
 %2</translation>
     </message>
+    <message>
+        <source>Printing is not available: the print module could not be loaded.</source>
+        <translation>No se puede imprimir: no se pudo cargar el módulo de impresión.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

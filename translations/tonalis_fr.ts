@@ -1954,6 +1954,10 @@ Les résultats déjà présents sont conservés.</translation>
         <translation>Le rapport n&apos;a pas pu être enregistré dans %1 :
 %2</translation>
     </message>
+    <message>
+        <source>Printing is not available: the print module could not be loaded.</source>
+        <translation>L&apos;impression n&apos;est pas disponible : le module d&apos;impression n&apos;a pas pu être chargé.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

@@ -16,8 +16,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -26,6 +24,7 @@
 
 #include <cerrno>
 
+#include "app/PrintModule.h"
 #include "drills/KindTable.h"
 #include "history/ProgressView.h"
 #include "history/ui/ProgressWindow.h"
@@ -161,7 +160,8 @@ QString ClassReportHtml(const ClassReport& report) {
     return html;
 }
 
-void RunClassReportDialog(const ClassReport& report, const Settings& settings, FilePrompts& prompts, QWidget* owner) {
+void RunClassReportDialog(const ClassReport& report, const Settings& settings, FilePrompts& prompts, QWidget* owner,
+                          const std::vector<std::string>& printModules) {
     QDialog dialog(owner);
     dialog.setWindowTitle(QObject::tr("Class Report"));
     auto* table = new QTableWidget(static_cast<int>(report.rows.size()), static_cast<int>(Headers().size()), &dialog);
@@ -226,22 +226,23 @@ void RunClassReportDialog(const ClassReport& report, const Settings& settings, F
                                      TONALIS_TEXT("Messages", "CSV Files (*.csv)"), "csv"))
             if (const WriteOutcome out = ReplaceFile(*path, ClassReportCsv(report)); !out.ok()) fail(*path, out.error);
     });
-    const auto render = [&](auto& printer) {
+    const auto render = [&](QPagedPaintDevice& printer) {
         QTextDocument doc;
         doc.setHtml(ClassReportHtml(report));
         doc.print(&printer);
         if (map->isVisible() && printer.newPage()) {
             QPainter p(&printer);
             const QImage& image = map->image();
-            const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+            const QRect page = printer.pageLayout().paintRectPixels(printer.logicalDpiY());
             const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
             p.drawImage(QRect(QPoint(0, 0), size), image);
         }
     };
     QObject::connect(print, &QPushButton::clicked, &dialog, [&] {
-        QPrinter printer;
-        QPrintDialog ask(&printer, &dialog);
-        if (ask.exec() == QDialog::Accepted) render(printer);
+        const auto pages = [](QPagedPaintDevice* printer, void* context) {
+            (*static_cast<decltype(render)*>(context))(*printer);
+        };
+        PrintPages(printModules, &dialog, pages, const_cast<void*>(static_cast<const void*>(&render)), prompts);
     });
     QObject::connect(pdf, &QPushButton::clicked, &dialog, [&] {
         const auto path = choose(TONALIS_TEXT("Messages", "Save PDF"), "class-report.pdf",

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/PrintModule.h"
 #include "scores/Assignment.h"
 #include "scores/ClassReport.h"
 
@@ -21,8 +22,9 @@ std::optional<Assignment> RunAssignmentDialog(const Assignment& initial, QWidget
 
 // The report's table of students and assignments, the files it could not
 // use, the class's most missed notes on the instrument, and Export CSV,
-// Print and Save PDF.
-void RunClassReportDialog(const ClassReport& report, const Settings& settings, FilePrompts& prompts, QWidget* owner);
+// Print and Save PDF. Print looks for the print module at `printModules`.
+void RunClassReportDialog(const ClassReport& report, const Settings& settings, FilePrompts& prompts, QWidget* owner,
+                          const std::vector<std::string>& printModules = PrintModuleCandidates());
 
 // The report as the printed page shows it, in HTML.
 QString ClassReportHtml(const ClassReport& report);

@@ -38,7 +38,7 @@ void* FindEntry(const std::vector<std::string>& candidates, const char* name) {
 
 }  // namespace
 
-std::vector<std::string> SoundModuleCandidates() {
+std::vector<std::string> ModuleCandidates(const char* fileName) {
     std::vector<std::string> paths;
     const auto add = [&](const fs::path& p) {
         const std::string s = p.lexically_normal().string();
@@ -46,10 +46,10 @@ std::vector<std::string> SoundModuleCandidates() {
     };
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) add(exe.parent_path().parent_path() / TONALIS_MODULE_SUBDIR / kSoundModuleName);
-    add(fs::path(TONALIS_INSTALL_MODULE_DIR) / kSoundModuleName);
+    if (!ec) add(exe.parent_path().parent_path() / TONALIS_MODULE_SUBDIR / fileName);
+    add(fs::path(TONALIS_INSTALL_MODULE_DIR) / fileName);
 #ifdef TONALIS_BUILD_MODULE_DIR
-    add(fs::path(TONALIS_BUILD_MODULE_DIR) / kSoundModuleName);
+    add(fs::path(TONALIS_BUILD_MODULE_DIR) / fileName);
 #endif
     return paths;
 }

@@ -27,9 +27,11 @@ inline constexpr const char* kMidiInputEntry = "tonalis_create_midi_input";
 inline constexpr const char* kCaptureEntry = "tonalis_create_capture";
 inline constexpr const char* kSoundModuleName = "tonalis-sound.so";
 
-// Where the module is looked for, in order: beside an installed program
-// (BIN/../LIBDIR/tonalis), the install prefix's, and the build tree's.
-std::vector<std::string> SoundModuleCandidates();
+// Where the program's module `fileName` is looked for, in order: beside an
+// installed program (BIN/../LIBDIR/tonalis), the install prefix's, and the
+// build tree's; never the current directory or a path from the environment.
+std::vector<std::string> ModuleCandidates(const char* fileName);
+inline std::vector<std::string> SoundModuleCandidates() { return ModuleCandidates(kSoundModuleName); }
 
 // Loads the first module of `candidates` that loads and makes its backend;
 // null when none does, with the reason on standard error.

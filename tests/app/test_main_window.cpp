@@ -785,6 +785,28 @@ TEST(ClassroomFlow, TheReportWindowShowsTheTableAndSavesCsvAndPdf) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// Print without its module (a partial install) says so and prints nothing.
+TEST(ClassroomFlow, PrintWithoutThePrintModuleSaysPrintingIsNotAvailable) {
+    QTemporaryDir dir;
+    ClassReport report;
+    report.rows = {{"Ann", "Week 3", "0123456789abcdef", 1, 90, "2027-01-21T10:00:00Z", true, false, false}};
+    ScriptedPrompts prompts;
+    QTimer::singleShot(0, [] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->text().remove(QLatin1Char('&')) == QLatin1String("Print...")) b->click();
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Close")) b->click();
+    });
+    Settings settings;
+    ApplyStartupSettings(settings);
+    RunClassReportDialog(report, settings, prompts, nullptr,
+                         {dir.filePath(QStringLiteral("tonalis-print.so")).toStdString()});
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].find("print module could not be loaded"), std::string::npos) << prompts.messages[0];
+}
+
 // A path with letters beyond ASCII (a teacher's "Klasse Müller") shows in
 // every classroom message that names it as the file system spells it.
 TEST(ClassroomFlow, MessagesShowPathsWithTheirOwnLetters) {

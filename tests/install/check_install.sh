@@ -50,10 +50,11 @@ done
 [[ -x "$root/bin/tonalis" ]] || fail "the program is not executable"
 module=$(find "$root/lib" -name tonalis-sound.so -path '*/tonalis/*' 2>/dev/null | head -n 1)
 [[ -n "$module" ]] || fail "the sound module is not installed under $prefix/lib"
-# The sound libraries load with the module after the first frame, and
-# OpenSSL with the first password.
+[[ -s "$(dirname "$module")/tonalis-print.so" ]] || fail "the print module is not installed beside the sound module"
+# The sound libraries load with the module after the first frame, the print
+# support with the print module, and OpenSSL with the first password.
 if command -v readelf >/dev/null 2>&1; then
-  readelf -d "$root/bin/tonalis" | grep -Eq 'NEEDED.*(fluidsynth|SDL2|asound|crypto)' &&
+  readelf -d "$root/bin/tonalis" | grep -Eq 'NEEDED.*(fluidsynth|SDL2|asound|crypto|PrintSupport)' &&
     fail "the program links a library it should load on first use"
 fi
 
