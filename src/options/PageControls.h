@@ -22,6 +22,10 @@ public:
     // Edits and static texts; a drop-down list gives its selected item's text.
     virtual std::string text(int id) const = 0;
     virtual void setText(int id, const std::string& text) = 0;
+    // Edits and static texts that hold a path or file name, in the file
+    // system's bytes rather than the profile's 8-bit texts.
+    virtual std::string path(int id) const = 0;
+    virtual void setPath(int id, const std::string& bytes) = 0;
     // Drop-down lists: the selected index, -1 for none.
     virtual int selection(int id) const = 0;
     virtual void select(int id, int index) = 0;

@@ -45,6 +45,9 @@ public:
         return st.text;
     }
     void setText(int id, const std::string& t) override { at(id).text = t; }
+    // A record keeps bytes as they are, so paths are plain texts here.
+    std::string path(int id) const override { return text(id); }
+    void setPath(int id, const std::string& p) override { setText(id, p); }
     int selection(int id) const override { return at(id).selection; }
     void select(int id, int index) override {
         auto& st = at(id);

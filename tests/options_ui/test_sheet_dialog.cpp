@@ -12,12 +12,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -446,6 +450,64 @@ TEST_F(RealSheet, AChoiceOnAPageReachesTheSettingsOnOk) {
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     sheet->apply(settings);
     EXPECT_EQ(settings.ToolbarAlign, 2);
+}
+
+TEST_F(RealSheet, PathsShowTheirOwnLettersAndTypedOnesAreFound) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const std::string folder = tmp.path().toStdString() + "/zo\xc3\xab/Kl\xc3\xa4nge/";  // UTF-8, as on disk
+    std::filesystem::create_directories(folder);
+    const std::string chosen = folder + "Tusch.wav", typed = folder +
+                                                             "J\xc3\xbc"
+                                                             "bel.wav";
+    std::ofstream(chosen) << "x";
+    std::ofstream(typed) << "x";
+    const std::string older = "/sounds/caf\xe9.wav";  // not UTF-8: what typing used to store
+    settings.Sound = {"", "/sounds/tada.wav", older, "", "", ""};
+    std::vector<std::string> played;
+    dialog.reset();
+    sheet = MakeOptionsSheet(
+        settings, prompts, {}, [&](const std::string& p) { played.push_back(p); }, PasswordHasher(1));
+    dialog = std::make_unique<OptionsSheetDialog>(*sheet);
+    dialog->show();
+
+    // The wallpaper's file name, shown on the General page.
+    prompts.files = {folder +
+                     "Gr\xc3\xbc\xc3\x9f"
+                     "e.bmp"};
+    auto* wallpaper = at<QComboBox>(0, general_page::kWallpaper);
+    wallpaper->setCurrentIndex(general_page::kBmpFileIndex);
+    emit wallpaper->activated(general_page::kBmpFileIndex);
+    EXPECT_EQ(at<QLabel>(0, general_page::kFileName)->text(), QString::fromUtf8("Gr\u00fc\u00dfe.bmp"));
+
+    dialog->tabs()->setCurrentIndex(static_cast<int>(kFanfares));
+    // Row 0 (the top band) by Browse; row 1 typed.
+    prompts.files = {chosen};
+    at<QPushButton>(kFanfares, fanfares_page::kFirstBrowse)->click();
+    EXPECT_EQ(at<QLineEdit>(kFanfares, fanfares_page::kFirstEdit)->text(), QString::fromStdString(chosen));
+    auto* edit = at<QLineEdit>(kFanfares, fanfares_page::kFirstEdit + 1);
+    edit->clear();
+    // Typed key by key; QTest's own key clicks take ASCII only.
+    for (const QChar ch : QString::fromStdString(typed)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+    ASSERT_EQ(edit->text(), QString::fromStdString(typed));
+    at<QPushButton>(kFanfares, fanfares_page::kFirstTest + 1)->click();
+    EXPECT_TRUE(prompts.messages.empty()) << prompts.messages.front();
+    EXPECT_EQ(played, std::vector<std::string>{typed});
+
+    dialog->okButton()->click();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    sheet->apply(settings);
+    EXPECT_EQ(settings.Sound[5], chosen);
+    EXPECT_EQ(settings.Sound[4], typed);
+    // Paths from the profile, untouched, keep their bytes.
+    EXPECT_EQ(settings.Sound[2], older);
+    EXPECT_EQ(settings.Sound[1], "/sounds/tada.wav");
+    EXPECT_EQ(settings.BMPFileName,
+              "Gr\xc3\xbc\xc3\x9f"
+              "e.bmp");
 }
 
 }  // namespace

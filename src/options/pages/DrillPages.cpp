@@ -59,8 +59,10 @@ void GeneralPage::exchange(const Exchange& x) {
 }
 
 void GeneralPage::showFileName(PageControls& c) const {
-    c.setText(general_page::kFileName,
-              wallpaper_ == general_page::kBmpFileIndex ? name_ : TrLatin1("Layouts", kNoBmpFile));
+    if (wallpaper_ == general_page::kBmpFileIndex)
+        c.setPath(general_page::kFileName, name_);
+    else
+        c.setText(general_page::kFileName, TrLatin1("Layouts", kNoBmpFile));
 }
 
 void GeneralPage::open(PageControls& c) {
@@ -81,7 +83,7 @@ void GeneralPage::chooseWallpaper(PageControls& c) {
         if (const auto chosen = prompts_.chooseFile(request)) {
             path_ = *chosen;
             name_ = FileNameOf(*chosen);
-            c.setText(kFileName, name_);
+            c.setPath(kFileName, name_);
             return;
         }
         if (previous == kBmpFileIndex) return;

@@ -142,11 +142,11 @@ FanfaresPage::FanfaresPage(const Settings& s, FilePrompts& prompts, std::functio
     : layout_(FanfaresPageTemplate()), prompts_(prompts), playFanfare_(std::move(playFanfare)), sound_(s.Sound) {}
 
 void FanfaresPage::toControls(PageControls& c) const {
-    for (int r = 0; r < 6; ++r) c.setText(fanfares_page::kFirstEdit + r, sound_[BandOfRow(r)]);
+    for (int r = 0; r < 6; ++r) c.setPath(fanfares_page::kFirstEdit + r, sound_[BandOfRow(r)]);
 }
 
 void FanfaresPage::fromControls(const PageControls& c) {
-    for (int r = 0; r < 6; ++r) sound_[BandOfRow(r)] = c.text(fanfares_page::kFirstEdit + r);
+    for (int r = 0; r < 6; ++r) sound_[BandOfRow(r)] = c.path(fanfares_page::kFirstEdit + r);
 }
 
 void FanfaresPage::open(PageControls& c) {
@@ -173,7 +173,7 @@ void FanfaresPage::handle(PageControls& c, int id, ControlEvent event) {
                            {TONALIS_TEXT("Messages", "All Files (*.*)"), "*.*"}};
         if (const auto chosen = prompts_.chooseFile(request)) {
             sound_[BandOfRow(row)] = *chosen;
-            c.setText(kFirstEdit + row, *chosen);
+            c.setPath(kFirstEdit + row, *chosen);
         }
     } else if (id >= kFirstTest && id < kFirstTest + 6) {
         fromControls(c);

@@ -16,6 +16,7 @@
 
 #include "resources/artwork/Artwork.h"
 #include "settings/ProfileText.h"
+#include "settings/QtProfileStore.h"
 
 namespace tonalis {
 
@@ -102,8 +103,34 @@ std::string QtPageControls::text(int id) const {
 }
 
 void QtPageControls::setText(int id, const std::string& text) {
+    shownPaths_.erase(id);
+    show(id, FromProfileText(text));
+}
+
+std::string QtPageControls::path(int id) const {
     QWidget* w = widget(id);
-    const QString t = FromProfileText(text);
+    QString shown;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        shown = e->text();
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        shown = l->text();
+    else
+        return text(id);
+    // Left as it was shown, a path gives back its own bytes, even those the
+    // file system's encoding cannot spell as characters.
+    const auto given = shownPaths_.find(id);
+    if (given != shownPaths_.end() && given->second.second == shown) return given->second.first;
+    return PathToProfile(shown);
+}
+
+void QtPageControls::setPath(int id, const std::string& bytes) {
+    const QString shown = PathFromProfile(bytes);
+    show(id, shown);
+    shownPaths_[id] = {bytes, shown};
+}
+
+void QtPageControls::show(int id, const QString& t) {
+    QWidget* w = widget(id);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const auto limit = limits_.find(id);
         e->setMaxLength(limit == limits_.end() ? 32767 : std::max(limit->second, static_cast<int>(t.size())));

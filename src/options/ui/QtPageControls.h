@@ -1,12 +1,15 @@
 #pragma once
 
 // PageControls over the widgets of a built page. Texts cross as Latin-1
-// bytes, as the settings hold them. Values set through this interface never
+// bytes, as the settings hold them; paths as the file system's bytes. Values set through this interface never
 // come back as control events: only the user's own clicks, choices and edits
 // are forwarded.
 
+#include <QString>
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "options/PageControls.h"
 #include "resources/DialogBuilder.h"
@@ -36,6 +39,10 @@ public:
     // list selects the first item that begins with the text, and keeps its
     // selection when none does.
     void setText(int id, const std::string& text) override;
+    // A path is shown by its characters in the file system's encoding, and
+    // typed characters are stored as its bytes.
+    std::string path(int id) const override;
+    void setPath(int id, const std::string& bytes) override;
     int selection(int id) const override;
     void select(int id, int index) override;
     // Whether the control itself is enabled, whatever its page's state.
@@ -50,9 +57,12 @@ public:
 
 private:
     QWidget* widget(int id) const;
+    void show(int id, const QString& text);
 
     const BuiltDialog& built_;
     std::map<int, int> limits_;  // edit id -> typing limit
+    // control id -> the path last set and the text it was shown as
+    std::map<int, std::pair<std::string, QString>> shownPaths_;
 };
 
 }  // namespace tonalis
