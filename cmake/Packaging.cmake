@@ -24,11 +24,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, never linked: the Qt platform plugins (xcb, wayland),
-# the SQLite driver of Qt SQL, OpenSSL's crypto library for the options
-# password, the echo canceller's library for listening, the General MIDI
-# soundfont the synthesiser plays, and the fonts the dialogs are laid out in.
+# the SQLite driver of Qt SQL, SQLite itself for the practice history,
+# OpenSSL's crypto library for the options password, the echo canceller's
+# library for listening, the General MIDI soundfont the synthesiser plays,
+# and the fonts the dialogs are laid out in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, libqt6sql6-sqlite, libssl3, libspeexdsp1, timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2")
+  "qt6-qpa-plugins, libqt6sql6-sqlite, libsqlite3-0, libssl3, libspeexdsp1, timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2")
 # The music font draws the clefs; without it hand-drawn ones stand in.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -98,7 +98,13 @@ build() {
       crypto=$(basename "$(readlink -f "$(pkg-config --variable=libdir libcrypto)/libcrypto.so")")
       libs=(-fPIC $(qt_core) $(pkg-config --cflags libcrypto) "-DTONALIS_CRYPTO_LIBRARY=\"$crypto\"")
       ;;
-    history_db) sources=(src/history/HistoryDb.cpp src/history/HistoryAggregates.cpp src/history/LearnTables.cpp src/history/MemoryModel.cpp); libs=($(pkg-config --cflags --libs sqlite3)) ;;
+    history_db)
+      sources=(src/history/HistoryDb.cpp src/history/HistoryAggregates.cpp src/history/LearnTables.cpp
+        src/history/SqliteLibrary.cpp src/history/MemoryModel.cpp)
+      # The history loads SQLite when it first opens its file; the target
+      # links it too, so that load finds it already mapped.
+      libs=($(pkg-config --cflags --libs sqlite3) "-DTONALIS_SQLITE_LIBRARY=\"libsqlite3.so.0\"")
+      ;;
     hand_over) sources=(src/app/HandOver.cpp src/settings/CommandLine.cpp src/settings/Version.cpp); libs=(-DTONALIS_VERSION=\"fuzz\") ;;
     profile_splice) sources=(src/settings/IniSplice.cpp) ;;
     assignment)

@@ -27,6 +27,7 @@ packages=(
   libclang-rt-14-dev
   libssl-dev
   libsqlite3-dev
+  libsqlite3-0
   xvfb
   xauth
   dpkg-dev

@@ -1,6 +1,6 @@
 #include "history/HistoryAggregates.h"
 
-#include <sqlite3.h>
+#include "history/SqliteLibrary.h"
 
 #include <map>
 #include <utility>
@@ -106,20 +106,20 @@ struct ItemSum {
 };
 
 void BindText(sqlite3_stmt* st, int i, const std::string& v) {
-    sqlite3_bind_text(st, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    Sqlite().bindText(st, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
 }
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql) { return Sqlite().exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-int ExecCode(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int ExecCode(sqlite3* db, const char* sql) { return Sqlite().exec(db, sql, nullptr, nullptr, nullptr); }
 
 // Prepares sql, lets body bind and step it, and finalises it.
 template <class Body>
 int WithStatement(sqlite3* db, const char* sql, Body body) {
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    int rc = Sqlite().prepareV2(db, sql, -1, &st, nullptr);
     if (rc == SQLITE_OK) rc = body(st);
-    sqlite3_finalize(st);
+    Sqlite().finalize(st);
     return rc;
 }
 
@@ -156,23 +156,23 @@ PeriodDays DaysOfPeriod(const std::string& since) {
 
 bool HasAggregates(sqlite3* db) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db,
+    if (Sqlite().prepareV2(db,
                            "SELECT COUNT(*) FROM sqlite_schema WHERE (type = 'table' AND name IN "
                            "('item_days', 'confusion_days')) OR (type = 'trigger' AND name IN "
                            "('answers_add_to_days', 'answers_leave_days', 'runs_leave_days'))",
                            -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
+        Sqlite().finalize(st);
         return false;
     }
-    const bool all = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == 5;
-    sqlite3_finalize(st);
+    const bool all = Sqlite().step(st) == SQLITE_ROW && Sqlite().columnInt(st, 0) == 5;
+    Sqlite().finalize(st);
     if (!all) return false;
     // An older file's sums have no student: a file opened only for reading
     // keeps them, and they are not read.
     const bool perStudent =
-        sqlite3_prepare_v2(db, "SELECT i.student, c.student FROM item_days i, confusion_days c LIMIT 0", -1, &st,
+        Sqlite().prepareV2(db, "SELECT i.student, c.student FROM item_days i, confusion_days c LIMIT 0", -1, &st,
                            nullptr) == SQLITE_OK;
-    sqlite3_finalize(st);
+    Sqlite().finalize(st);
     return perStudent;
 }
 
@@ -211,13 +211,13 @@ int AddRunToSums(sqlite3* db, const RunRecord& run) {
             BindText(st, 1, run.drill);
             BindText(st, 2, day);
             BindText(st, 3, item);
-            sqlite3_bind_int64(st, 4, s.answers);
-            sqlite3_bind_int64(st, 5, s.wrong);
-            sqlite3_bind_int64(st, 6, s.timed);
-            sqlite3_bind_int64(st, 7, s.responseMs);
+            Sqlite().bindInt64(st, 4, s.answers);
+            Sqlite().bindInt64(st, 5, s.wrong);
+            Sqlite().bindInt64(st, 6, s.timed);
+            Sqlite().bindInt64(st, 7, s.responseMs);
             BindText(st, 8, student);
-            if (const int r = sqlite3_step(st); r != SQLITE_DONE) return r;
-            sqlite3_reset(st);
+            if (const int r = Sqlite().step(st); r != SQLITE_DONE) return r;
+            Sqlite().reset(st);
         }
         return SQLITE_OK;
     });
@@ -228,10 +228,10 @@ int AddRunToSums(sqlite3* db, const RunRecord& run) {
             BindText(st, 2, day);
             BindText(st, 3, pair.first);
             BindText(st, 4, pair.second);
-            sqlite3_bind_int64(st, 5, count);
+            Sqlite().bindInt64(st, 5, count);
             BindText(st, 6, student);
-            if (const int r = sqlite3_step(st); r != SQLITE_DONE) return r;
-            sqlite3_reset(st);
+            if (const int r = Sqlite().step(st); r != SQLITE_DONE) return r;
+            Sqlite().reset(st);
         }
         return SQLITE_OK;
     });

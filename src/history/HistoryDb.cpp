@@ -4,10 +4,10 @@
 #include "history/LearnTables.h"
 #include "settings/Translate.h"
 
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
+#include "history/SqliteLibrary.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -73,53 +73,55 @@ static_assert(std::size(kMigrations) == kHistorySchemaVersion);
 class Stmt {
 public:
     Stmt(sqlite3* db, const char* sql) {
-        if (db) rc_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr);
+        if (db) rc_ = Sqlite().prepareV2(db, sql, -1, &s_, nullptr);
     }
-    ~Stmt() { sqlite3_finalize(s_); }
+    ~Stmt() {
+        if (s_) Sqlite().finalize(s_);
+    }
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
     explicit operator bool() const { return s_ != nullptr; }
     int prepareResult() const { return s_ ? SQLITE_OK : (rc_ == SQLITE_OK ? SQLITE_ERROR : rc_); }
 
     void bind(int i, const std::string& v) {
-        sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        Sqlite().bindText(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
     }
     void bind(int i, const std::optional<std::string>& v) {
         if (v)
             bind(i, *v);
         else
-            sqlite3_bind_null(s_, i);
+            Sqlite().bindNull(s_, i);
     }
-    void bind(int i, std::int64_t v) { sqlite3_bind_int64(s_, i, v); }
-    void bind(int i, int v) { sqlite3_bind_int(s_, i, v); }
-    void bind(int i, bool v) { sqlite3_bind_int(s_, i, v ? 1 : 0); }
-    void bind(int i, double v) { sqlite3_bind_double(s_, i, v); }
+    void bind(int i, std::int64_t v) { Sqlite().bindInt64(s_, i, v); }
+    void bind(int i, int v) { Sqlite().bindInt(s_, i, v); }
+    void bind(int i, bool v) { Sqlite().bindInt(s_, i, v ? 1 : 0); }
+    void bind(int i, double v) { Sqlite().bindDouble(s_, i, v); }
     void bind(int i, const std::optional<int>& v) {
         if (v)
             bind(i, *v);
         else
-            sqlite3_bind_null(s_, i);
+            Sqlite().bindNull(s_, i);
     }
-    int step() { return sqlite3_step(s_); }
+    int step() { return Sqlite().step(s_); }
     void reset() {
-        sqlite3_reset(s_);
-        sqlite3_clear_bindings(s_);
+        Sqlite().reset(s_);
+        Sqlite().clearBindings(s_);
     }
 
     std::string text(int col) const {
-        const auto* p = sqlite3_column_text(s_, col);
+        const auto* p = Sqlite().columnText(s_, col);
         return p ? std::string(reinterpret_cast<const char*>(p),
-                               static_cast<std::size_t>(sqlite3_column_bytes(s_, col)))
+                               static_cast<std::size_t>(Sqlite().columnBytes(s_, col)))
                  : std::string();
     }
     std::optional<std::string> optText(int col) const {
-        if (sqlite3_column_type(s_, col) == SQLITE_NULL) return std::nullopt;
+        if (Sqlite().columnType(s_, col) == SQLITE_NULL) return std::nullopt;
         return text(col);
     }
-    int integer(int col) const { return sqlite3_column_int(s_, col); }
-    std::int64_t int64(int col) const { return sqlite3_column_int64(s_, col); }
-    double real(int col) const { return sqlite3_column_double(s_, col); }
-    bool isNull(int col) const { return sqlite3_column_type(s_, col) == SQLITE_NULL; }
+    int integer(int col) const { return Sqlite().columnInt(s_, col); }
+    std::int64_t int64(int col) const { return Sqlite().columnInt64(s_, col); }
+    double real(int col) const { return Sqlite().columnDouble(s_, col); }
+    bool isNull(int col) const { return Sqlite().columnType(s_, col) == SQLITE_NULL; }
 
 private:
     sqlite3_stmt* s_ = nullptr;
@@ -215,17 +217,19 @@ HistoryDb::HistoryDb(std::string path, HistoryOptions options) : path_(std::move
 HistoryDb::~HistoryDb() { close(); }
 
 void HistoryDb::close() {
-    if (db_) sqlite3_close_v2(db_);
+    if (db_) Sqlite().closeV2(db_);
     db_ = nullptr;
 }
 
 bool HistoryDb::openConnection(int flags) {
     close();
+    // Without the library the file is as one that cannot be opened.
+    if (!Sqlite().loaded) return failed(SQLITE_CANTOPEN);
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path_.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX,
+    const int rc = Sqlite().openV2(path_.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX,
                                    options_.vfs.empty() ? nullptr : options_.vfs.c_str());
     if (rc != SQLITE_OK) {
-        sqlite3_close_v2(db);
+        Sqlite().closeV2(db);
         noteFailure(rc);
         return false;
     }
@@ -233,8 +237,8 @@ bool HistoryDb::openConnection(int flags) {
     identity_.reset();
     if (struct stat st{}; ::stat(path_.c_str(), &st) == 0)
         identity_ = std::pair<std::uint64_t, std::uint64_t>(st.st_dev, st.st_ino);
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+    Sqlite().extendedResultCodes(db_, 1);
+    Sqlite().busyTimeout(db_, options_.busyTimeoutMs);
     return true;
 }
 
@@ -256,7 +260,7 @@ void HistoryDb::open() {
         problem_ = why == HistoryProblem::CannotOpen && readOnly_ ? HistoryProblem::ReadOnly : why;
         return;
     }
-    if (sqlite3_db_readonly(db_, "main") == 1) {
+    if (Sqlite().dbReadonly(db_, "main") == 1) {
         // SQLite fell back to reading: a read-only file or file system.
         readOnly_ = true;
         if (schemaVersion() < 1) close();
@@ -290,13 +294,13 @@ void HistoryDb::prepareAggregates() {
 
 bool HistoryDb::structureIntact() {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
+    if (Sqlite().prepareV2(db_, "PRAGMA integrity_check(1)", -1, &st, nullptr) != SQLITE_OK) {
+        Sqlite().finalize(st);
         return false;
     }
-    const unsigned char* verdict = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_text(st, 0) : nullptr;
+    const unsigned char* verdict = Sqlite().step(st) == SQLITE_ROW ? Sqlite().columnText(st, 0) : nullptr;
     const bool ok = verdict && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
-    sqlite3_finalize(st);
+    Sqlite().finalize(st);
     return ok;
 }
 
@@ -388,7 +392,7 @@ bool HistoryDb::reopenReplaced() {
     }
     // The journal must never be read over, or checkpointed into, the file
     // now at the path.
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Sqlite().dbConfig(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const bool wal = journalMode() == "wal";
     close();
     std::error_code ignored;
@@ -484,7 +488,7 @@ bool HistoryDb::migrate() {
 
 bool HistoryDb::exec(const char* sql) {
     if (!db_) return false;
-    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    const int rc = Sqlite().exec(db_, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         noteFailure(rc);
         return false;
@@ -524,7 +528,7 @@ bool HistoryDb::recoverFromDamage() {
     const bool inJournal = inJournalOnly_;
     damaged_ = foreign_ = inJournalOnly_ = false;
     // Set aside as it is: closing must not checkpoint its journal into it.
-    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (db_) Sqlite().dbConfig(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     close();
     std::error_code ec;
     std::string aside = path_ + ".damaged-" + IsoUtc(std::time(nullptr));
@@ -647,7 +651,7 @@ bool HistoryDb::writeRuns(std::span<const RunRecord> runs) {
     if (aggregates_)
         if (const int rc = PauseAnswerTrigger(db_); rc != SQLITE_OK) {
             noteFailure(rc);
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            Sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }
     static const std::string runSql = std::string("INSERT INTO runs (") + kRunColumns +
@@ -658,7 +662,7 @@ bool HistoryDb::writeRuns(std::span<const RunRecord> runs) {
     Stmt answer(db_, answerSql.c_str());
     auto fail = [&](int rc) {
         noteFailure(rc);
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        Sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };
     if (!run) return fail(run.prepareResult());
@@ -681,7 +685,7 @@ bool HistoryDb::writeRuns(std::span<const RunRecord> runs) {
         run.bind(15, r.mode);
         if (const int rc = run.step(); rc != SQLITE_DONE) return fail(rc);
         run.reset();
-        const std::int64_t id = sqlite3_last_insert_rowid(db_);
+        const std::int64_t id = Sqlite().lastInsertRowid(db_);
         int seq = 0;
         for (const AnswerRecord& a : r.answers) {
             answer.bind(1, id);
@@ -701,7 +705,7 @@ bool HistoryDb::writeRuns(std::span<const RunRecord> runs) {
     if (aggregates_)
         if (const int rc = ResumeAnswerTrigger(db_); rc != SQLITE_OK) return fail(rc);
     // COMMIT is where a full disk or a failing device shows in WAL mode.
-    const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    const int rc = Sqlite().exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     return true;
 }
@@ -830,16 +834,16 @@ bool HistoryDb::clear() {
     if (!writable()) return false;
     return withRecovery([&] {
         if (!exec("BEGIN IMMEDIATE")) return false;
-        bool cleared = aggregates_ ? ClearWithAggregates(db_) || failed(sqlite3_errcode(db_))
+        bool cleared = aggregates_ ? ClearWithAggregates(db_) || failed(Sqlite().errcode(db_))
                                    : exec("DELETE FROM answers") && exec("DELETE FROM runs");
         // What Learn knows of the items came from those answers.
         cleared = cleared && exec("DELETE FROM item_memory") && exec("DELETE FROM fluency_runs");
         if (!cleared) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            Sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }
         if (!exec("COMMIT")) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            Sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }
         return true;

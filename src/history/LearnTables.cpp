@@ -1,6 +1,6 @@
 #include "history/LearnTables.h"
 
-#include <sqlite3.h>
+#include "history/SqliteLibrary.h"
 
 #include <cstdio>
 
@@ -65,17 +65,17 @@ namespace {
 
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
-    ~Statement() { sqlite3_finalize(s_); }
+    Statement(sqlite3* db, const char* sql) { rc_ = Sqlite().prepareV2(db, sql, -1, &s_, nullptr); }
+    ~Statement() { Sqlite().finalize(s_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     int prepared() const { return rc_; }
     sqlite3_stmt* get() const { return s_; }
     void text(int i, const std::string& v) {
-        sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        Sqlite().bindText(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
     }
     std::string column(int i) const {
-        const auto* t = sqlite3_column_text(s_, i);
+        const auto* t = Sqlite().columnText(s_, i);
         return t ? reinterpret_cast<const char*>(t) : std::string();
     }
 
@@ -114,11 +114,11 @@ int LoadItemMemories(sqlite3* db, const std::string& student, const std::string&
     st.text(1, drill);
     st.text(2, student);
     int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    while ((rc = Sqlite().step(st.get())) == SQLITE_ROW) {
         const auto last = ParseIsoUtc(st.column(3));
         const auto due = ParseIsoUtc(st.column(4));
-        const double stability = sqlite3_column_double(st.get(), 1);
-        const double difficulty = sqlite3_column_double(st.get(), 2);
+        const double stability = Sqlite().columnDouble(st.get(), 1);
+        const double difficulty = Sqlite().columnDouble(st.get(), 2);
         // Another program's row the model cannot use: the item starts anew.
         if (!last || !due || !(stability > 0) || !(difficulty >= 1 && difficulty <= 10)) continue;
         StoredItemMemory m;
@@ -126,7 +126,7 @@ int LoadItemMemories(sqlite3* db, const std::string& student, const std::string&
         m.memory.state = {stability, difficulty};
         m.memory.lastReview = *last;
         m.memory.due = *due;
-        const int step = sqlite3_column_int(st.get(), 5);
+        const int step = Sqlite().columnInt(st.get(), 5);
         m.memory.step = step < 0 ? -1 : std::min(step, static_cast<int>(kLearningStepsS.size()) - 1);
         out.push_back(std::move(m));
     }
@@ -140,16 +140,16 @@ int SaveItemMemories(sqlite3* db, const std::string& student, const std::string&
                  "learning_step, student) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     if (st.prepared() != SQLITE_OK) return st.prepared();
     for (const StoredItemMemory& m : items) {
-        sqlite3_reset(st.get());
+        Sqlite().reset(st.get());
         st.text(1, drill);
         st.text(2, m.item);
-        sqlite3_bind_double(st.get(), 3, m.memory.state.stability);
-        sqlite3_bind_double(st.get(), 4, m.memory.state.difficulty);
+        Sqlite().bindDouble(st.get(), 3, m.memory.state.stability);
+        Sqlite().bindDouble(st.get(), 4, m.memory.state.difficulty);
         st.text(5, IsoUtc(m.memory.lastReview));
         st.text(6, IsoUtc(m.memory.due));
-        sqlite3_bind_int(st.get(), 7, m.memory.step);
+        Sqlite().bindInt(st.get(), 7, m.memory.step);
         st.text(8, student);
-        if (const int rc = sqlite3_step(st.get()); rc != SQLITE_DONE) return rc;
+        if (const int rc = Sqlite().step(st.get()); rc != SQLITE_DONE) return rc;
     }
     return SQLITE_OK;
 }
@@ -162,10 +162,10 @@ int InsertFluencyRun(sqlite3* db, const FluencyRunRecord& run) {
     if (run.student) st.text(1, *run.student);
     st.text(2, run.drill);
     st.text(3, run.startedAt);
-    sqlite3_bind_int(st.get(), 4, run.right);
-    sqlite3_bind_int(st.get(), 5, run.answered);
-    sqlite3_bind_double(st.get(), 6, run.seconds);
-    const int rc = sqlite3_step(st.get());
+    Sqlite().bindInt(st.get(), 4, run.right);
+    Sqlite().bindInt(st.get(), 5, run.answered);
+    Sqlite().bindDouble(st.get(), 6, run.seconds);
+    const int rc = Sqlite().step(st.get());
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
@@ -176,14 +176,14 @@ int LoadFluencyRuns(sqlite3* db, const std::string& drill, std::vector<FluencyRu
     if (st.prepared() != SQLITE_OK) return st.prepared();
     st.text(1, drill);
     int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    while ((rc = Sqlite().step(st.get())) == SQLITE_ROW) {
         FluencyRunRecord r;
-        if (sqlite3_column_type(st.get(), 0) != SQLITE_NULL) r.student = st.column(0);
+        if (Sqlite().columnType(st.get(), 0) != SQLITE_NULL) r.student = st.column(0);
         r.drill = drill;
         r.startedAt = st.column(1);
-        r.right = sqlite3_column_int(st.get(), 2);
-        r.answered = sqlite3_column_int(st.get(), 3);
-        r.seconds = sqlite3_column_double(st.get(), 4);
+        r.right = Sqlite().columnInt(st.get(), 2);
+        r.answered = Sqlite().columnInt(st.get(), 3);
+        r.seconds = Sqlite().columnDouble(st.get(), 4);
         out.push_back(std::move(r));
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -200,11 +200,11 @@ bool HistoryDb::inTransaction(Step step) {
     if (!exec("BEGIN IMMEDIATE")) return false;
     if (const int rc = step(); rc != SQLITE_OK) {
         noteFailure(rc);
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        Sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
     if (!exec("COMMIT")) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        Sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
     return true;
@@ -237,8 +237,8 @@ std::vector<PracticeSpan> HistoryDb::practiceSpans(const std::optional<std::stri
     Statement st(db_, "SELECT started_at, seconds FROM runs WHERE ?1 IS NULL OR IFNULL(student, '') = ?1");
     if (st.prepared() != SQLITE_OK) return out;
     if (student) st.text(1, *student);
-    while (sqlite3_step(st.get()) == SQLITE_ROW)
-        if (const auto start = ParseIsoUtc(st.column(0))) out.push_back({*start, sqlite3_column_double(st.get(), 1)});
+    while (Sqlite().step(st.get()) == SQLITE_ROW)
+        if (const auto start = ParseIsoUtc(st.column(0))) out.push_back({*start, Sqlite().columnDouble(st.get(), 1)});
     return out;
 }
 
