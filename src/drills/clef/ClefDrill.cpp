@@ -136,10 +136,4 @@ void DrawClefAccidental(Picture& picture, int step, int alter) {
     DrawAccidental(picture, kClefBand, StepRow(step), alter);
 }
 
-bool ClefDrill::answerSlotShown(int slot, const Settings& s) const {
-    return slot < kAnswerButtonCount || AccidentalsAsked(s, kind());
-}
-
-std::string ClefDrill::answerButtonName(int slot, const Settings& s) const { return AccidentalButtonName(slot, s); }
-
 }  // namespace tonalis

@@ -68,11 +68,6 @@ public:
     void drawItem(Picture& picture, StaffPosition p, StaffPosition previous, bool erasePrevious) const override;
     // The note with its leger lines, and its sharp or flat before it.
     void showItem(PictureSet& pictures, ItemCode item, ItemCode previous, const Settings& s) const override;
-    // The sharp and flat buttons above and below the letters, shown only
-    // while the kind's accidentals are on.
-    bool answerSlotShown(int slot, const Settings& s) const override;
-    std::string answerButtonName(int slot, const Settings& s) const override;
-
     // Staff step of a position: 0, 2 ... 8 are the lines from the bottom.
     int stepOf(StaffPosition p) const { return p - t_.bottomLinePosition; }
 
@@ -82,7 +77,7 @@ private:
     // columns for a key signature, which moves the notes right.
     struct Placement {
         int top = 0, bottom = 0, width = 0;
-        int key = 8;
+        int key = kContentNoKey;
     };
     const ClefTraits& t_;
     mutable Placement place_;

@@ -101,7 +101,7 @@ private:
     // signature, which moves the notes right.
     struct Placement {
         int top = 0, bottom = 0, width = 0;
-        int key = 8;
+        int key = kContentNoKey;
     };
     mutable Placement place_;
 };

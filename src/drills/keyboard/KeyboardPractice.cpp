@@ -44,9 +44,7 @@ std::vector<PracticeCell> DrawKeyboardMap(Picture& picture, int top,
 }
 
 std::string BlackKeyName(int i) {
-    const std::string white = PitchName(static_cast<NaturalIndex>(i));
-    if (white[0] == 'E' || white[0] == 'B' || i + 1 >= kWhiteKeys) return {};
-    return white.substr(0, 1) + "#" + white.substr(1);
+    return HasBlackKeyRight(i) ? MidiPitchName(KeyNoteNumber(BlackKeyRightOf(i))) : std::string();
 }
 
 std::vector<PracticeCell> DrawBlackKeyCells(Picture& picture, int top, int labelsTop,
