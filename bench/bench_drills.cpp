@@ -117,7 +117,7 @@ void AnswerToNextItemWithAccidentals(benchmark::State& state) {
         }
         const AnswerCode expected = engine.expectedAnswer();
         const int alter = (expected & kSharpBit) ? 1 : (expected & kFlatBit) ? -1 : 0;
-        const int slot = (expected & 0xFF) - 'A' + (alter > 0 ? 7 : alter < 0 ? 14 : 0);
+        const int slot = AccidentalSlot((expected & 0xFF) - 'A', alter);
         dialog.answerButton(slot)->click();
         if (engine.incorrect() != 0) ++wrong;
     }

@@ -84,6 +84,8 @@ std::string AccidentalButtonName(int slot, const Settings& s);
 bool AccidentalsAsked(const Settings& s, DrillKind kind);
 // +1 for a sharp slot, -1 for a flat slot, 0 for a letter.
 constexpr int SlotAlter(int slot) { return slot < 7 ? 0 : slot < 14 ? 1 : -1; }
+// The slot of a letter's sharp (+1), flat (-1) or natural (0).
+constexpr int AccidentalSlot(int letterSlot, int alter) { return letterSlot + (alter > 0 ? 7 : alter < 0 ? 14 : 0); }
 
 // The answer code of a letter slot with the item's accidental: the slot's
 // label then shows with it in the Note box.

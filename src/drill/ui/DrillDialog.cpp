@@ -432,8 +432,7 @@ int DrillDialog::answerSlotForKey(const QKeyEvent& event) const {
     if (text.isEmpty() || text.at(0).unicode() > 0xFF) return -1;
     const int slot = AnswerSlotForTypedChar(static_cast<unsigned char>(text.at(0).unicode()), ctx_.settings);
     if (slot < 0 || !accidentals) return slot;
-    if (flat) return slot + 2 * kAnswerButtonCount;
-    return (event.modifiers() & Qt::ShiftModifier) ? slot + kAnswerButtonCount : slot;
+    return AccidentalSlot(slot, flat ? -1 : (event.modifiers() & Qt::ShiftModifier) ? 1 : 0);
 }
 
 void DrillDialog::pointerEvent(QWidget* watched, QMouseEvent& event) {
