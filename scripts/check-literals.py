@@ -29,7 +29,7 @@ ALLOWED_FILES = {
     "resources/artwork/ToolbarArt.cpp", "resources/artwork/ProgramIcon.cpp", "resources/artwork/Labels.cpp",
     # Sound libraries' names and their diagnostics on standard error.
     "sound/SoundModule.cpp", "sound/sdl/SdlAudio.cpp", "sound/sdl/SdlCapture.cpp", "sound/alsa/AlsaSeqOut.cpp",
-    "sound/SoundConfig.h", "sound/SeqInput.h", "sound/WaveFile.cpp", "sound/fluid/FluidSynthOut.cpp",
+    "sound/SoundConfig.h", "sound/SeqInput.h", "sound/fluid/FluidSynthOut.cpp",
     # Font faces.
     "app/Fonts.cpp",
     # The names of items as the practice history stores them: English in

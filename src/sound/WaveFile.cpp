@@ -210,7 +210,7 @@ std::string WaveErrorText(WaveError error, const std::string& name) {
             format = TONALIS_TEXT("Messages", "The sound file \"%1\" is in a wave format that cannot be played.");
             break;
     }
-    if (!format) return kUnknownSoundError;
+    if (!format) return TrLatin1("Messages", kUnknownSoundError);
     return FillArgs(TrLatin1("Messages", format), {name});
 }
 

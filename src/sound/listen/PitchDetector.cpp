@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace tonalis {
 
 namespace {
+constexpr double kPi = std::numbers::pi;
 
 constexpr int kDecRate = PitchDetector::kRate / PitchDetector::kDecimation;
 // The integration window in decimated samples: 23 ms, about one period of the
@@ -42,7 +44,6 @@ static_assert(kPartialWindow <= kDecSpan);
 
 // A windowed-sinc low-pass at 4 kHz for the decimation by four.
 std::vector<float> LowPassTaps() {
-    constexpr double kPi = 3.14159265358979323846;
     const double fc = 4000.0 / PitchDetector::kRate;
     std::vector<float> taps(kTaps);
     double sum = 0;
@@ -92,7 +93,6 @@ int FirstDip(const float* dp, float limit) {
 }  // namespace
 
 PitchDetector::PitchDetector() : taps_(LowPassTaps()), hann_(kPartialWindow) {
-    constexpr double kPi = 3.14159265358979323846;
     for (int i = 0; i < kPartialWindow; ++i)
         hann_[static_cast<std::size_t>(i)] =
             static_cast<float>(0.5 - 0.5 * std::cos(2 * kPi * i / (kPartialWindow - 1)));
@@ -205,7 +205,7 @@ void PitchDetector::weighPartials(PitchFrame& f) const {
     const float* y = scratch_.data();
     std::array<double, kPartials + 1> power{};
     for (int k = 2; k <= kPartials; ++k) {
-        const double w = 2 * 3.14159265358979323846 * k * f.hz / kDecRate;
+        const double w = 2 * kPi * k * f.hz / kDecRate;
         const double c = 2 * std::cos(w);
         double s1 = 0, s2 = 0;
         for (int j = 0; j < kPartialWindow; ++j) {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 
+#include "settings/Translate.h"
 #include "sound/Capture.h"
 #include "sound/QuietLibraries.h"
 #include "sound/listen/PlayedSound.h"
@@ -41,7 +42,7 @@ void QuitAudio() {
 
 std::string SdlError() {
     const char* e = SDL_GetError();
-    return e && *e ? std::string(e) : std::string(kUnknownSoundError);
+    return e && *e ? std::string(e) : TrLatin1("Messages", kUnknownSoundError);
 }
 
 }  // namespace
@@ -181,7 +182,7 @@ bool SdlAudio::convert(const WaveData& wave, FrameRange range, std::vector<std::
         return true;
     }
     if (bytes > static_cast<std::size_t>(INT_MAX / cvt.len_mult)) {
-        error = kUnknownSoundError;
+        error = TrLatin1("Messages", kUnknownSoundError);
         return false;
     }
     out.resize(bytes * static_cast<std::size_t>(cvt.len_mult));

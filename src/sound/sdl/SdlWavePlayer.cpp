@@ -1,6 +1,7 @@
 #include "sound/sdl/SdlWavePlayer.h"
 
 #include "settings/Messages.h"
+#include "settings/Translate.h"
 #include "sound/SoundConfig.h"
 #include "sound/sdl/SdlAudio.h"
 
@@ -15,7 +16,8 @@ SdlWavePlayer::~SdlWavePlayer() {
 }
 
 void SdlWavePlayer::report(const std::string& text) {
-    prompts_.message(text.empty() ? std::string(kUnknownSoundError) : text, MessageIcon::None, MessageButtons::Ok);
+    prompts_.message(text.empty() ? TrLatin1("Messages", kUnknownSoundError) : text, MessageIcon::None,
+                     MessageButtons::Ok);
 }
 
 bool SdlWavePlayer::open(const std::string& fileName) {
