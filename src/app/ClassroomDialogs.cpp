@@ -226,7 +226,7 @@ void RunClassReportDialog(const ClassReport& report, const Settings& settings, F
                                      TONALIS_TEXT("Messages", "CSV Files (*.csv)"), "csv"))
             if (const WriteOutcome out = ReplaceFile(*path, ClassReportCsv(report)); !out.ok()) fail(*path, out.error);
     });
-    const auto render = [&](QPagedPaintDevice& printer) {
+    auto render = [&](QPagedPaintDevice& printer) {
         QTextDocument doc;
         doc.setHtml(ClassReportHtml(report));
         doc.print(&printer);
@@ -242,7 +242,7 @@ void RunClassReportDialog(const ClassReport& report, const Settings& settings, F
         const auto pages = [](QPagedPaintDevice* printer, void* context) {
             (*static_cast<decltype(render)*>(context))(*printer);
         };
-        PrintPages(printModules, &dialog, pages, const_cast<void*>(static_cast<const void*>(&render)), prompts);
+        PrintPages(printModules, &dialog, pages, &render, prompts);
     });
     QObject::connect(pdf, &QPushButton::clicked, &dialog, [&] {
         const auto path = choose(TONALIS_TEXT("Messages", "Save PDF"), "class-report.pdf",

@@ -19,7 +19,6 @@
 #include "app/StartupProbe.h"
 #include "app/Translations.h"
 #include "drills/KindTable.h"
-#include "drills/guitar/GuitarDrills.h"
 #include "resources/BitmapIds.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/CommandLine.h"
@@ -104,11 +103,9 @@ int main(int argc, char* argv[]) {
     tonalis::AppServices app(std::move(parts));
     shownPrompts->useSettings(&app.settings);
     shownPrompts->setWeakNotes([&app](tonalis::DrillKind kind, const tonalis::Settings& s) {
-        const tonalis::KindEntry* entry = tonalis::FindKind(kind);
-        if (!entry || !entry->makeHooks) return std::vector<std::string>{};
         // A weak place on a fretboard is named as the strings are tuned now.
-        const auto hooks = entry->makeHooks();
-        if (auto* fretted = dynamic_cast<tonalis::Fretted*>(hooks.get())) fretted->setSetup(s.Fretboards);
+        const auto hooks = tonalis::MakeHooksAsSetUp(kind, s);
+        if (!hooks) return std::vector<std::string>{};
         return app.history.weakNotes(*hooks, s);
     });
     app.midiIn = std::make_unique<tonalis::DeferredMidiInput>(

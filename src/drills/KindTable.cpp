@@ -16,6 +16,7 @@
 #include "drills/keysignature/KeySignatureDrill.h"
 #include "drills/keysignature/KeySignatureLaunch.h"
 #include "drills/keysignature/KeySignaturePractice.h"
+#include "settings/Settings.h"
 #include "settings/Translate.h"
 
 namespace tonalis {
@@ -185,6 +186,14 @@ const KindEntry* FindKindCommand(int commandId) {
     for (const KindEntry& e : Table())
         if (e.command.id == commandId) return &e;
     return nullptr;
+}
+
+std::unique_ptr<DrillKindHooks> MakeHooksAsSetUp(DrillKind kind, const Settings& s) {
+    const KindEntry* entry = FindKind(kind);
+    if (!entry || !entry->makeHooks) return nullptr;
+    std::unique_ptr<DrillKindHooks> hooks = entry->makeHooks();
+    UseFretboardSetup(*hooks, s.Fretboards);
+    return hooks;
 }
 
 }  // namespace tonalis

@@ -105,6 +105,9 @@ void RegisterMoreKinds();
 // The kind's row, or nullptr while that drill is not available.
 const KindEntry* FindKind(DrillKind kind);
 const KindEntry* FindKindCommand(int commandId);
+// The kind's hooks with its instrument as the student has it set up (a
+// retuned or left-handed fretboard); null for a kind without hooks.
+std::unique_ptr<DrillKindHooks> MakeHooksAsSetUp(DrillKind kind, const Settings& s);
 // Its name in the Progress window: the menu text without its mnemonic.
 std::string KindTitle(const KindEntry& entry);
 // The kind's practice hooks; the defaults for a kind without a row.

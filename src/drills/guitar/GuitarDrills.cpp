@@ -236,8 +236,12 @@ DialogTemplate NoteToGuitarDrill::fitLayout(DialogTemplate layout) const {
     return Heightened(std::move(layout), t_.chartControl, (t_.stringCount - base_.stringCount) * kChartStringUnits);
 }
 
+void UseFretboardSetup(DrillKindHooks& hooks, const FretboardSetup& setup) {
+    if (auto* fretted = dynamic_cast<Fretted*>(&hooks)) fretted->setSetup(setup);
+}
+
 void LaunchWithFretboardSetup(DrillKindHooks& hooks, ChoiceStore& store, const std::function<void()>& run) {
-    if (auto* fretted = dynamic_cast<Fretted*>(&hooks)) fretted->setSetup(store.settings.Fretboards);
+    UseFretboardSetup(hooks, store.settings.Fretboards);
     run();
 }
 

@@ -160,6 +160,9 @@ inline constexpr int kChartStringUnits = 22;
 
 // Gives the hooks the profile's Fretboards settings before the dialog runs.
 void LaunchWithFretboardSetup(DrillKindHooks& hooks, ChoiceStore& store, const std::function<void()>& run);
+// Gives a fretboard kind's hooks the student's tuning and hand; other kinds
+// are left as they are.
+void UseFretboardSetup(DrillKindHooks& hooks, const FretboardSetup& setup);
 
 // The open notes of a guitar tuning, strings 1 to 6 and a five-string
 // bass's low string, as kStandardTuning counts them.
