@@ -75,6 +75,36 @@ public:
         return QProxyStyle::standardIcon(which, option, widget);
     }
 
+    // Qt shares a semi-transparent span of 96 device pixels or more out to
+    // its painting threads, starting them at the first such span. A
+    // horizontal toolbar's edge lines are the first in the window, and
+    // handing them off costs far more than drawing them (0.5 ms with the
+    // threads' start, 0.2 ms after, against a few microseconds). Drawn in
+    // strips narrower than that, each pixel once, the frame stays on this
+    // thread and comes out the same: its shading runs top to bottom, so no
+    // strip changes a colour. The strips reach past the frame's rectangle,
+    // as the lines may by a device pixel.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const QTransform device = painter ? painter->deviceTransform() : QTransform();
+        if (element != CE_ToolBar || !option || !(option->state & State_Horizontal) ||
+            device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        constexpr qreal kStrip = 64;  // device pixels
+        constexpr qreal kMargin = 4;
+        const QRectF area = device.mapRect(QRectF(option->rect)).adjusted(-kMargin, -kMargin, kMargin, kMargin);
+        const QTransform logical = device.inverted();
+        for (qreal x = std::floor(area.left()); x < area.right(); x += kStrip) {
+            painter->save();
+            painter->setClipRect(logical.mapRect(QRectF(x, std::floor(area.top()), kStrip, std::ceil(area.height()))),
+                                 Qt::IntersectClip);
+            QProxyStyle::drawControl(element, option, painter, widget);
+            painter->restore();
+        }
+    }
+
     // The font's own underline sits on the baseline and touches the foot of
     // B, C, D, E... (an underlined "F" reads as "E"). So the label is drawn
     // without its underline, and the underline is drawn below the lowest ink

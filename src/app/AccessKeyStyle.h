@@ -4,7 +4,7 @@
 // program: an underlined letter on an answer button reads as another
 // letter. The keys themselves work as before; only the drawing waits.
 // The same style gives Qt's toolbar overflow arrows without the image
-// plugins' guessing.
+// plugins' guessing, and keeps the toolbar's frame off Qt's painting threads.
 
 class QApplication;
 

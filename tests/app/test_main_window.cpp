@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -239,6 +241,72 @@ TEST(MainWindow, TheToolbarOverflowArrowsAreTheBaseStylesOwn) {
                     EXPECT_EQ(drawn(ours), drawn(theirs)) << which << " " << ratio << " " << size << " " << mode;
                 }
     }
+}
+
+// Where two pictures first differ, for a failure's message.
+std::string FirstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return "sizes differ";
+    int count = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0) first = QPoint(x, y);
+    return std::to_string(count) + " pixels differ, the first at " + std::to_string(first.x()) + "," +
+           std::to_string(first.y());
+}
+
+// The program's style draws the toolbar's frame in strips, so Qt does not
+// start its painting threads for the frame's edge lines; the frame must be
+// the base style's own wherever the toolbar sits, at any ratio, and the
+// painter's own clip must hold.
+TEST(MainWindow, TheToolbarFrameIsTheBaseStylesOwnAndStartsNoPaintingThreads) {
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(style->baseStyle()->name()));
+    ASSERT_NE(base, nullptr);
+    const auto drawn = [](const QStyle& by, const QStyleOptionToolBar& option, QSize size, qreal ratio,
+                          const QRect& clip) {
+        QImage image(size * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(30, 60, 90));
+        QPainter painter(&image);
+        if (!clip.isNull()) painter.setClipRect(clip);
+        by.drawControl(QStyle::CE_ToolBar, &option, &painter, nullptr);
+        painter.end();
+        return image;
+    };
+    QStyleOptionToolBar option;
+    option.palette = QApplication::palette();
+    option.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+    option.toolBarArea = Qt::TopToolBarArea;
+    option.positionOfLine = QStyleOptionToolBar::OnlyOne;
+    option.rect = QRect(0, 0, 1280, 40);
+
+    const qsizetype before = threads();
+    drawn(*style, option, QSize(1280, 48), 1.0, {});
+    EXPECT_EQ(threads(), before);
+
+    for (const Qt::ToolBarArea area : {Qt::TopToolBarArea, Qt::BottomToolBarArea, Qt::LeftToolBarArea})
+        for (const auto line : {QStyleOptionToolBar::Beginning, QStyleOptionToolBar::Middle, QStyleOptionToolBar::End,
+                                QStyleOptionToolBar::OnlyOne})
+            for (const qreal ratio : {1.0, 1.1, 1.25, 4.0 / 3.0, 1.5, 1.75, 2.0, 3.0})
+                for (const QRect rect : {QRect(0, 0, 800, 40), QRect(3, 5, 333, 37), QRect(7, 1, 41, 700)})
+                    for (const QRect clip : {QRect(), QRect(100, 0, 150, 30)}) {
+                        option.toolBarArea = area;
+                        option.positionOfLine = line;
+                        option.rect = rect;
+                        option.state = QStyle::State_Enabled;
+                        if (area != Qt::LeftToolBarArea) option.state |= QStyle::State_Horizontal;
+                        const QSize size(rect.right() + 10, rect.bottom() + 10);
+                        const QImage ours = drawn(*style, option, size, ratio, clip);
+                        const QImage theirs = drawn(*base, option, size, ratio, clip);
+                        EXPECT_TRUE(ours == theirs)
+                            << FirstDifference(ours, theirs) << " at area " << area << ", line " << line << ", ratio "
+                            << ratio << ", width " << rect.width() << ", clip " << clip.width();
+                    }
 }
 
 TEST(MainWindow, AcceleratorsRunTheirCommandsOnlyWithoutAModalDialog) {
