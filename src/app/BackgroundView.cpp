@@ -43,12 +43,15 @@ void Tile(QPainter& p, const QRect& client, const QImage& image) {
 }
 
 void PaintColour(QPainter& p, const QRect& client, const Wallpaper& w, int dpiY) {
-    QFont font(InstalledFamily(QStringLiteral("Arial")));
-    font.setPixelSize(qMax(1, 24 * dpiY / 72));
-    p.fillRect(client, ToQColor(w.background));
-    p.setFont(font);
-    p.setPen(ToQColor(w.text));
-    p.drawText(client, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(LoadTextUtf8(kIdsAppTitle)));
+    const QColor background = ToQColor(w.background);
+    const QColor ink = ToQColor(w.text);
+    const int pixelSize = qMax(1, 24 * dpiY / 72);
+    const QString title = QString::fromStdString(LoadTextUtf8(kIdsAppTitle));
+    p.fillRect(client, background);
+    // The default background's title is the build's picture of it, so the
+    // first frame loads no face for it.
+    if (art::DrawKeptStartTitle(p, client, background.rgb(), pixelSize, ink.rgb(), title)) return;
+    art::DrawStartTitle(p, client, InstalledFamily(QStringLiteral("Arial")), pixelSize, ink, title);
 }
 
 }  // namespace

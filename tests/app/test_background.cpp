@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -11,6 +14,7 @@
 #include "app/BackgroundView.h"
 #include "app/Fonts.h"
 #include "resources/BitmapIds.h"
+#include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
 #include "settings/QtProfileStore.h"
 #include "settings/Settings.h"
@@ -102,6 +106,72 @@ TEST(Background, TheTitlesInstalledFamilyDrawsAsTheFamilyItStandsFor) {
         return image;
     };
     EXPECT_EQ(draw(InstalledFamily(QStringLiteral("Arial"))), draw(QStringLiteral("Arial")));
+}
+
+// The default background's title is the build's picture; it must be exactly
+// what Qt draws for that client, whatever its size, and is not used where it
+// would not be.
+TEST(Background, TheDefaultTitleIsTheBuildsPictureOfWhatQtDraws) {
+    InstallFonts();
+    const QString title = QString::fromStdString(LoadTextUtf8(kIdsAppTitle));
+    const QRgb navy = qRgb(0, 0, 128);
+    const QRgb white = qRgb(255, 255, 255);
+    const auto drawnByQt = [&](QSize size, qreal ratio) {
+        QImage image(size * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(navy);
+        QPainter p(&image);
+        art::DrawStartTitle(p, QRect(QPoint(), size), InstalledFamily(QStringLiteral("Arial")), 32, QColor(white),
+                            title);
+        return image;
+    };
+    // Every parity and large screens take the build's picture; clients about
+    // as narrow as the title may, and where they do it is Qt's picture too.
+    const std::vector<QSize> wide = {{800, 537},  {801, 537},   {800, 538}, {801, 538},
+                                     {1280, 946}, {1919, 1003}, {301, 99}};
+    std::vector<QSize> sizes = wide;
+    for (int w = 262; w < 290; ++w)
+        for (const int h : {20, 34, 41}) sizes.emplace_back(w, h);
+    for (const QSize size : sizes) {
+        QImage kept(size, QImage::Format_RGB32);
+        kept.fill(navy);
+        QPainter p(&kept);
+        const bool used = art::DrawKeptStartTitle(p, kept.rect(), navy, 32, white, title);
+        p.end();
+        if (std::find(wide.begin(), wide.end(), size) != wide.end()) {
+            EXPECT_TRUE(used) << size.width() << "x" << size.height();
+        }
+        if (used) {
+            EXPECT_EQ(kept, drawnByQt(size, 1)) << size.width() << "x" << size.height();
+        }
+        EXPECT_EQ(Paint(Settings{}, size), drawnByQt(size, 1)) << size.width() << "x" << size.height();
+    }
+
+    const auto keptDraws = [&](QRgb background, int pixelSize, QRgb ink, const QString& text, qreal ratio,
+                               const QTransform& turn) {
+        QImage image(QSize(400, 200) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        QPainter p(&image);
+        p.setTransform(turn);
+        return art::DrawKeptStartTitle(p, QRect(0, 0, 400, 200), background, pixelSize, ink, text);
+    };
+    EXPECT_TRUE(keptDraws(navy, 32, white, title, 1, QTransform::fromTranslate(3, 4)));
+    EXPECT_FALSE(keptDraws(qRgb(128, 0, 0), 32, white, title, 1, {}));
+    EXPECT_FALSE(keptDraws(navy, 40, white, title, 1, {}));
+    EXPECT_FALSE(keptDraws(navy, 32, qRgb(0, 0, 0), title, 1, {}));
+    EXPECT_FALSE(keptDraws(navy, 32, white, QStringLiteral("Tonalis Musik"), 1, {}));
+    EXPECT_FALSE(keptDraws(navy, 32, white, title, 2, {}));
+    EXPECT_FALSE(keptDraws(navy, 32, white, title, 1, QTransform::fromScale(1.5, 1.5)));
+    // At ratio 2 the title is Qt's own.
+    QImage twice(QSize(400, 200) * 2, QImage::Format_RGB32);
+    twice.setDevicePixelRatio(2);
+    twice.fill(Qt::magenta);
+    {
+        QPainter p(&twice);
+        BmpCache cache;
+        PaintBackground(p, QRect(0, 0, 400, 200), Settings{}, cache, 96);
+    }
+    EXPECT_EQ(twice, drawnByQt({400, 200}, 2));
 }
 
 TEST(Background, LogoTilesRepeatFromTheTopLeftAndClipAtTheEdge) {

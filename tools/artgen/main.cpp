@@ -5,7 +5,8 @@
 //       device pixel ratios 1 and 2 and writes their pixels as a C++ source
 //       that defines PrerenderedArt(), so the program shows them without
 //       drawing and without loading the music font; and Qt's toolbar arrows,
-//       so that start-up reads no image file.
+//       so that start-up reads no image file; and the start screen's title on
+//       its default background, so that start-up loads no face for it.
 //   tonalis_artgen icons OUTDIR
 //       writes the program icon into the icon theme's layout under OUTDIR:
 //       hicolor/NxN/apps/ID.png for every size and hicolor/scalable/apps/ID.svg.
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include <cstdio>
@@ -24,6 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Fonts.h"
+#include "app/Wallpaper.h"
+#include "resources/Strings.h"
 #include "resources/artwork/Artwork.h"
 #include "resources/artwork/ArtworkDetail.h"
 #include "resources/artwork/ToolbarIcons.h"
@@ -53,6 +58,77 @@ std::string FormatName(QImage::Format f) {
     return f == QImage::Format_ARGB32 ? "QImage::Format_ARGB32" : "QImage::Format_RGB32";
 }
 
+// A C string literal of `text`.
+std::string Literal(const QByteArray& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7f && c != '"' && c != '\\' && c != '?') {
+            out += c;
+        } else {
+            char octal[5];
+            std::snprintf(octal, sizeof octal, "\\%03o", u);
+            out += octal;
+        }
+    }
+    return out + "\"";
+}
+
+// The start screen's title on its default background, as the program draws
+// it, once for each parity of the client's size. Kept only if a client two
+// pixels larger each way shows the same pixels one pixel further on, so that
+// one picture serves every client of that parity; otherwise the program
+// draws the title itself. Returns the source of KeptStartTitle().
+std::string KeepStartTitle(std::vector<Drawn>& drawn) {
+    const std::string none =
+        "}  // namespace\n\nconst KeptTitle* KeptStartTitle() { return nullptr; }\n\nnamespace {\n";
+    tonalis::InstallFonts();
+    const QString family = tonalis::InstalledFamily(QStringLiteral("Arial"));
+    const QString text = QString::fromStdString(tonalis::LoadString(tonalis::kIdsAppTitle));
+    const tonalis::Wallpaper wallpaper = tonalis::WallpaperFor(tonalis::kFallbackWallpaper);
+    const QRgb background = qRgb(wallpaper.background.r, wallpaper.background.g, wallpaper.background.b);
+    const QRgb ink = qRgb(wallpaper.text.r, wallpaper.text.g, wallpaper.text.b);
+    constexpr int kPixelSize = 24 * 96 / 72;  // 24 points at 96 dpi
+    const auto draw = [&](QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(background);
+        QPainter p(&image);
+        DrawStartTitle(p, image.rect(), family, kPixelSize, QColor(ink), text);
+        return image;
+    };
+    const auto inkBox = [&](const QImage& image) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != background) box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    std::string places;
+    std::vector<Drawn> titles;
+    for (int parity = 0; parity < 4; ++parity) {
+        const QSize size(640 + (parity & 1), 480 + parity / 2);
+        const QImage image = draw(size);
+        const QImage further = draw(size + QSize(2, 2));
+        const QRect box = inkBox(image);
+        if (box.isEmpty() || inkBox(further) != box.translated(1, 1) ||
+            further.copy(box.translated(1, 1)) != image.copy(box)) {
+            std::cerr << "tonalis_artgen: the start title does not move by whole pixels; the program draws it\n";
+            return none;
+        }
+        const QImage title = image.copy(box);
+        int number = detail::kStartTitleNumbers - parity;
+        for (const Drawn& earlier : titles)
+            if (earlier.image == title) number = earlier.id;
+        if (number == detail::kStartTitleNumbers - parity) titles.push_back({number, 1, title});
+        places += "{" + std::to_string(number) + ", " + std::to_string(box.left() - size.width() / 2) + ", " +
+                  std::to_string(box.top() - size.height() / 2) + "}, ";
+    }
+    drawn.insert(drawn.end(), titles.begin(), titles.end());
+    return "const KeptTitle kStartTitle = {" + Literal(text.toUtf8()) + ", " + std::to_string(kPixelSize) + ", " +
+           std::to_string(background) + "u, " + std::to_string(ink) + "u, {" + places + "}};\n\n" +
+           "}  // namespace\n\nconst KeptTitle* KeptStartTitle() { return &kStartTitle; }\n\nnamespace {\n";
+}
+
 int Prerender(const QString& out) {
     std::vector<Drawn> drawn;
     for (const int scale : {1, 2}) {
@@ -77,6 +153,7 @@ int Prerender(const QString& out) {
         drawn.push_back(
             {detail::kToolbarArrowNumbers - static_cast<int>(n), 1, arrow.convertToFormat(QImage::Format_ARGB32)});
     }
+    const std::string title = KeepStartTitle(drawn);
     std::string src =
         "// Generated by tonalis_artgen; do not edit.\n"
         "#include \"resources/artwork/ArtworkDetail.h\"\n\n"
@@ -99,6 +176,7 @@ int Prerender(const QString& out) {
         }
         src += "\n};\n";
     }
+    src += "\n" + title;
     src += "\nconst Prerendered kTable[] = {\n";
     for (std::size_t n = 0; n < drawn.size(); ++n) {
         const QImage& img = drawn[n].image;

@@ -7,9 +7,11 @@
 // black only ever adds.
 
 #include <QByteArray>
+#include <QColor>
 #include <QCursor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -18,6 +20,8 @@
 #include <span>
 
 #include "resources/BitmapIds.h"
+
+class QPainter;
 
 namespace tonalis::art {
 
@@ -135,6 +139,18 @@ QByteArray ProgramIconSvg();
 // 5, 10 and 20 high; ratio 1, QImage::Format_ARGB32. Null for another `n`,
 // or when the build found no such file.
 QImage KeptToolbarArrow(int n);
+
+// The start screen's title: `text` on one line in the middle of `client`,
+// `pixelSize` pixels of `family`, in `ink`, over what is there.
+void DrawStartTitle(QPainter& p, const QRect& client, const QString& family, int pixelSize, const QColor& ink,
+                    const QString& text);
+// The same title as the build drew it with DrawStartTitle over `background`,
+// so that start-up shows it without loading a face or drawing a glyph. Draws
+// and returns true only where that is the very picture: the text, size and
+// colours the build kept, at ratio 1 on Qt's raster painting, nothing but a
+// move in the painter; otherwise draws nothing and returns false.
+bool DrawKeptStartTitle(QPainter& p, const QRect& client, QRgb background, int pixelSize, QRgb ink,
+                        const QString& text);
 
 // A cursor picture and the pixel that is the pointer's position.
 struct CursorArt {

@@ -86,6 +86,26 @@ struct Prerendered {
     QImage::Format format;
     const unsigned char* pixels;  // width * 4 bytes per line
 };
+// The start screen's title as the build drew it, for each parity of the
+// client, (width & 1) + 2 * (height & 1), as Qt centres it to a fraction of
+// a pixel: picture number `number` (kStartTitleNumbers - a parity whose
+// picture is the same), placed at the client's middle (halves rounded down)
+// moved by dx, dy.
+struct KeptTitle {
+    const char* text;  // UTF-8
+    int pixelSize;
+    QRgb background;
+    QRgb ink;
+    struct Place {
+        int number;
+        int dx;
+        int dy;
+    } places[4];
+};
+inline constexpr int kStartTitleNumbers = -2000;
+// Null when the build kept no title.
+const KeptTitle* KeptStartTitle();
+
 // The program icon's number among the prerendered pictures: 64 logical pixels.
 inline constexpr int kProgramIconId = -1;
 inline constexpr int kProgramIconLogical = 64;

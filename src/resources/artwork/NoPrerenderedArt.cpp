@@ -6,4 +6,6 @@ namespace tonalis::art::detail {
 
 std::span<const Prerendered> PrerenderedArt() { return {}; }
 
+const KeptTitle* KeptStartTitle() { return nullptr; }
+
 }  // namespace tonalis::art::detail

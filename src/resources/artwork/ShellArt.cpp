@@ -5,6 +5,8 @@
 #include "resources/artwork/ArtworkDetail.h"
 #include "resources/artwork/ToolbarIcons.h"
 
+#include <QFont>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -253,6 +255,39 @@ QCursor DrillCursor(int id) {
     // A pixmap cannot be made before the GUI application.
     if (art.image.isNull() || !detail::FontsAvailable()) return QCursor(Qt::ArrowCursor);
     return QCursor(QPixmap::fromImage(art.image), art.hotspot.x(), art.hotspot.y());
+}
+
+void DrawStartTitle(QPainter& p, const QRect& client, const QString& family, int pixelSize, const QColor& ink,
+                    const QString& text) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(client, Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+bool DrawKeptStartTitle(QPainter& p, const QRect& client, QRgb background, int pixelSize, QRgb ink,
+                        const QString& text) {
+    const detail::KeptTitle* kept = detail::KeptStartTitle();
+    if (!kept || kept->pixelSize != pixelSize || kept->background != background || kept->ink != ink) return false;
+    // The kept pixels are the device's own only where nothing scales, turns,
+    // fades or mixes them otherwise.
+    if (!p.device() || p.device()->devicePixelRatioF() != 1 || p.deviceTransform().type() > QTransform::TxTranslate ||
+        !p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster || p.opacity() != 1 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    if (text != QString::fromUtf8(kept->text)) return false;
+    const detail::KeptTitle::Place place = kept->places[(client.width() & 1) + 2 * (client.height() & 1)];
+    const QImage image = detail::PrerenderedImage(place.number, 1);
+    if (image.isNull()) return false;
+    const QRect at(QPoint(client.left() + client.width() / 2 + place.dx, client.top() + client.height() / 2 + place.dy),
+                   image.size());
+    // A line wider than its box Qt places otherwise; the ink is a little
+    // narrower than the line.
+    constexpr int kMargin = 4;
+    if (!client.adjusted(kMargin, 0, -kMargin, 0).contains(at)) return false;
+    p.drawImage(at.topLeft(), image);
+    return true;
 }
 
 }  // namespace tonalis::art
