@@ -9,6 +9,7 @@ packages=(
   g++
   pkg-config
   qt6-base-dev
+  libfontconfig-dev
   libgl-dev
   libfluidsynth-dev
   timgm6mb-soundfont
