@@ -144,11 +144,14 @@ QImage KeptToolbarArrow(int n);
 // `pixelSize` pixels of `family`, in `ink`, over what is there.
 void DrawStartTitle(QPainter& p, const QRect& client, const QString& family, int pixelSize, const QColor& ink,
                     const QString& text);
-// The same title as the build drew it with DrawStartTitle over `background`,
-// so that start-up shows it without loading a face or drawing a glyph. Draws
-// and returns true only where that is the very picture: the text, size and
-// colours the build kept, at ratio 1 on Qt's raster painting, nothing but a
-// move in the painter; otherwise draws nothing and returns false.
+// The same title as the build drew it with DrawStartTitle, for a client
+// already filled with `background`, so that start-up shows it without
+// loading a face or drawing a glyph. Draws and returns true only where that
+// is the very picture: the text, size and colours the build kept, at ratio 1
+// on Qt's raster painting, nothing but a move in the painter, a client wider
+// than the title; otherwise draws nothing and returns false. The build draws
+// with its own font settings, so a desktop that asks for other hinting or
+// subpixel text still gets the build's title on this background.
 bool DrawKeptStartTitle(QPainter& p, const QRect& client, QRgb background, int pixelSize, QRgb ink,
                         const QString& text);
 
