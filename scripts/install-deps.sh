@@ -9,7 +9,6 @@ packages=(
   g++
   pkg-config
   qt6-base-dev
-  libfontconfig-dev
   libgl-dev
   libfluidsynth-dev
   timgm6mb-soundfont

@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "app/AccessKeyStyle.h"
 #include "app/Application.h"
 #include "app/BackgroundView.h"
-#include "app/FontPreload.h"
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
 #include "app/QtPrompts.h"
@@ -54,7 +52,6 @@ int main(int argc, char* argv[]) {
     for (std::string& a : qtStrings) qtArgv.push_back(a.data());
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtStrings.size());
-    tonalis::FontPreload fonts(qtStrings, std::getenv("QT_QPA_PLATFORM"));
     QApplication qapp(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Tonalis Music Drills"));
     QApplication::setOrganizationName(QStringLiteral("Ardenvale"));
@@ -117,8 +114,6 @@ int main(int argc, char* argv[]) {
     app.microphone.setCapture([] { return tonalis::LoadCaptureModule(tonalis::SoundModuleCandidates()); });
     tonalis::LoadStartupState(app);
 
-    // The window's first label is the first text.
-    fonts.wait();
     tonalis::MainWindow window(app);
     tonalis::InstallStartupProbe(&window);
     // The rest of start-up, the sound above all, waits for the first frame so
