@@ -86,8 +86,11 @@ public:
     // as the lines may by a device pixel.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+        // Fusion's shading is what strips leave alone; a clip of the
+        // painter's own, never set by the toolbar, is left to the base style.
         const QTransform device = painter ? painter->deviceTransform() : QTransform();
-        if (element != CE_ToolBar || !option || !(option->state & State_Horizontal) ||
+        if (element != CE_ToolBar || !option || !painter || !(option->state & State_Horizontal) ||
+            painter->hasClipping() || baseStyle()->name() != QLatin1String("fusion") ||
             device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
@@ -98,8 +101,7 @@ public:
         const QTransform logical = device.inverted();
         for (qreal x = std::floor(area.left()); x < area.right(); x += kStrip) {
             painter->save();
-            painter->setClipRect(logical.mapRect(QRectF(x, std::floor(area.top()), kStrip, std::ceil(area.height()))),
-                                 Qt::IntersectClip);
+            painter->setClipRect(logical.mapRect(QRectF(x, std::floor(area.top()), kStrip, std::ceil(area.height()))));
             QProxyStyle::drawControl(element, option, painter, widget);
             painter->restore();
         }

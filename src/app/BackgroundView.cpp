@@ -50,8 +50,9 @@ void PaintColour(QPainter& p, const QRect& client, const Wallpaper& w, int dpiY)
     p.fillRect(client, background);
     // The default background's title is the build's picture of it, so the
     // first frame loads no face for it.
-    if (art::DrawKeptStartTitle(p, client, background.rgb(), pixelSize, ink.rgb(), title)) return;
-    art::DrawStartTitle(p, client, InstalledFamily(QStringLiteral("Arial")), pixelSize, ink, title);
+    const QString family = InstalledFamily(QStringLiteral("Arial"));
+    if (art::DrawKeptStartTitle(p, client, family, background.rgb(), pixelSize, ink.rgb(), title)) return;
+    art::DrawStartTitle(p, client, family, pixelSize, ink, title);
 }
 
 }  // namespace

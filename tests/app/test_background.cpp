@@ -114,6 +114,7 @@ TEST(Background, TheTitlesInstalledFamilyDrawsAsTheFamilyItStandsFor) {
 TEST(Background, TheDefaultTitleIsTheBuildsPictureOfWhatQtDraws) {
     InstallFonts();
     const QString title = QString::fromStdString(LoadTextUtf8(kIdsAppTitle));
+    const QString family = InstalledFamily(QStringLiteral("Arial"));
     const QRgb navy = qRgb(0, 0, 128);
     const QRgb white = qRgb(255, 255, 255);
     const auto drawnByQt = [&](QSize size, qreal ratio) {
@@ -121,8 +122,7 @@ TEST(Background, TheDefaultTitleIsTheBuildsPictureOfWhatQtDraws) {
         image.setDevicePixelRatio(ratio);
         image.fill(navy);
         QPainter p(&image);
-        art::DrawStartTitle(p, QRect(QPoint(), size), InstalledFamily(QStringLiteral("Arial")), 32, QColor(white),
-                            title);
+        art::DrawStartTitle(p, QRect(QPoint(), size), family, 32, QColor(white), title);
         return image;
     };
     // Every parity and large screens take the build's picture; clients about
@@ -136,7 +136,7 @@ TEST(Background, TheDefaultTitleIsTheBuildsPictureOfWhatQtDraws) {
         QImage kept(size, QImage::Format_RGB32);
         kept.fill(navy);
         QPainter p(&kept);
-        const bool used = art::DrawKeptStartTitle(p, kept.rect(), navy, 32, white, title);
+        const bool used = art::DrawKeptStartTitle(p, kept.rect(), family, navy, 32, white, title);
         p.end();
         if (std::find(wide.begin(), wide.end(), size) != wide.end()) {
             EXPECT_TRUE(used) << size.width() << "x" << size.height();
@@ -147,21 +147,43 @@ TEST(Background, TheDefaultTitleIsTheBuildsPictureOfWhatQtDraws) {
         EXPECT_EQ(Paint(Settings{}, size), drawnByQt(size, 1)) << size.width() << "x" << size.height();
     }
 
-    const auto keptDraws = [&](QRgb background, int pixelSize, QRgb ink, const QString& text, qreal ratio,
-                               const QTransform& turn) {
-        QImage image(QSize(400, 200) * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        QPainter p(&image);
-        p.setTransform(turn);
-        return art::DrawKeptStartTitle(p, QRect(0, 0, 400, 200), background, pixelSize, ink, text);
+    // Each of these differs from the kept picture in one way.
+    struct Painting {
+        QRgb background = qRgb(0, 0, 128);
+        int pixelSize = 32;
+        QRgb ink = qRgb(255, 255, 255);
+        QString text;
+        QString face;
+        qreal ratio = 1;
+        QTransform move;
+        bool textAntialiasing = true;
     };
-    EXPECT_TRUE(keptDraws(navy, 32, white, title, 1, QTransform::fromTranslate(3, 4)));
-    EXPECT_FALSE(keptDraws(qRgb(128, 0, 0), 32, white, title, 1, {}));
-    EXPECT_FALSE(keptDraws(navy, 40, white, title, 1, {}));
-    EXPECT_FALSE(keptDraws(navy, 32, qRgb(0, 0, 0), title, 1, {}));
-    EXPECT_FALSE(keptDraws(navy, 32, white, QStringLiteral("Tonalis Musik"), 1, {}));
-    EXPECT_FALSE(keptDraws(navy, 32, white, title, 2, {}));
-    EXPECT_FALSE(keptDraws(navy, 32, white, title, 1, QTransform::fromScale(1.5, 1.5)));
+    const auto keptDraws = [](const Painting& c) {
+        QImage image(QSize(400, 200) * c.ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(c.ratio);
+        QPainter p(&image);
+        p.setTransform(c.move);
+        p.setRenderHint(QPainter::TextAntialiasing, c.textAntialiasing);
+        return art::DrawKeptStartTitle(p, QRect(0, 0, 400, 200), c.face, c.background, c.pixelSize, c.ink, c.text);
+    };
+    Painting kept;
+    kept.text = title;
+    kept.face = family;
+    EXPECT_TRUE(keptDraws(kept));
+    Painting moved = kept;
+    moved.move = QTransform::fromTranslate(3, 4);
+    EXPECT_TRUE(keptDraws(moved));
+    std::vector<Painting> others(9, kept);
+    others[0].background = qRgb(128, 0, 0);
+    others[1].pixelSize = 40;
+    others[2].ink = qRgb(0, 0, 0);
+    others[3].text = QStringLiteral("Tonalis Musik");
+    others[4].face = QStringLiteral("Tonalis Other Face");
+    others[5].ratio = 2;
+    others[6].move = QTransform::fromScale(1.5, 1.5);
+    others[7].move = QTransform::fromTranslate(0.5, 0);
+    others[8].textAntialiasing = false;
+    for (std::size_t n = 0; n < others.size(); ++n) EXPECT_FALSE(keptDraws(others[n])) << n;
     // At ratio 2 the title is Qt's own.
     QImage twice(QSize(400, 200) * 2, QImage::Format_RGB32);
     twice.setDevicePixelRatio(2);

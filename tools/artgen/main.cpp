@@ -124,8 +124,9 @@ std::string KeepStartTitle(std::vector<Drawn>& drawn) {
                   std::to_string(box.top() - size.height() / 2) + "}, ";
     }
     drawn.insert(drawn.end(), titles.begin(), titles.end());
-    return "const KeptTitle kStartTitle = {" + Literal(text.toUtf8()) + ", " + std::to_string(kPixelSize) + ", " +
-           std::to_string(background) + "u, " + std::to_string(ink) + "u, {" + places + "}};\n\n" +
+    return "const KeptTitle kStartTitle = {" + Literal(text.toUtf8()) + ", " + Literal(family.toUtf8()) + ", " +
+           std::to_string(kPixelSize) + ", " + std::to_string(background) + "u, " + std::to_string(ink) + "u, {" +
+           places + "}};\n\n" +
            "}  // namespace\n\nconst KeptTitle* KeptStartTitle() { return &kStartTitle; }\n\nnamespace {\n";
 }
 

@@ -147,13 +147,14 @@ void DrawStartTitle(QPainter& p, const QRect& client, const QString& family, int
 // The same title as the build drew it with DrawStartTitle, for a client
 // already filled with `background`, so that start-up shows it without
 // loading a face or drawing a glyph. Draws and returns true only where that
-// is the very picture: the text, size and colours the build kept, at ratio 1
-// on Qt's raster painting, nothing but a move in the painter, a client wider
-// than the title; otherwise draws nothing and returns false. The build draws
+// is the very picture: the text, installed family, size and colours the
+// build kept, at ratio 1 on Qt's raster painting with antialiased text,
+// nothing but a move by whole pixels in the painter, a client wider than the
+// title; otherwise draws nothing and returns false. The build draws
 // with its own font settings, so a desktop that asks for other hinting or
 // subpixel text still gets the build's title on this background.
-bool DrawKeptStartTitle(QPainter& p, const QRect& client, QRgb background, int pixelSize, QRgb ink,
-                        const QString& text);
+bool DrawKeptStartTitle(QPainter& p, const QRect& client, const QString& family, QRgb background, int pixelSize,
+                        QRgb ink, const QString& text);
 
 // A cursor picture and the pixel that is the pointer's position.
 struct CursorArt {

@@ -92,7 +92,8 @@ struct Prerendered {
 // picture is the same), placed at the client's middle (halves rounded down)
 // moved by dx, dy.
 struct KeptTitle {
-    const char* text;  // UTF-8
+    const char* text;    // UTF-8
+    const char* family;  // the installed family it was drawn in, UTF-8
     int pixelSize;
     QRgb background;
     QRgb ink;

@@ -266,17 +266,19 @@ void DrawStartTitle(QPainter& p, const QRect& client, const QString& family, int
     p.drawText(client, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
-bool DrawKeptStartTitle(QPainter& p, const QRect& client, QRgb background, int pixelSize, QRgb ink,
-                        const QString& text) {
+bool DrawKeptStartTitle(QPainter& p, const QRect& client, const QString& family, QRgb background, int pixelSize,
+                        QRgb ink, const QString& text) {
     const detail::KeptTitle* kept = detail::KeptStartTitle();
     if (!kept || kept->pixelSize != pixelSize || kept->background != background || kept->ink != ink) return false;
     // The kept pixels are the device's own only where nothing scales, turns,
-    // fades or mixes them otherwise.
-    if (!p.device() || p.device()->devicePixelRatioF() != 1 || p.deviceTransform().type() > QTransform::TxTranslate ||
-        !p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster || p.opacity() != 1 ||
-        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+    // fades, shifts by a fraction or mixes them otherwise.
+    const QTransform device = p.deviceTransform();
+    if (!p.device() || p.device()->devicePixelRatioF() != 1 || device.type() > QTransform::TxTranslate ||
+        device.dx() != std::round(device.dx()) || device.dy() != std::round(device.dy()) || !p.paintEngine() ||
+        p.paintEngine()->type() != QPaintEngine::Raster || p.opacity() != 1 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver || !p.testRenderHint(QPainter::TextAntialiasing))
         return false;
-    if (text != QString::fromUtf8(kept->text)) return false;
+    if (text != QString::fromUtf8(kept->text) || family != QString::fromUtf8(kept->family)) return false;
     const detail::KeptTitle::Place place = kept->places[(client.width() & 1) + 2 * (client.height() & 1)];
     const QImage image = detail::PrerenderedImage(place.number, 1);
     if (image.isNull()) return false;
