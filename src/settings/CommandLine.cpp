@@ -121,9 +121,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 c.midiInGiven = true;
                 break;
             case Meaning::QtOption:
-                // Handed on in the form given; Qt reads "-style=NAME" too.
-                c.qtArguments.push_back(arg);
-                if (equals == std::string::npos && !row->value.empty()) c.qtArguments.push_back(value);
+                // Handed on as the option and its value apart: Qt reads
+                // "-style=NAME" but not "-platform=NAME", and every one of
+                // its options in the two-word form.
+                c.qtArguments.push_back(name);
+                if (!row->value.empty()) c.qtArguments.push_back(value);
                 break;
         }
     }

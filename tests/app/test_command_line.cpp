@@ -36,7 +36,17 @@ TEST(CommandLine, ReadsOurOptionsAndPassesQtsOnWithTheirValues) {
          "",
          {"-platform", "offscreen", "-reverse"}},
         {{"tonalis", "--platform", "xcb"}, Action::Run, "", "", "", {"--platform", "xcb"}},
-        {{"tonalis", "-style=Windows"}, Action::Run, "", "", "", {"-style=Windows"}},
+        // Qt takes every option's value as the next word; "-platform=NAME" it
+        // would pass over.
+        {{"tonalis", "-style=Windows"}, Action::Run, "", "", "", {"-style", "Windows"}},
+        {{"tonalis", "-platform=offscreen", "-reverse"},
+         Action::Run,
+         "",
+         "",
+         "",
+         {"-platform", "offscreen", "-reverse"}},
+        {{"tonalis", "--platform=xcb"}, Action::Run, "", "", "", {"--platform", "xcb"}},
+        {{"tonalis", "-qwindowtitle=a=b"}, Action::Run, "", "", "", {"-qwindowtitle", "a=b"}},
         // After "--" everything is a file, a dash or not.
         {{"tonalis", "--", "-odd name.tlx"}, Action::Run, "-odd name.tlx", "", "", {}},
         {{"tonalis", "--help"}, Action::Help, "", "", "", {}},
